@@ -1,0 +1,46 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# Sourced, not run.
+
+ZEPLAR_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build, the program and the tests use.
+ZEPLAR_PAQUETES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
+  qt6-multimedia-dev libgl-dev
+  unixodbc-dev tdsodbc
+  libx11-dev libxtst-dev
+  fonts-dejavu-core
+)
+
+zeplar_como_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# zeplar_instalar [extra packages...]: installs the packages that are missing.
+zeplar_instalar() {
+  local faltan=()
+  local paquete
+  for paquete in "${ZEPLAR_PAQUETES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$paquete")
+  done
+  [ ${#faltan[@]} -eq 0 ] && return 0
+  echo "Installing: ${faltan[*]}"
+  zeplar_como_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  zeplar_como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+}
+
+# zeplar_compilar <build folder> <build type>
+zeplar_compilar() {
+  local carpeta=$1 tipo=$2
+  export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
+  cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" >/dev/null
+  cmake --build "$carpeta" --parallel "$(nproc)"
+}
+
+# zeplar_datos <program folder>: lays the shipped data next to the program.
+zeplar_datos() {
+  local destino=$1
+  mkdir -p "$destino"
+  cp -r "$ZEPLAR_RAIZ"/data/. "$destino"/
+}

@@ -1,0 +1,375 @@
+#include "common/BaseDatos.h"
+
+#include "common/AjustesPrograma.h"
+#include "common/DialectoSqlServer.h"
+#include "common/Red.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlError>
+
+namespace zeplar {
+
+namespace {
+
+QAtomicInt contadorConexiones;
+
+const QString kSeccionAviso = QStringLiteral("Aviso");
+constexpr int kPuertoMySql = 3306;
+// A server that does not answer must not freeze the station.
+const QString kEsperaConexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+
+struct Direccion {
+    QString anfitrion;
+    int puerto;
+};
+
+// "host" or "host:port".
+Direccion SepararPuerto(const QString& servidor, int porDefecto)
+{
+    const qsizetype dosPuntos = servidor.lastIndexOf(QLatin1Char(':'));
+    if (dosPuntos > 0 && servidor.count(QLatin1Char(':')) == 1) {
+        bool numero = false;
+        const int puerto = servidor.mid(dosPuntos + 1).toInt(&numero);
+        if (numero && puerto > 0 && puerto < 65536)
+            return {servidor.left(dosPuntos), puerto};
+    }
+    return {servidor, porDefecto};
+}
+
+QSqlError ErrorPropio(const QString& texto, const QString& codigo)
+{
+    return QSqlError(texto, QString(), QSqlError::ConnectionError, codigo);
+}
+
+} // namespace
+
+BaseDatos::BaseDatos(Mensajero& mensajero)
+    : mensajero_(mensajero),
+      dialecto_(Dialecto::Para(QStringLiteral("Access"))),
+      nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
+{
+}
+
+BaseDatos::~BaseDatos()
+{
+    Cerrar();
+}
+
+QSqlDatabase BaseDatos::conexion() const
+{
+    return QSqlDatabase::database(nombreConexion_, false);
+}
+
+QString BaseDatos::Texto(const QString& etiqueta) const
+{
+    static const TextosPorClave porClave;
+    return (textos_ ? textos_ : &porClave)->TraerTexto(kSeccionAviso, etiqueta);
+}
+
+Respuesta BaseDatos::Avisar(const QString& texto, const QString& titulo, Botones botones, Icono icono)
+{
+    return mensajero_.Mostrar(texto, titulo, botones, icono);
+}
+
+void BaseDatos::AvisarError(const QSqlError& error, ClaseFallo clase)
+{
+    if (clase == ClaseFallo::AccesoDenegado)
+        Avisar(error.nativeErrorCode() + QStringLiteral("\r\n") + error.text(), Texto(QStringLiteral("AccesoDenegado")),
+               Botones::Aceptar, Icono::Exclamacion);
+    else
+        Avisar(error.text(), QString(), Botones::Aceptar, Icono::Ninguno);
+}
+
+void BaseDatos::Usar(const DatosConexion& datos)
+{
+    datos_ = datos;
+    dialecto_ = Dialecto::Para(datos.motor);
+    datos_.motor = dialecto_->Motor();
+}
+
+QSqlDatabase BaseDatos::NuevaConexion(const QString& controlador)
+{
+    Cerrar();
+    return QSqlDatabase::addDatabase(controlador, nombreConexion_);
+}
+
+void BaseDatos::Cerrar()
+{
+    if (!QSqlDatabase::contains(nombreConexion_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombreConexion_);
+}
+
+void BaseDatos::Conectar(const DatosConexion& datos)
+{
+    Dialecto::Para(datos.motor)->Conectar(*this, datos);
+}
+
+void BaseDatos::ReconectarBase()
+{
+    Cerrar();
+    Conectar(datos_);
+}
+
+// ---- MySQL / MariaDB ----
+
+QString BaseDatos::MensajeFalloMySql(const QSqlError& error, const QString& servidor) const
+{
+    const QString salto = QStringLiteral("\r\n");
+    QString texto = error.text() + salto + salto + Texto(QStringLiteral("Error01")) + servidor + QLatin1Char(' ') + salto;
+    for (const char* clave : {"Error02", "Error03", "Error04", "Error05", "Error06"})
+        texto += Texto(QLatin1String(clave)) + salto;
+    texto += Texto(QStringLiteral("Error07")) + TraerIPLocal() + QLatin1Char(' ') + salto + salto +
+             Texto(QStringLiteral("Error08"));
+    return texto;
+}
+
+BaseDatos::Seguir BaseDatos::PasoMySql(const Paso& paso, const QString& servidor)
+{
+    int fallosSinSalida = 0;
+    for (;;) {
+        const QSqlError error = paso();
+        if (!error.isValid())
+            return Seguir::Si;
+        const ClaseFallo clase = dialecto_->Clasificar(error);
+        if (clase == ClaseFallo::General) {
+            switch (Avisar(MensajeFalloMySql(error, servidor), tituloMensajes_, Botones::SiNoCancelar,
+                           Icono::Exclamacion)) {
+            case Respuesta::Si:
+                valorAuxiliar_ = 1;
+                return Seguir::No;
+            case Respuesta::No:
+                continue; // the operator asked to try again
+            default:
+                mensajero_.TerminarPrograma();
+                return Seguir::No;
+            }
+        }
+        AvisarError(error, clase);
+        if (++fallosSinSalida >= kReintentos) {
+            // The same refusal again and again: hand over to the server settings.
+            valorAuxiliar_ = 1;
+            return Seguir::No;
+        }
+    }
+}
+
+void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, const QString& usuario,
+                              const QString& clave)
+{
+    Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
+    if (!Dialecto::EsIdentificador(base)) {
+        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
+               Botones::Aceptar, Icono::Exclamacion);
+        valorAuxiliar_ = 1;
+        return;
+    }
+    const Direccion direccion = SepararPuerto(servidor, kPuertoMySql);
+    QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
+    db.setHostName(direccion.anfitrion);
+    db.setPort(direccion.puerto);
+    db.setUserName(usuario);
+    db.setPassword(clave);
+
+    const Paso sondeo = [&] {
+        db.setDatabaseName(QStringLiteral("information_schema"));
+        db.setConnectOptions(kEsperaConexion + QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=600;MYSQL_OPT_WRITE_TIMEOUT=600"));
+        return db.open() ? QSqlError() : db.lastError();
+    };
+    const Paso crear = [&] {
+        QSqlQuery consulta(db);
+        return consulta.exec(dialecto_->CrearBaseSiFalta(base)) ? QSqlError() : consulta.lastError();
+    };
+    const Paso abrir = [&] {
+        db.close();
+        db.setDatabaseName(base);
+        db.setConnectOptions(kEsperaConexion);
+        return db.open() ? QSqlError() : db.lastError();
+    };
+    if (PasoMySql(sondeo, servidor) == Seguir::No || PasoMySql(crear, servidor) == Seguir::No)
+        return;
+    db.close();
+    valorAuxiliar_ = 0;
+    if (PasoMySql(abrir, servidor) == Seguir::No)
+        return;
+    conectada_ = true;
+}
+
+// ---- Access: the embedded file ----
+
+bool BaseDatos::CrearBaseAccess(const QString& archivo)
+{
+    // An empty file is an empty SQLite database.
+    QFile nuevo(archivo);
+    return nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
+QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
+{
+    if (!QFileInfo(archivo).isFile())
+        return ErrorPropio(archivo, QStringLiteral("14"));
+    QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
+    db.setDatabaseName(archivo);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        return db.lastError();
+    // Opening succeeds on any file; the first read tells whether it is a database.
+    QSqlQuery prueba(db);
+    if (!prueba.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        return prueba.lastError();
+    return {};
+}
+
+void BaseDatos::ConectarAccess(const QString& archivo, const QString& clave)
+{
+    Usar({QStringLiteral("Access"), QString(), archivo, QString(), clave});
+    for (int intento = 1;; ++intento) {
+        QSqlError error = AbrirArchivo(archivo);
+        if (!error.isValid()) {
+            conectada_ = true;
+            return;
+        }
+        if (dialecto_->Clasificar(error) == ClaseFallo::General && !QFileInfo::exists(archivo)) {
+            if (!CrearBaseAccess(archivo)) {
+                Avisar(ReemplazarMarcas(Texto(QStringLiteral("ArchivoNoCreado")), {archivo}), tituloMensajes_,
+                       Botones::Aceptar, Icono::Exclamacion);
+                conectada_ = false;
+                return;
+            }
+            recienCreada_ = false;
+            error = AbrirArchivo(archivo);
+            if (!error.isValid()) {
+                conectada_ = true;
+                return;
+            }
+        }
+        AvisarError(error, dialecto_->Clasificar(error));
+        conectada_ = false;
+        if (intento >= kReintentos)
+            return;
+    }
+}
+
+// ---- SQL Server ----
+
+void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
+                                  const QString& clave, const QString& motor)
+{
+    Usar({motor, servidor, base, usuario, clave});
+    if (!Dialecto::EsIdentificador(base)) {
+        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
+               Botones::Aceptar, Icono::Exclamacion);
+        conectada_ = false;
+        return;
+    }
+    const auto& sqlServer = static_cast<const DialectoSqlServer&>(*dialecto_);
+    const bool version2000 = sqlServer.version() == DialectoSqlServer::Version::V2000;
+    // The 2000 route has always logged in as the configured system user.
+    const QString usuarioReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : usuario;
+    const QString claveReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : clave;
+    const QString texto = DialectoSqlServer::TextoConexion(AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")),
+                                                         servidor, base, usuarioReal, claveReal);
+    QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
+    db.setDatabaseName(texto);
+    if (db.open()) {
+        conectada_ = true;
+        recienCreada_ = false;
+        return;
+    }
+    const QSqlError error = db.lastError();
+    const ClaseFallo clase = dialecto_->Clasificar(error);
+    if (clase == ClaseFallo::General) {
+        const QString pregunta = error.text() + QLatin1Char(' ') + error.nativeErrorCode() + QStringLiteral("\r\n") +
+                                 Texto(QStringLiteral("Error09"));
+        if (Avisar(pregunta, tituloMensajes_, Botones::SiNo, Icono::Critico) == Respuesta::Si) {
+            try {
+                CrearBaseSqlServer(servidor, base, motor);
+            } catch (const ErrorBase& fallo) {
+                AvisarError(fallo.error(), fallo.clase());
+                conectada_ = false;
+                return;
+            }
+            db = NuevaConexion(dialecto_->Controlador());
+            db.setDatabaseName(texto);
+            conectada_ = db.open();
+            recienCreada_ = conectada_;
+            if (!conectada_)
+                AvisarError(db.lastError(), ClaseFallo::Otro);
+            return;
+        }
+    } else if (clase == ClaseFallo::AccesoDenegado) {
+        AvisarError(error, clase);
+        return;
+    } else {
+        AvisarError(error, clase);
+    }
+    conectada_ = false;
+    if (Avisar(Texto(QStringLiteral("Error10")), tituloMensajes_, Botones::SiNo, Icono::Pregunta) == Respuesta::Si)
+        mensajero_.TerminarPrograma();
+}
+
+void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor)
+{
+    const auto dialecto = Dialecto::Para(motor);
+    const bool version2000 =
+        static_cast<const DialectoSqlServer&>(*dialecto).version() == DialectoSqlServer::Version::V2000;
+    const QString usuario = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : datos_.usuario;
+    const QString clave = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : datos_.clave;
+    const QString nombre = nombreConexion_ + QStringLiteral("_master");
+    QSqlError error;
+    {
+        QSqlDatabase master = QSqlDatabase::addDatabase(dialecto->Controlador(), nombre);
+        master.setDatabaseName(DialectoSqlServer::TextoConexion(
+            AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")), servidor, QStringLiteral("master"),
+            usuario, clave));
+        if (!master.open()) {
+            error = master.lastError();
+        } else {
+            QSqlQuery consulta(master);
+            if (!consulta.exec(dialecto->CrearBaseSiFalta(base)))
+                error = consulta.lastError();
+            master.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (error.isValid())
+        throw ErrorBase(error, dialecto->Clasificar(error));
+}
+
+// ---- Statements ----
+
+QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
+{
+    QSqlDatabase db = conexion();
+    if (!db.isOpen())
+        throw ErrorBase(ErrorPropio(Texto(QStringLiteral("SinConexion")), QString()), ClaseFallo::General);
+    QSqlQuery consulta(db);
+    consulta.setForwardOnly(true);
+    bool hecho;
+    if (valores.isEmpty()) {
+        hecho = consulta.exec(sql);
+    } else {
+        hecho = consulta.prepare(sql);
+        for (const QVariant& valor : valores)
+            consulta.addBindValue(valor);
+        hecho = hecho && consulta.exec();
+    }
+    if (!hecho)
+        throw ErrorBase(consulta.lastError(), dialecto_->Clasificar(consulta.lastError()));
+    return consulta;
+}
+
+qint32 BaseDatos::ContarFilasConsulta(const QString& fuente)
+{
+    const QString desde = Dialecto::EsIdentificador(fuente) ? fuente : QStringLiteral("(%1) cuenta").arg(fuente);
+    QSqlQuery consulta = Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + desde);
+    return consulta.next() ? consulta.value(0).toInt() : 0;
+}
+
+} // namespace zeplar

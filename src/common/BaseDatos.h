@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/Dialecto.h"
+#include "common/Mensajero.h"
+#include "common/Textos.h"
+
+#include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <functional>
+#include <memory>
+
+namespace zeplar {
+
+// What the station's settings name: engine, server, database (for "Access" the
+// file), user and password.
+struct DatosConexion {
+    QString motor;
+    QString servidor;
+    QString baseDeDatos;
+    QString usuario;
+    QString clave;
+};
+
+// The program's one database connection. It opens the database on the engine
+// the settings name, creating it when missing, tells the operator what went wrong
+// when it cannot, and runs every statement with its values bound.
+class BaseDatos {
+public:
+    // How many times a failing connection step is tried when the operator has no
+    // way to give up in the message shown.
+    static constexpr int kReintentos = 3;
+
+    explicit BaseDatos(Mensajero& mensajero);
+    ~BaseDatos();
+    BaseDatos(const BaseDatos&) = delete;
+    BaseDatos& operator=(const BaseDatos&) = delete;
+
+    void PonerTextos(const FuenteTextos* textos) { textos_ = textos; }
+    void PonerTituloMensajes(const QString& titulo) { tituloMensajes_ = titulo; }
+
+    // Opens the database with the routine of the engine the data name.
+    void Conectar(const DatosConexion& datos);
+    void ConectarMySql(const QString& servidor, const QString& base, const QString& usuario, const QString& clave);
+    void ConectarAccess(const QString& archivo, const QString& clave);
+    void ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
+                           const QString& clave, const QString& motor);
+    // Creates an empty database file; false when the file cannot be written.
+    static bool CrearBaseAccess(const QString& archivo);
+    // Creates the database on the server when it lacks it; throws ErrorBase.
+    void CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor);
+    // Closes and opens again on the same engine and data.
+    void ReconectarBase();
+    void Cerrar();
+
+    // Flags left by the last connect call.
+    bool BaseConectada() const { return conectada_; }
+    bool BaseRecienCreada() const { return recienCreada_; }
+    QVariant ValorAuxiliar() const { return valorAuxiliar_; }
+
+    const DatosConexion& datos() const { return datos_; }
+    const Dialecto& dialecto() const { return *dialecto_; }
+    QSqlDatabase conexion() const;
+
+    // Runs one statement, each "?" taking the next value; throws ErrorBase.
+    QSqlQuery Ejecutar(const QString& sql, const QVariantList& valores = {});
+    // Rows of a table or of a query text.
+    qint32 ContarFilasConsulta(const QString& fuente);
+
+    // Tells the operator of a failed statement: the engine's refusal of the user
+    // under its own title with the error's number, anything else as it came.
+    void AvisarError(const QSqlError& error, ClaseFallo clase);
+
+private:
+    using Paso = std::function<QSqlError()>;
+    enum class Seguir { Si, No };
+
+    QString Texto(const QString& etiqueta) const;
+    Respuesta Avisar(const QString& texto, const QString& titulo, Botones botones, Icono icono);
+    QSqlDatabase NuevaConexion(const QString& controlador);
+    Seguir PasoMySql(const Paso& paso, const QString& servidor);
+    QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
+    QSqlError AbrirArchivo(const QString& archivo);
+    void Usar(const DatosConexion& datos);
+
+    Mensajero& mensajero_;
+    const FuenteTextos* textos_ = nullptr;
+    QString tituloMensajes_;
+    std::unique_ptr<Dialecto> dialecto_;
+    DatosConexion datos_;
+    QString nombreConexion_;
+    bool conectada_ = false;
+    bool recienCreada_ = false;
+    QVariant valorAuxiliar_;
+};
+
+} // namespace zeplar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace zeplar {
+
+// The program folder: ZEPLAR_HOME when set, else the executable's folder. Every
+// settings file, the embedded database and the shipped data live under it.
+QString CarpetaPrograma();
+
+// A path under the program folder, joined with "/".
+QString RutaPrograma(const QString& relativa);
+
+} // namespace zeplar

@@ -1,0 +1,121 @@
+#include "common/Consultas.h"
+
+#include "common/BaseDatos.h"
+#include "common/Conversiones.h"
+
+#include <QtSql/QSqlQuery>
+#include <limits>
+
+namespace zeplar {
+
+bool ExisteTabla(BaseDatos& base, const QString& tabla)
+{
+    return base.dialecto().ExisteTabla(base, tabla);
+}
+
+QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, const QString& campoClave,
+                   const QVariant& valorClave)
+{
+    try {
+        QSqlQuery consulta = base.Ejecutar(
+            QStringLiteral("select %1 from %2 where %3 = ?").arg(campo, tabla, campoClave.trimmed()), {valorClave});
+        return consulta.next() ? ConvertirATexto(consulta.value(0)) : QString();
+    } catch (const ErrorBase&) {
+        return {};
+    }
+}
+
+QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
+                     const QVariant& porDefecto, const QVariantList& valores)
+{
+    QSqlQuery consulta =
+        base.Ejecutar(QStringLiteral("select %1 from %2 where %3").arg(campo, tabla, condicion), valores);
+    return consulta.next() ? consulta.value(0) : porDefecto;
+}
+
+bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave)
+{
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(campoClave, tabla);
+    for (int intento = 1;; ++intento) {
+        try {
+            return base.Ejecutar(sql, {valorClave}).next();
+        } catch (const ErrorBase& error) {
+            base.AvisarError(error.error(), error.clase());
+            if (intento >= BaseDatos::kReintentos)
+                return false;
+        }
+    }
+}
+
+void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
+                     const QVariant& valor, const QVariantList& valoresCondicion)
+{
+    base.Ejecutar(QStringLiteral("update %1 set %2 = ? where %3").arg(tabla, campo, condicion),
+                  QVariantList{valor} + valoresCondicion);
+}
+
+QString TraerAutoincremento(const BaseDatos& base)
+{
+    return base.dialecto().TraerAutoincremento();
+}
+
+QString TraerTipoCompetencia(BaseDatos& base, qint16 codigo)
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select tdcnom from maetdc where tdccod = ?"), {codigo});
+    return consulta.next() ? ConvertirATexto(consulta.value(0)) : QString();
+}
+
+qint16 ContarCombatesPorTipo(BaseDatos& base, qint16 tipo)
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM movcom WHERE comtco = ?"), {tipo});
+    const qint64 cuenta = consulta.next() ? consulta.value(0).toLongLong() : 0;
+    return static_cast<qint16>(std::min<qint64>(cuenta, std::numeric_limits<qint16>::max()));
+}
+
+qint32 UltimoCombate(BaseDatos& base)
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT max(comreg) AS ultimo FROM movcom"));
+    return consulta.next() ? ConvertirALargo(consulta.value(0)) : 0;
+}
+
+qint16 TraerGraduacion(BaseDatos& base, const QString& nombreCompleto)
+{
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT b.torgra FROM miembros a LEFT JOIN movtor b ON b.torsoc = a.registro WHERE %1 = ?")
+            .arg(base.dialecto().NombreCompleto(QStringLiteral("a.apellido"), QStringLiteral("a.nombres"))),
+        {nombreCompleto});
+    return consulta.next() ? ConvertirAEntero(consulta.value(0)) : 0;
+}
+
+qint32 TraerRegistroMiembro(BaseDatos& base, const QString& nombreCompleto)
+{
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT registro FROM miembros WHERE %1 = ?")
+            .arg(base.dialecto().NombreCompleto(QStringLiteral("apellido"), QStringLiteral("nombres"))),
+        {nombreCompleto});
+    return consulta.next() ? ConvertirALargo(consulta.value(0)) : 0;
+}
+
+QString TraerTablaInscripciones()
+{
+    return QStringLiteral("movtor");
+}
+
+QString TraerNombreTipo(int codigoTipo)
+{
+    switch (codigoTipo) {
+    case 2: return QStringLiteral("Integer");
+    case 3: case 20: return QStringLiteral("Long");
+    case 4: return QStringLiteral("Single");
+    case 5: return QStringLiteral("Double");
+    case 6: return QStringLiteral("Currency");
+    case 7: case 133: case 135: return QStringLiteral("Date");
+    case 11: return QStringLiteral("Boolean");
+    case 12: case 72: case 128: case 131: case 204: case 205: return QStringLiteral("Variant");
+    case 17: return QStringLiteral("Byte");
+    case 129: case 130: case 200: case 201: case 202: case 203: return QStringLiteral("String");
+    default: return {};
+    }
+}
+
+} // namespace zeplar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace zeplar {
+
+class BaseDatos;
+
+// The small questions every window asks the database. Conditions are written
+// with "?" where a value goes, and the values come in their own list.
+
+bool ExisteTabla(BaseDatos& base, const QString& tabla);
+// The field of the first row whose key field equals the value, as trimmed text;
+// the empty text when there is none or the statement fails.
+QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, const QString& campoClave,
+                   const QVariant& valorClave);
+// The field of the first row (a null when the field is null), or the default when
+// no row matches; a failing statement throws ErrorBase.
+QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
+                     const QVariant& porDefecto, const QVariantList& valores = {});
+bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave);
+void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
+                     const QVariant& valor, const QVariantList& valoresCondicion = {});
+QString TraerAutoincremento(const BaseDatos& base);
+
+QString TraerTipoCompetencia(BaseDatos& base, qint16 codigo);
+// Bout records of one competition type (at most 32767).
+qint16 ContarCombatesPorTipo(BaseDatos& base, qint16 tipo);
+// The highest bout record number, 0 when there is none.
+qint32 UltimoCombate(BaseDatos& base);
+// By the full name, surname, one blank and given names.
+qint16 TraerGraduacion(BaseDatos& base, const QString& nombreCompleto);
+qint32 TraerRegistroMiembro(BaseDatos& base, const QString& nombreCompleto);
+QString TraerTablaInscripciones();
+// The name of a field type by its number ("Integer", "Long", "String", ...).
+QString TraerNombreTipo(int codigoTipo);
+
+} // namespace zeplar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Dialecto.h"
+
+namespace zeplar {
+
+// "Access": the embedded single-file database, an SQLite file.
+class DialectoAccess : public Dialecto {
+public:
+    QString Motor() const override { return QStringLiteral("Access"); }
+    QString Controlador() const override { return QStringLiteral("QSQLITE"); }
+    void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
+    QString TraerAutoincremento() const override { return QStringLiteral("AUTOINCREMENT"); }
+    QString AdaptarCreacion(const QString& sentencia) const override;
+    bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
+    QString CitarIdentificador(const QString& nombre) const override;
+    QString OrdenAleatorio() const override { return QStringLiteral("RANDOM()"); }
+    ClaseFallo Clasificar(const QSqlError& error) const override;
+
+    // The rewrite a creation statement has always received for this engine:
+    // lower case, the key column reduced to its name, the keyword and primary
+    // key, "bigint" as "long" and "password" as "password1".
+    static QString AdaptarSqlAccess(const QString& sentencia);
+};
+
+} // namespace zeplar

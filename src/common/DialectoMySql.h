@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/Dialecto.h"
+
+namespace zeplar {
+
+// "MySql": a MySQL or MariaDB server.
+class DialectoMySql : public Dialecto {
+public:
+    QString Motor() const override { return QStringLiteral("MySql"); }
+    QString Controlador() const override { return QStringLiteral("QMYSQL"); }
+    void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
+    QString TraerAutoincremento() const override { return QStringLiteral("AUTO_INCREMENT"); }
+    bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
+    QString CitarIdentificador(const QString& nombre) const override;
+    QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
+    QString CrearBaseSiFalta(const QString& nombre) const override;
+    ClaseFallo Clasificar(const QSqlError& error) const override;
+};
+
+} // namespace zeplar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/Dialecto.h"
+
+namespace zeplar {
+
+// "Sql Server 2008" and "Sql Server 2000", reached through ODBC and FreeTDS.
+class DialectoSqlServer : public Dialecto {
+public:
+    enum class Version { V2008, V2000 };
+    explicit DialectoSqlServer(Version version) : version_(version) {}
+
+    Version version() const { return version_; }
+    QString Motor() const override;
+    QString Controlador() const override { return QStringLiteral("QODBC"); }
+    void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
+    QString TraerAutoincremento() const override { return QStringLiteral("IDENTITY"); }
+    bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
+    QString CitarIdentificador(const QString& nombre) const override;
+    QString OrdenAleatorio() const override { return QStringLiteral("NEWID()"); }
+    QString CrearBaseSiFalta(const QString& nombre) const override;
+    ClaseFallo Clasificar(const QSqlError& error) const override;
+
+    // DSN-less ODBC connection text; every value is braced so that a ";" in a
+    // password cannot add options of its own.
+    static QString TextoConexion(const QString& controlador, const QString& servidor, const QString& base,
+                                 const QString& usuario, const QString& clave);
+
+private:
+    Version version_;
+};
+
+} // namespace zeplar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtSql/QSqlError>
+#include <stdexcept>
+
+namespace zeplar {
+
+// How a failure of the database is answered.
+enum class ClaseFallo {
+    General,        // cannot reach or open the database, server gone
+    AccesoDenegado, // the engine refused the user or the password
+    Otro
+};
+
+// A statement or a connection step failed; carries the driver's error.
+class ErrorBase : public std::runtime_error {
+public:
+    ErrorBase(const QSqlError& error, ClaseFallo clase)
+        : std::runtime_error(error.text().toStdString()), error_(error), clase_(clase) {}
+    const QSqlError& error() const { return error_; }
+    ClaseFallo clase() const { return clase_; }
+    QString descripcion() const { return error_.text(); }
+
+private:
+    QSqlError error_;
+    ClaseFallo clase_;
+};
+
+} // namespace zeplar

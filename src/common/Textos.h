@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace zeplar {
+
+// Where user-visible texts come from, by section and label.
+class FuenteTextos {
+public:
+    virtual ~FuenteTextos() = default;
+    virtual QString TraerTexto(const QString& seccion, const QString& etiqueta) const = 0;
+};
+
+// Used until the language tables are reachable: every text is its own label.
+class TextosPorClave : public FuenteTextos {
+public:
+    QString TraerTexto(const QString&, const QString& etiqueta) const override { return etiqueta; }
+};
+
+// Fills a text's marks: "?1", "?2", ... take the values in order, "?#" is a line break.
+QString ReemplazarMarcas(QString texto, const QStringList& valores = {});
+
+} // namespace zeplar

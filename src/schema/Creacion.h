@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace zeplar {
+
+class BaseDatos;
+class Dialecto;
+class FuenteTextos;
+struct Sesion;
+
+// Where the table creators send their statements. Every creator follows one
+// pattern: drop the table when it exists, create it with the statement its
+// engine needs, then insert its default rows with bound values. Default rows
+// that carry words take them from the language texts, section "Generic", in the
+// language of the moment.
+class Creacion {
+public:
+    Creacion(BaseDatos& base, const FuenteTextos& textos, const Sesion& sesion);
+    virtual ~Creacion() = default;
+
+    virtual const Dialecto& dialecto() const;
+    const Sesion& sesion() const { return sesion_; }
+    // The auto-number keyword a creator writes into its key column.
+    QString Autoincremento() const;
+    // A word of the default rows, in the current language.
+    QString Generico(const QString& clave) const;
+
+    // Drops the table when it exists and creates it anew, empty.
+    void CrearTabla(const QString& nombre, const QString& sentencia);
+    // One default row; each "?" takes the next value.
+    void Insertar(const QString& sentencia, const QVariantList& valores);
+
+protected:
+    Creacion(const FuenteTextos& textos, const Sesion& sesion) : textos_(textos), sesion_(sesion) {}
+    virtual bool Existe(const QString& tabla);
+    virtual void Ejecutar(const QString& sentencia, const QVariantList& valores);
+
+private:
+    BaseDatos* base_ = nullptr;
+    const FuenteTextos& textos_;
+    const Sesion& sesion_;
+};
+
+} // namespace zeplar

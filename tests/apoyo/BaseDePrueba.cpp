@@ -1,0 +1,60 @@
+#include "apoyo/BaseDePrueba.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+
+namespace zeplar::pruebas {
+
+DatosConexion ServidorMySql()
+{
+    return {QStringLiteral("MySql"), qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_SERVIDOR"), QString(),
+            qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_USUARIO"), qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_CLAVE")};
+}
+
+bool HayServidorMySql()
+{
+    return !ServidorMySql().servidor.isEmpty();
+}
+
+QString NombreBaseUnico()
+{
+    static int contador = 0;
+    return QStringLiteral("zeplar_prueba_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+}
+
+void AgregarMotores()
+{
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("Access") << QStringLiteral("Access");
+    QTest::newRow("MySql") << QStringLiteral("MySql");
+}
+
+BaseDePrueba::BaseDePrueba(const QString& motor) : base_(mensajero_)
+{
+    // The program folder of a test run: a folder of its own, kept to the end.
+    static QTemporaryDir carpetaPrograma;
+    if (qEnvironmentVariableIsEmpty("ZEPLAR_HOME"))
+        qputenv("ZEPLAR_HOME", carpetaPrograma.path().toUtf8());
+    if (motor == QLatin1String("MySql")) {
+        DatosConexion datos = ServidorMySql();
+        baseMySql_ = NombreBaseUnico();
+        datos.baseDeDatos = baseMySql_;
+        base_.Conectar(datos);
+    } else {
+        base_.Conectar({motor, QString(), QDir(carpeta_.path()).filePath(QStringLiteral("prueba.mdb")), QString(),
+                        QString()});
+    }
+}
+
+BaseDePrueba::~BaseDePrueba()
+{
+    if (!baseMySql_.isEmpty() && base_.BaseConectada()) {
+        try {
+            base_.Ejecutar(QStringLiteral("DROP DATABASE ") + baseMySql_);
+        } catch (const ErrorBase&) {
+            // a database left behind goes with the private server
+        }
+    }
+}
+
+} // namespace zeplar::pruebas

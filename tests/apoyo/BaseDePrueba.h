@@ -1,0 +1,47 @@
+#pragma once
+
+#include "apoyo/MensajeroDePrueba.h"
+#include "common/BaseDatos.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace zeplar::pruebas {
+
+// The MariaDB server that scripts/test starts, from the environment; empty
+// fields when the tests run without it.
+DatosConexion ServidorMySql();
+bool HayServidorMySql();
+// A database name no other test run uses.
+QString NombreBaseUnico();
+
+// Adds the column "motor" with one row per engine: "Access" and "MySql".
+void AgregarMotores();
+
+// A fresh, empty database on one engine, removed again at the end of the test.
+class BaseDePrueba {
+public:
+    explicit BaseDePrueba(const QString& motor);
+    ~BaseDePrueba();
+
+    BaseDatos& base() { return base_; }
+    MensajeroDePrueba& mensajero() { return mensajero_; }
+    QString carpeta() const { return carpeta_.path(); }
+
+private:
+    QTemporaryDir carpeta_;
+    MensajeroDePrueba mensajero_;
+    BaseDatos base_;
+    QString baseMySql_;
+};
+
+} // namespace zeplar::pruebas
+
+// Opens a fresh database on the engine of the current data row, or skips the
+// row when that engine's server is not available.
+#define ZEPLAR_BASE_DE_PRUEBA(variable)                                                                    \
+    QFETCH(QString, motor);                                                                                \
+    if (motor == QLatin1String("MySql") && !zeplar::pruebas::HayServidorMySql())                           \
+        QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");         \
+    zeplar::pruebas::BaseDePrueba variable(motor);                                                         \
+    QVERIFY2(variable.base().BaseConectada(), "the test database did not open")

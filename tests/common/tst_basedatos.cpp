@@ -1,0 +1,173 @@
+#include "apoyo/BaseDePrueba.h"
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using pruebas::MensajeroDePrueba;
+
+namespace {
+
+// A port on which nothing listens: the server is "down".
+const QString kServidorCaido = QStringLiteral("127.0.0.1:1");
+
+} // namespace
+
+class PruebaBaseDatos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ZEPLAR_HOME", carpeta_.path().toUtf8());
+    }
+
+    // A missing database is created and opened; the flags say so.
+    void conectarCreaLaBase_data() { pruebas::AgregarMotores(); }
+    void conectarCreaLaBase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        QVERIFY(!base.BaseRecienCreada());
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+        if (motor == QLatin1String("Access"))
+            QVERIFY(QFileInfo(base.datos().baseDeDatos).isFile());
+        else
+            QCOMPARE(base.ValorAuxiliar().toInt(), 0);
+        base.Ejecutar(QStringLiteral("create table t (n int)"));
+        QVERIFY(ExisteTabla(base, QStringLiteral("t")));
+    }
+
+    // Connecting again to the database that now exists changes nothing in it.
+    void conectarDeNuevo_data() { pruebas::AgregarMotores(); }
+    void conectarDeNuevo()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int)"));
+        base.Ejecutar(QStringLiteral("insert into t (n) values (?)"), {7});
+        base.ReconectarBase();
+        QVERIFY(base.BaseConectada());
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("t")), 1);
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("select n from t where n > 10")), 0);
+    }
+
+    void archivoEnCarpetaInexistente()
+    {
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        base.ConectarAccess(QDir(carpeta_.path()).filePath(QStringLiteral("no/existe/torneo.mdb")), QString());
+        QVERIFY(!base.BaseConectada());
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QVERIFY(mensajero.mostrados.first().texto.contains(QLatin1String("ArchivoNoCreado")));
+    }
+
+    // A file that is not a database is reported and tried a bounded number of times.
+    void archivoQueNoEsBase()
+    {
+        const QString ruta = QDir(carpeta_.path()).filePath(QStringLiteral("texto.mdb"));
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(QByteArray(4096, 'x'));
+        archivo.close();
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        base.ConectarAccess(ruta, QString());
+        QVERIFY(!base.BaseConectada());
+        QCOMPARE(mensajero.mostrados.size(), BaseDatos::kReintentos);
+        QCOMPARE(QFileInfo(ruta).size(), 4096);
+    }
+
+    // Server down: "No" tries the same step again, "Yes" hands over to the settings.
+    void servidorCaidoNoLuegoSi()
+    {
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {Respuesta::No, Respuesta::No, Respuesta::Si};
+        BaseDatos base(mensajero);
+        base.PonerTituloMensajes(QStringLiteral("Atención"));
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo"), QStringLiteral("u"), QStringLiteral("c"));
+        QCOMPARE(mensajero.mostrados.size(), 3);
+        const auto& aviso = mensajero.mostrados.first();
+        QCOMPARE(aviso.botones, Botones::SiNoCancelar);
+        QCOMPARE(aviso.icono, Icono::Exclamacion);
+        QCOMPARE(aviso.titulo, QStringLiteral("Atención"));
+        QVERIFY(aviso.texto.contains(QLatin1String("Error01127.0.0.1:1 ")));
+        QVERIFY(aviso.texto.endsWith(QLatin1String("Error08")));
+        QCOMPARE(base.ValorAuxiliar().toInt(), 1);
+        QVERIFY(!base.BaseConectada());
+        QVERIFY(!mensajero.terminado);
+    }
+
+    void servidorCaidoCancelar()
+    {
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {Respuesta::Cancelar};
+        BaseDatos base(mensajero);
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo"), QStringLiteral("u"), QStringLiteral("c"));
+        QVERIFY(mensajero.terminado);
+        QVERIFY(!base.BaseConectada());
+    }
+
+    // A name that could change the statement never reaches the server.
+    void nombreDeBaseInvalido()
+    {
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QVERIFY(mensajero.mostrados.first().texto.contains(QLatin1String("NombreBaseInvalido")));
+        QCOMPARE(base.ValorAuxiliar().toInt(), 1);
+        QVERIFY(!base.BaseConectada());
+    }
+
+    // A wrong password is shown as a refusal, a bounded number of times.
+    void claveEquivocada()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        const DatosConexion servidor = pruebas::ServidorMySql();
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        base.ConectarMySql(servidor.servidor, pruebas::NombreBaseUnico(), servidor.usuario,
+                           servidor.clave + QStringLiteral("x"));
+        QCOMPARE(mensajero.mostrados.size(), BaseDatos::kReintentos);
+        QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("AccesoDenegado"));
+        QVERIFY(mensajero.mostrados.first().texto.startsWith(QLatin1String("1045")));
+        QCOMPARE(base.ValorAuxiliar().toInt(), 1);
+        QVERIFY(!base.BaseConectada());
+    }
+
+    // Without a server the SQL Server route ends in the question of giving up.
+    void sqlServerInalcanzable()
+    {
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {Respuesta::No};
+        BaseDatos base(mensajero);
+        base.ConectarSqlServer(QStringLiteral("127.0.0.1:1"), QStringLiteral("torneo"), QStringLiteral("u"),
+                               QStringLiteral("c"), QStringLiteral("Sql Server 2008"));
+        QVERIFY(!base.BaseConectada());
+        QVERIFY(!mensajero.mostrados.isEmpty());
+        QCOMPARE(mensajero.mostrados.last().texto, QStringLiteral("Error10"));
+        QCOMPARE(mensajero.mostrados.last().botones, Botones::SiNo);
+        QVERIFY(!mensajero.terminado);
+    }
+
+    void sinConexionLaSentenciaFalla()
+    {
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, base.Ejecutar(QStringLiteral("select 1")));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("maeare")));
+    }
+
+private:
+    QTemporaryDir carpeta_;
+};
+
+QTEST_GUILESS_MAIN(PruebaBaseDatos)
+#include "tst_basedatos.moc"

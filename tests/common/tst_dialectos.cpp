@@ -1,0 +1,131 @@
+#include "common/Dialecto.h"
+#include "common/DialectoAccess.h"
+#include "common/DialectoSqlServer.h"
+
+#include <QtTest/QTest>
+
+using namespace zeplar;
+
+class PruebaDialectos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void adaptarSqlAccess_data()
+    {
+        QTest::addColumn<QString>("sentencia");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("bigint key") << "create table movtemp (tmpkey varchar(50), tmpdet varchar(255), tmpusr smallint, "
+                                       "tmpreg bigint not null AUTOINCREMENT PRIMARY KEY)"
+                                    << "create table movtemp (tmpkey varchar(50), tmpdet varchar(255), tmpusr smallint, "
+                                       "tmpreg autoincrement primary key)";
+        QTest::newRow("smallInt key") << "create table x (registro smallInt not null AUTOINCREMENT PRIMARY KEY)"
+                                      << "create table x (registro autoincrement primary key)";
+        QTest::newRow("int key first") << "create table maeesc (esccod int not null AUTOINCREMENT PRIMARY KEY, escnom varchar(50))"
+                                       << "create table maeesc (esccod autoincrement primary key, escnom varchar(50))";
+        QTest::newRow("plain bigint and password") << "create table m (ancho bigint, password varchar(10))"
+                                                   << "create table m (ancho long, password1 varchar(10))";
+        QTest::newRow("text key only lower-cased") << "CREATE TABLE sec_users ( login varchar(255) NOT NULL PRIMARY KEY, pswd varchar(32))"
+                                                   << "create table sec_users ( login varchar(255) not null primary key, pswd varchar(32))";
+    }
+    void adaptarSqlAccess()
+    {
+        QFETCH(QString, sentencia);
+        QFETCH(QString, esperada);
+        QCOMPARE(DialectoAccess::AdaptarSqlAccess(sentencia), esperada);
+    }
+
+    void creacionPorMotor_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("esperada");
+        const QString comun = QStringLiteral("create table t (nombre varchar(50), registro smallInt not null %1 PRIMARY KEY)");
+        QTest::newRow("Access") << "Access"
+                                << "create table t (nombre varchar(50) collate nocase, registro integer primary key autoincrement)";
+        QTest::newRow("MySql") << "MySql" << "create table t (nombre varchar(50), registro int not null AUTO_INCREMENT PRIMARY KEY)";
+        QTest::newRow("Sql Server 2008") << "Sql Server 2008"
+                                         << "create table t (nombre varchar(50), registro int not null IDENTITY PRIMARY KEY)";
+        QTest::newRow("Sql Server 2000") << "Sql Server 2000"
+                                         << "create table t (nombre varchar(50), registro int not null IDENTITY PRIMARY KEY)";
+    }
+    // Every engine receives a key of at least 32 bits; the embedded file uses its own key clause.
+    void creacionPorMotor()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QString, esperada);
+        const auto dialecto = Dialecto::Para(motor);
+        const QString sentencia = QStringLiteral("create table t (nombre varchar(50), registro smallInt not null %1 PRIMARY KEY)")
+                                      .arg(dialecto->TraerAutoincremento());
+        QCOMPARE(dialecto->AdaptarCreacion(sentencia), esperada);
+    }
+
+    void motorPorNombre_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("autoincremento");
+        QTest::newRow("Access") << "Access" << "Access" << "AUTOINCREMENT";
+        QTest::newRow("mysql in any case") << "MYSQL" << "MySql" << "AUTO_INCREMENT";
+        QTest::newRow("2008") << "Sql Server 2008" << "Sql Server 2008" << "IDENTITY";
+        QTest::newRow("2000") << "sql server 2000" << "Sql Server 2000" << "IDENTITY";
+        QTest::newRow("unknown") << "Oracle" << "Sql Server 2008" << "IDENTITY";
+    }
+    void motorPorNombre()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, motor);
+        QFETCH(QString, autoincremento);
+        const auto dialecto = Dialecto::Para(nombre);
+        QCOMPARE(dialecto->Motor(), motor);
+        QCOMPARE(dialecto->TraerAutoincremento(), autoincremento);
+    }
+
+    void textosPorMotor()
+    {
+        const auto access = Dialecto::Para(QStringLiteral("Access"));
+        const auto mysql = Dialecto::Para(QStringLiteral("MySql"));
+        const auto sqlServer = Dialecto::Para(QStringLiteral("Sql Server 2008"));
+        QCOMPARE(access->NombreCompleto("a.apellido", "a.nombres"), QStringLiteral("(a.apellido || ' ' || a.nombres)"));
+        QCOMPARE(mysql->NombreCompleto("apellido", "nombres"), QStringLiteral("CONCAT(apellido, ' ', nombres)"));
+        QCOMPARE(sqlServer->NombreCompleto("apellido", "nombres"), QStringLiteral("(apellido + ' ' + nombres)"));
+        QCOMPARE(mysql->CitarIdentificador("maeare"), QStringLiteral("`maeare`"));
+        QCOMPARE(sqlServer->CitarIdentificador("maeare"), QStringLiteral("[maeare]"));
+        QCOMPARE(access->CitarIdentificador("maeare"), QStringLiteral("\"maeare\""));
+        QCOMPARE(mysql->OrdenAleatorio(), QStringLiteral("RAND()"));
+        QCOMPARE(sqlServer->OrdenAleatorio(), QStringLiteral("NEWID()"));
+        QCOMPARE(access->OrdenAleatorio(), QStringLiteral("RANDOM()"));
+        QCOMPARE(sqlServer->CrearBaseSiFalta("torneo"),
+                 QStringLiteral("IF NOT EXISTS (SELECT name FROM master.dbo.sysdatabases WHERE name = N'torneo') "
+                                "CREATE DATABASE [torneo]"));
+        QCOMPARE(mysql->CrearBaseSiFalta("torneo"),
+                 QStringLiteral("CREATE DATABASE IF NOT EXISTS `torneo` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
+    }
+
+    // A password with ";" or "}" stays one value of the connection text.
+    void textoConexionSqlServer()
+    {
+        QCOMPARE(DialectoSqlServer::TextoConexion("FreeTDS", "srv", "torneo", "sa", ""),
+                 QStringLiteral("DRIVER={FreeTDS};SERVER={srv};DATABASE={torneo};UID={sa};PWD={};"));
+        QCOMPARE(DialectoSqlServer::TextoConexion("FreeTDS", "srv", "torneo", "u", "a;b}c"),
+                 QStringLiteral("DRIVER={FreeTDS};SERVER={srv};DATABASE={torneo};UID={u};PWD={a;b}}c};"));
+    }
+
+    void identificadores_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("plain") << "zeplar_2024" << true;
+        QTest::newRow("hyphen") << "a-b" << false;
+        QTest::newRow("quote") << "x'; drop" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("accent") << "año" << false;
+    }
+    void identificadores()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, valido);
+        QCOMPARE(Dialecto::EsIdentificador(nombre), valido);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaDialectos)
+#include "tst_dialectos.moc"

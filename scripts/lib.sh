@@ -10,6 +10,7 @@ ZEPLAR_PAQUETES=(
   qt6-multimedia-dev libgl-dev
   unixodbc-dev tdsodbc
   libx11-dev libxtst-dev
+  libxlsxwriter-dev libquazip1-qt6-dev
   fonts-dejavu-core
 )
 
@@ -30,12 +31,17 @@ zeplar_instalar() {
   zeplar_como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 }
 
-# zeplar_compilar <build folder> <build type>
+# zeplar_compilar <build folder> <build type> [targets...]
 zeplar_compilar() {
   local carpeta=$1 tipo=$2
+  shift 2
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" >/dev/null
-  cmake --build "$carpeta" --parallel "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$carpeta" --parallel "$(nproc)" --target "$@"
+  else
+    cmake --build "$carpeta" --parallel "$(nproc)"
+  fi
 }
 
 # zeplar_datos <program folder>: lays the shipped data next to the program.

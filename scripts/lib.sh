@@ -10,7 +10,8 @@ ZEPLAR_PAQUETES=(
   qt6-multimedia-dev libgl-dev
   unixodbc-dev tdsodbc
   libx11-dev libxtst-dev
-  libxlsxwriter-dev libquazip1-qt6-dev
+  libxlsxwriter-dev libquazip1-qt6-dev libsqlite3-dev
+  sqlite3
   fonts-dejavu-core
 )
 

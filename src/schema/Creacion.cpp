@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
 
 namespace zeplar {
 
@@ -23,13 +24,20 @@ QString Creacion::Autoincremento() const
 
 QString Creacion::Generico(const QString& clave) const
 {
-    return textos_.TraerTexto(QStringLiteral("Generic"), clave);
+    // Never a null text: a null would reach a NOT NULL column as NULL.
+    const QString texto = textos_.TraerTexto(QStringLiteral("Generic"), clave);
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+void Creacion::BorrarTabla(const QString& nombre)
+{
+    if (Existe(nombre))
+        Ejecutar(QStringLiteral("drop table ") + nombre, {});
 }
 
 void Creacion::CrearTabla(const QString& nombre, const QString& sentencia)
 {
-    if (Existe(nombre))
-        Ejecutar(QStringLiteral("drop table ") + nombre, {});
+    BorrarTabla(nombre);
     Ejecutar(dialecto().AdaptarCreacion(sentencia), {});
 }
 
@@ -38,9 +46,20 @@ void Creacion::Insertar(const QString& sentencia, const QVariantList& valores)
     Ejecutar(sentencia, valores);
 }
 
+void Creacion::EnUnaTransaccion(const std::function<void()>& creador)
+{
+    if (base_ == nullptr) {
+        creador();
+        return;
+    }
+    Transaccion transaccion(*base_);
+    creador();
+    transaccion.Confirmar();
+}
+
 bool Creacion::Existe(const QString& tabla)
 {
-    return ExisteTabla(*base_, tabla);
+    return zeplar::ExisteTabla(*base_, tabla);
 }
 
 void Creacion::Ejecutar(const QString& sentencia, const QVariantList& valores)

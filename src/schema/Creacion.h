@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -27,10 +29,18 @@ public:
     // A word of the default rows, in the current language.
     QString Generico(const QString& clave) const;
 
+    // True when the engine has the table.
+    bool ExisteTabla(const QString& nombre) { return Existe(nombre); }
+    // Drops the table when it exists.
+    void BorrarTabla(const QString& nombre);
     // Drops the table when it exists and creates it anew, empty.
     void CrearTabla(const QString& nombre, const QString& sentencia);
     // One default row; each "?" takes the next value.
     void Insertar(const QString& sentencia, const QVariantList& valores);
+    // Runs a creator with all it writes in one transaction: the default rows
+    // reach the disk at once, and where the engine's table creation is
+    // transactional a creator that fails leaves nothing behind.
+    void EnUnaTransaccion(const std::function<void()>& creador);
 
 protected:
     Creacion(const FuenteTextos& textos, const Sesion& sesion) : textos_(textos), sesion_(sesion) {}

@@ -1,0 +1,158 @@
+// Creating and seeding every table of a new database through Zeplar, against the
+// engine's own client loading a dump of the same finished database. Runs on the
+// embedded engine (sqlite3) and, when ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and
+// _CLAVE name a server, on MariaDB (mariadb, mariadb-dump).
+
+#include "common/BaseDatos.h"
+#include "common/Mensajero.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "schema/ChequeoTablas.h"
+#include "schema/Creacion.h"
+#include "schema/TablasEstacion.h"
+#include "schema/TablasEstacionUsuarios.h"
+#include "schema/TablasIdioma.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+
+using namespace zeplar;
+
+namespace {
+
+// Messages go to the terminal; nobody is there to answer them.
+class MensajeroDeConsola : public Mensajero {
+public:
+    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones, Icono) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+        return Respuesta::Cancelar;
+    }
+    void TerminarPrograma() override { std::exit(1); }
+};
+
+// Seconds that Zeplar takes to make a new database complete: the tables of the
+// login window and the table check.
+double CrearConZeplar(BaseDatos& base)
+{
+    const TextosPorClave textos;
+    const Sesion sesion;
+    Creacion creacion(base, textos, sesion);
+    QElapsedTimer reloj;
+    reloj.start();
+    CrearTablaFormularios(creacion);
+    CrearTablaMensajes(creacion);
+    CrearTablaMovtemp(creacion);
+    CrearTablaMaeemp(creacion);
+    ChequearTablas(creacion);
+    return reloj.nsecsElapsed() / 1e9;
+}
+
+// Runs a client with its input and output files (empty for none); seconds taken.
+double Ejecutar(const QString& programa, const QStringList& argumentos, const QString& entrada,
+                const QString& salida, const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment())
+{
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    if (!entrada.isEmpty())
+        proceso.setStandardInputFile(entrada);
+    if (!salida.isEmpty())
+        proceso.setStandardOutputFile(salida);
+    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+        throw std::runtime_error(qPrintable(QStringLiteral("%1 failed: %2").arg(programa, proceso.errorString())));
+    return reloj.nsecsElapsed() / 1e9;
+}
+
+void Informar(const char* motor, const char* cliente, double zeplar, double carga)
+{
+    std::printf("%-8s Zeplar %8.3f s   %-13s loading the dump %8.3f s   ratio %6.1f\n", motor, zeplar, cliente, carga,
+                carga > 0 ? zeplar / carga : 0.0);
+}
+
+void MedirSqlite(const QTemporaryDir& carpeta)
+{
+    const QString archivo = carpeta.filePath(QStringLiteral("zeplar.mdb"));
+    const QString volcado = carpeta.filePath(QStringLiteral("sqlite.sql"));
+    double zeplar = 0;
+    {
+        MensajeroDeConsola mensajero;
+        BaseDatos base(mensajero);
+        base.Conectar({QStringLiteral("Access"), QString(), archivo, QString(), QString()});
+        if (!base.BaseConectada())
+            throw std::runtime_error("the database file did not open");
+        zeplar = CrearConZeplar(base);
+    }
+    Ejecutar(QStringLiteral("sqlite3"), {archivo, QStringLiteral(".dump")}, QString(), volcado);
+    const double carga =
+        Ejecutar(QStringLiteral("sqlite3"), {carpeta.filePath(QStringLiteral("copia.db"))}, volcado, QString());
+    Informar("SQLite", "sqlite3", zeplar, carga);
+}
+
+void MedirMariaDb(const QTemporaryDir& carpeta)
+{
+    const QString servidor = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_SERVIDOR");
+    if (servidor.isEmpty()) {
+        std::printf("MariaDB  skipped: set ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and _CLAVE to measure it\n");
+        return;
+    }
+    const QString usuario = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_USUARIO");
+    const QString clave = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_CLAVE");
+    const QString anfitrion = servidor.section(QLatin1Char(':'), 0, 0);
+    const QString puerto = servidor.contains(QLatin1Char(':')) ? servidor.section(QLatin1Char(':'), 1) : QStringLiteral("3306");
+    const QString original = QStringLiteral("zeplar_bench_%1").arg(QCoreApplication::applicationPid());
+    const QString copia = original + QStringLiteral("_copia");
+    const QString volcado = carpeta.filePath(QStringLiteral("mariadb.sql"));
+    // The password reaches the clients through their environment, not their arguments.
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("MYSQL_PWD"), clave);
+    const QStringList conexion{QStringLiteral("--no-defaults"), QStringLiteral("--host=") + anfitrion,
+                               QStringLiteral("--port=") + puerto, QStringLiteral("--user=") + usuario};
+
+    MensajeroDeConsola mensajero;
+    BaseDatos base(mensajero);
+    base.Conectar({QStringLiteral("MySql"), servidor, original, usuario, clave});
+    if (!base.BaseConectada())
+        throw std::runtime_error("the MariaDB server did not open the database");
+    const auto borrar = [&] {
+        base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + original);
+        base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + copia);
+    };
+    try {
+        const double zeplar = CrearConZeplar(base);
+        Ejecutar(QStringLiteral("mariadb-dump"), conexion + QStringList{original}, QString(), volcado, entorno);
+        base.Ejecutar(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copia));
+        const double carga = Ejecutar(QStringLiteral("mariadb"), conexion + QStringList{copia}, volcado, QString(), entorno);
+        Informar("MariaDB", "mariadb", zeplar, carga);
+    } catch (...) {
+        borrar();
+        throw;
+    }
+    borrar();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    QTemporaryDir carpeta;
+    // The program folder of the run, for the settings files the creators read.
+    qputenv("ZEPLAR_HOME", carpeta.path().toUtf8());
+    try {
+        MedirSqlite(carpeta);
+        MedirMariaDb(carpeta);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,175 @@
+#include "common/ArchivoTabla.h"
+
+#include "common/ArchivoTexto.h"
+#include "common/BaseDatos.h"
+#include "common/Conversiones.h"
+#include "common/Regional.h"
+#include "common/Transaccion.h"
+
+#include <QtCore/QLocale>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlRecord>
+#include <optional>
+#include <stdexcept>
+
+namespace zeplar {
+
+namespace {
+
+struct Fila {
+    int linea;
+    QVariantList valores;
+};
+
+QString Separador(const QString& separador)
+{
+    return separador.trimmed().isEmpty() ? TraerSeparadorLista() : separador;
+}
+
+bool EsNumero(QMetaType tipo)
+{
+    switch (tipo.id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The columns a file line fills: all but the auto-number key.
+QList<QSqlField> ColumnasCarga(BaseDatos& base, const QString& tabla)
+{
+    const QSqlRecord registro = base.conexion().record(tabla);
+    if (registro.isEmpty())
+        base.Ejecutar(QStringLiteral("select * from ") + tabla); // the engine's own word on a missing table
+    QList<QSqlField> columnas;
+    for (int i = 0; i < registro.count(); ++i)
+        if (!registro.field(i).isAutoValue())
+            columnas.append(registro.field(i));
+    return columnas;
+}
+
+// A field as the column takes it; nothing when a numeric column gets no number.
+std::optional<QVariant> Valor(const QString& texto, const QSqlField& columna)
+{
+    if (!EsNumero(columna.metaType()))
+        return QVariant(texto);
+    const QString cifras = texto.trimmed();
+    if (cifras.isEmpty())
+        return QVariant(columna.metaType());
+    bool entero = false;
+    const qlonglong numero = cifras.toLongLong(&entero);
+    if (entero)
+        return QVariant(numero);
+    if (!EsNumerico(cifras))
+        return std::nullopt;
+    return QVariant(ConvertirADoble(cifras));
+}
+
+QList<Fila> LeerFilas(const QString& ruta, const QString& separador, const QList<QSqlField>& columnas)
+{
+    const QString contenido = LeerArchivoTexto(ruta);
+    QList<Fila> filas;
+    int numero = 0;
+    for (QStringView linea : QStringView(contenido).split(u'\n')) {
+        ++numero;
+        if (linea.endsWith(u'\r'))
+            linea.chop(1);
+        if (linea.trimmed().isEmpty())
+            continue;
+        const QList<QStringView> campos = linea.split(separador);
+        if (campos.size() < columnas.size())
+            throw ErrorArchivo(ruta, QString(), numero);
+        Fila fila{numero, {}};
+        for (qsizetype i = 0; i < columnas.size(); ++i) {
+            const std::optional<QVariant> valor = Valor(campos[i].toString(), columnas[i]);
+            if (!valor)
+                throw ErrorArchivo(ruta, QString(), numero);
+            fila.valores.append(*valor);
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+QString TextoCampo(const QVariant& valor, const QString& separador)
+{
+    if (valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest);
+    default:
+        break;
+    }
+    if (EsNumero(valor.metaType()))
+        return valor.toString();
+    QString texto = valor.toString();
+    texto.replace(separador, QStringLiteral(" "));
+    texto.replace(u'\r', u' ');
+    texto.replace(u'\n', u' ');
+    return texto;
+}
+
+} // namespace
+
+qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
+{
+    if (!Dialecto::EsIdentificador(tabla))
+        throw std::invalid_argument("not a table name");
+    const QList<QSqlField> columnas = ColumnasCarga(base, tabla);
+    const QList<Fila> filas = LeerFilas(ruta, Separador(separador), columnas);
+
+    QStringList nombres;
+    for (const QSqlField& columna : columnas)
+        nombres << base.dialecto().CitarIdentificador(columna.name());
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                            .arg(tabla, nombres.join(QStringLiteral(", ")),
+                                 QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    Transaccion transaccion(base);
+    {
+        QSqlQuery insercion(base.conexion());
+        if (!insercion.prepare(sql))
+            throw ErrorBase(insercion.lastError(), base.dialecto().Clasificar(insercion.lastError()));
+        for (const Fila& fila : filas) {
+            for (qsizetype i = 0; i < fila.valores.size(); ++i)
+                insercion.bindValue(static_cast<int>(i), fila.valores[i]);
+            if (!insercion.exec())
+                throw ErrorArchivo(ruta, insercion.lastError().text(), fila.linea);
+        }
+    }
+    transaccion.Confirmar();
+    return base.ContarFilasConsulta(tabla);
+}
+
+qint32 ExportarConsultaArchivo(BaseDatos& base, const QString& ruta, const QString& consulta,
+                               const QString& separador)
+{
+    const QString separa = Separador(separador);
+    QSqlQuery filas = base.Ejecutar(consulta);
+    const int columnas = filas.record().count();
+    QString texto;
+    qint32 cuenta = 0;
+    while (filas.next()) {
+        QStringList campos;
+        for (int i = 0; i < columnas; ++i)
+            campos << TextoCampo(filas.value(i), separa);
+        texto += campos.join(separa) + QStringLiteral("\r\n");
+        ++cuenta;
+    }
+    EscribirArchivoTexto(ruta, texto + QStringLiteral("\r\n"));
+    return cuenta;
+}
+
+} // namespace zeplar

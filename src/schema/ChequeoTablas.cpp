@@ -1,0 +1,104 @@
+#include "schema/ChequeoTablas.h"
+
+#include "schema/Creacion.h"
+#include "schema/Semillas.h"
+#include "schema/TablaAreas.h"
+#include "schema/TablaByes.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
+#include "schema/TablasEstacion.h"
+#include "schema/TablasEstacionUsuarios.h"
+#include "schema/TablasIdioma.h"
+#include "schema/TablasReserva.h"
+#include "schema/TablasTorneo.h"
+
+#include <iterator>
+
+namespace zeplar {
+
+namespace {
+
+struct Paso {
+    const char* tabla;
+    void (*crear)(Creacion&);
+};
+
+// The order matters: the login row, the users and the station's parameters come
+// first, and a table that a later creator writes into (maeparusu for maeare)
+// comes before it. A table tested twice is created at most once, unless its
+// first creation left it missing.
+const Paso kPasos[] = {
+    {"config", CrearTablaConfig},
+    {"maeusu", CrearTablaMaeusu},
+    {"maeact", CrearTablaMaeact},
+    {"maemod", CrearTablaMaemod},
+    {"miembros", CrearTablaMiembros},
+    {"maeparusu", CrearTablaMaeparusu},
+    {"maecdc", CrearTablaMaecdc},
+    {"maegra", CrearTablaMaegra},
+    {"maeare", CrearTablaMaeare},
+    {"movcom", CrearTablaMovcom},
+    {"fallos", CrearTablaFallos},
+    {"movdll", CrearTablaMovdll},
+    {"maetdc", CrearTablaMaetdc},
+    {"movtor", CrearTablaMovtor},
+    {"maecat", CrearTablaMaecat},
+    {"maecdf", CrearTablaMaecdf},
+    {"formas", CrearTablaFormas},
+    {"maejoy", CrearTablaMaejoy},
+    {"sec_users", CrearTablaSecUsers},
+    {"sec_users_groups", CrearTablaSecUsersGroups},
+    {"sec_logged", CrearTablaSecLogged},
+    {"sec_groups_apps", CrearTablaSecGroupsApps},
+    {"imagenes", CrearTablaImagenes},
+    {"maebra", [](Creacion& creacion) { CrearTablaMaebra(creacion, true); }},
+    {"maesex", CrearTablaMaesex},
+    {"maecla", CrearTablaMaecla},
+    {"centros", CrearTablaCentros},
+    {"maeniv", CrearTablaMaeniv},
+    {"maetso", CrearTablaMaetso},
+    {"movcom", CrearTablaMovcom},
+    {"movexa", CrearTablaMovexa},
+    {"maeaut", CrearTablaMaeaut},
+    {"maetto", CrearTiposTorneo},
+    {"maeesc", CrearTablaMaeesc},
+    {"movmll", CrearTablaMovmll},
+    {"maetto", CrearTablaMaetto},
+    {"maecar", CrearCargos},
+    {"maeequ", CrearColores},
+    {"maejoy", CrearJoysticks},
+    {"fallos", CrearTablaFallos},
+    {"maepes", CrearPesos},
+    {"maeeda", CrearEdades},
+    {"maegrd", CrearTablaMaegrd},
+    {"maefrm", CrearTablaMaefrm},
+    {"maeuni", CrearTablaMaeuni},
+};
+
+static_assert(std::size(kPasos) == 45);
+
+} // namespace
+
+void ChequearTablas(Creacion& creacion)
+{
+    int numero = 0;
+    for (const Paso& paso : kPasos) {
+        ++numero;
+        const QString tabla = QString::fromLatin1(paso.tabla);
+        if (creacion.ExisteTabla(tabla))
+            continue;
+        try {
+            creacion.EnUnaTransaccion([&creacion, &paso] { paso.crear(creacion); });
+        } catch (const ErrorBase& error) {
+            // A table left half-made would pass the next check as complete.
+            try {
+                creacion.BorrarTabla(tabla);
+            } catch (const ErrorBase&) {
+                // the creator's error is the one to report
+            }
+            throw ErrorChequeo(numero, tabla, error);
+        }
+    }
+}
+
+} // namespace zeplar

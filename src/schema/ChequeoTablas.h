@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/ErrorBase.h"
+
+#include <QtCore/QString>
+
+namespace zeplar {
+
+class Creacion;
+
+// The table check stopped at a step whose creator failed. That table was dropped
+// again, so the next check creates it anew; the tables of the later steps were
+// not checked.
+class ErrorChequeo : public ErrorBase {
+public:
+    ErrorChequeo(int paso, const QString& tabla, const ErrorBase& causa)
+        : ErrorBase(causa.error(), causa.clase()), paso_(paso), tabla_(tabla) {}
+    int paso() const { return paso_; }
+    const QString& tabla() const { return tabla_; }
+
+private:
+    int paso_;
+    QString tabla_;
+};
+
+// Walks the program's tables in their fixed order (45 steps) and runs the
+// creator of each one that is missing; tables that exist are left as they are.
+// Throws ErrorChequeo when a creator fails.
+void ChequearTablas(Creacion& creacion);
+
+} // namespace zeplar

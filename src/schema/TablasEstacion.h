@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zeplar {
+
+class Creacion;
+
+// What each station keeps between runs: the settings store movtemp, the last
+// login config, the window geometry maefrm and the grid column widths maegrd.
+// Only config starts with a row, the current station's.
+void CrearTablaMovtemp(Creacion& creacion);
+void CrearTablaConfig(Creacion& creacion);
+void CrearTablaMaefrm(Creacion& creacion);
+void CrearTablaMaegrd(Creacion& creacion);
+
+// The current station's login row: the default administrator remembered, no
+// automatic login.
+void CrearConfiguracion(Creacion& creacion);
+
+} // namespace zeplar

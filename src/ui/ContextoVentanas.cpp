@@ -1,0 +1,58 @@
+#include "ui/ContextoVentanas.h"
+
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace zeplar {
+
+QWidget* ContextoVentanas::Mostrar(const QString& clase, const RegistroVentanas::Creador& crear)
+{
+    QWidget* ventana = registro.Abierta(clase);
+    if (!ventana) {
+        ventana = crear();
+        registro.Anotar(clase, ventana, crear);
+    }
+    Presentar(ventana);
+    return ventana;
+}
+
+void ContextoVentanas::Presentar(QWidget* ventana)
+{
+    const Ventana* capa = Ventana::De(ventana);
+    const bool hija = !capa || capa->Clase() == ClaseVentana::Hija;
+    QMdiArea* area = principal && hija ? principal->AreaHijas() : nullptr;
+    QWidget* marco = ventana;
+    if (area) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+        marco = sub ? sub : area->addSubWindow(ventana);
+    }
+    const bool yaVisible = marco->isVisible();
+    if (marco->isMinimized())
+        marco->showNormal();
+    else
+        marco->show();
+    if (area) {
+        area->setActiveSubWindow(static_cast<QMdiSubWindow*>(marco));
+    } else {
+        if (yaVisible) // a new window opens on top already
+            marco->raise();
+        marco->activateWindow();
+    }
+}
+
+bool ContextoVentanas::Reabrir(QWidget* ventana)
+{
+    const QString clase = registro.Clase(ventana);
+    if (clase.isEmpty())
+        return false;
+    const RegistroVentanas::Creador crear = registro.CreadorDe(clase);
+    const Ventana* capa = Ventana::De(ventana);
+    (capa ? capa->Marco() : ventana)->close();
+    Mostrar(clase, crear);
+    return true;
+}
+
+} // namespace zeplar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+class QComboBox;
+class QListWidget;
+
+namespace zeplar {
+
+// A combo box or a list box seen as a list of entries, each a text with a 32-bit
+// code (its item data, kept in Qt::UserRole). Entries are counted from 0; the
+// selected index is -1 when nothing is selected.
+class ControlLista {
+public:
+    ControlLista(QComboBox* combo) : combo_(combo) {}
+    ControlLista(QListWidget* lista) : lista_(lista) {}
+
+    // At the end, or at a position.
+    void Agregar(const QString& texto, qint32 dato = 0, int posicion = -1) const;
+    void Limpiar() const;
+    int Cantidad() const;
+    QString Texto(int indice) const;
+    qint32 Dato(int indice) const;
+    int Indice() const;
+    void PonerIndice(int indice) const;
+
+private:
+    QComboBox* combo_ = nullptr;
+    QListWidget* lista_ = nullptr;
+};
+
+// Selects the first entry whose text equals the text, letter case ignored; false
+// and nothing changed when none does.
+bool SeleccionarComboPorTexto(const QString& texto, ControlLista lista);
+// The same over the codes, compared as values.
+bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista);
+// The selected entry's code, 0 when nothing is selected (combo and list boxes alike).
+qint32 TraerItemDataCombo(ControlLista lista);
+
+} // namespace zeplar

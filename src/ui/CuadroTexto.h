@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/Unidades.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace zeplar {
+
+// The typed text box: free text, or a number (sign, digits and at most Decimales
+// decimals after "," or "."), with a maximum length (maxLength), password echo
+// (setEchoMode) and a switch that allows or refuses pasting from the clipboard.
+class CuadroTexto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CuadroTexto(QWidget* padre = nullptr);
+
+    bool Numerico() const { return numerico_; }
+    void setNumerico(bool numerico);
+    int Decimales() const { return decimales_; }
+    void setDecimales(int decimales);
+    // The number typed, 0 when there is none.
+    double Valor() const;
+
+    bool PegarDesdePortapapeles() const { return pegar_; }
+    void setPegarDesdePortapapeles(bool pegar) { pegar_ = pegar; }
+
+    // Back colours while the box has the focus and while it is disabled.
+    void setBackColorSelect(ColorVB color);
+    void setBackColorDisabled(ColorVB color);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    void AplicarModo();
+    void PintarFondo(bool conFoco);
+
+    bool numerico_ = false;
+    int decimales_ = 0;
+    bool pegar_ = true;
+    ColorVB colorFoco_ = -1;
+};
+
+} // namespace zeplar

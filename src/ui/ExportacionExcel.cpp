@@ -1,0 +1,142 @@
+#include "ui/ExportacionExcel.h"
+
+#include "common/Conversiones.h"
+#include "common/Mensajero.h"
+#include "common/Textos.h"
+#include "ui/Grilla.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <xlsxwriter.h>
+
+namespace zeplar {
+
+namespace {
+
+QVariant ValorCelda(const QString& texto, bool titulo)
+{
+    if (!texto.trimmed().isEmpty() && EsNumerico(texto)) {
+        try {
+            return ConvertirADoble(texto);
+        } catch (const ErrorDesbordamiento&) {
+        }
+    }
+    if (titulo)
+        return QString(texto + u' ');
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1).isSpace())
+        --fin;
+    return QString(texto.left(fin) + u' ');
+}
+
+QString TextoMostrado(const QVariant& valor)
+{
+    return valor.metaType().id() == QMetaType::Double ? QString::number(valor.toDouble(), 'g', 15) : valor.toString();
+}
+
+// A name for the file: the title without characters file systems refuse.
+QString NombreArchivo(const QString& titulo)
+{
+    QString nombre = titulo.trimmed();
+    nombre.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+    return nombre.isEmpty() ? QStringLiteral("Zeplar") : nombre.left(60);
+}
+
+} // namespace
+
+HojaExcel ArmarHoja(const Grilla& grilla, const QString& titulo)
+{
+    HojaExcel hoja;
+    hoja.nombre = titulo;
+    hoja.filasTitulo = grilla.FixedRows();
+
+    int primeraFila = grilla.FixedRows();
+    int ultimaFila = grilla.Rows() - 1;
+    int primeraColumna = grilla.FixedCols();
+    int ultimaColumna = grilla.Cols() - 1;
+    if (grilla.Col() != grilla.ColSel() || grilla.Row() != grilla.RowSel()) {
+        primeraFila = qMin(grilla.Row(), grilla.RowSel());
+        ultimaFila = qMax(grilla.Row(), grilla.RowSel());
+        primeraColumna = qMin(grilla.Col(), grilla.ColSel());
+        ultimaColumna = qMax(grilla.Col(), grilla.ColSel());
+    }
+
+    for (int fila = 0; fila < grilla.FixedRows(); ++fila) {
+        for (int columna = primeraColumna; columna <= ultimaColumna; ++columna)
+            hoja.celdas.append({fila, columna, ValorCelda(grilla.TextMatrix(fila, columna), true)});
+    }
+    for (int fila = primeraFila; fila <= ultimaFila; ++fila) {
+        for (int columna = primeraColumna; columna <= ultimaColumna; ++columna)
+            hoja.celdas.append({fila - primeraFila + grilla.FixedRows(), columna,
+                                ValorCelda(grilla.TextMatrix(fila, columna), false)});
+    }
+    return hoja;
+}
+
+bool EscribirLibro(const HojaExcel& hoja, const QString& archivo)
+{
+    const QByteArray ruta = archivo.toUtf8();
+    lxw_workbook* libro = workbook_new(ruta.constData());
+    if (!libro)
+        return false;
+    const QByteArray nombre = hoja.nombre.toUtf8();
+    const bool nombreValido = !hoja.nombre.isEmpty() && workbook_validate_sheet_name(libro, nombre.constData()) == LXW_NO_ERROR;
+    lxw_worksheet* pagina = workbook_add_worksheet(libro, nombreValido ? nombre.constData() : nullptr);
+
+    lxw_format* formatoTitulo = workbook_add_format(libro);
+    format_set_bold(formatoTitulo);
+    format_set_bottom(formatoTitulo, LXW_BORDER_THIN);
+
+    QHash<int, int> anchos;
+    for (const CeldaHoja& celda : hoja.celdas) {
+        lxw_format* formato = celda.fila < hoja.filasTitulo ? formatoTitulo : nullptr;
+        if (celda.valor.metaType().id() == QMetaType::Double) {
+            worksheet_write_number(pagina, lxw_row_t(celda.fila), lxw_col_t(celda.columna), celda.valor.toDouble(), formato);
+        } else {
+            const QByteArray texto = celda.valor.toString().toUtf8();
+            worksheet_write_string(pagina, lxw_row_t(celda.fila), lxw_col_t(celda.columna), texto.constData(), formato);
+        }
+        anchos[celda.columna] = qMax(anchos.value(celda.columna), int(TextoMostrado(celda.valor).size()));
+    }
+    for (auto ancho = anchos.cbegin(); ancho != anchos.cend(); ++ancho)
+        worksheet_set_column(pagina, lxw_col_t(ancho.key()), lxw_col_t(ancho.key()), qBound(2, ancho.value() + 2, 255), nullptr);
+
+    return workbook_close(libro) == LXW_NO_ERROR;
+}
+
+bool AbridorEscritorio::Abrir(const QString& archivo)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
+}
+
+QString ExportadorExcel::ExportarGrillaExcel(const Grilla& grilla, const QString& titulo)
+{
+    const QString generico = QStringLiteral("Generic");
+    if (grilla.Rows() < 2 || grilla.Rows() <= grilla.FixedRows()) {
+        mensajero_.Mostrar(textos_.TraerTexto(generico, QStringLiteral("NoHayDatos")), tituloMensajes_, Botones::Aceptar,
+                           Icono::Exclamacion);
+        return {};
+    }
+
+    const QString sinExcel = textos_.TraerTexto(generico, QStringLiteral("SinExcel"));
+    const QString tituloExcel = QStringLiteral("Imprimir a Excel");
+    QTemporaryFile archivo(QDir(carpeta_).filePath(NombreArchivo(titulo) + QStringLiteral("-XXXXXX.xlsx")));
+    archivo.setAutoRemove(false);
+    if (!archivo.open()) {
+        mensajero_.Mostrar(sinExcel, tituloExcel, Botones::Aceptar, Icono::Exclamacion);
+        return {};
+    }
+    archivo.close();
+    if (!EscribirLibro(ArmarHoja(grilla, titulo), archivo.fileName())) {
+        archivo.remove();
+        mensajero_.Mostrar(sinExcel, tituloExcel, Botones::Aceptar, Icono::Exclamacion);
+        return {};
+    }
+    if (!abridor_.Abrir(archivo.fileName()))
+        mensajero_.Mostrar(sinExcel, tituloExcel, Botones::Aceptar, Icono::Exclamacion);
+    return archivo.fileName();
+}
+
+} // namespace zeplar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <functional>
+
+class QWidget;
+
+namespace zeplar {
+
+class FuenteTextos;
+
+// Stores a text found on a window as that window's Spanish text.
+using CosechaTextos = std::function<void(const QString& seccion, const QString& etiqueta, const QString& texto)>;
+
+// The text of a label, or the default when the texts hold none for it.
+QString BuscarTraduccion(const FuenteTextos& textos, const QString& seccion, const QString& etiqueta,
+                         const QString& porDefecto);
+
+// Puts the window's controls into the current language. Section: the window's
+// object name; label: each control's object name (unnamed and Qt's own inner
+// widgets are left alone). Labels, buttons, check and radio boxes and any widget
+// with a "Caption" property change their text and then their tool tip (label
+// name + "_tt"); group boxes, menus and menu entries their text; tab widgets
+// their tab texts (name + index); toolbars the text and tool tip of each action
+// (name + index, name + index + "_tt"). Combos, grids, text boxes and the rest are
+// untouched, and so is the title. With a harvest, the window's title (under
+// "Caption") and every text and tool tip found are also stored. Never fails.
+void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const CosechaTextos& cosecha = {});
+
+} // namespace zeplar

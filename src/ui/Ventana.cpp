@@ -1,0 +1,252 @@
+#include "ui/Ventana.h"
+
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
+#include "common/Sesion.h"
+#include "ui/ColumnasGrilla.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Grilla.h"
+#include "ui/Monitores.h"
+#include "ui/ReglasGeometria.h"
+#include "ui/Traduccion.h"
+#include "ui/Unidades.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace zeplar {
+
+namespace {
+
+const QString kMenuRestablecer = QStringLiteral("zpopRfo");
+
+bool Normal(const QWidget* marco)
+{
+    return !(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+float Twips(int pixeles) { return float(PixelesATwips(pixeles)); }
+
+} // namespace
+
+Ventana::Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones)
+    : QObject(formulario), formulario_(formulario), contexto_(contexto), opciones_(opciones),
+      diseno_(formulario->size())
+{
+    setObjectName(QStringLiteral("qt_ventana"));
+    if (opciones_.clase == ClaseVentana::Pantalla)
+        PrepararPantalla(formulario);
+    formulario->installEventFilter(this);
+}
+
+Ventana* Ventana::Adjuntar(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones)
+{
+    if (Ventana* existente = De(formulario))
+        return existente;
+    return new Ventana(formulario, contexto, opciones);
+}
+
+Ventana* Ventana::De(const QWidget* formulario)
+{
+    return formulario ? formulario->findChild<Ventana*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget* Ventana::Marco() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(formulario_->parentWidget());
+    return sub ? static_cast<QWidget*>(sub) : formulario_;
+}
+
+QString Ventana::Clave() const
+{
+    return opciones_.clave.isEmpty() ? formulario_->objectName() : opciones_.clave;
+}
+
+template <typename Paso>
+void Ventana::ConBase(Paso paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBase& error) {
+        contexto_.base.AvisarError(error.error(), error.clase());
+    }
+}
+
+void Ventana::Cargar()
+{
+    cargada_ = true;
+    if (opciones_.proporcional) {
+        disposicion_.RegistrarDisposicion(formulario_);
+        disposicion_.RedimensionActiva = false;
+    }
+    if (!contexto_.sesion.ModoCaptura)
+        TraducirFormulario(formulario_, contexto_.textos);
+    formulario_->setWindowTitle(contexto_.textos.TraerTexto(formulario_->objectName(), QStringLiteral("Caption")));
+    RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
+    if (opciones_.siempreCentrada)
+        CentrarFormulario();
+    if (opciones_.clase == ClaseVentana::Pantalla)
+        CentrarEnMonitorSecundario(Marco());
+    if (opciones_.proporcional) {
+        disposicion_.RedimensionActiva = true;
+        disposicion_.RedimensionarControles(formulario_);
+    }
+}
+
+void Ventana::Descargar()
+{
+    ConBase([this] {
+        for (const QPointer<Grilla>& grilla : std::as_const(grillas_))
+            if (grilla)
+                GuardarColumnasGrilla(contexto_.geometria, *grilla, Clave());
+    });
+    GuardarFormulario();
+    contexto_.registro.Olvidar(formulario_);
+}
+
+void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint32 izquierda)
+{
+    GeometriaGuardada geometria{alto, ancho, arriba, izquierda};
+    ConBase([&] {
+        const std::optional<GeometriaGuardada> guardada = contexto_.geometria.Leer(Clave());
+        if (!guardada)
+            return;
+        const QRect lugar(TwipsAPixeles(guardada->izquierda), TwipsAPixeles(guardada->arriba),
+                          TwipsAPixeles(guardada->ancho), TwipsAPixeles(guardada->alto));
+        QList<QRect> zonas;
+        if (guardada->arriba == 0 && guardada->izquierda == 0)
+            zonas.append(lugar); // to be centred: only its size counts
+        else if (auto* sub = qobject_cast<QMdiSubWindow*>(Marco()))
+            zonas.append(sub->parentWidget()->rect());
+        else
+            for (const QScreen* pantalla : QGuiApplication::screens())
+                zonas.append(pantalla->geometry());
+        if (GeometriaAlAlcance(lugar, zonas))
+            geometria = *guardada;
+    });
+    QWidget* marco = Marco();
+    marco->resize(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
+    if (geometria.arriba == 0 && geometria.izquierda == 0)
+        CentrarFormulario();
+    else
+        marco->move(TwipsAPixeles(geometria.izquierda), TwipsAPixeles(geometria.arriba));
+}
+
+void Ventana::GuardarFormulario()
+{
+    const QWidget* marco = Marco();
+    if (!Normal(marco))
+        return;
+    ConBase([&] {
+        contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
+                                              PixelesATwips(marco->y()), PixelesATwips(marco->x())});
+    });
+}
+
+void Ventana::CentrarFormulario(const QWidget* referencia)
+{
+    QWidget* marco = Marco();
+    if (!Normal(marco))
+        return;
+    const float ancho = Twips(marco->width());
+    const float alto = Twips(marco->height());
+    const bool hija = qobject_cast<QMdiSubWindow*>(marco);
+    PuntoTwips punto;
+    if (referencia) {
+        const Ventana* capa = De(referencia);
+        const QWidget* r = capa ? capa->Marco() : referencia;
+        if (hija && !qobject_cast<const QMdiSubWindow*>(r))
+            punto = CentroEnZona(ancho, alto, 0, 0, Twips(r->width()), Twips(r->height()));
+        else
+            punto = CentroEnZona(ancho, alto, Twips(r->x()), Twips(r->y()), Twips(r->width()), Twips(r->height()));
+    } else if (hija && contexto_.principal) {
+        const VentanaPrincipal& p = *contexto_.principal;
+        punto = CentroEnPrincipal(ancho, alto, Twips(p.AnchoExterior()), Twips(p.AltoCliente()),
+                                  p.BarraMenuVisible(), Twips(p.AnchoBarraMenu()));
+    } else {
+        const QRect zona = hija ? marco->parentWidget()->rect()
+                                : (marco->screen() ? marco->screen() : QGuiApplication::primaryScreen())->geometry();
+        punto = CentroEnZona(ancho, alto, Twips(zona.x()), Twips(zona.y()), Twips(zona.width()), Twips(zona.height()));
+    }
+    marco->move(TwipsAPixeles(punto.izquierda), TwipsAPixeles(punto.arriba));
+}
+
+void Ventana::ReiniciarFormulario()
+{
+    if (contexto_.OmitirReinicio) {
+        contexto_.OmitirReinicio = false;
+        return;
+    }
+    RestablecerFormulario();
+}
+
+void Ventana::RestablecerFormulario()
+{
+    ConBase([this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
+    if (!contexto_.Reabrir(formulario_))
+        RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
+}
+
+bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
+{
+    if (!grillas_.contains(&grilla))
+        grillas_.append(&grilla);
+    bool restauradas = false;
+    ConBase([&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    return restauradas;
+}
+
+void Ventana::MostrarMenuEmergente()
+{
+    if (!contexto_.principal)
+        return;
+    contexto_.FormularioPopup = formulario_;
+    contexto_.principal->MostrarMenuEmergente(kMenuRestablecer);
+}
+
+bool Ventana::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != formulario_)
+        return false;
+    switch (evento->type()) {
+    case QEvent::Show:
+        if (!cargada_)
+            Cargar();
+        return false;
+    case QEvent::Close:
+        // The window decides first; only an accepted close unloads it.
+        static_cast<QObject*>(formulario_)->event(evento);
+        if (evento->isAccepted())
+            Descargar();
+        return true;
+    case QEvent::KeyPress: {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Escape) {
+            Marco()->close();
+            return true;
+        }
+        if (tecla == Qt::Key_F10) {
+            ReiniciarFormulario();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+        if (!contexto_.principal)
+            return false;
+        MostrarMenuEmergente();
+        return true;
+    case QEvent::Resize:
+        if (opciones_.proporcional && !formulario_->size().isEmpty())
+            disposicion_.RedimensionarControles(formulario_);
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace zeplar

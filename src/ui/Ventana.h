@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/Disposicion.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+
+class QWidget;
+
+namespace zeplar {
+
+class ContextoVentanas;
+class Grilla;
+
+enum class ClaseVentana {
+    Hija,    // a child of the main window (top-level while there is none)
+    Suelta,  // a dialog or top-level window
+    Pantalla // a public display: frameless, placed on another monitor, never ends the program
+};
+
+struct OpcionesVentana {
+    ClaseVentana clase = ClaseVentana::Hija;
+    // Key of the saved geometry; the window's name when empty.
+    QString clave;
+    // Opens centred whatever geometry was saved.
+    bool siempreCentrada = false;
+    // Scales its controls with its size.
+    bool proporcional = false;
+};
+
+// What every window does, attached to the window's widget so that the window
+// itself holds none of it. The window's object name is its name: the section of
+// its texts and the key of its saved geometry.
+//
+// Load (just before it first shows): translates its controls unless the text
+// harvest runs, takes its title from the texts ("Caption"), opens at its saved
+// size and place (its size when attached and centred when none is saved or the
+// saved place is out of reach), and, for a display, moves onto another monitor.
+// Unload (when a close is accepted): saves its geometry when it is neither
+// minimised nor maximised, and the column widths of the grids it restored.
+// Keys that no control takes: Esc closes, F10 resets. A right click that no
+// control takes opens the main window's popup menu "zpopRfo".
+class Ventana : public QObject {
+    Q_OBJECT
+public:
+    // Attach at the end of the window's constructor: its size then is its design size.
+    static Ventana* Adjuntar(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones = {});
+    // The layer attached to a window; none for any other widget.
+    static Ventana* De(const QWidget* formulario);
+
+    QWidget* Formulario() const { return formulario_; }
+    // What is moved and sized: the child-window frame around the window, else the window.
+    QWidget* Marco() const;
+    ClaseVentana Clase() const { return opciones_.clase; }
+    QString Clave() const;
+    bool Cargada() const { return cargada_; }
+    Disposicion& disposicion() { return disposicion_; }
+
+    // Size and place in twips: the saved ones when there are, else these; a top
+    // and left both 0 centre the window.
+    void RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint32 izquierda);
+    void GuardarFormulario();
+    // Centred on the main window's client area beside its side bar (a child), on
+    // its screen (any other window), or on a reference window.
+    void CentrarFormulario(const QWidget* referencia = nullptr);
+    // F10: forgets the saved geometry and opens the window afresh, at its design
+    // size, centred; does nothing but clear the context's OmitirReinicio when set.
+    void ReiniciarFormulario();
+    // The same without that check: what the main window's "Reestablecer Formulario" does.
+    void RestablecerFormulario();
+    // The grid's saved column widths (fitted to their contents without any); the
+    // widths are saved again at unload. True when a saved width was found.
+    bool RestaurarColumnasGrilla(Grilla& grilla);
+    // Opens the main window's popup menu on this window.
+    void MostrarMenuEmergente();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones);
+    void Cargar();
+    void Descargar();
+    // Runs a step that reaches the database; a failure is told to the operator.
+    template <typename Paso>
+    void ConBase(Paso paso);
+
+    QWidget* formulario_;
+    ContextoVentanas& contexto_;
+    OpcionesVentana opciones_;
+    QSize diseno_;
+    bool cargada_ = false;
+    Disposicion disposicion_;
+    QList<QPointer<Grilla>> grillas_;
+};
+
+} // namespace zeplar

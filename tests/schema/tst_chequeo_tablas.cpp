@@ -1,0 +1,210 @@
+#include "apoyo_CreacionEnTexto.h"
+#include "apoyo_TablasCreadas.h"
+#include "common/Consultas.h"
+#include "schema/ChequeoTablas.h"
+#include "schema/TablasEstacion.h"
+#include "schema/TablasEstacionUsuarios.h"
+#include "schema/TablasIdioma.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using pruebas::Contar;
+using pruebas::Fila;
+
+namespace {
+
+// Every table of the program with its default rows on a new database.
+const QList<QPair<const char*, int>> kTablas = {
+    {"formularios", 0}, {"mensajes", 0},        {"movtemp", 0},          {"maeemp", 1},        {"config", 1},
+    {"maeusu", 2},      {"maeact", 1},          {"maemod", 4},           {"miembros", 1},      {"maeparusu", 1},
+    {"maecdc", 0},      {"maegra", 19},         {"maeare", 1},           {"movcom", 0},        {"fallos", 0},
+    {"movdll", 0},      {"maetdc", 4},          {"movtor", 0},           {"maecat", 10},       {"maecdf", 0},
+    {"formas", 24},     {"maejoy", 5},          {"sec_users", 1},        {"sec_users_groups", 1},
+    {"sec_logged", 0},  {"sec_groups_apps", 1}, {"imagenes", 0},         {"maebra", 528},      {"maesex", 2},
+    {"maecla", 0},      {"centros", 0},         {"maeniv", 0},           {"maetso", 0},        {"movexa", 0},
+    {"maeaut", 0},      {"maetto", 2},          {"maeesc", 0},           {"movmll", 0},        {"maecar", 6},
+    {"maeequ", 6},      {"maepes", 23},         {"maeeda", 8},           {"maegrd", 0},        {"maefrm", 0},
+    {"maeuni", 0},
+};
+
+// Records the statements that reach the engine; can make the n-th statement
+// that begins with a given text fail as the engine would.
+class CreacionVigilada : public Creacion {
+public:
+    using Creacion::Creacion;
+
+    QStringList sentencias;
+    QString fallarEn;
+    int fallarTras = 0;
+
+protected:
+    void Ejecutar(const QString& sentencia, const QVariantList& valores) override
+    {
+        if (!fallarEn.isEmpty() && sentencia.startsWith(fallarEn, Qt::CaseInsensitive) && fallarTras-- == 0)
+            throw ErrorBase(QSqlError(QStringLiteral("refused"), QString(), QSqlError::StatementError), ClaseFallo::Otro);
+        sentencias << sentencia;
+        Creacion::Ejecutar(sentencia, valores);
+    }
+};
+
+// What the login window creates before the check.
+void CrearTablasDelIngreso(Creacion& creacion)
+{
+    CrearTablaFormularios(creacion);
+    CrearTablaMensajes(creacion);
+    CrearTablaMovtemp(creacion);
+    CrearTablaMaeemp(creacion);
+}
+
+QStringList Conteos(BaseDatos& base)
+{
+    QStringList conteos;
+    for (const auto& [tabla, filas] : kTablas)
+        conteos << QStringLiteral("%1 %2").arg(QLatin1String(tabla)).arg(
+            ExisteTabla(base, QLatin1String(tabla)) ? Contar(base, QLatin1String(tabla)) : -1);
+    return conteos;
+}
+
+// The text statements of a check, with the tables they create taken as made.
+class ChequeoEnTexto : public pruebas::CreacionEnTexto {
+public:
+    using CreacionEnTexto::CreacionEnTexto;
+    QStringList creadas;
+
+protected:
+    void Ejecutar(const QString& sentencia, const QVariantList& valores) override
+    {
+        static const QRegularExpression creacion(QStringLiteral("^create table (\\w+)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const auto encontrada = creacion.match(sentencia);
+        if (encontrada.hasMatch()) {
+            creadas << encontrada.captured(1).toLower();
+            existentes.insert(creadas.last());
+        }
+        CreacionEnTexto::Ejecutar(sentencia, valores);
+    }
+};
+
+} // namespace
+
+class PruebaChequeoTablas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // An empty database becomes a complete one: every table with exactly its
+    // default rows; a second check sends no statement and changes nothing; a
+    // check after two tables were lost makes those two again.
+    void baseVacia_data() { pruebas::AgregarMotores(); }
+    void baseVacia()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        Sesion sesion;
+        sesion.UsuarioActual = 3;
+        CreacionVigilada creacion(base, textos, sesion);
+        CrearTablasDelIngreso(creacion);
+        ChequearTablas(creacion);
+
+        QStringList esperados;
+        for (const auto& [tabla, filas] : kTablas)
+            esperados << QStringLiteral("%1 %2").arg(QLatin1String(tabla)).arg(filas);
+        QCOMPARE(Conteos(base), esperados);
+        QCOMPARE(Fila(base, "select codigo, inicio, recuerda from config"), (QStringList{"3", "0", "1"}));
+        QCOMPARE(Fila(base, "select parcod, parare, parmdp, parfil from maeparusu"), (QStringList{"3", "3", "1", "nuevo"}));
+        QCOMPARE(Fila(base, "select areid, arenum from maeare"), (QStringList{"3", "1"}));
+        QCOMPARE(Fila(base, "select joynom from maejoy where joyreg = 3"), QStringList{"SPEED"});
+        QCOMPARE(Fila(base, "select carnom from maecar where carcod = 4"), QStringList{"JEFE DE AREA"});
+        QCOMPARE(Fila(base, "select ttonom from maetto where ttocod = 2"), QStringList{"CADETES Y ADULTOS"});
+        QCOMPARE(Fila(base, "select bracol from maebra where branum = 20 and braitm = 4"), QStringList{"2"});
+        QCOMPARE(Fila(base, "select usunom, usukey from maeusu where usureg = 2"), (QStringList{"Administrador", "7350"}));
+
+        creacion.sentencias.clear();
+        ChequearTablas(creacion);
+        QCOMPARE(creacion.sentencias, QStringList());
+        QCOMPARE(Conteos(base), esperados);
+
+        // Only the missing tables are made, each once although tested twice.
+        base.Ejecutar(QStringLiteral("drop table fallos"));
+        base.Ejecutar(QStringLiteral("drop table maejoy"));
+        ChequearTablas(creacion);
+        const QStringList creadas = creacion.sentencias.filter(
+            QRegularExpression(QStringLiteral("^create table"), QRegularExpression::CaseInsensitiveOption));
+        QCOMPARE(creadas.size(), 2);
+        QVERIFY(creadas.at(0).startsWith(QStringLiteral("create table fallos"), Qt::CaseInsensitive));
+        QVERIFY(creadas.at(1).startsWith(QStringLiteral("create table maejoy"), Qt::CaseInsensitive));
+        QCOMPARE(Conteos(base), esperados);
+    }
+
+    // A creator that fails stops the check at its step: its table is not left
+    // half-made, later steps are not run, and the next check completes.
+    void creadorQueFalla_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("sentencia");
+        QTest::addColumn<int>("tras");
+        QTest::addColumn<int>("paso");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("siguiente");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, fifth form", motor) << m << "INSERT INTO formas" << 4 << 17 << "formas" << "maejoy";
+            QTest::addRow("%s, second role", motor) << m << "INSERT INTO maecar" << 1 << 37 << "maecar" << "maeequ";
+        }
+    }
+    void creadorQueFalla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, sentencia);
+        QFETCH(int, tras);
+        QFETCH(int, paso);
+        QFETCH(QString, tabla);
+        QFETCH(QString, siguiente);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        CreacionVigilada creacion(base, textos, sesion);
+        CrearTablasDelIngreso(creacion);
+        creacion.fallarEn = sentencia;
+        creacion.fallarTras = tras;
+        try {
+            ChequearTablas(creacion);
+            QFAIL("the check went on past a failing creator");
+        } catch (const ErrorChequeo& error) {
+            QCOMPARE(error.paso(), paso);
+            QCOMPARE(error.tabla(), tabla);
+            QCOMPARE(error.descripcion(), QStringLiteral("refused"));
+        }
+        QVERIFY(!ExisteTabla(base, tabla));
+        QVERIFY(!ExisteTabla(base, siguiente));
+        QVERIFY(ExisteTabla(base, QStringLiteral("config")));
+
+        creacion.fallarEn.clear();
+        ChequearTablas(creacion);
+        for (const auto& [nombre, filas] : kTablas)
+            QCOMPARE(Contar(base, QLatin1String(nombre)), filas);
+    }
+
+    // On SQL Server the check creates the 41 tables in its order, every
+    // auto-number key at least 32-bit.
+    void ordenEnSqlServer()
+    {
+        ChequeoEnTexto texto(QStringLiteral("Sql Server 2008"));
+        for (const char* tabla : {"formularios", "mensajes", "movtemp", "maeemp"})
+            texto.existentes.insert(QString::fromLatin1(tabla));
+        ChequearTablas(texto);
+        QStringList esperadas;
+        for (const auto& [tabla, filas] : kTablas.mid(4))
+            esperadas << QString::fromLatin1(tabla);
+        QCOMPARE(texto.creadas, esperadas);
+        QCOMPARE(texto.sentencias.filter(QStringLiteral("drop table")), QStringList());
+        QCOMPARE(texto.sentencias.filter(QRegularExpression(QStringLiteral("smallint not null IDENTITY"),
+                                                            QRegularExpression::CaseInsensitiveOption)),
+                 QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaChequeoTablas)
+#include "tst_chequeo_tablas.moc"

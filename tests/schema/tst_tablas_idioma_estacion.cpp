@@ -1,0 +1,229 @@
+#include "apoyo_CreacionEnTexto.h"
+#include "apoyo_TablasCreadas.h"
+#include "common/ArchivoTexto.h"
+#include "common/Consultas.h"
+#include "common/TextosIdioma.h"
+#include "schema/CargaIdioma.h"
+#include "schema/TablasEstacion.h"
+#include "schema/TablasIdioma.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using pruebas::AgregarVaciado;
+using pruebas::Fila;
+
+namespace {
+
+// The language files shipped with the program, in this test's program folder.
+void CopiarArchivosIdioma()
+{
+    const QDir origen(QFINDTESTDATA("../../data/Languages"));
+    QVERIFY(origen.exists());
+    QDir().mkpath(RutaArchivoIdioma(QString()));
+    for (const char* nombre : {"avisos.csv", "formularios.csv", "mensajes.csv"}) {
+        const QString destino = RutaArchivoIdioma(QLatin1String(nombre));
+        QFile::remove(destino);
+        QVERIFY(QFile::copy(origen.filePath(QLatin1String(nombre)), destino));
+    }
+}
+
+int LineasConTexto(const QString& ruta)
+{
+    int lineas = 0;
+    for (const QString& linea : LeerArchivoTexto(ruta).split(QLatin1Char('\n')))
+        lineas += linea.trimmed().isEmpty() ? 0 : 1;
+    return lineas;
+}
+
+} // namespace
+
+class PruebaTablasIdiomaEstacion : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpetaPrograma_;
+
+private slots:
+    void initTestCase() { qputenv("ZEPLAR_HOME", carpetaPrograma_.path().toUtf8()); }
+    void init() { CopiarArchivosIdioma(); }
+
+    // The statements as SQL Server receives them: every key at least 32-bit.
+    void sentenciasSqlServer()
+    {
+        pruebas::CreacionEnTexto creacion(QStringLiteral("Sql Server 2008"));
+        creacion.sesion.UsuarioActual = 3;
+        creacion.sesion.NombreEmpresa = QStringLiteral("Dojang O'Neill");
+        creacion.existentes = {QStringLiteral("fallos")};
+        for (auto creador : {CrearTablaFormularios, CrearTablaMensajes, CrearTablaFallos, CrearTablaMovtemp,
+                             CrearTablaConfig, CrearTablaMaefrm, CrearTablaMaegrd})
+            creador(creacion);
+        const QString textos = QStringLiteral("formulario varchar(30), etiqueta varchar(30), sp varchar(80), "
+                                              "en varchar(80), pt varchar(80), nd varchar(80), "
+                                              "registro int not null IDENTITY PRIMARY KEY)");
+        QCOMPARE(creacion.sentencias,
+                 (QStringList{
+                     QStringLiteral("create table formularios (") + textos,
+                     QStringLiteral("create table mensajes (") + textos,
+                     QStringLiteral("drop table fallos"),
+                     QStringLiteral("create table fallos (operacion varchar(20), juez varchar(50), area smallInt, "
+                                    "round smallInt, color smallInt, puntos real, "
+                                    "registro int not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("create table movtemp (tmpkey varchar(50), tmpdet varchar(255), tmpusr smallint, "
+                                    "tmpreg bigint not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("create table config (codigo smallInt, empresa varchar(50), usuario varchar(50), "
+                                    "clave bigint, inicio smallInt, recuerda smallInt, toolbar smallInt, "
+                                    "registro int not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("insert into config (codigo, empresa, usuario, clave, inicio, recuerda, toolbar) "
+                                    "values (?, ?, ?, ?, ?, ?, ?)"),
+                     QStringLiteral("create table maefrm (usuario smallint, formulario varchar(50), alto bigint, "
+                                    "ancho bigint, arriba bigint, izquierda bigint, "
+                                    "registro bigint not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("create table maegrd (usuario smallint, formulario varchar(50), "
+                                    "columna varchar(50), ancho bigint, registro bigint not null IDENTITY PRIMARY KEY)"),
+                 }));
+        QCOMPARE(creacion.valores.at(6),
+                 (QVariantList{3, QStringLiteral("Dojang O'Neill"), QStringLiteral("Administrador"), 7350LL, 0, 1, 0}));
+    }
+
+    // Each table is emptied by its creator and numbers its rows from 1 again.
+    void vaciado_data()
+    {
+        pruebas::ColumnasDeVaciado();
+        const QByteArray textos = "insert into %1 (formulario, etiqueta, sp) values ('frm', 'lbl', 'texto')";
+        AgregarVaciado("formularios", CrearTablaFormularios,
+                       QByteArray(textos).replace("%1", "formularios").constData(), "registro");
+        AgregarVaciado("mensajes", CrearTablaMensajes, QByteArray(textos).replace("%1", "mensajes").constData(),
+                       "registro");
+        AgregarVaciado("fallos", CrearTablaFallos,
+                       "insert into fallos (operacion, juez, area, round, color, puntos) "
+                       "values ('punto', '1', 1, 1, 2, 1.5)",
+                       "registro");
+        AgregarVaciado("movtemp", CrearTablaMovtemp,
+                       "insert into movtemp (tmpkey, tmpdet, tmpusr) values ('Idioma', 'English', 1)", "tmpreg");
+        AgregarVaciado("maefrm", CrearTablaMaefrm,
+                       "insert into maefrm (usuario, formulario, alto, ancho, arriba, izquierda) "
+                       "values (1, 'frmlogin', 7815, 12480, 0, 0)",
+                       "registro");
+        AgregarVaciado("maegrd", CrearTablaMaegrd,
+                       "insert into maegrd (usuario, formulario, columna, ancho) "
+                       "values (1, 'frmlogin', 'Grilla.ColWidth(1)', 1200)",
+                       "registro");
+    }
+    void vaciado() { pruebas::ComprobarVaciado(); }
+
+    // config holds the current station's row only, and its key goes past 16 bits.
+    void config_data() { pruebas::AgregarMotores(); }
+    void config()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        Sesion sesion;
+        sesion.UsuarioActual = 3;
+        sesion.NombreEmpresa = QStringLiteral("Dojang O'Neill");
+        sesion.IdiomaActual = QStringLiteral("English");
+        const TextosIdioma textos(base, sesion);
+        Creacion creacion(base, textos, sesion);
+        CrearTablasIdiomaFaltantes(base, creacion);
+        CrearTablaConfig(creacion);
+        base.Ejecutar(QStringLiteral("insert into config (codigo) values (4)"));
+        CrearTablaConfig(creacion);
+        QCOMPARE(Fila(base, QStringLiteral("select codigo, empresa, usuario, clave, inicio, recuerda, toolbar, "
+                                           "registro from config")),
+                 (QStringList{"3", "Dojang O'Neill", "Administrator", "7350", "0", "1", "0", "1"}));
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("config")), 1);
+        base.Ejecutar(QStringLiteral("insert into config (codigo, registro) values (5, 70000)"));
+        base.Ejecutar(QStringLiteral("insert into config (codigo) values (6)"));
+        QCOMPARE(Fila(base, QStringLiteral("select registro from config where codigo = 6")), QStringList{"70001"});
+    }
+
+    // A new database gets the shipped language files in its tables, and the
+    // texts follow the current language; tables that exist are left alone.
+    void cargaAlInicio_data() { pruebas::AgregarMotores(); }
+    void cargaAlInicio()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        Sesion sesion;
+        const TextosIdioma textos(base, sesion);
+        Creacion creacion(base, textos, sesion);
+        CrearTablasIdiomaFaltantes(base, creacion);
+        for (const char* tabla : {"formularios", "mensajes"})
+            QCOMPARE(pruebas::Contar(base, QLatin1String(tabla)),
+                     LineasConTexto(RutaArchivoIdioma(QLatin1String(tabla) + QStringLiteral(".csv"))));
+        base.Ejecutar(QStringLiteral("delete from mensajes"));
+        CrearTablasIdiomaFaltantes(base, creacion);
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("mensajes")), 0);
+
+        const QList<std::pair<QString, QString>> idiomas = {{QStringLiteral("Español"), QStringLiteral("Inicio de sesión")},
+                                                            {QStringLiteral("English"), QStringLiteral("Log in")},
+                                                            {QStringLiteral("Português"), QStringLiteral("Início de sessão")}};
+        for (const auto& [idioma, titulo] : idiomas) {
+            sesion.IdiomaActual = idioma;
+            QCOMPARE(textos.TraerTexto(QStringLiteral("frmlogin"), QStringLiteral("Caption")), titulo);
+        }
+    }
+
+    // A file that does not load leaves its table missing, for the next start to
+    // try again; the other table is created and loaded all the same.
+    void cargaFallida_data() { pruebas::AgregarMotores(); }
+    void cargaFallida()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        QFile archivo(RutaArchivoIdioma(QStringLiteral("formularios.csv")));
+        QVERIFY(archivo.open(QIODevice::Append));
+        archivo.write("frmlogin;Caption\r\n");
+        archivo.close();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        try {
+            CrearTablasIdiomaFaltantes(base, creacion);
+            QFAIL("the bad file was loaded");
+        } catch (const ErrorArchivo& error) {
+            QCOMPARE(error.linea(), LineasConTexto(archivo.fileName()));
+        }
+        QVERIFY(!ExisteTabla(base, QStringLiteral("formularios")));
+        QVERIFY(ExisteTabla(base, QStringLiteral("mensajes")));
+        QVERIFY(pruebas::Contar(base, QStringLiteral("mensajes")) > 0);
+    }
+
+    // Every notice the program needs before a database is open is in the shipped
+    // file in Spanish, English and Portuguese, each line with its six fields.
+    void avisosCompletos()
+    {
+        const QStringList claves = {
+            "Error01", "Error02", "Error03", "Error04", "Error05", "Error06", "Error07", "Error08", "Error09",
+            "Error10", "Xampp1", "Xampp2", "Xampp3", "Xampp4", "Xampp5", "Atencion", "Intentando", "Ejecutandose",
+            "usuario", "Ruta", "IpNew", "Chequeo de tablas", "Inicializar pa", "Inicializar todo", "Setup Caption",
+            "AccesoDenegado", "NombreBaseInvalido", "ArchivoNoCreado", "SinConexion", "ArchivoTablaInvalido"};
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        Sesion sesion;
+        const TextosIdioma textos(base, sesion);
+        for (const QString& clave : claves) {
+            QSet<QString> traducciones;
+            for (const char* idioma : {"Español", "English", "Português"}) {
+                sesion.IdiomaActual = QString::fromUtf8(idioma);
+                const QString texto = textos.TraerTexto(QStringLiteral("Aviso"), clave);
+                QVERIFY2(!texto.isEmpty(), qPrintable(clave + QLatin1Char(' ') + sesion.IdiomaActual));
+                traducciones << texto;
+            }
+            QVERIFY2(traducciones.size() > 1, qPrintable(clave));
+        }
+        sesion.IdiomaActual = QStringLiteral("Español");
+        QCOMPARE(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Intentando")),
+                 QStringLiteral("Intentando conectar con el servidor aguarde un instante..."));
+        for (const char* nombre : {"avisos.csv", "formularios.csv", "mensajes.csv"})
+            for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QLatin1String(nombre))).split(QStringLiteral("\r\n")))
+                QVERIFY2(linea.isEmpty() || (linea.count(QLatin1Char(';')) == 5 && linea.endsWith(QLatin1Char(';'))),
+                         qPrintable(linea));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaTablasIdiomaEstacion)
+#include "tst_tablas_idioma_estacion.moc"

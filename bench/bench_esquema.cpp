@@ -3,8 +3,8 @@
 // embedded engine (sqlite3) and, when ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and
 // _CLAVE name a server, on MariaDB (mariadb, mariadb-dump).
 
+#include "apoyo_bench.h"
 #include "common/BaseDatos.h"
-#include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "schema/ChequeoTablas.h"
@@ -16,25 +16,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdio>
 
 using namespace zeplar;
+using bench::Ejecutar;
+using bench::MensajeroDeConsola;
 
 namespace {
-
-// Messages go to the terminal; nobody is there to answer them.
-class MensajeroDeConsola : public Mensajero {
-public:
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones, Icono) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
-        return Respuesta::Cancelar;
-    }
-    void TerminarPrograma() override { std::exit(1); }
-};
 
 // Seconds that Zeplar takes to make a new database complete: the tables of the
 // login window and the table check.
@@ -50,25 +40,6 @@ double CrearConZeplar(BaseDatos& base)
     CrearTablaMovtemp(creacion);
     CrearTablaMaeemp(creacion);
     ChequearTablas(creacion);
-    return reloj.nsecsElapsed() / 1e9;
-}
-
-// Runs a client with its input and output files (empty for none); seconds taken.
-double Ejecutar(const QString& programa, const QStringList& argumentos, const QString& entrada,
-                const QString& salida, const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment())
-{
-    QProcess proceso;
-    proceso.setProcessEnvironment(entorno);
-    if (!entrada.isEmpty())
-        proceso.setStandardInputFile(entrada);
-    if (!salida.isEmpty())
-        proceso.setStandardOutputFile(salida);
-    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer reloj;
-    reloj.start();
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
-        throw std::runtime_error(qPrintable(QStringLiteral("%1 failed: %2").arg(programa, proceso.errorString())));
     return reloj.nsecsElapsed() / 1e9;
 }
 
@@ -99,27 +70,18 @@ void MedirSqlite(const QTemporaryDir& carpeta)
 
 void MedirMariaDb(const QTemporaryDir& carpeta)
 {
-    const QString servidor = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_SERVIDOR");
-    if (servidor.isEmpty()) {
+    const bench::ServidorMariaDb servidor = bench::ServidorMariaDb::DelEntorno();
+    if (!servidor.Hay()) {
         std::printf("MariaDB  skipped: set ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and _CLAVE to measure it\n");
         return;
     }
-    const QString usuario = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_USUARIO");
-    const QString clave = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_CLAVE");
-    const QString anfitrion = servidor.section(QLatin1Char(':'), 0, 0);
-    const QString puerto = servidor.contains(QLatin1Char(':')) ? servidor.section(QLatin1Char(':'), 1) : QStringLiteral("3306");
     const QString original = QStringLiteral("zeplar_bench_%1").arg(QCoreApplication::applicationPid());
     const QString copia = original + QStringLiteral("_copia");
     const QString volcado = carpeta.filePath(QStringLiteral("mariadb.sql"));
-    // The password reaches the clients through their environment, not their arguments.
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("MYSQL_PWD"), clave);
-    const QStringList conexion{QStringLiteral("--no-defaults"), QStringLiteral("--host=") + anfitrion,
-                               QStringLiteral("--port=") + puerto, QStringLiteral("--user=") + usuario};
 
     MensajeroDeConsola mensajero;
     BaseDatos base(mensajero);
-    base.Conectar({QStringLiteral("MySql"), servidor, original, usuario, clave});
+    base.Conectar({QStringLiteral("MySql"), servidor.servidor, original, servidor.usuario, servidor.clave});
     if (!base.BaseConectada())
         throw std::runtime_error("the MariaDB server did not open the database");
     const auto borrar = [&] {
@@ -128,9 +90,11 @@ void MedirMariaDb(const QTemporaryDir& carpeta)
     };
     try {
         const double zeplar = CrearConZeplar(base);
-        Ejecutar(QStringLiteral("mariadb-dump"), conexion + QStringList{original}, QString(), volcado, entorno);
+        Ejecutar(QStringLiteral("mariadb-dump"), servidor.conexion + QStringList{original}, QString(), volcado,
+                 servidor.entorno);
         base.Ejecutar(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copia));
-        const double carga = Ejecutar(QStringLiteral("mariadb"), conexion + QStringList{copia}, volcado, QString(), entorno);
+        const double carga = Ejecutar(QStringLiteral("mariadb"), servidor.conexion + QStringList{copia}, volcado,
+                                      QString(), servidor.entorno);
         Informar("MariaDB", "mariadb", zeplar, carga);
     } catch (...) {
         borrar();

@@ -13,6 +13,7 @@ ZEPLAR_PAQUETES=(
   libxlsxwriter-dev libquazip1-qt6-dev libsqlite3-dev
   sqlite3
   fonts-dejavu-core
+  poppler-utils
 )
 
 zeplar_como_root() {

@@ -1,11 +1,11 @@
+#include "app/CopiaUnica.h"
+#include "app/ModoAyuda.h"
+#include "app/Programa.h"
 #include "common/AjustesPrograma.h"
-#include "common/BaseDatos.h"
 #include "common/Carpetas.h"
-#include "common/MensajeroQt.h"
 
-#include <QtCore/QTimer>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 
 using namespace zeplar;
 
@@ -13,23 +13,18 @@ int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeplar"));
+    AjustesPrograma::AsegurarArchivo();
 
-    MensajeroQt mensajero;
-    BaseDatos base(mensajero);
-    QLabel ventana;
-    ventana.setWindowTitle(QStringLiteral("Zeplar"));
-    ventana.setMargin(24);
+    Programa programa;
+    CopiaUnica copia(RutaPrograma(QStringLiteral("Zeplar.lock")));
+    const QString ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (!copia.Comprobar(programa.mensajero(), programa.textos(), ejecutable))
+        return 0;
 
-    QTimer::singleShot(0, [&] {
-        AjustesPrograma::AsegurarArchivo();
-        const QString archivo = RutaPrograma(QStringLiteral("Zeplar.mdb"));
-        base.Conectar({QStringLiteral("Access"), QString(), archivo, QString(), QString()});
-        if (!base.BaseConectada()) {
-            QApplication::exit(1);
-            return;
-        }
-        ventana.setText(archivo);
-        ventana.show();
-    });
+    const QStringList argumentos = QCoreApplication::arguments();
+    if (argumentos.size() == 2 && argumentos.at(1) == QLatin1String("/help"))
+        return MostrarSoloMantenimiento(programa);
+
+    programa.MostrarLogin();
     return QApplication::exec();
 }

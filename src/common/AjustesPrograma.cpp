@@ -23,6 +23,23 @@ const std::pair<const char*, const char*> kPredeterminados[] = {
     {"SqlServer/Controlador", "FreeTDS"},
     {"SqlServer/Usuario2000", "sa"},
     {"SqlServer/Clave2000", ""},
+    {"SqlServer/UsuarioLocal", "sa"},
+    {"SqlServer/ClaveLocal", "4069"},
+    {"Presets/MySqlRemotoServidor", ""},
+    {"Presets/MySqlRemotoUsuario", ""},
+    {"Presets/MySqlRemotoClave", ""},
+    {"Presets/MySqlRemotoBase", ""},
+    {"Presets/SqlServerRemotoServidor", ""},
+    {"Presets/SqlServerRemotoUsuario", ""},
+    {"Presets/SqlServerRemotoClave", ""},
+    {"Presets/SqlServerRemotoBase", ""},
+    {"Presets/SqlServerRemotoHost", ""},
+    {"Comandos/Impresoras", "system-config-printer"},
+    {"Comandos/Bluetooth", "blueman-manager"},
+    {"Comandos/Joysticks", "jstest-gtk"},
+    {"Direcciones/VideoTutorial", ""},
+    {"Direcciones/SitioWeb", ""},
+    {"ServidorLocal/Programa", ""},
 };
 
 const char* Predeterminado(const QString& clave)

@@ -4,6 +4,7 @@
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/Regional.h"
+#include "common/TiposCampo.h"
 #include "common/Transaccion.h"
 
 #include <QtCore/QLocale>
@@ -47,26 +48,37 @@ bool EsNumero(QMetaType tipo)
 }
 
 // The columns a file line fills: all but the auto-number key.
-QList<QSqlField> ColumnasCarga(BaseDatos& base, const QString& tabla)
+// A column the rows are written into, and whether it holds numbers.
+struct Columna {
+    QSqlField campo;
+    bool numerica = false;
+};
+
+QList<Columna> ColumnasCarga(BaseDatos& base, const QString& tabla)
 {
     const QSqlRecord registro = base.conexion().record(tabla);
-    if (registro.isEmpty())
-        base.Ejecutar(QStringLiteral("select * from ") + tabla); // the engine's own word on a missing table
-    QList<QSqlField> columnas;
+    // The engine's own word on a missing table; SQLite tells the declared types here.
+    QSqlQuery vacia = base.Ejecutar(QStringLiteral("select * from %1 where 1 = 0").arg(tabla));
+    QHash<QString, bool> numericas;
+    for (const TipoCampo& tipo : TiposDeConsulta(vacia)) {
+        const ClaseCampo clase = ClaseDeTipo(tipo.ado);
+        numericas.insert(tipo.nombre.toLower(), clase == ClaseCampo::Entero || clase == ClaseCampo::Real);
+    }
+    QList<Columna> columnas;
     for (int i = 0; i < registro.count(); ++i)
         if (!registro.field(i).isAutoValue())
-            columnas.append(registro.field(i));
+            columnas.append({registro.field(i), numericas.value(registro.fieldName(i).toLower())});
     return columnas;
 }
 
 // A field as the column takes it; nothing when a numeric column gets no number.
-std::optional<QVariant> Valor(const QString& texto, const QSqlField& columna)
+std::optional<QVariant> Valor(const QString& texto, const Columna& columna)
 {
-    if (!EsNumero(columna.metaType()))
+    if (!columna.numerica)
         return QVariant(texto);
     const QString cifras = texto.trimmed();
     if (cifras.isEmpty())
-        return QVariant(columna.metaType());
+        return QVariant(columna.campo.metaType());
     bool entero = false;
     const qlonglong numero = cifras.toLongLong(&entero);
     if (entero)
@@ -76,7 +88,7 @@ std::optional<QVariant> Valor(const QString& texto, const QSqlField& columna)
     return QVariant(ConvertirADoble(cifras));
 }
 
-QList<Fila> LeerFilas(const QString& ruta, const QString& separador, const QList<QSqlField>& columnas)
+QList<Fila> LeerFilas(const QString& ruta, const QString& separador, const QList<Columna>& columnas)
 {
     const QString contenido = LeerArchivoTexto(ruta);
     QList<Fila> filas;
@@ -128,12 +140,12 @@ qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString&
 {
     if (!Dialecto::EsIdentificador(tabla))
         throw std::invalid_argument("not a table name");
-    const QList<QSqlField> columnas = ColumnasCarga(base, tabla);
+    const QList<Columna> columnas = ColumnasCarga(base, tabla);
     const QList<Fila> filas = LeerFilas(ruta, Separador(separador), columnas);
 
     QStringList nombres;
-    for (const QSqlField& columna : columnas)
-        nombres << base.dialecto().CitarIdentificador(columna.name());
+    for (const Columna& columna : columnas)
+        nombres << base.dialecto().CitarIdentificador(columna.campo.name());
     const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
                             .arg(tabla, nombres.join(QStringLiteral(", ")),
                                  QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", ")));

@@ -102,7 +102,6 @@ DialogoAyuda::DialogoAyuda(PeticionAyuda& peticion, QWidget* padre)
     peticion_.nColIni = 1;
     lista_.setColumna(peticion_.nColIni);
     MostrarFilas();
-    grilla_->setCol(lista_.Columna());
     setWindowTitle(peticion_.sCaption.isEmpty() || peticion_.sCaption == u"0" ? QStringLiteral("Ayuda")
                                                                                 : peticion_.sCaption);
 
@@ -163,6 +162,7 @@ void DialogoAyuda::MostrarFilas()
         grilla_->setTextMatrix(0, i, peticion_.arrTitulos.value(i));
     grilla_->CargarFilas(lista_.Filas());
     grilla_->setRow(1);
+    grilla_->setCol(lista_.Columna());
     CompletarColumnas();
 }
 

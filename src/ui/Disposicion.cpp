@@ -28,7 +28,20 @@ namespace {
 bool EsControl(const QWidget* widget)
 {
     const QString nombre = widget->objectName();
-    return !widget->isWindow() && !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
+    return !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
+}
+
+// The window's controls in order, leaving out other windows and what they hold.
+void ReunirControles(const QWidget* padre, QList<QWidget*>& controles)
+{
+    for (QObject* hijo : padre->children()) {
+        auto* widget = qobject_cast<QWidget*>(hijo);
+        if (!widget || widget->isWindow())
+            continue;
+        if (EsControl(widget))
+            controles.append(widget);
+        ReunirControles(widget, controles);
+    }
 }
 
 TratoControl Trato(const QWidget* widget)
@@ -54,9 +67,9 @@ void Disposicion::RegistrarDisposicion(QWidget* ventana)
 {
     RedimensionActiva = true;
     controles_.clear();
-    for (QWidget* control : ventana->findChildren<QWidget*>()) {
-        if (!EsControl(control))
-            continue;
+    QList<QWidget*> controles;
+    ReunirControles(ventana, controles);
+    for (QWidget* control : controles) {
         const QRect lugar = control->geometry();
         const qreal puntos = control->font().pointSizeF();
         controles_.append({control, Trato(control),

@@ -47,8 +47,8 @@ ControlEscalado EscalarControl(const RegistroControl& registro, TratoControl tra
 // another control's record.
 class Disposicion {
 public:
-    // The controls are the window's named widgets (Qt's inner parts and popup
-    // windows aside); menus and timers are not widgets and take no record.
+    // The controls are the window's named widgets, Qt's inner parts and the
+    // windows it holds (menus, dialogs) aside; timers take no record.
     // Switches the re-layout on.
     void RegistrarDisposicion(QWidget* ventana);
     // Scales every recorded control to the window's current client size; nothing
@@ -58,7 +58,6 @@ public:
     bool RedimensionActiva = false;
 
     int Registros() const { return int(controles_.size()); }
-    QSizeF TamanoDiseno() const { return diseno_; }
 
 private:
     struct Control {

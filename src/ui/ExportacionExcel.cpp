@@ -3,13 +3,13 @@
 #include "common/Conversiones.h"
 #include "common/Mensajero.h"
 #include "common/Textos.h"
+#include "ui/BibliotecaXlsx.h"
 #include "ui/Grilla.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <xlsxwriter.h>
 
 namespace zeplar {
 
@@ -77,33 +77,40 @@ HojaExcel ArmarHoja(const Grilla& grilla, const QString& titulo)
 
 bool EscribirLibro(const HojaExcel& hoja, const QString& archivo)
 {
+    const BibliotecaXlsx* x = CargarBibliotecaXlsx();
+    if (!x)
+        return false;
     const QByteArray ruta = archivo.toUtf8();
-    lxw_workbook* libro = workbook_new(ruta.constData());
+    lxw_workbook* libro = x->workbook_new(ruta.constData());
     if (!libro)
         return false;
     const QByteArray nombre = hoja.nombre.toUtf8();
-    const bool nombreValido = !hoja.nombre.isEmpty() && workbook_validate_sheet_name(libro, nombre.constData()) == LXW_NO_ERROR;
-    lxw_worksheet* pagina = workbook_add_worksheet(libro, nombreValido ? nombre.constData() : nullptr);
+    const bool nombreValido =
+        !hoja.nombre.isEmpty() && x->workbook_validate_sheet_name(libro, nombre.constData()) == LXW_NO_ERROR;
+    lxw_worksheet* pagina = x->workbook_add_worksheet(libro, nombreValido ? nombre.constData() : nullptr);
 
-    lxw_format* formatoTitulo = workbook_add_format(libro);
-    format_set_bold(formatoTitulo);
-    format_set_bottom(formatoTitulo, LXW_BORDER_THIN);
+    lxw_format* formatoTitulo = x->workbook_add_format(libro);
+    x->format_set_bold(formatoTitulo);
+    x->format_set_bottom(formatoTitulo, LXW_BORDER_THIN);
 
     QHash<int, int> anchos;
     for (const CeldaHoja& celda : hoja.celdas) {
+        const auto fila = lxw_row_t(celda.fila);
+        const auto columna = lxw_col_t(celda.columna);
         lxw_format* formato = celda.fila < hoja.filasTitulo ? formatoTitulo : nullptr;
         if (celda.valor.metaType().id() == QMetaType::Double) {
-            worksheet_write_number(pagina, lxw_row_t(celda.fila), lxw_col_t(celda.columna), celda.valor.toDouble(), formato);
+            x->worksheet_write_number(pagina, fila, columna, celda.valor.toDouble(), formato);
         } else {
             const QByteArray texto = celda.valor.toString().toUtf8();
-            worksheet_write_string(pagina, lxw_row_t(celda.fila), lxw_col_t(celda.columna), texto.constData(), formato);
+            x->worksheet_write_string(pagina, fila, columna, texto.constData(), formato);
         }
         anchos[celda.columna] = qMax(anchos.value(celda.columna), int(TextoMostrado(celda.valor).size()));
     }
-    for (auto ancho = anchos.cbegin(); ancho != anchos.cend(); ++ancho)
-        worksheet_set_column(pagina, lxw_col_t(ancho.key()), lxw_col_t(ancho.key()), qBound(2, ancho.value() + 2, 255), nullptr);
-
-    return workbook_close(libro) == LXW_NO_ERROR;
+    for (auto ancho = anchos.cbegin(); ancho != anchos.cend(); ++ancho) {
+        const auto columna = lxw_col_t(ancho.key());
+        x->worksheet_set_column(pagina, columna, columna, qBound(2, ancho.value() + 2, 255), nullptr);
+    }
+    return x->workbook_close(libro) == LXW_NO_ERROR;
 }
 
 bool AbridorEscritorio::Abrir(const QString& archivo)

@@ -25,6 +25,14 @@ void Grilla::setRows(int filas)
     setRowCount(qMax(0, filas - filasFijas_));
 }
 
+void Grilla::setCols(int columnas)
+{
+    const int antes = columnCount();
+    setColumnCount(qMax(0, columnas));
+    for (int columna = antes; columna < columnCount(); ++columna)
+        setHorizontalHeaderItem(columna, new QTableWidgetItem);
+}
+
 QString Grilla::TextMatrix(int fila, int columna) const
 {
     if (columna < 0 || columna >= columnCount() || fila < 0 || fila >= Rows())

@@ -28,7 +28,8 @@ public:
     int Rows() const { return filasFijas_ + rowCount(); }
     void setRows(int filas);
     int Cols() const { return columnCount(); }
-    void setCols(int columnas) { setColumnCount(qMax(0, columnas)); }
+    // New columns start with empty titles.
+    void setCols(int columnas);
     bool EsFilaDatos(int fila) const { return fila >= filasFijas_ && fila < Rows(); }
 
     // Empty for a cell outside the grid; writing there does nothing.

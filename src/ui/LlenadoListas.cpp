@@ -135,7 +135,7 @@ void LlenadorListas::LlenarCombo(const QString& nombre, ControlLista lista, cons
     lista.Limpiar();
     if (!entradas || entradas->isEmpty()) {
         mensajero_.Mostrar(textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ElArchivo")) + u' '
-                               + nombre.toUpper() + textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("EstaVacio")),
+                               + nombre.toUpper() + u' ' + textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("EstaVacio")),
                            titulo_, Botones::Aceptar, Icono::Exclamacion);
         lista.Agregar(QString(), 0, 0);
         lista.Agregar(QString(), 0, 1);

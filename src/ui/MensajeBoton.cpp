@@ -1,6 +1,6 @@
 #include "ui/MensajeBoton.h"
 
-#include "common/Textos.h"
+#include "ui/Traduccion.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -10,7 +10,7 @@ namespace {
 
 using Boton = QMessageBox::StandardButton;
 
-// The language label of each button.
+// The language label of each button; a button without a text keeps Qt's own.
 QString EtiquetaBoton(Boton boton)
 {
     switch (boton) {
@@ -90,7 +90,7 @@ std::unique_ptr<QMessageBox> CrearCajaMensaje(const FuenteTextos& textos, const 
         QAbstractButton* boton = caja->addButton(tipo);
         const QString etiqueta = IdDeBoton(tipo) == idBoton
                                      ? textoBoton
-                                     : textos.TraerTexto(QStringLiteral("Generic"), EtiquetaBoton(tipo));
+                                     : BuscarTraduccion(textos, QStringLiteral("Generic"), EtiquetaBoton(tipo), {});
         if (!etiqueta.isEmpty())
             boton->setText(etiqueta);
         if (i == forma.porDefecto)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TiposCampo.h"
+#include "common/TiposCampo.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVariant>

@@ -166,6 +166,20 @@ private:
     const CosechaTextos& cosecha_;
 };
 
+// Walks the window's objects in order; other windows it holds translate
+// themselves, its menus are its own.
+void Recorrer(const QObject* padre, Traductor& traductor)
+{
+    for (QObject* hijo : padre->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(hijo);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
+            continue;
+        if (EsControl(hijo))
+            traductor.Traducir(hijo);
+        Recorrer(hijo, traductor);
+    }
+}
+
 } // namespace
 
 void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const CosechaTextos& cosecha)
@@ -173,9 +187,7 @@ void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const Cose
     if (!ventana)
         return;
     Traductor traductor(ventana, textos, cosecha);
-    for (QObject* control : ventana->findChildren<QObject*>())
-        if (EsControl(control))
-            traductor.Traducir(control);
+    Recorrer(ventana, traductor);
 }
 
 } // namespace zeplar

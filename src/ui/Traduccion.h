@@ -23,7 +23,8 @@ QString BuscarTraduccion(const FuenteTextos& textos, const QString& seccion, con
 // name + "_tt"); group boxes, menus and menu entries their text; tab widgets
 // their tab texts (name + index); toolbars the text and tool tip of each action
 // (name + index, name + index + "_tt"). Combos, grids, text boxes and the rest are
-// untouched, and so is the title. With a harvest, the window's title (under
+// untouched, and so is the title; other windows the window holds translate
+// themselves, menus aside. With a harvest, the window's title (under
 // "Caption") and every text and tool tip found are also stored. Never fails.
 void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const CosechaTextos& cosecha = {});
 

@@ -15,7 +15,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
 namespace zeplar {
@@ -37,7 +36,6 @@ Ventana::Ventana(QWidget* formulario, ContextoVentanas& contexto, const Opciones
     : QObject(formulario), formulario_(formulario), contexto_(contexto), opciones_(opciones),
       diseno_(formulario->size())
 {
-    setObjectName(QStringLiteral("qt_ventana"));
     if (opciones_.clase == ClaseVentana::Pantalla)
         PrepararPantalla(formulario);
     formulario->installEventFilter(this);

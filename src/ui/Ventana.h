@@ -50,13 +50,10 @@ public:
     // The layer attached to a window; none for any other widget.
     static Ventana* De(const QWidget* formulario);
 
-    QWidget* Formulario() const { return formulario_; }
     // What is moved and sized: the child-window frame around the window, else the window.
     QWidget* Marco() const;
     ClaseVentana Clase() const { return opciones_.clase; }
     QString Clave() const;
-    bool Cargada() const { return cargada_; }
-    Disposicion& disposicion() { return disposicion_; }
 
     // Size and place in twips: the saved ones when there are, else these; a top
     // and left both 0 centre the window.

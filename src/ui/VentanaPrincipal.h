@@ -26,7 +26,8 @@ public:
     // The picture drawn over the whole client area.
     virtual void PonerFondo(const QPixmap& fondo) = 0;
     // Shows one of its popup menus ("zpopRfo", ...) at the mouse and returns when
-    // the menu has closed. The entries act on the context's FormularioPopup.
+    // the menu has closed. The entries act on the context's FormularioPopup;
+    // "Reestablecer Formulario" is Ventana::RestablecerFormulario on it.
     virtual void MostrarMenuEmergente(const QString& nombre) = 0;
 };
 

@@ -14,7 +14,7 @@ namespace {
 void CrearTabla(BaseDatos& base)
 {
     base.Ejecutar(base.dialecto().AdaptarCreacion(
-        QStringLiteral("create table prueba (nombre varchar(40), area int not null, puntos real, "
+        QStringLiteral("create table prueba (nombre varchar(40), area smallint not null, puntos real, "
                        "registro int not null %1 PRIMARY KEY)")
             .arg(base.dialecto().TraerAutoincremento())));
 }
@@ -77,6 +77,7 @@ private slots:
             const QString m = QString::fromLatin1(motor);
             QTest::addRow("%s, too few fields", motor) << m << QByteArray("a;1;1\r\n\r\nb;2\r\nc;3;3\r\n") << 3 << false;
             QTest::addRow("%s, not a number", motor) << m << QByteArray("a;1;1\r\nb;2;dos\r\n") << 2 << false;
+            QTest::addRow("%s, not a number in a smallint", motor) << m << QByteArray("a;1;1\r\nb;dos;2\r\n") << 2 << false;
             QTest::addRow("%s, refused by the engine", motor)
                 << m << QByteArray("a;1;1\r\nb;2;2\r\nc; ;3\r\n") << 3 << true;
         }

@@ -77,7 +77,7 @@ private slots:
             llenador.LlenarCombo(QStringLiteral("colores"), &combo, sql, {99}, 0, true);
             QCOMPARE(Textos(&combo), (QStringList{"", ""}));
             QCOMPARE(prueba.mensajero().mostrados.size(), 1);
-            QCOMPARE(prueba.mensajero().mostrados.first().texto, QStringLiteral("ElArchivo COLORESEstaVacio"));
+            QCOMPARE(prueba.mensajero().mostrados.first().texto, QStringLiteral("ElArchivo COLORES EstaVacio"));
             QCOMPARE(prueba.mensajero().mostrados.first().titulo, QStringLiteral("Zeplar"));
         }
 

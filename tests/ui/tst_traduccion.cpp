@@ -3,6 +3,7 @@
 #include "ui/Traduccion.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -46,6 +47,9 @@ struct VentanaDePrueba {
         tabFichas->addTab(new QWidget, "General");
         tabFichas->addTab(new QWidget, "Notas");
         tabFichas->setToolTip("Fichas");
+
+        dialogo = new QDialog(&ventana);
+        Nombrar(new QLabel("Uno", dialogo), "lblUno");
     }
 
     template <typename T>
@@ -74,6 +78,7 @@ struct VentanaDePrueba {
     QAction* separador = nullptr;
     QToolBar* tbBarra = nullptr;
     QTabWidget* tabFichas = nullptr;
+    QDialog* dialogo = nullptr; // another window, translated on its own
 };
 
 } // namespace
@@ -116,6 +121,7 @@ private slots:
         QCOMPARE(v.fraMarco->toolTip(), "A frame");
         QCOMPARE(v.cboLista->itemText(0), "Rojo");
         QCOMPARE(v.ventana.windowTitle(), "Prueba");
+        QCOMPARE(v.dialogo->findChild<QLabel*>("lblUno")->text(), "Uno");
     }
 
     // Not connected, a missing text is empty: a control with a tool tip loses its

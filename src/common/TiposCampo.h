@@ -22,9 +22,6 @@ struct TipoCampo {
 // through QtSql.
 QList<TipoCampo> TiposDeConsulta(const QSqlQuery& consulta);
 
-// A declared column type ("smallint", "varchar(30)", "datetime", ...).
-TipoCampo TipoDeclarado(const QString& nombre, const QString& declarado);
-
 // How the search dialogs treat a column.
 enum class ClaseCampo { Entero, Real, Fecha, Texto };
 ClaseCampo ClaseDeTipo(int ado);

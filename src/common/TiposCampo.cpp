@@ -1,4 +1,4 @@
-#include "ui/TiposCampo.h"
+#include "common/TiposCampo.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlField>
@@ -60,8 +60,7 @@ const char* DeclaradoSqlite(const QSqlQuery& consulta, int columna)
     return sentencia ? sqlite3_column_decltype(sentencia, columna) : nullptr;
 }
 
-} // namespace
-
+// A declared column type ("smallint", "varchar(30)", "datetime", ...).
 TipoCampo TipoDeclarado(const QString& nombre, const QString& declarado)
 {
     static const QRegularExpression forma(QStringLiteral(R"(^\s*([a-z ]*?)\s*(?:\(\s*(\d+)[^)]*\))?\s*$)"));
@@ -95,6 +94,8 @@ TipoCampo TipoDeclarado(const QString& nombre, const QString& declarado)
         return Tipo(nombre, 203, 0);
     return Tipo(nombre, 202, largo);
 }
+
+} // namespace
 
 QList<TipoCampo> TiposDeConsulta(const QSqlQuery& consulta)
 {

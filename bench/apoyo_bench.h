@@ -1,0 +1,77 @@
+#pragma once
+
+// What the speed comparisons share: a messenger for a terminal, running the
+// engines' own clients, and the MariaDB server named by the environment.
+
+#include "common/Mensajero.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace zeplar::bench {
+
+// Messages go to the terminal; nobody is there to answer them.
+class MensajeroDeConsola : public Mensajero {
+public:
+    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones, Icono) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+        return Respuesta::Cancelar;
+    }
+    void TerminarPrograma() override { std::exit(1); }
+};
+
+// Runs a client with its input and output files (empty for none); seconds taken.
+inline double Ejecutar(const QString& programa, const QStringList& argumentos, const QString& entrada,
+                       const QString& salida,
+                       const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment())
+{
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    if (!entrada.isEmpty())
+        proceso.setStandardInputFile(entrada);
+    if (!salida.isEmpty())
+        proceso.setStandardOutputFile(salida);
+    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+        throw std::runtime_error(qPrintable(QStringLiteral("%1 failed: %2").arg(programa, proceso.errorString())));
+    return reloj.nsecsElapsed() / 1e9;
+}
+
+// The server of ZEPLAR_PRUEBA_MYSQL_SERVIDOR ("host" or "host:port"), _USUARIO and _CLAVE.
+struct ServidorMariaDb {
+    QString servidor;
+    QString usuario;
+    QString clave;
+    // The clients' connection arguments; the password reaches them through their
+    // environment, not their arguments.
+    QStringList conexion;
+    QProcessEnvironment entorno;
+
+    bool Hay() const { return !servidor.isEmpty(); }
+
+    static ServidorMariaDb DelEntorno()
+    {
+        ServidorMariaDb s;
+        s.servidor = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_SERVIDOR");
+        s.usuario = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_USUARIO");
+        s.clave = qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_CLAVE");
+        const QString anfitrion = s.servidor.section(QLatin1Char(':'), 0, 0);
+        const QString puerto = s.servidor.contains(QLatin1Char(':')) ? s.servidor.section(QLatin1Char(':'), 1)
+                                                                    : QStringLiteral("3306");
+        s.entorno = QProcessEnvironment::systemEnvironment();
+        s.entorno.insert(QStringLiteral("MYSQL_PWD"), s.clave);
+        s.conexion = {QStringLiteral("--no-defaults"), QStringLiteral("--host=") + anfitrion,
+                      QStringLiteral("--port=") + puerto, QStringLiteral("--user=") + s.usuario};
+        return s;
+    }
+};
+
+} // namespace zeplar::bench

@@ -1,0 +1,92 @@
+#include "app/ArchivoSetup.h"
+
+#include "common/ArchivoIni.h"
+#include "common/Carpetas.h"
+#include "common/Conversiones.h"
+#include "common/DialectoAccess.h"
+#include "common/Red.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSysInfo>
+
+namespace zeplar {
+
+namespace {
+
+const QString kSeccion = QStringLiteral("Configuracion");
+
+QString Archivo(const QString& nombre, qint16 estacion)
+{
+    return RutaPrograma(nombre + QLatin1Char('.') + QStringLiteral("%1").arg(estacion, 3, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+QString RutaSetup(qint16 estacion)
+{
+    return Archivo(QStringLiteral("Setup"), estacion);
+}
+
+QString RutaConfig(qint16 estacion)
+{
+    return Archivo(QStringLiteral("Config"), estacion);
+}
+
+bool CrearSetupSiFalta(qint16 estacion)
+{
+    const QString ruta = RutaSetup(estacion);
+    if (QFileInfo::exists(ruta))
+        return false;
+    const std::pair<const char*, QString> valores[] = {
+        {"servidor", QSysInfo::machineHostName()},
+        {"basededatos", QStringLiteral("torneo")},
+        {"sistema", QStringLiteral("Puntuación")},
+        {"cliente", QStringLiteral("Quorvane")},
+        {"usuario", QString()},
+        {"ClavedeAcceso", QString()},
+        {"SqlVersion", QStringLiteral("Access")},
+        {"host", TraerIPLocal()},
+        {"xampp", QStringLiteral("0")},
+    };
+    for (const auto& [clave, valor] : valores)
+        GrabarIni(ruta, kSeccion, QLatin1String(clave), valor);
+    GrabarIni(RutaConfig(estacion), kSeccion, QStringLiteral("iniciar automaticamente"), QStringLiteral("0"));
+    return true;
+}
+
+ConfiguracionEstacion LeerSetup(qint16 estacion)
+{
+    const QString ruta = RutaSetup(estacion);
+    const auto leer = [&](const char* clave) { return LeerIni(ruta, kSeccion, QLatin1String(clave)); };
+    ConfiguracionEstacion configuracion;
+    configuracion.conexion = {leer("SqlVersion"), leer("servidor"), leer("basededatos"), leer("usuario"),
+                              leer("ClavedeAcceso")};
+    configuracion.sistema = leer("sistema");
+    configuracion.host = leer("host");
+    try {
+        configuracion.xampp = ConvertirAEntero(leer("xampp"));
+    } catch (const ErrorDesbordamiento&) {
+        configuracion.xampp = 0;
+    }
+    return configuracion;
+}
+
+void GrabarHost(qint16 estacion, const QString& host)
+{
+    GrabarIni(RutaSetup(estacion), kSeccion, QStringLiteral("host"), host);
+}
+
+bool MotorEnArchivo(const QString& motor)
+{
+    return dynamic_cast<const DialectoAccess*>(Dialecto::Para(motor).get()) != nullptr;
+}
+
+QString ArchivoBaseDatos(QString nombre)
+{
+    if (!nombre.toUpper().endsWith(QLatin1String(".MDB")))
+        nombre += QStringLiteral(".mdb");
+    return QDir::isRelativePath(nombre) ? RutaPrograma(nombre) : nombre;
+}
+
+} // namespace zeplar

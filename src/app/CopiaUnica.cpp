@@ -1,0 +1,38 @@
+#include "app/CopiaUnica.h"
+
+#include "common/Mensajero.h"
+#include "common/Procesos.h"
+#include "common/Textos.h"
+
+namespace zeplar {
+
+namespace {
+
+// How long the ended copy may take to let its lock go.
+constexpr int kEsperaBloqueoMs = 3000;
+
+} // namespace
+
+CopiaUnica::CopiaUnica(const QString& rutaBloqueo) : bloqueo_(rutaBloqueo)
+{
+    // Held for the whole run: never stale while its holder lives.
+    bloqueo_.setStaleLockTime(0);
+}
+
+bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable)
+{
+    if (bloqueo_.tryLock(0))
+        return true;
+    const QString pregunta = textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Ejecutandose"));
+    if (mensajero.Mostrar(pregunta, QString(), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
+        mensajero.TerminarPrograma();
+        return false;
+    }
+    FinalizarProcesoPorNombre(ejecutable);
+    // The lock of an ended copy is stale at once; a copy that would not end keeps
+    // its lock, and this one goes on all the same.
+    bloqueo_.tryLock(kEsperaBloqueoMs);
+    return true;
+}
+
+} // namespace zeplar

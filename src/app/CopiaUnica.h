@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/QLockFile>
+#include <QtCore/QString>
+
+namespace zeplar {
+
+class FuenteTextos;
+class Mensajero;
+
+// One running copy of the program per program folder: the copy that runs holds a
+// lock file there for as long as it lives.
+class CopiaUnica {
+public:
+    explicit CopiaUnica(const QString& rutaBloqueo);
+
+    // Refuses a second copy. When another copy holds the lock, asks whether to end
+    // it ("Aviso"/"Ejecutandose"): Yes ends this user's other processes of the
+    // executable and the start goes on; No ends this copy (false).
+    bool Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable);
+
+    bool Bloqueada() const { return bloqueo_.isLocked(); }
+
+private:
+    QLockFile bloqueo_;
+};
+
+} // namespace zeplar

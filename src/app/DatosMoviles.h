@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace zeplar {
+
+class BaseDatos;
+
+// What a judge's phone needs to reach this station's database, as the
+// connection data window shows it.
+struct DatosMoviles {
+    QString wifi;        // shared setting "Wifi", "TORNEO 1" when none
+    QString sistema;     // SqlVersion of Setup.NNN
+    QString host;
+    QString usuario;
+    QString clave;
+    QString baseDeDatos;
+    QString puerto;      // always "1433"
+    QString archivoPhp;  // always "torneo.php"
+    QString servidor;
+};
+
+// From the station's Setup.NNN as stored on disk ("0" for a missing key; a
+// missing file is created empty) and the shared setting. Throws ErrorArchivo.
+DatosMoviles LeerDatosMoviles(BaseDatos& base, qint16 estacion);
+
+// The network name, shared by every station.
+void GrabarWifi(BaseDatos& base, const QString& nombre);
+
+} // namespace zeplar

@@ -1,0 +1,60 @@
+#include "app/EstiloPantalla.h"
+
+#include "common/Conversiones.h"
+#include "common/ParametrosUsuario.h"
+#include "ui/Ventana.h"
+
+#include <QtWidgets/QWidget>
+
+namespace zeplar {
+
+namespace {
+
+int LeerEntero(BaseDatos& base, qint16 estacion, const QString& clave)
+{
+    const QVariant valor = LeerParametroUsuario(base, estacion, clave, 2);
+    try {
+        return EsNumerico(valor) ? ConvertirAEntero(valor) : -1;
+    } catch (const ErrorDesbordamiento&) {
+        return -1;
+    }
+}
+
+QWidget* Marco(QWidget* ventana)
+{
+    const Ventana* capa = Ventana::De(ventana);
+    return capa ? capa->Marco() : ventana;
+}
+
+} // namespace
+
+QString ClaveEstadoVentana(const QString& ventana)
+{
+    return ventana + QStringLiteral(" windowstate");
+}
+
+QString ClaveBordeVentana(const QString& ventana)
+{
+    return ventana + QStringLiteral(" borderstyle");
+}
+
+void AplicarBordePantalla(QWidget* ventana, BaseDatos& base, qint16 estacion)
+{
+    switch (LeerEntero(base, estacion, ClaveBordeVentana(ventana->objectName()))) {
+    case kSinBordes: Marco(ventana)->setWindowFlag(Qt::FramelessWindowHint, true); break;
+    case kConBordes: Marco(ventana)->setWindowFlag(Qt::FramelessWindowHint, false); break;
+    default: break;
+    }
+}
+
+void AplicarEstadoPantalla(QWidget* ventana, BaseDatos& base, qint16 estacion)
+{
+    QWidget* marco = Marco(ventana);
+    switch (LeerEntero(base, estacion, ClaveEstadoVentana(ventana->objectName()))) {
+    case kEstadoNormal: marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized); break;
+    case kEstadoMaximizado: marco->setWindowState(marco->windowState() | Qt::WindowMaximized); break;
+    default: break;
+    }
+}
+
+} // namespace zeplar

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/BaseDatos.h"
+#include "common/Mensajero.h"
+#include "common/Sesion.h"
+#include "common/TextosIdioma.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/MensajeBoton.h"
+
+namespace zeplar {
+
+// Every message of the program passes here on its way to the operator (or to a
+// test), so that the program knows when one of them asked it to end.
+class AvisosPrograma : public Mensajero {
+public:
+    explicit AvisosPrograma(Mensajero& destino) : destino_(destino) {}
+    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono) override
+    {
+        return destino_.Mostrar(texto, titulo, botones, icono);
+    }
+    void TerminarPrograma() override
+    {
+        terminando_ = true;
+        destino_.TerminarPrograma();
+    }
+    bool Terminando() const { return terminando_; }
+
+private:
+    Mensajero& destino_;
+    bool terminando_ = false;
+};
+
+// Everything the program holds while it runs: the one connection, the station's
+// state, the language texts, the message boxes and the windows' shared context.
+// Built once by main, before the first window.
+class Programa {
+public:
+    // The program's title with its version: the caption of the login and main windows.
+    static QString TituloPrograma();
+
+    // Messages go to message boxes on screen.
+    Programa();
+    // Messages go to the given one (a test answers them).
+    explicit Programa(Mensajero& mensajero);
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    BaseDatos& base() { return base_; }
+    Sesion& sesion() { return sesion_; }
+    TextosIdioma& textos() { return textos_; }
+    Mensajero& mensajero() { return avisos_; }
+    ContextoVentanas& contexto() { return contexto_; }
+
+    // Ends the program at once: no window is asked, none unloads.
+    void Terminar() { avisos_.TerminarPrograma(); }
+    // A message or a command asked the program to end.
+    bool Terminando() const { return avisos_.Terminando(); }
+
+    // Shows the login window (a new one when it has closed); its start-up runs.
+    void MostrarLogin();
+
+private:
+    explicit Programa(Mensajero* destino);
+
+    Sesion sesion_;
+    TextosIdioma textos_;
+    MensajeroVentanas cajas_;
+    AvisosPrograma avisos_;
+    BaseDatos base_;
+    ContextoVentanas contexto_;
+};
+
+} // namespace zeplar

@@ -1,0 +1,226 @@
+#include "schema/ImportacionCsv.h"
+
+#include "common/ArchivoTexto.h"
+#include "common/BaseDatos.h"
+#include "common/Conversiones.h"
+#include "common/ErrorBase.h"
+#include "common/Mensajero.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "common/Transaccion.h"
+#include "schema/Creacion.h"
+#include "schema/FilasImportacion.h"
+#include "schema/RecuerdosImportacion.h"
+#include "schema/TablaByes.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
+#include "schema/TablasReserva.h"
+
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlRecord>
+
+namespace zeplar {
+
+namespace {
+
+// Keeps the members creator from inserting its sample member while it runs.
+class SinMiembroDeMuestra {
+public:
+    explicit SinMiembroDeMuestra(Sesion& sesion) : sesion_(sesion) { sesion_.ImportandoMiembros = true; }
+    ~SinMiembroDeMuestra() { sesion_.ImportandoMiembros = false; }
+    SinMiembroDeMuestra(const SinMiembroDeMuestra&) = delete;
+    SinMiembroDeMuestra& operator=(const SinMiembroDeMuestra&) = delete;
+
+private:
+    Sesion& sesion_;
+};
+
+QString NombreArchivo(const QString& ruta)
+{
+    return QFileInfo(ruta).fileName();
+}
+
+// The table's name for a column: on the embedded engine a reserved word such as
+// "password" is created with a "1" after it.
+QString ColumnaDeTabla(const QSqlRecord& registro, const QString& columna)
+{
+    const QString otra = columna + QLatin1Char('1');
+    return !registro.contains(columna) && registro.contains(otra) ? otra : columna;
+}
+
+} // namespace
+
+ImportacionCsv::ImportacionCsv(BaseDatos& base, Sesion& sesion, const FuenteTextos& textos, Mensajero& mensajero)
+    : base_(base), sesion_(sesion), textos_(textos), mensajero_(mensajero)
+{
+}
+
+QString ImportacionCsv::Generico(const QString& clave) const
+{
+    return textos_.TraerTexto(QStringLiteral("Generic"), clave);
+}
+
+QString ImportacionCsv::TextoTabla(TablaImportada tabla) const
+{
+    return Generico(ClaveTablaImportada(tabla));
+}
+
+void ImportacionCsv::AvisarPlanilla(const QString& clave)
+{
+    mensajero_.Mostrar(Generico(clave), QString(), Botones::Aceptar, Icono::Critico);
+}
+
+void ImportacionCsv::AvisarErrorSistema(const QString& descripcion)
+{
+    mensajero_.Mostrar(Generico(QStringLiteral("ErrorSistema")) + QLatin1Char(' ') + descripcion,
+                       sesion_.TituloMensajes, Botones::Aceptar, Icono::Critico);
+}
+
+bool ImportacionCsv::ValidarPlanilla(const QString& ruta)
+{
+    if (ruta.trimmed().isEmpty()) {
+        AvisarPlanilla(QStringLiteral("BuscarPlanilla"));
+        return false;
+    }
+    if (!ExisteArchivo(ruta)) {
+        AvisarPlanilla(QStringLiteral("PlanillaNoExiste"));
+        return false;
+    }
+    qint32 usadas = 0;
+    try {
+        usadas = ContarFilasUsadas(ruta);
+    } catch (const ErrorArchivo& error) {
+        AvisarErrorSistema(error.detalle());
+    }
+    if (usadas < 1) {
+        AvisarPlanilla(QStringLiteral("PlanillaNoValida"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<ArchivoImportado> ImportacionCsv::LeerArchivoCsv(const QString& ruta)
+{
+    if (!ValidarPlanilla(ruta))
+        return std::nullopt;
+    try {
+        return LeerArchivoImportacion(ruta);
+    } catch (const ErrorArchivo& error) {
+        AvisarErrorSistema(error.detalle());
+        return std::nullopt;
+    }
+}
+
+void ImportacionCsv::RecrearTabla(TablaImportada tabla)
+{
+    Creacion creacion(base_, textos_, sesion_);
+    switch (tabla) {
+    case TablaImportada::Inscriptos:
+        CrearTablaMovtor(creacion);
+        break;
+    case TablaImportada::CategoriasLucha:
+        CrearTablaMaecdc(creacion);
+        break;
+    case TablaImportada::CategoriasFormas:
+        CrearTablaMaecdf(creacion);
+        break;
+    case TablaImportada::Byes:
+        CrearTablaMaebra(creacion, false);
+        break;
+    case TablaImportada::Miembros: {
+        const SinMiembroDeMuestra sinMuestra(sesion_);
+        CrearTablaMiembros(creacion);
+        break;
+    }
+    case TablaImportada::Escuelas: {
+        const SinMiembroDeMuestra sinMuestra(sesion_);
+        CrearTablaMaeesc(creacion);
+        break;
+    }
+    }
+}
+
+void ImportacionCsv::Escribir(TablaImportada tabla, const FilasImportacion& filas)
+{
+    const QString nombre = NombreTablaImportada(tabla);
+    const QSqlRecord registro = base_.conexion().record(nombre);
+    QStringList columnas;
+    for (const QString& columna : filas.columnas)
+        columnas << ColumnaDeTabla(registro, columna);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(nombre, columnas.join(QStringLiteral(", ")),
+                                 QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+
+    Transaccion transaccion(base_);
+    {
+        QSqlQuery insercion(base_.conexion());
+        if (!insercion.prepare(sql))
+            throw ErrorBase(insercion.lastError(), base_.dialecto().Clasificar(insercion.lastError()));
+        for (qsizetype fila = 0; fila < filas.valores.size(); ++fila) {
+            const QVariantList& valores = filas.valores.at(fila);
+            for (qsizetype i = 0; i < valores.size(); ++i)
+                insercion.bindValue(int(i), valores.at(i));
+            if (!insercion.exec())
+                throw ErrorLineaImportacion(filas.lineas.at(fila), -1, QString(), insercion.lastError().text());
+        }
+    }
+    transaccion.Confirmar();
+}
+
+bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo)
+{
+    const QString archivoTexto = NombreArchivo(archivo.ruta);
+    try {
+        const FilasImportacion filas = ConvertirFilas(tabla, archivo);
+        RecrearTabla(tabla);
+        Escribir(tabla, filas);
+        return true;
+    } catch (const ErrorLineaImportacion& error) {
+        const bool rechazada = error.campo() < 0;
+        const QString linea = QString::number(error.linea());
+        const QString texto =
+            rechazada ? ReemplazarMarcas(Generico(QStringLiteral("FilaRechazada")),
+                                         {linea, archivoTexto, TextoTabla(tabla), error.detalle()})
+                      : ReemplazarMarcas(Generico(QStringLiteral("LineaNoImportada")),
+                                         {linea, archivoTexto, QString::number(error.campo()), error.valor(),
+                                          TextoTabla(tabla)});
+        mensajero_.Mostrar(texto, sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+    } catch (const ErrorBase& error) {
+        base_.AvisarError(error.error(), error.clase());
+    }
+    return false;
+}
+
+std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& pasos)
+{
+    if (mensajero_.Mostrar(Generico(QStringLiteral("ProcesarTablas")), sesion_.TituloMensajes, Botones::SiNo,
+                           Icono::Pregunta) != Respuesta::Si)
+        return std::nullopt;
+    QList<TablaImportada> fallidas;
+    QStringList nombres;
+    for (TablaImportada tabla : TablasImportadas()) {
+        const QString ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla));
+        if (pasos.elegido)
+            pasos.elegido(tabla, ruta);
+        const std::optional<ArchivoImportado> archivo = LeerArchivoCsv(ruta);
+        if (archivo && pasos.leido)
+            pasos.leido(tabla, *archivo);
+        if (!archivo || !ImportarTabla(tabla, *archivo)) {
+            fallidas.append(tabla);
+            nombres << TextoTabla(tabla);
+        }
+        if (pasos.terminado)
+            pasos.terminado(tabla);
+    }
+    if (fallidas.isEmpty())
+        mensajero_.Mostrar(Generico(QStringLiteral("ProcesoFinalizado")), sesion_.TituloMensajes, Botones::Aceptar,
+                           Icono::Informacion);
+    else
+        mensajero_.Mostrar(ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")),
+                                            {nombres.join(QStringLiteral(", "))}),
+                           sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+    return fallidas;
+}
+
+} // namespace zeplar

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "schema/ArchivoImportacion.h"
+
+#include <functional>
+#include <optional>
+
+namespace zeplar {
+
+class BaseDatos;
+class FuenteTextos;
+class Mensajero;
+struct FilasImportacion;
+struct Sesion;
+
+// Brings the organiser's ";"-separated files into the six importable tables:
+// checks a chosen file, reads it for review, and writes it, replacing the
+// table's contents. Every message goes to the operator through the messenger.
+class ImportacionCsv {
+public:
+    ImportacionCsv(BaseDatos& base, Sesion& sesion, const FuenteTextos& textos, Mensajero& mensajero);
+
+    // The table's text in the window's list: Generic/"Inscriptos", ...
+    QString TextoTabla(TablaImportada tabla) const;
+
+    // A file may be read when it is named, exists and has a line that holds
+    // something; otherwise Generic/"BuscarPlanilla", "PlanillaNoExiste" or
+    // "PlanillaNoValida" is shown and the answer is false.
+    bool ValidarPlanilla(const QString& ruta);
+    // Checks and reads the file; nothing after the message of a failed check or
+    // of a file that could not be read.
+    std::optional<ArchivoImportado> LeerArchivoCsv(const QString& ruta);
+
+    // Replaces the table's rows with the file's. Every line is converted before
+    // the table is touched: a line that cannot be is named with its number and
+    // the table stays as it was. The table is then created anew by its own
+    // creator and the rows go in through one statement inside one transaction;
+    // a row the engine still refuses is named too and leaves the table empty.
+    // False after such a message.
+    bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
+
+    // What the window shows while every table is imported: the file taken for a
+    // table, the file read, the table done (loaded or not).
+    struct Pasos {
+        std::function<void(TablaImportada, const QString&)> elegido;
+        std::function<void(TablaImportada, const ArchivoImportado&)> leido;
+        std::function<void(TablaImportada)> terminado;
+    };
+    // Asks Generic/"ProcesarTablas"; on Yes imports the six tables in list order,
+    // each from the file the station chose last for it. A table whose file fails
+    // is passed over; the closing message is Generic/"ProcesoFinalizado" when all
+    // were loaded, else Generic/"TablasNoImportadas" naming the others. Nothing
+    // when the question was not answered Yes; else the tables not loaded.
+    std::optional<QList<TablaImportada>> ImportarTodas(const Pasos& pasos = {});
+
+    // Generic/"ErrorSistema" and the description of what failed, critical.
+    void AvisarErrorSistema(const QString& descripcion);
+
+private:
+    QString Generico(const QString& clave) const;
+    void AvisarPlanilla(const QString& clave);
+    void RecrearTabla(TablaImportada tabla);
+    void Escribir(TablaImportada tabla, const FilasImportacion& filas);
+
+    BaseDatos& base_;
+    Sesion& sesion_;
+    const FuenteTextos& textos_;
+    Mensajero& mensajero_;
+};
+
+} // namespace zeplar

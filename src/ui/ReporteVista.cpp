@@ -1,0 +1,57 @@
+#include "ui/ReporteVista.h"
+
+#include "common/Mensajero.h"
+#include "common/Textos.h"
+#include "ui/ReporteDibujo.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolBar>
+
+namespace zeplar {
+
+VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<PaginaReporte>& paginas,
+                           const FuenteTextos& textos, Mensajero& mensajero, const QString& tituloMensajes,
+                           QWidget* padre)
+    : QPrintPreviewDialog(padre), plantilla_(plantilla), paginas_(paginas), textos_(textos), mensajero_(mensajero),
+      tituloMensajes_(tituloMensajes)
+{
+    PrepararPapel(*printer(), plantilla_);
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* impresora) { DibujarReporte(*impresora, paginas_); });
+
+    auto* accionPdf = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                             textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("GuardarPdf")), this);
+    accionPdf->setObjectName(QStringLiteral("GuardarPdf"));
+    connect(accionPdf, &QAction::triggered, this, &VistaReporte::ElegirPdf);
+    if (auto* barra = findChild<QToolBar*>())
+        barra->addAction(accionPdf);
+}
+
+bool VistaReporte::GuardarPdf(const QString& archivo) const
+{
+    return GuardarReportePdf(archivo, plantilla_, paginas_);
+}
+
+void VistaReporte::ElegirPdf()
+{
+    QString nombre = windowTitle().trimmed();
+    nombre.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString archivo = QFileDialog::getSaveFileName(
+        this, textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("GuardarPdf")),
+        QDir::home().filePath((nombre.isEmpty() ? QStringLiteral("Zeplar") : nombre) + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    if (archivo.isEmpty() || GuardarPdf(archivo))
+        return;
+    QFile prueba(archivo);
+    const QString motivo = prueba.open(QIODevice::Append) ? QString() : prueba.errorString();
+    mensajero_.Mostrar(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoGrabado")),
+                                        {archivo, motivo}),
+                       tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
+}
+
+} // namespace zeplar

@@ -1,0 +1,116 @@
+#include "apoyo/MensajeroDePrueba.h"
+#include "app/ArchivoSetup.h"
+#include "app/CopiaUnica.h"
+#include "app/InicioSesion.h"
+#include "app/ServidorLocal.h"
+#include "common/AjustesPrograma.h"
+#include "common/Textos.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+class PruebaArranque : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpeta_;
+    TextosPorClave textos_;
+
+private slots:
+    void initTestCase() { qputenv("ZEPLAR_HOME", carpeta_.path().toUtf8()); }
+
+    // The station number: the variable "usuario" when it is a number from 1 to
+    // 32767, else 1; the station's files carry it in at least three digits.
+    void estacion_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<int>("estacion");
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("missing") << QString() << 1 << "Setup.001";
+        QTest::newRow("zero") << "0" << 1 << "Setup.001";
+        QTest::newRow("letters") << "pc7" << 1 << "Setup.001";
+        QTest::newRow("seven") << "7" << 7 << "Setup.007";
+        QTest::newRow("blanks") << " 12 " << 12 << "Setup.012";
+        QTest::newRow("five digits") << "12345" << 12345 << "Setup.12345";
+        QTest::newRow("largest") << "32767" << 32767 << "Setup.32767";
+        QTest::newRow("too large") << "32768" << 1 << "Setup.001";
+        QTest::newRow("negative") << "-3" << 1 << "Setup.001";
+    }
+    void estacion()
+    {
+        QFETCH(QString, variable);
+        QFETCH(int, estacion);
+        QFETCH(QString, setup);
+        const qint16 numero = EstacionDeEntorno(variable);
+        QCOMPARE(int(numero), estacion);
+        QCOMPARE(QFileInfo(RutaSetup(numero)).fileName(), setup);
+    }
+
+    // A second copy asks: No ends it; Yes ends the other copies and goes on.
+    void segundaCopia_data()
+    {
+        QTest::addColumn<Respuesta>("respuesta");
+        QTest::addColumn<bool>("sigue");
+        QTest::newRow("yes") << Respuesta::Si << true;
+        QTest::newRow("no") << Respuesta::No << false;
+    }
+    void segundaCopia()
+    {
+        QFETCH(Respuesta, respuesta);
+        QFETCH(bool, sigue);
+        const QString bloqueo = QDir(carpeta_.path()).filePath(QStringLiteral("copia.lock"));
+        MensajeroDePrueba mensajero;
+        CopiaUnica primera(bloqueo);
+        QVERIFY(primera.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QVERIFY(mensajero.mostrados.isEmpty());
+
+        CopiaUnica segunda(bloqueo);
+        mensajero.respuestas = {respuesta};
+        QCOMPARE(segunda.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")), sigue);
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
+        QCOMPARE(mensajero.terminado, !sigue);
+    }
+
+    // The local database server a station asks for: nothing without a program
+    // set; a program that is not there ends the start; one that does not run is
+    // offered to start.
+    void servidorLocal_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<Respuesta>("respuesta");
+        QTest::addColumn<bool>("sigue");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::newRow("none set") << QString() << Respuesta::Si << true << QStringList();
+        QTest::newRow("missing") << "/no/existe/servidor" << Respuesta::Si << false << QStringList{"Xampp1"};
+        QTest::newRow("not started") << "true" << Respuesta::No << true << QStringList{"Xampp2\nXampp3"};
+        QTest::newRow("started") << "true" << Respuesta::Si << true << QStringList{"Xampp2\nXampp3", "Xampp4\nXampp5"};
+    }
+    void servidorLocal()
+    {
+        QFETCH(QString, programa);
+        QFETCH(Respuesta, respuesta);
+        QFETCH(bool, sigue);
+        QFETCH(QStringList, mensajes);
+        {
+            QSettings ajustes(AjustesPrograma::Ruta(), QSettings::IniFormat);
+            ajustes.setValue(QStringLiteral("ServidorLocal/Programa"), programa);
+        }
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {respuesta};
+        QCOMPARE(ChequearServidorLocal(mensajero, textos_, QStringLiteral("Atención")), sigue);
+        QStringList mostrados;
+        for (const auto& mensaje : std::as_const(mensajero.mostrados))
+            mostrados << mensaje.texto;
+        QCOMPARE(mostrados, mensajes);
+        QCOMPARE(mensajero.terminado, !sigue);
+    }
+};
+
+QTEST_MAIN(PruebaArranque)
+#include "tst_arranque.moc"

@@ -1,0 +1,366 @@
+#include "apoyo_Escritorio.h"
+#include "app/ArchivoSetup.h"
+#include "app/mdimenu.h"
+#include "common/ArchivoIni.h"
+#include "common/Carpetas.h"
+#include "common/ParametrosUsuario.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using pruebas::BaseDePrueba;
+using pruebas::Escritorio;
+using pruebas::FrmHijaDePrueba;
+using pruebas::FrmPantallaDePrueba;
+
+namespace {
+
+QVariant Valor(BaseDatos& base, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery fila = base.Ejecutar(sql, valores);
+    return fila.next() ? fila.value(0) : QVariant();
+}
+
+int FilasParametros(BaseDatos& base, qint16 estacion)
+{
+    return Valor(base, QStringLiteral("select count(*) from maeparusu where parcod = ?"), {estacion}).toInt();
+}
+
+void Disparar(QWidget* ventana, const char* entrada)
+{
+    QAction* accion = ventana->findChild<QAction*>(QLatin1String(entrada));
+    QVERIFY2(accion, entrada);
+    QVERIFY2(accion->isEnabled(), entrada);
+    accion->trigger();
+}
+
+mdimenu* AbrirPrincipal(Escritorio& escritorio)
+{
+    auto* principal = new mdimenu(escritorio.entorno);
+    principal->show();
+    return principal;
+}
+
+} // namespace
+
+class PruebaMenuPrincipal : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The station's parameter row is loaded at once, also when the main window
+    // has to write it first (or create its table).
+    void cargaParametrosDeLaEstacion_data() { pruebas::AgregarMotores(); }
+    void cargaParametrosDeLaEstacion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        enum Caso { SinTabla, SinFila, ConFila };
+        for (const Caso caso : {SinTabla, SinFila, ConFila}) {
+            Escritorio escritorio(prueba);
+            Creacion creacion(prueba.base(), escritorio.textos, escritorio.sesion);
+            if (caso == SinTabla) {
+                creacion.BorrarTabla(QStringLiteral("maeparusu"));
+            } else {
+                CrearTablaMaeparusu(creacion);
+                prueba.base().Ejecutar(QStringLiteral("update maeparusu set parimg = ?"), {QStringLiteral("/fondo.jpg")});
+                if (caso == SinFila)
+                    prueba.base().Ejecutar(QStringLiteral("delete from maeparusu"));
+            }
+
+            QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+            QCOMPARE(FilasParametros(prueba.base(), 3), 1);
+            const QString fondo = escritorio.sesion.parametros.ImagenFondo;
+            QVERIFY2(caso == ConFila ? fondo == QLatin1String("/fondo.jpg") : fondo.endsWith(QLatin1String("Fondo_Sistema.jpg")),
+                     qPrintable(fondo));
+            QVERIFY(!escritorio.sesion.parametros.FormatosNumero.isEmpty());
+            QVERIFY(escritorio.sesion.SesionIniciada);
+            QCOMPARE(escritorio.contexto.principal, static_cast<VentanaPrincipal*>(principal.data()));
+            QCOMPARE(principal->windowTitle(), QStringLiteral("Zeplar - Ver. 9.0.2.2"));
+            QVERIFY(prueba.mensajero().mostrados.isEmpty());
+            principal->Descargar(mdimenu::kSalidaSesion);
+            pruebas::Eliminar();
+            QVERIFY(principal.isNull());
+            QVERIFY(!escritorio.contexto.principal);
+        }
+        QVERIFY(!prueba.mensajero().terminado);
+    }
+
+    // Logging out closes the other windows, clears the station's automatic
+    // login (not another station's) and asks for the login window; the program
+    // goes on.
+    void cerrarSesion_data() { pruebas::AgregarMotores(); }
+    void cerrarSesion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        prueba.base().Ejecutar(QStringLiteral("update config set inicio = 1, codigo = 3"));
+        prueba.base().Ejecutar(QStringLiteral("insert into config (codigo, inicio) values (4, 1)"));
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QPointer<QWidget> hija = escritorio.contexto.Mostrar<FrmHijaDePrueba>();
+        QPointer<QWidget> pantalla = escritorio.contexto.Mostrar<FrmPantallaDePrueba>();
+
+        Disparar(principal, "mcdu");
+        pruebas::Eliminar();
+        QVERIFY(principal.isNull());
+        QVERIFY(hija.isNull());
+        QVERIFY(pantalla.isNull());
+        QCOMPARE(escritorio.logins, 1);
+        QVERIFY(!prueba.mensajero().terminado);
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(), 0);
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {4}).toInt(), 1);
+        // The child window saved its place on the way out.
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
+                       {QStringLiteral("frmhija")})
+                     .toInt(),
+                 1);
+
+        // A new login loads a new main window.
+        principal = AbrirPrincipal(escritorio);
+        QCOMPARE(principal->Salida, mdimenu::kSalidaNormal);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // "Finalizar" asks first: Yes closes the connection and ends the program
+    // without closing any window; No leaves a main window that closes normally,
+    // closing every window and then ending the program.
+    void finalizar()
+    {
+        for (const Respuesta respuesta : {Respuesta::Si, Respuesta::No}) {
+            BaseDePrueba prueba(QStringLiteral("Access"));
+            Escritorio escritorio(prueba);
+            QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+            QPointer<QWidget> hija = escritorio.contexto.Mostrar<FrmHijaDePrueba>();
+            prueba.mensajero().respuestas = {respuesta};
+
+            Disparar(principal, "mnufin");
+            QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+            QCOMPARE(prueba.mensajero().mostrados.first().texto, QStringLiteral("Generic/Salir"));
+            QCOMPARE(prueba.mensajero().mostrados.first().botones, Botones::SiNo);
+            if (respuesta == Respuesta::Si) {
+                QVERIFY(prueba.mensajero().terminado);
+                QVERIFY(!prueba.base().conexion().isOpen());
+                QVERIFY(hija && hija->isVisible()); // no window is unloaded
+                delete principal;
+                continue;
+            }
+            QVERIFY(!prueba.mensajero().terminado);
+            QCOMPARE(principal->Salida, mdimenu::kSalidaNormal);
+            QVERIFY(principal->close());
+            pruebas::Eliminar();
+            QVERIFY(principal.isNull());
+            QVERIFY(hija.isNull());
+            QVERIFY(prueba.mensajero().terminado);
+            QCOMPARE(escritorio.logins, 0);
+        }
+    }
+
+    // A window that refuses to close keeps the main window open.
+    void ventanaQueNoCierra()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QWidget terca;
+        terca.setObjectName(QStringLiteral("frmcomcom"));
+        struct Rechazo : QObject {
+            bool eventFilter(QObject*, QEvent* evento) override
+            {
+                if (evento->type() != QEvent::Close)
+                    return false;
+                evento->ignore();
+                return true;
+            }
+        } rechazo;
+        terca.installEventFilter(&rechazo);
+        terca.show();
+
+        QVERIFY(!principal->close());
+        Disparar(principal, "mcdu");
+        pruebas::Eliminar();
+        QVERIFY(principal && principal->isVisible());
+        QCOMPARE(escritorio.logins, 0);
+        QVERIFY(!prueba.mensajero().terminado);
+        terca.removeEventFilter(&rechazo);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // The side bar shows as the station left it; the menu entry switches it and
+    // stores the choice.
+    void barraMenu_data() { pruebas::AgregarMotores(); }
+    void barraMenu()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QVERIFY(principal->BarraMenuVisible());
+        Disparar(principal, "mmuo");
+        QVERIFY(!principal->BarraMenuVisible());
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+
+        principal = AbrirPrincipal(escritorio);
+        QVERIFY(!principal->BarraMenuVisible());
+        Disparar(principal, "mmuo");
+        QVERIFY(principal->BarraMenuVisible());
+        QCOMPARE(LeerParametroUsuario(prueba.base(), 3, QStringLiteral("Ocultar menu"), 9).toString(),
+                 QStringLiteral("1"));
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // "Desactivar inicio automático" tells so, writes Config.NNN and also
+    // clears the station's config row, which the login follows.
+    void desactivarInicio_data() { pruebas::AgregarMotores(); }
+    void desactivarInicio()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        prueba.base().Ejecutar(QStringLiteral("update config set inicio = 1, codigo = 3"));
+        QFile::remove(RutaConfig(3));
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        Disparar(principal, "mnupru");
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+        QCOMPARE(prueba.mensajero().mostrados.first().texto, QStringLiteral("Generic/InicioDeshabilitado"));
+        QCOMPARE(LeerIni(RutaConfig(3), QStringLiteral("Configuracion"), QStringLiteral("iniciar automaticamente")),
+                 QStringLiteral("0"));
+        QVERIFY(QFile::exists(RutaConfig(3)));
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(), 0);
+        QVERIFY(principal->isVisible());
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // Every entry is there with its caption; those whose window is not built
+    // yet are disabled, and the side-bar buttons follow their entries.
+    void entradas()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        const QStringList activas{"mnupru", "mdds", "mmuo", "mcdu", "mmanu", "mvtol", "mnufin", "zpopRfoPrc",
+                                  "zpopPexEnv", "zpopPexClo", "zpopDisImp", "zpopDisBlu", "zpopDisJue"};
+        const QStringList inactivas{"m0401", "m0402", "mnulla", "mcdf", "minfcompcomb", "minfcompform", "mjue",
+                                    "msdl", "mnupar", "mnuusu", "mcgp", "mbra", "mvil", "mimptbl", "midi",
+                                    "mnuade", "zpopDisJoy"};
+        for (const QString& nombre : activas + inactivas) {
+            const QAction* accion = principal->findChild<QAction*>(nombre);
+            QVERIFY2(accion, qPrintable(nombre));
+            QCOMPARE(accion->isEnabled(), activas.contains(nombre));
+        }
+        QCOMPARE(principal->findChild<QMenu*>("mcom")->title(), QStringLiteral("&Competencia"));
+        QCOMPARE(principal->findChild<QAction*>("minfcompcomb")->text(), QStringLiteral("Consulta de Falllos de Lucha"));
+        QCOMPARE(principal->findChild<QAction*>("zpopPexRed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F11")));
+        const QList<QToolButton*> botones = principal->findChild<QWidget*>("BarMenu")->findChildren<QToolButton*>();
+        QCOMPARE(botones.size(), 9);
+        for (const QToolButton* boton : botones)
+            QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0008", "btn0009"}).contains(boton->objectName()));
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // "Reestablecer Formulario" forgets the window's place and opens it again,
+    // centred at its design size; a right click on a window offers it.
+    void restablecerFormulario_data() { pruebas::AgregarMotores(); }
+    void restablecerFormulario()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QPointer<QWidget> hija = escritorio.contexto.Mostrar<FrmHijaDePrueba>();
+        const QRect centrada = Ventana::De(hija)->Marco()->geometry();
+        Ventana::De(hija)->Marco()->setGeometry(20, 10, 300, 200);
+        Ventana::De(hija)->Marco()->close();
+        pruebas::Eliminar();
+        hija = escritorio.contexto.Mostrar<FrmHijaDePrueba>();
+        QCOMPARE(Ventana::De(hija)->Marco()->geometry(), QRect(20, 10, 300, 200));
+
+        escritorio.contexto.FormularioPopup = hija;
+        Disparar(principal, "zpopRfoPrc");
+        pruebas::Eliminar();
+        QVERIFY(hija.isNull());
+        hija = escritorio.contexto.registro.Abierta(QStringLiteral("zeplar::pruebas::FrmHijaDePrueba"));
+        QVERIFY(hija && hija->isVisible());
+        QCOMPARE(Ventana::De(hija)->Marco()->geometry(), centrada);
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm"), {}).toInt(), 0);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+        QVERIFY(hija.isNull());
+    }
+
+    // The display-window menu stores the state and border that the window's
+    // next load applies; moves and size changes act only in the normal state.
+    void menuPantalla()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        const auto pantalla = [&] {
+            return escritorio.contexto.registro.Abierta(QStringLiteral("zeplar::pruebas::FrmPantallaDePrueba"));
+        };
+        const auto ajuste = [&](const char* sufijo) {
+            return LeerParametroUsuario(prueba.base(), 3, QStringLiteral("frmpantalla") + QLatin1String(sufijo), 9)
+                .toInt();
+        };
+        escritorio.contexto.FormularioPopup = escritorio.contexto.Mostrar<FrmPantallaDePrueba>();
+
+        Disparar(principal, "zpopPexCbo");
+        pruebas::Eliminar();
+        QVERIFY(pantalla());
+        QVERIFY(!(pantalla()->windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(escritorio.contexto.FormularioPopup.data(), pantalla());
+
+        Disparar(principal, "zpopPexNor");
+        pruebas::Eliminar();
+        const QPoint lugar = pantalla()->pos();
+        const QSize tamano = pantalla()->size();
+        Disparar(principal, "zpopPexDer");
+        Disparar(principal, "zpopPexAba");
+        QCOMPARE(pantalla()->pos(), lugar + QPoint(TwipsAPixeles(100), TwipsAPixeles(100)));
+        Disparar(principal, "zpopPexRed");
+        QCOMPARE(pantalla()->size(), tamano - QSize(TwipsAPixeles(1000), TwipsAPixeles(1000)));
+
+        Disparar(principal, "zpopPexMax");
+        pruebas::Eliminar();
+        QCOMPARE(ajuste(" windowstate"), 2);
+        QVERIFY(pantalla()->isMaximized());
+        const QRect maximizada = pantalla()->geometry();
+        Disparar(principal, "zpopPexIzq");
+        Disparar(principal, "zpopPexAum");
+        QCOMPARE(pantalla()->geometry(), maximizada);
+
+        Disparar(principal, "zpopPexTra");
+        pruebas::Eliminar();
+        QCOMPARE(ajuste(" windowstate"), 0);
+        QCOMPARE(ajuste(" BorderStyle"), 2);
+        QVERIFY(!pantalla()->isMaximized());
+        QCOMPARE(pantalla()->x(), 0);
+        QCOMPARE(pantalla()->size(),
+                 QSize(TwipsAPixeles(FrmPantallaDePrueba::AnchoDiseno), TwipsAPixeles(FrmPantallaDePrueba::AltoDiseno)));
+
+        Disparar(principal, "zpopPexSbo");
+        pruebas::Eliminar();
+        QVERIFY(pantalla()->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(ajuste(" borderstyle"), 0);
+
+        Disparar(principal, "zpopPexRes");
+        pruebas::Eliminar();
+        QVERIFY(!pantalla());
+        QCOMPARE(ajuste(" borderstyle"), 2);
+        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
+                       {QStringLiteral("frmpantalla")})
+                     .toInt(),
+                 0);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+};
+
+QTEST_MAIN(PruebaMenuPrincipal)
+#include "tst_menu_principal.moc"

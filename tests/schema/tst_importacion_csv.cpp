@@ -1,0 +1,349 @@
+#include "apoyo/BaseDePrueba.h"
+#include "apoyo_TablasCreadas.h"
+#include "apoyo_TextosFijos.h"
+#include "common/Consultas.h"
+#include "common/Sesion.h"
+#include "schema/ArchivoImportacion.h"
+#include "schema/Creacion.h"
+#include "schema/ImportacionCsv.h"
+#include "schema/RecuerdosImportacion.h"
+#include "schema/TablasEstacion.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using pruebas::BaseDePrueba;
+using pruebas::MensajeroDePrueba;
+
+namespace {
+
+QString Dato(const char* archivo)
+{
+    return QFINDTESTDATA(QStringLiteral("datos/") + QLatin1String(archivo));
+}
+
+QString Escribir(const QString& carpeta, const char* nombre, const QByteArray& contenido)
+{
+    const QString ruta = QDir(carpeta).filePath(QLatin1String(nombre));
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        archivo.write(contenido);
+    return ruta;
+}
+
+// The rows of a query as text, alike on both engines: dates as yyyy-MM-dd,
+// numbers with a point and at most six digits, "NULL" for a null.
+QList<QStringList> Filas(BaseDatos& base, const QString& sql)
+{
+    QSqlQuery consulta = base.Ejecutar(sql);
+    QList<QStringList> filas;
+    while (consulta.next()) {
+        QStringList fila;
+        for (int i = 0; i < consulta.record().count(); ++i) {
+            const QVariant valor = consulta.value(i);
+            if (consulta.isNull(i))
+                fila << QStringLiteral("NULL");
+            else if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
+                fila << QString::number(valor.toDouble(), 'g', 6);
+            else if (valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate)
+                fila << valor.toDate().toString(Qt::ISODate);
+            else
+                fila << valor.toString();
+        }
+        filas << fila;
+    }
+    return filas;
+}
+
+QStringList F(std::initializer_list<const char*> valores)
+{
+    QStringList fila;
+    for (const char* valor : valores)
+        fila << QString::fromUtf8(valor);
+    return fila;
+}
+
+// What an import needs around it: a session, texts and the station's settings table.
+struct Importador {
+    explicit Importador(BaseDePrueba& prueba)
+        : base(prueba.base()), mensajero(prueba.mensajero()), importacion(base, sesion, textos, mensajero)
+    {
+        sesion.TituloMensajes = QStringLiteral("Zeplar");
+        textos.genericos.insert(QStringLiteral("LineaNoImportada"),
+                                QStringLiteral("línea ?1 de ?2, campo ?3 (?4), ?5"));
+        textos.genericos.insert(QStringLiteral("TablasNoImportadas"), QStringLiteral("sin importar: ?1"));
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMovtemp(creacion);
+    }
+
+    bool Importar(TablaImportada tabla, const QString& ruta)
+    {
+        const std::optional<ArchivoImportado> archivo = importacion.LeerArchivoCsv(ruta);
+        return archivo && importacion.ImportarTabla(tabla, *archivo);
+    }
+
+    BaseDatos& base;
+    MensajeroDePrueba& mensajero;
+    Sesion sesion;
+    pruebas::TextosFijos textos;
+    ImportacionCsv importacion;
+};
+
+} // namespace
+
+class PruebaImportacionCsv : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Blank lines are left out but keep the numbering; the first line decides
+    // the columns; quotes and question marks go, apostrophes become blanks; the
+    // bye-table style Windows-1252 file reads as well as UTF-8.
+    void lectura()
+    {
+        const ArchivoImportado inscriptos = LeerArchivoImportacion(Dato("inscriptos.csv"));
+        QCOMPARE(inscriptos.columnas, 31);
+        QCOMPARE(inscriptos.lineas.size(), 4);
+        QCOMPARE(inscriptos.lineas.at(3).linea, 5);
+        const QStringList cortada = inscriptos.lineas.at(1).campos;
+        QCOMPARE(cortada.size(), 31);
+        QCOMPARE(cortada.mid(29), F({"O Neill", "María Ñ"}));
+        QCOMPARE(ContarFilasUsadas(Dato("inscriptos.csv")), 4);
+
+        QCOMPARE(LeerArchivoImportacion(Dato("escuelas.csv")).lineas.at(1).campos.at(1),
+                 QStringLiteral("Dojang Peñarol"));
+
+        QTemporaryDir carpeta;
+        const ArchivoImportado suelto =
+            LeerArchivoImportacion(Escribir(carpeta.path(), "suelto.csv", "\r\n  \r\na;b;c\rd\n\r\ne;f;g;h"));
+        QCOMPARE(suelto.columnas, 3);
+        QCOMPARE(suelto.lineas.size(), 3);
+        QCOMPARE(suelto.lineas.at(1).campos, F({"d", "", ""}));
+        QCOMPARE(suelto.lineas.at(2).linea, 6);
+        QCOMPARE(suelto.lineas.at(2).campos, F({"e", "f", "g"}));
+    }
+
+    // A file that cannot be read is refused with its message, critical and untitled.
+    void validarPlanilla_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("no name") << QByteArray() << QStringLiteral("  ") << QStringLiteral("BuscarPlanilla");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("falta.csv") << QStringLiteral("PlanillaNoExiste");
+        QTest::newRow("only blank lines") << QByteArray("\r\n \r\n") << QStringLiteral("vacio.csv")
+                                          << QStringLiteral("PlanillaNoValida");
+        QTest::newRow("one record") << QByteArray("\r\n1;x\r\n") << QStringLiteral("uno.csv") << QString();
+    }
+    void validarPlanilla()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, nombre);
+        QFETCH(QString, mensaje);
+        QTemporaryDir carpeta;
+        if (!contenido.isEmpty())
+            Escribir(carpeta.path(), qPrintable(nombre), contenido);
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        Sesion sesion;
+        const TextosPorClave textos;
+        ImportacionCsv importacion(base, sesion, textos, mensajero);
+        const QString ruta = nombre.trimmed().isEmpty() ? nombre : QDir(carpeta.path()).filePath(nombre);
+        QCOMPARE(importacion.ValidarPlanilla(ruta), mensaje.isEmpty());
+        QCOMPARE(mensajero.mostrados.size(), mensaje.isEmpty() ? 0 : 1);
+        if (!mensaje.isEmpty()) {
+            QCOMPARE(mensajero.mostrados.at(0).texto, mensaje);
+            QCOMPARE(mensajero.mostrados.at(0).titulo, QString());
+            QCOMPARE(int(mensajero.mostrados.at(0).icono), int(Icono::Critico));
+        }
+    }
+
+    // The six sample files go in with their values: codes kept, placeholders
+    // where codes skip, dates, decimal commas, cut and short lines.
+    void muestras_data() { pruebas::AgregarMotores(); }
+    void muestras()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        BaseDatos& base = prueba.base();
+        for (const auto& [tabla, archivo] :
+             {std::pair{TablaImportada::Inscriptos, "inscriptos.csv"},
+              std::pair{TablaImportada::CategoriasLucha, "categorias_lucha.csv"},
+              std::pair{TablaImportada::CategoriasFormas, "categorias_formas.csv"},
+              std::pair{TablaImportada::Byes, "byes.csv"}, std::pair{TablaImportada::Miembros, "miembros.csv"},
+              std::pair{TablaImportada::Escuelas, "escuelas.csv"}})
+            QVERIFY2(i.Importar(tabla, Dato(archivo)), archivo);
+        QCOMPARE(i.mensajero.mostrados.size(), 0);
+
+        QCOMPARE(Filas(base, QStringLiteral("select torreg, torcod, torsoc, torndo, toreda, torsex, toralt, torpes, "
+                                            "torclu, torcdc, torcdf, torfre, torpai, torayn, torape, tornom "
+                                            "from movtor order by torreg")),
+                 (QList<QStringList>{
+                     F({"1", "7", "101", "30123456", "15", "M", "1.45", "48.5", "SI", "2", "0", "2024-03-15", "32",
+                        "PÉREZ José", "Pérez", "José"}),
+                     F({"2", "7", "102", "25123456", "17", "F", "1.62", "55", "SI", "3", "1", "NULL", "32",
+                        "O NEILL María", "O Neill", "María Ñ"}),
+                     F({"3", "7", "104", "40111222", "12", "M", "1.5", "40", "NO", "0", "4", "2024-03-16", "32",
+                        "GÜEMES Ana", "Güemes", "Ana"})}));
+
+        QCOMPARE(Filas(base, QStringLiteral("select cdccod, cdcsex, cdcgr2, cdced1, cdcpe1, cdcpe2, cdcpro, cdcgrp, "
+                                            "cdcsum, cdcnom from maecdc order by cdccod")),
+                 (QList<QStringList>{
+                     F({"1", "M", "5", "12", "0", "40", "N", "1", "0", "Masculino Juvenil -40 kg"}),
+                     F({"2", "F", "5", "12", "40.5", "45", "N", "2", "0", "Femenino Juvenil -45 kg"}),
+                     F({"3", "NULL", "NULL", "NULL", "NULL", "NULL", "N", "0", "0", ""}),
+                     F({"4", "NULL", "NULL", "NULL", "NULL", "NULL", "N", "0", "0", ""}),
+                     F({"5", "M", "10", "18", "70", "80.5", "S", "1", "1", "Masculino Adulto -80,5 kg"})}));
+
+        QCOMPARE(Filas(base, QStringLiteral("select cdfcod, cdfsex, cdfgr1, cdfed2, cdfpro, cdfgrp, cdfsum, cdfnom "
+                                            "from maecdf order by cdfcod")),
+                 (QList<QStringList>{F({"1", "F", "1", "11", "N", "2", "1", "Gups infantiles ñandú"}),
+                                     F({"2", "NULL", "NULL", "NULL", "N", "0", "0", ""}),
+                                     F({"3", "M", "10", "99", "N", "1", "0", "Danes adultos"})}));
+
+        QCOMPARE(Filas(base, QStringLiteral("select branum, braitm, bracol, bracom from maebra order by brareg")),
+                 (QList<QStringList>{F({"2", "1", "1", "0"}), F({"2", "2", "1", "0"}), F({"3", "1", "1", "0"}),
+                                     F({"3", "2", "1", "0"}), F({"3", "3", "2", "0"})}));
+
+        const QString clave = pruebas::Columnas(base, QStringLiteral("miembros")).contains(QStringLiteral("password"))
+                                  ? QStringLiteral("password")
+                                  : QStringLiteral("password1");
+        QCOMPARE(Filas(base, QStringLiteral("select registro, apellido, nombres, nacimiento, numero, graduacion, "
+                                            "localidad, lugar, escuela, registracion, foto, %1 from miembros "
+                                            "order by registro")
+                                 .arg(clave)),
+                 (QList<QStringList>{
+                     F({"1", "Gómez", "Ana Lucía", "2001-11-05", "40111222", "0", "Rosario", "0", "1", "NULL", "", ""}),
+                     F({"2", "", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}),
+                     F({"3", "O Neill", "Seán", "1990-07-21", "30123456", "12", "Córdoba", "1", "2", "2020-02-01",
+                        "sean.jpg", "clave"})}));
+
+        QCOMPARE(Filas(base, QStringLiteral("select esccod, escnom, escabr, escdir, escpic, esccat from maeesc "
+                                            "order by esccod")),
+                 (QList<QStringList>{F({"1", "Escuela Río Dorado", "ERD", "1", "logo1.png", "1"}),
+                                     F({"2", "Dojang Peñarol", "DPE", "2", "", "2"})}));
+        QVERIFY(!i.sesion.ImportandoMiembros);
+    }
+
+    // A line that does not convert leaves the table as it was and is named by
+    // its number in the file.
+    void archivoRoto_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("tabla");
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("mensaje");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, code above 32767", motor)
+                << m << int(TablaImportada::CategoriasLucha) << QByteArray("1;M;1;5;12;14;0;40;N;1;0;A\r\n40000;M\r\n")
+                << QStringLiteral("línea 2 de roto.csv, campo 0 (40000), CategoriasdeLucha");
+            QTest::addRow("%s, not a number", motor)
+                << m << int(TablaImportada::CategoriasFormas) << QByteArray("\r\n1;F;1;9;6;11;N;2;1;A\r\n2;F;uno\r\n")
+                << QStringLiteral("línea 3 de roto.csv, campo 2 (uno), CategoriasdeFormas");
+            QTest::addRow("%s, not a date", motor)
+                << m << int(TablaImportada::Miembros) << QByteArray("1;Ruiz;Eva;32/13/2000\r\n")
+                << QStringLiteral("línea 1 de roto.csv, campo 3 (32/13/2000), Miembros");
+            QTest::addRow("%s, bye without its column", motor)
+                << m << int(TablaImportada::Byes) << QByteArray("2;1;1;0\r\n2;2\r\n")
+                << QStringLiteral("línea 2 de roto.csv, campo 2 (), Brackets");
+            QTest::addRow("%s, registration code above 32767", motor)
+                << m << int(TablaImportada::Inscriptos) << QByteArray("32768;7\r\n")
+                << QStringLiteral("línea 1 de roto.csv, campo 0 (32768), Inscriptos");
+        }
+    }
+    void archivoRoto()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, tabla);
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, mensaje);
+        Importador i(prueba);
+        const TablaImportada destino = TablaDeNumero(qint16(tabla));
+        const QString nombre = NombreTablaImportada(destino);
+        for (const auto& [tabla, archivo] : {std::pair{TablaImportada::Inscriptos, "inscriptos.csv"},
+                                             std::pair{TablaImportada::CategoriasLucha, "categorias_lucha.csv"},
+                                             std::pair{TablaImportada::CategoriasFormas, "categorias_formas.csv"},
+                                             std::pair{TablaImportada::Byes, "byes.csv"},
+                                             std::pair{TablaImportada::Miembros, "miembros.csv"}})
+            QVERIFY(i.Importar(tabla, Dato(archivo)));
+        const QList<QStringList> antes = Filas(prueba.base(), QStringLiteral("select * from ") + nombre);
+        QVERIFY(!antes.isEmpty());
+
+        QVERIFY(!i.Importar(destino, Escribir(prueba.carpeta(), "roto.csv", contenido)));
+        QCOMPARE(i.mensajero.mostrados.size(), 1);
+        QCOMPARE(i.mensajero.mostrados.at(0).texto, mensaje);
+        QCOMPARE(Filas(prueba.base(), QStringLiteral("select * from ") + nombre), antes);
+    }
+
+    // Importing every table takes each table's remembered file; a table whose
+    // file fails is passed over and named at the end. A No changes nothing.
+    void importarTodas_data() { pruebas::AgregarMotores(); }
+    void importarTodas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        BaseDatos& base = prueba.base();
+        const qint16 estacion = i.sesion.UsuarioActual;
+        const QString roto = Escribir(prueba.carpeta(), "formas.csv", "1;F;1;9;6;11;N;2;1;A\r\n2;F;x\r\n");
+        const QMap<TablaImportada, QString> archivos{{TablaImportada::Inscriptos, Dato("inscriptos.csv")},
+                                                      {TablaImportada::CategoriasLucha, Dato("categorias_lucha.csv")},
+                                                      {TablaImportada::CategoriasFormas, roto},
+                                                      {TablaImportada::Byes, Dato("byes.csv")},
+                                                      {TablaImportada::Miembros, Dato("miembros.csv")}};
+        for (auto it = archivos.cbegin(); it != archivos.cend(); ++it)
+            GrabarArchivoRecordado(base, estacion, i.importacion.TextoTabla(it.key()), it.value());
+
+        i.mensajero.respuestas = {Respuesta::No};
+        QVERIFY(!i.importacion.ImportarTodas());
+        QVERIFY(!ExisteTabla(base, QStringLiteral("movtor")));
+
+        QList<TablaImportada> elegidas;
+        QList<int> leidas;
+        i.mensajero.respuestas = {Respuesta::Si};
+        i.mensajero.mostrados.clear();
+        ImportacionCsv::Pasos pasos;
+        pasos.elegido = [&](TablaImportada tabla, const QString& ruta) {
+            elegidas << tabla;
+            QCOMPARE(ruta, archivos.value(tabla));
+        };
+        pasos.leido = [&](TablaImportada, const ArchivoImportado& archivo) { leidas << int(archivo.lineas.size()); };
+        const std::optional<QList<TablaImportada>> fallidas = i.importacion.ImportarTodas(pasos);
+        QVERIFY(fallidas);
+        QCOMPARE(*fallidas, (QList<TablaImportada>{TablaImportada::CategoriasFormas, TablaImportada::Escuelas}));
+        QCOMPARE(elegidas, TablasImportadas());
+        QCOMPARE(leidas, (QList<int>{4, 3, 2, 5, 2}));
+        QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("sin importar: CategoriasdeFormas, Escuelas"));
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("maecdc")), 5);
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("maebra")), 5);
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("miembros")), 3);
+        QVERIFY(!ExisteTabla(base, QStringLiteral("maecdf")));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("maeesc")));
+    }
+
+    // The folder of the file chosen last, kept in Importacion.ini.
+    void carpetaImportacion()
+    {
+        QCOMPARE(CarpetaDeRuta(QStringLiteral("C:\\datos\\torneo.csv")), QStringLiteral("C:\\datos\\"));
+        QCOMPARE(CarpetaDeRuta(QStringLiteral("/home/ana/inscriptos.csv")), QStringLiteral("/home/ana/"));
+        QCOMPARE(CarpetaDeRuta(QStringLiteral("torneo.csv")), QString());
+
+        QTemporaryDir programa;
+        const QByteArray anterior = qgetenv("ZEPLAR_HOME");
+        qputenv("ZEPLAR_HOME", programa.path().toUtf8());
+        const TextosPorClave textos;
+        QCOMPARE(LeerCarpetaImportacion(textos), QString());
+        GrabarCarpetaImportacion(textos, QStringLiteral("/home/ana/inscriptos.csv"));
+        QCOMPARE(LeerCarpetaImportacion(textos), QStringLiteral("/home/ana/"));
+        QFile ini(QDir(programa.path()).filePath(QStringLiteral("Importacion.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), QByteArray("[Importacion]\r\nInscriptos=/home/ana/\r\n"));
+        qputenv("ZEPLAR_HOME", anterior);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaImportacionCsv)
+#include "tst_importacion_csv.moc"

@@ -1,0 +1,114 @@
+#include "ui/Monitores.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+using namespace zeplar;
+
+namespace {
+
+Monitor Principal(const QRect& r) { return {r, true}; }
+Monitor Otro(const QRect& r) { return {r, false}; }
+
+const QRect kPrincipal(0, 0, 1920, 1080);
+const QRect kDerecha(1920, 0, 1280, 1024);
+const QRect kIzquierda(-1280, 0, 1280, 1024);
+
+} // namespace
+
+class TstMonitores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dividir_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<qint64>("cociente");
+        QTest::newRow("halves to even, down") << 2.5 << qint64(1) << qint64(2);
+        QTest::newRow("halves to even, up") << 3.5 << qint64(1) << qint64(4);
+        QTest::newRow("cut towards zero") << -100.0 << qint64(3) << qint64(-33);
+        QTest::newRow("free height by three") << 9360.0 << qint64(3) << qint64(3120);
+    }
+    void dividir()
+    {
+        QFETCH(double, a);
+        QFETCH(qint64, b);
+        QTEST(DividirEntero(a, b), "cociente");
+    }
+
+    // 15 twips per pixel, a window of 9000 x 6000 twips unless said otherwise.
+    void posicion_data()
+    {
+        QTest::addColumn<QList<Monitor>>("monitores");
+        QTest::addColumn<QSize>("ventana");
+        QTest::addColumn<bool>("maximizada");
+        QTest::addColumn<bool>("mueve");
+        QTest::addColumn<QPoint>("lugar");
+        const QSize ventana(9000, 6000);
+        QTest::newRow("one monitor: stays") << QList<Monitor>{Principal(kPrincipal)} << ventana << false << false
+                                            << QPoint();
+        QTest::newRow("maximised: stays")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kDerecha)} << ventana << true << false << QPoint();
+        QTest::newRow("two monitors: onto the other one")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kDerecha)} << ventana << false << true
+            << QPoint(33900, 3120);
+        QTest::newRow("three: the last one, right of the primary")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kIzquierda), Otro(kDerecha)} << ventana << false << true
+            << QPoint(33900, 3120);
+        QTest::newRow("the last one left of the primary, as wide")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kDerecha), Otro(QRect(-1920, 0, 1920, 1080))} << ventana
+            << false << true << QPoint(9900 - 28800, 3400);
+        QTest::newRow("the last one above the primary: centred on the primary")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kIzquierda), Otro(QRect(0, -1080, 1920, 1080))}
+            << ventana << false << true << QPoint(9900, 3400);
+        QTest::newRow("taller than the monitor: negative top")
+            << QList<Monitor>{Principal(kPrincipal), Otro(kIzquierda), Otro(kDerecha)} << QSize(9000, 15460)
+            << false << true << QPoint(33900, -33);
+    }
+    void posicion()
+    {
+        QFETCH(QList<Monitor>, monitores);
+        QFETCH(QSize, ventana);
+        QFETCH(bool, maximizada);
+        QFETCH(bool, mueve);
+        const std::optional<QPoint> lugar = PosicionEnMonitorSecundario(monitores, ventana, maximizada, 15, 15);
+        QCOMPARE(lugar.has_value(), mueve);
+        if (mueve)
+            QTEST(*lugar, "lugar");
+    }
+
+    void masCercano_data()
+    {
+        QTest::addColumn<QRect>("ventana");
+        QTest::addColumn<int>("monitor");
+        QTest::newRow("overlapping two: the larger share") << QRect(1800, 100, 400, 300) << 2;
+        QTest::newRow("on none: the closest") << QRect(100, 1200, 400, 300) << 1;
+    }
+    void masCercano()
+    {
+        QFETCH(QRect, ventana);
+        QTEST(MonitorMasCercano({Principal(kPrincipal), Otro(kDerecha)}, ventana), "monitor");
+    }
+
+    // A display window is frameless and closing it does not end the program.
+    void pantalla()
+    {
+        QWidget pantalla;
+        PrepararPantalla(&pantalla);
+        QVERIFY(pantalla.windowFlags() & Qt::FramelessWindowHint);
+        pantalla.show();
+        bool terminaria = false;
+        connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] { terminaria = true; });
+        QTimer::singleShot(0, this, [&] {
+            pantalla.close();
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec(); // the program's last window is closed only inside its event loop
+        QVERIFY(!terminaria);
+    }
+};
+
+QTEST_MAIN(TstMonitores)
+#include "tst_monitores.moc"

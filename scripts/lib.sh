@@ -38,6 +38,8 @@ zeplar_compilar() {
   local carpeta=$1 tipo=$2
   shift 2
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
+  # Paths inside the checkout are cached relative to it, so another clone hits too.
+  export CCACHE_BASEDIR=$ZEPLAR_RAIZ
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" >/dev/null
   if [ $# -gt 0 ]; then
     cmake --build "$carpeta" --parallel "$(nproc)" --target "$@"

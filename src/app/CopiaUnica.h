@@ -19,8 +19,6 @@ public:
     // executable and the start goes on; No ends this copy (false).
     bool Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable);
 
-    bool Bloqueada() const { return bloqueo_.isLocked(); }
-
 private:
     QLockFile bloqueo_;
 };

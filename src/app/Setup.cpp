@@ -70,9 +70,9 @@ Setup::Setup(EntornoVentanas entorno, bool contarComoCambio, QWidget* padre)
         opciones.clase = ClaseVentana::Suelta;
         opciones.proporcional = true;
         Ventana::Adjuntar(this, entorno_.contexto, opciones);
-    } else if (!entorno_.contexto.sesion.ModoCaptura) {
-        TraducirFormulario(this, entorno_.contexto.textos);
     }
+    // Without a database the window keeps its design texts: the notices file
+    // holds only the title and the notices.
     Cargar();
 }
 
@@ -107,9 +107,9 @@ void Setup::Construir()
     NombredeUsuario = campo(conexion, "NombredeUsuario", 2040, fila[3], 4200);
     QToolButton* carpeta1 = boton(conexion, "Carpeta1", 6300, fila[3]);
     etiqueta(conexion, "lblClave", "Password: ", fila[4], 1800);
-    ClavedeAcceso = campo(conexion, "ClavedeAcceso", 2040, fila[4], 3660);
+    ClavedeAcceso = campo(conexion, "ClavedeAcceso", 2040, fila[4], 3360);
     ClavedeAcceso->setEchoMode(QLineEdit::Password);
-    VerClave = Colocar(new QToolButton(conexion), "VerClave", 5760, fila[4], 480, 315);
+    VerClave = Colocar(new QToolButton(conexion), "VerClave", 5460, fila[4], 780, 315);
     VerClave->setText(QStringLiteral("Ver"));
     VerClave->setToolTip(QStringLiteral("Mostrar la contraseña"));
     VerClave->setCheckable(true);
@@ -137,9 +137,11 @@ void Setup::Construir()
     SuIp->setCursor(Qt::PointingHandCursor);
     CmdAprueba = Colocar(new QPushButton(QStringLiteral("Aceptar"), grupo), "CmdAprueba", 7560, 5820, 2160, 540);
     CmdCancela = Colocar(new QPushButton(QStringLiteral("Cancelar"), grupo), "CmdCancela", 9840, 5820, 2160, 540);
-    CmdAprueba->setDefault(true);
-    for (QPushButton* b : {Gamepads, Moviles, CmdAprueba, CmdCancela})
+    // Enter in a field does not accept: only Aceptar writes the settings.
+    for (QPushButton* b : {Gamepads, Moviles, CmdAprueba, CmdCancela}) {
         b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+    }
 
     const auto cambiar = [this](auto&& cambio) {
         return [this, cambio] {

@@ -188,6 +188,14 @@ void frmlogin::Cargar()
     inicio_.Cargar();
     setWindowTitle(Programa::TituloPrograma());
     ingreso_ = false;
+    move(Centro());
+}
+
+QPoint frmlogin::Centro() const
+{
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zona = pantalla->availableGeometry();
+    return {zona.x() + (zona.width() - width()) / 2, zona.y() + (zona.height() - height()) / 2};
 }
 
 void frmlogin::showEvent(QShowEvent* evento)
@@ -350,9 +358,7 @@ bool frmlogin::AbrirServidor(bool cambioForzado)
 
 void frmlogin::RestaurarGeometria()
 {
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect zona = pantalla->availableGeometry();
-    QPoint lugar(zona.x() + (zona.width() - width()) / 2, zona.y() + (zona.height() - height()) / 2);
+    QPoint lugar = Centro();
     try {
         if (const auto guardada = programa_.contexto().geometria.Leer(kNombre)) {
             const QPoint punto(TwipsAPixeles(guardada->izquierda), TwipsAPixeles(guardada->arriba));

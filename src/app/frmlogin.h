@@ -81,6 +81,8 @@ private:
 
     void Construir();
     void Cargar();
+    // Where the window stands centred on its screen.
+    QPoint Centro() const;
     void PedirActivacion();
     void PonerCampos();
     void LeerCampos();

@@ -5,6 +5,12 @@
 #include "app/MenusEmergentes.h"
 #include "app/Programa.h"
 #include "app/Setup.h"
+#include "app/frmAbout.h"
+#include "app/frmiplocal.h"
+#include "app/frmllaimp.h"
+#include "app/frmsetup.h"
+#include "app/frmusuabm.h"
+#include "app/frmvalidacion.h"
 #include "common/AjustesPrograma.h"
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
@@ -17,6 +23,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -93,6 +100,9 @@ mdimenu::~mdimenu()
 mdimenu* mdimenu::Mostrar(Programa& programa)
 {
     auto* principal = new mdimenu(EntornoDe(programa));
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        principal->setGeometry(pantalla->availableGeometry());
     principal->showMaximized();
     return principal;
 }
@@ -116,20 +126,27 @@ void mdimenu::CrearMenus()
     AgregarEntrada(competencia, "msdl", "Sorteo de Formas", {});                // frmsorteoformas, modal
 
     QMenu* utiles = menu("mnuutl", "&Utiles");
-    AgregarEntrada(utiles, "mnupar", "&Configuración", {});  // frmsetup
-    AgregarEntrada(utiles, "mnuusu", "&Usuarios", {});       // frmvalidacion (privilege 1), then frmusuabm
+    AgregarEntrada(utiles, "mnupar", "&Configuración", [this] { frmsetup::Mostrar(entorno_); });
+    AgregarEntrada(utiles, "mnuusu", "&Usuarios", [this] {
+        // Only privilege 1 may manage the users.
+        if (frmvalidacion::Pedir(entorno_.contexto, QStringLiteral("1"), this) != 0)
+            frmusuabm::Mostrar(entorno_);
+    });
     AgregarEntrada(utiles, "mnupru", "Desactivar inicio automático", [this] { DesactivarInicio(); });
     AgregarEntrada(utiles, "mdds", "Datos del servidor", [this] { AbrirServidor(); });
     AgregarEntrada(utiles, "mcgp", "Configurar Games Pad", {}); // frmJoystick, modal
     AgregarEntrada(utiles, "mbra", "Brackets", {});             // frmbralst
-    AgregarEntrada(utiles, "mvil", "Datos de Conexión", {});    // frmiplocal
-    AgregarEntrada(utiles, "mimptbl", "Importar Tablas", {});   // frmllaimp
+    AgregarEntrada(utiles, "mvil", "Datos de Conexión", [this] { entorno_.contexto.Mostrar<frmiplocal>(); });
+    AgregarEntrada(utiles, "mimptbl", "Importar Tablas", [this] {
+        entorno_.contexto.Mostrar(QStringLiteral("frmllaimp"),
+                                  [this] { return new frmllaimp(entorno_.contexto, entorno_.mensajero); });
+    });
     AgregarEntrada(utiles, "mmuo", "Mostrar u Ocultar Barra de Menú", [this] { MostrarOcultarBarra(); });
     AgregarEntrada(utiles, "midi", "Idiomas", {});              // frmidiomas
     AgregarEntrada(utiles, "mcdu", "Cerrar Sesión", [this] { CerrarSesion(); });
 
     QMenu* ayuda = menu("mnuayu", "&Ayuda");
-    AgregarEntrada(ayuda, "mnuade", "&Acerca de ...", {}); // frmAbout
+    AgregarEntrada(ayuda, "mnuade", "&Acerca de ...", [this] { frmAbout::Mostrar(entorno_); });
     AgregarEntrada(ayuda, "mmanu", "Manual del Usuario", [this] { AbrirManual(); });
     AgregarEntrada(ayuda, "mvtol", "Videotutorial OnLine", [this] { AbrirVideoTutorial(); });
 

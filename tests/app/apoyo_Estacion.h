@@ -5,8 +5,10 @@
 #include "app/Programa.h"
 #include "apoyo/BaseDePrueba.h"
 #include "common/ArchivoIni.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Red.h"
 #include "schema/Creacion.h"
+#include "schema/TablasEstacionUsuarios.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -110,6 +112,13 @@ public:
     }
 
     QString carpeta() const { return carpeta_.path(); }
+    // The users' table with its default users and the table check marked done,
+    // so that a login goes straight to the user check.
+    void SinChequeo()
+    {
+        creacion.EnUnaTransaccion([this] { CrearTablaMaeusu(creacion); });
+        GrabarParametroUsuario(base(), 1, QStringLiteral("Chequear tablas"), QStringLiteral("N"));
+    }
     BaseDatos& base() { return programa.base(); }
     QString Parametro(const QString& clave)
     {

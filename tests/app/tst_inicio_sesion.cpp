@@ -123,6 +123,7 @@ private slots:
         ZEPLAR_MOTOR_DISPONIBLE(motor);
         Estacion estacion(motor);
         QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        estacion.SinChequeo();
         estacion.campos.usuario = usuario;
         estacion.campos.clave = clave;
         QCOMPARE(estacion.inicio.Ingresar(estacion.campos), esperado);
@@ -204,6 +205,7 @@ private slots:
         ZEPLAR_MOTOR_DISPONIBLE(motor);
         Estacion estacion(motor);
         estacion.inicio.Activar(estacion.campos);
+        estacion.SinChequeo();
         QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::Aceptado);
         estacion.campos.usuario = QStringLiteral("QV");
         estacion.campos.clave = QStringLiteral("4069");

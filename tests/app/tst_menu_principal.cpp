@@ -245,10 +245,10 @@ private slots:
         Escritorio escritorio(prueba);
         QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
         const QStringList activas{"mnupru", "mdds", "mmuo", "mcdu", "mmanu", "mvtol", "mnufin", "zpopRfoPrc",
-                                  "zpopPexEnv", "zpopPexClo", "zpopDisImp", "zpopDisBlu", "zpopDisJue"};
+                                  "zpopPexEnv", "zpopPexClo", "zpopDisImp", "zpopDisBlu", "zpopDisJue",
+                                  "mnupar", "mnuusu", "mvil", "mimptbl", "mnuade"};
         const QStringList inactivas{"m0401", "m0402", "mnulla", "mcdf", "minfcompcomb", "minfcompform", "mjue",
-                                    "msdl", "mnupar", "mnuusu", "mcgp", "mbra", "mvil", "mimptbl", "midi",
-                                    "mnuade", "zpopDisJoy"};
+                                    "msdl", "mcgp", "mbra", "midi", "zpopDisJoy"};
         for (const QString& nombre : activas + inactivas) {
             const QAction* accion = principal->findChild<QAction*>(nombre);
             QVERIFY2(accion, qPrintable(nombre));
@@ -260,7 +260,7 @@ private slots:
         const QList<QToolButton*> botones = principal->findChild<QWidget*>("BarMenu")->findChildren<QToolButton*>();
         QCOMPARE(botones.size(), 9);
         for (const QToolButton* boton : botones)
-            QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0008", "btn0009"}).contains(boton->objectName()));
+            QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0007", "btn0008", "btn0009"}).contains(boton->objectName()));
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

@@ -1,5 +1,6 @@
 #include "app/Setup.h"
 
+#include "app/Colocacion.h"
 #include "app/Programa.h"
 #include "app/mdimenu.h"
 #include "common/ArchivoTexto.h"
@@ -31,14 +32,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 12360;
 constexpr int kAltoDiseno = 6840;
-
-template <typename Control>
-Control* Colocar(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
-{
-    control->setObjectName(QLatin1String(nombre));
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-    return control;
-}
 
 Framej* Marco(QWidget* contenedor, const char* nombre, const char* titulo, int izquierda, int arriba, int ancho,
               int alto)

@@ -1,5 +1,6 @@
 #include "app/frmllaimp.h"
 
+#include "app/Colocacion.h"
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
@@ -39,14 +40,6 @@ constexpr int kMargenDerecho = 60;
 constexpr int kAnchoBoton = 1575;
 constexpr int kAltoBoton = 495;
 
-template <typename Control>
-Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
-{
-    control->setObjectName(QLatin1String(nombre));
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-    return control;
-}
-
 QString ElegirConDialogo(QWidget* padre, const QString& carpeta, const QString& filtro)
 {
     return QFileDialog::getOpenFileName(padre, QString(), carpeta, FiltroDialogo(filtro));
@@ -81,11 +74,11 @@ frmllaimp::frmllaimp(ContextoVentanas& contexto, Mensajero& mensajero, QWidget* 
 
 void frmllaimp::CrearControles()
 {
-    Frame1 = Poner(new Framej(this), "Frame1", 0, 0, kAncho, kAltoArriba);
-    auto* grupoTabla = Poner(new QGroupBox(QStringLiteral("Tabla"), Frame1), "GroupBox2", 120, 60, 4455, 900);
-    CmbTbl = Poner(new QComboBox(grupoTabla), "CmbTbl", 120, 360, 4215, 330);
-    auto* grupoArchivo = Poner(new QGroupBox(QStringLiteral("Archivo"), Frame1), "GroupBox1", 4695, 60, 8400, 900);
-    Origen = Poner(new QLineEdit(grupoArchivo), "Origen", 120, 375, 7500, 300);
+    Frame1 = Colocar(new Framej(this), "Frame1", 0, 0, kAncho, kAltoArriba);
+    auto* grupoTabla = Colocar(new QGroupBox(QStringLiteral("Tabla"), Frame1), "GroupBox2", 120, 60, 4455, 900);
+    CmbTbl = Colocar(new QComboBox(grupoTabla), "CmbTbl", 120, 360, 4215, 330);
+    auto* grupoArchivo = Colocar(new QGroupBox(QStringLiteral("Archivo"), Frame1), "GroupBox1", 4695, 60, 8400, 900);
+    Origen = Colocar(new QLineEdit(grupoArchivo), "Origen", 120, 375, 7500, 300);
     Origen->setReadOnly(true);
     QFont letra(QStringLiteral("Tahoma"));
     letra.setPointSizeF(7.5);
@@ -94,23 +87,23 @@ void frmllaimp::CrearControles()
     for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         blanco.setColor(grupo, QPalette::Base, Qt::white);
     Origen->setPalette(blanco);
-    CmdBuscarEn = Poner(new QPushButton(QStringLiteral("..."), grupoArchivo), "CmdBuscarEn", 7680, 330, 600, 390);
+    CmdBuscarEn = Colocar(new QPushButton(QStringLiteral("..."), grupoArchivo), "CmdBuscarEn", 7680, 330, 600, 390);
 
-    Frame2 = Poner(new Framej(this), "Frame2", 0, kAltoArriba, kAncho, kAlto - kAltoArriba - kAltoAbajo);
+    Frame2 = Colocar(new Framej(this), "Frame2", 0, kAltoArriba, kAncho, kAlto - kAltoArriba - kAltoAbajo);
     Frame2->setContextMenuPolicy(Qt::PreventContextMenu);
-    grilla = Poner(new Grilla(Frame2), "Grilla", kMargenGrilla, kMargenGrilla, kAncho - 2 * kMargenGrilla,
+    grilla = Colocar(new Grilla(Frame2), "Grilla", kMargenGrilla, kMargenGrilla, kAncho - 2 * kMargenGrilla,
                    kAlto - kAltoArriba - kAltoAbajo - 2 * kMargenGrilla);
     grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grilla->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    Frame3 = Poner(new Framej(this), "Frame3", 0, kAlto - kAltoAbajo, kAncho, kAltoAbajo);
-    PB = Poner(new QProgressBar(Frame3), "PB", 120, 120, 4500, 255);
+    Frame3 = Colocar(new Framej(this), "Frame3", 0, kAlto - kAltoAbajo, kAncho, kAltoAbajo);
+    PB = Colocar(new QProgressBar(Frame3), "PB", 120, 120, 4500, 255);
     PB->hide();
-    Registrospocesados = Poner(new QLabel(QStringLiteral("Registros procesados"), Frame3), "Registrospocesados", 120,
+    Registrospocesados = Colocar(new QLabel(QStringLiteral("Registros procesados"), Frame3), "Registrospocesados", 120,
                                420, 6000, 285);
     Registrospocesados->hide();
     const auto boton = [this](const char* nombre, const char* texto) {
-        return Poner(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, kAnchoBoton, kAltoBoton);
+        return Colocar(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, kAnchoBoton, kAltoBoton);
     };
     CmdColumnas = boton("CmdColumnas", "Ajustar Columnas");
     CmdGuardar = boton("CmdGuardar", "Grabar");

@@ -1,5 +1,6 @@
 #include "app/frmlogin.h"
 
+#include "app/Colocacion.h"
 #include "app/ComandosSistema.h"
 #include "app/MenuMantenimiento.h"
 #include "app/Programa.h"
@@ -41,14 +42,6 @@ constexpr ColorVB kColorMarco = ColorVB(0xCA8D60);
 constexpr ColorVB kColorRelleno = ColorVB(0x3F261E);
 constexpr ColorVB kBlanco = RGB(255, 255, 255);
 
-template <typename Control>
-Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
-{
-    control->setObjectName(QLatin1String(nombre));
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-    return control;
-}
-
 void PonerColorTexto(QWidget* control, const QColor& color)
 {
     QPalette paleta = control->palette();
@@ -59,7 +52,7 @@ void PonerColorTexto(QWidget* control, const QColor& color)
 // A label of the login fields: right-aligned, white on the frame's fill.
 QLabel* Etiqueta(QWidget* marco, const char* texto, const char* nombre, int arriba)
 {
-    auto* etiqueta = Poner(new QLabel(QString::fromUtf8(texto), marco), nombre, 60, arriba, 1140, 315);
+    auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(texto), marco), nombre, 60, arriba, 1140, 315);
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PonerColorTexto(etiqueta, Qt::white);
     return etiqueta;
@@ -67,7 +60,7 @@ QLabel* Etiqueta(QWidget* marco, const char* texto, const char* nombre, int arri
 
 BotonColor* BotonGrande(QWidget* ventana, const char* texto, const char* nombre, int arriba, const char* ayuda)
 {
-    auto* boton = Poner(new BotonColor(QString::fromUtf8(texto), ventana), nombre, 6765, arriba, 4575, 525);
+    auto* boton = Colocar(new BotonColor(QString::fromUtf8(texto), ventana), nombre, 6765, arriba, 4575, 525);
     boton->setBackColor(kColorRelleno);
     boton->setForeColor(kBlanco);
     boton->setToolTip(QString::fromUtf8(ayuda));
@@ -102,21 +95,21 @@ void frmlogin::Construir()
     paleta.setColor(QPalette::Window, Qt::white);
     setPalette(paleta);
 
-    Label5 = Poner(new QLabel(QStringLiteral("Bienvenido !!!"), this), "Label5", 240, 330, 6000, 660);
+    Label5 = Colocar(new QLabel(QStringLiteral("Bienvenido !!!"), this), "Label5", 240, 330, 6000, 660);
     QFont bienvenida(QStringLiteral("DejaVu Sans"));
     bienvenida.setPointSizeF(20.25);
     bienvenida.setBold(true);
     Label5->setFont(bienvenida);
     PonerColorTexto(Label5, ColorDesdeVB(kColorRelleno, palette()));
 
-    lblIdioma = Poner(new QLabel(QStringLiteral("Idioma:"), this), "lblIdioma", 8100, 420, 1650, 315);
+    lblIdioma = Colocar(new QLabel(QStringLiteral("Idioma:"), this), "lblIdioma", 8100, 420, 1650, 315);
     lblIdioma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmbIdioma = Poner(new QComboBox(this), "cmbIdioma", 9825, 420, 1515, 315);
+    cmbIdioma = Colocar(new QComboBox(this), "cmbIdioma", 9825, 420, 1515, 315);
     for (const QString& idioma : InicioSesion::Idiomas())
         cmbIdioma->addItem(idioma, idioma);
     cmbIdioma->setCurrentIndex(-1);
 
-    GroupBox1 = Poner(new Framej(this), "GroupBox1", 6765, 2220, 4575, 2655);
+    GroupBox1 = Colocar(new Framej(this), "GroupBox1", 6765, 2220, 4575, 2655);
     GroupBox1->PonerStyle(2);
     GroupBox1->PonerHeaderStyle(1);
     GroupBox1->PonerFrameColor(kColorMarco);
@@ -125,21 +118,21 @@ void frmlogin::Construir()
     GroupBox1->PonerCaption(QStringLiteral("Inicio de sesión"));
 
     Label3 = Etiqueta(GroupBox1, "Institución:", "Label3", 300);
-    Empresas = Poner(new QComboBox(GroupBox1), "Empresas", 1260, 300, 2925, 315);
+    Empresas = Colocar(new QComboBox(GroupBox1), "Empresas", 1260, 300, 2925, 315);
     Label1 = Etiqueta(GroupBox1, "Usuario:", "Label1", 765);
-    Login = Poner(new CuadroTexto(GroupBox1), "Login", 1260, 765, 2925, 315);
+    Login = Colocar(new CuadroTexto(GroupBox1), "Login", 1260, 765, 2925, 315);
     Login->setMaxLength(50);
     Label2 = Etiqueta(GroupBox1, "Contraseña:", "Label2", 1230);
-    Clave = Poner(new CuadroTexto(GroupBox1), "Clave", 1260, 1230, 2925, 315);
+    Clave = Colocar(new CuadroTexto(GroupBox1), "Clave", 1260, 1230, 2925, 315);
     Clave->setEchoMode(QLineEdit::Password);
     Clave->setMaxLength(18);
-    Recordar = Poner(new QCheckBox(QStringLiteral("Recordar mi contraseña"), GroupBox1), "Recordar", 1260, 1770, 3255, 285);
-    Iniciar = Poner(new QCheckBox(QStringLiteral("Iniciar sesión automaticamente"), GroupBox1), "Iniciar", 1260, 2100,
+    Recordar = Colocar(new QCheckBox(QStringLiteral("Recordar mi contraseña"), GroupBox1), "Recordar", 1260, 1770, 3255, 285);
+    Iniciar = Colocar(new QCheckBox(QStringLiteral("Iniciar sesión automaticamente"), GroupBox1), "Iniciar", 1260, 2100,
                     3255, 285);
     for (QCheckBox* casilla : {Recordar, Iniciar})
         PonerColorTexto(casilla, Qt::white);
 
-    Mensaje = Poner(new QPushButton(QStringLiteral("Intentando conectar con el servidor aguarde un instante..."), this),
+    Mensaje = Colocar(new QPushButton(QStringLiteral("Intentando conectar con el servidor aguarde un instante..."), this),
                     "Mensaje", 1485, 2745, 8580, 825);
     Mensaje->setFocusPolicy(Qt::NoFocus);
     QFont aviso = Mensaje->font();
@@ -151,10 +144,10 @@ void frmlogin::Construir()
     Inicio = BotonGrande(this, "INICIAR SESION", "Inicio", 4935, "Iniciar / Start");
     Salir = BotonGrande(this, "SALIR", "Salir", 5490, "Salir / Exit");
 
-    Actualizar = Poner(new QLabel(QStringLiteral("Buscar Actualizaciones"), this), "Actualizar", 210, 5250, 4000, 240);
+    Actualizar = Colocar(new QLabel(QStringLiteral("Buscar Actualizaciones"), this), "Actualizar", 210, 5250, 4000, 240);
     Actualizar->setToolTip(QStringLiteral("Haga click para ingresar buscar nuevas versiones"));
     PonerColorTexto(Actualizar, ColorDesdeVB(kColorRelleno, palette()));
-    Link = Poner(new QLabel(AjustesPrograma::Leer(QStringLiteral("Direcciones/SitioWeb")), this), "Link", 210, 5490,
+    Link = Colocar(new QLabel(AjustesPrograma::Leer(QStringLiteral("Direcciones/SitioWeb")), this), "Link", 210, 5490,
                  6000, 285);
     Link->setCursor(Qt::PointingHandCursor);
     QFont enlace = Link->font();

@@ -1,5 +1,6 @@
 #include "app/frmusuabm.h"
 
+#include "app/Colocacion.h"
 #include "app/frmusulst.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
@@ -31,14 +32,6 @@ constexpr int kAnchoDiseno = 11910;
 constexpr int kAltoDiseno = 3675;
 constexpr int kColumnaClave = 0;
 constexpr int kColumnaRegistro = 3;
-
-template <typename Control>
-Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
-{
-    control->setObjectName(QLatin1String(nombre));
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-    return control;
-}
 
 struct BotonMenu {
     int id;
@@ -96,7 +89,7 @@ frmusuabm* frmusuabm::Mostrar(const EntornoVentanas& entorno)
 
 void frmusuabm::Construir()
 {
-    TbMenu = Poner(new BarraBotones(this), "TbMenu", 0, 0, kAnchoDiseno, 660);
+    TbMenu = Colocar(new BarraBotones(this), "TbMenu", 0, 0, kAnchoDiseno, 660);
     TbMenu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TbMenu->setIconSize(QSize(16, 16));
     // Twelve buttons across the window's fixed width.
@@ -110,33 +103,33 @@ void frmusuabm::Construir()
     }
     connect(TbMenu, &BarraBotones::botonPulsado, this, &frmusuabm::BotonPulsado);
 
-    auto* marcoGrilla = Poner(new QGroupBox(this), "GroupBox1", 60, 700, 7200, 2915);
-    grilla = Poner(new Grilla(marcoGrilla), "Grilla", 60, 60, 7080, 2340);
+    auto* marcoGrilla = Colocar(new QGroupBox(this), "GroupBox1", 60, 700, 7200, 2915);
+    grilla = Colocar(new Grilla(marcoGrilla), "Grilla", 60, 60, 7080, 2340);
     grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
-    CmdColumnas = Poner(new QPushButton(QStringLiteral("Ajustar columnas"), marcoGrilla), "CmdColumnas", 60, 2460,
+    CmdColumnas = Colocar(new QPushButton(QStringLiteral("Ajustar columnas"), marcoGrilla), "CmdColumnas", 60, 2460,
                         2400, 390);
 
-    GroupBox2 = Poner(new QGroupBox(this), "GroupBox2", 7320, 700, 4530, 2915);
+    GroupBox2 = Colocar(new QGroupBox(this), "GroupBox2", 7320, 700, 4530, 2915);
     const auto etiqueta = [this](const char* nombre, const char* texto, int arriba) {
-        Poner(new QLabel(QString::fromUtf8(texto), GroupBox2), nombre, 120, arriba, 1500, 315);
+        Colocar(new QLabel(QString::fromUtf8(texto), GroupBox2), nombre, 120, arriba, 1500, 315);
     };
     etiqueta("lblNom", "Denominación:  ", 360);
-    TxtNom = Poner(new CuadroTexto(GroupBox2), "TxtNom", 1620, 360, 2790, 315);
+    TxtNom = Colocar(new CuadroTexto(GroupBox2), "TxtNom", 1620, 360, 2790, 315);
     TxtNom->setMaxLength(50);
     etiqueta("lblKey", "Clave: ", 900);
-    TxtKey = Poner(new CuadroTexto(GroupBox2), "TxtKey", 1620, 900, 1200, 315);
+    TxtKey = Colocar(new CuadroTexto(GroupBox2), "TxtKey", 1620, 900, 1200, 315);
     TxtKey->setNumerico(true);
     TxtKey->setMaxLength(12);
     TxtKey->setEchoMode(QLineEdit::Password);
-    CmdVerClave = Poner(new QToolButton(GroupBox2), "CmdVerClave", 2880, 900, 540, 315);
+    CmdVerClave = Colocar(new QToolButton(GroupBox2), "CmdVerClave", 2880, 900, 540, 315);
     CmdVerClave->setText(QStringLiteral("Ver"));
     CmdVerClave->setToolTip(QStringLiteral("Mostrar la clave"));
     CmdVerClave->setCheckable(true);
-    CmdKey = Poner(new QPushButton(QStringLiteral("Generar"), GroupBox2), "CmdKey", 3480, 900, 930, 315);
+    CmdKey = Colocar(new QPushButton(QStringLiteral("Generar"), GroupBox2), "CmdKey", 3480, 900, 930, 315);
     CmdKey->setToolTip(QStringLiteral("Generar una clave"));
     etiqueta("lblPri", "Nivel: ", 1440);
-    TxtPri = Poner(new CuadroTexto(GroupBox2), "TxtPri", 1620, 1440, 480, 315);
+    TxtPri = Colocar(new CuadroTexto(GroupBox2), "TxtPri", 1620, 1440, 480, 315);
     TxtPri->setNumerico(true);
     TxtPri->setMaxLength(1);
     TxtPri->setAlignment(Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "app/frmusulst.h"
 
+#include "app/Colocacion.h"
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
@@ -35,14 +36,6 @@ constexpr int kAltoBarra = 660;
 constexpr int kAltoFiltro = 1140;
 constexpr int kAltoProgreso = 240;
 constexpr int kMargenProgreso = 120;
-
-template <typename Control>
-Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
-{
-    control->setObjectName(QLatin1String(nombre));
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-    return control;
-}
 
 struct BotonLista {
     int id;
@@ -90,7 +83,7 @@ frmusulst* frmusulst::Mostrar(const EntornoVentanas& entorno)
 
 void frmusulst::Construir()
 {
-    TbList = Poner(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
+    TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
     TbList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TbList->setIconSize(QSize(16, 16));
     for (const BotonLista& boton : kBotones) {
@@ -101,23 +94,23 @@ void frmusulst::Construir()
     }
     connect(TbList, &BarraBotones::botonPulsado, this, &frmusulst::BotonPulsado);
 
-    Picture1 = Poner(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoFiltro);
-    auto* codigo = Poner(new QGroupBox(QStringLiteral("Código:"), Picture1), "FraCodigo", 60, 0, 2880, 1080);
-    Poner(new QLabel(QStringLiteral("Desde: "), codigo), "lblDesde", 120, 300, 960, 315);
-    Dcod = Poner(new CuadroTexto(codigo), "Dcod", 1140, 300, 840, 315);
-    Poner(new QLabel(QStringLiteral("Hasta: "), codigo), "lblHasta", 120, 690, 960, 315);
-    Hcod = Poner(new CuadroTexto(codigo), "Hcod", 1140, 690, 840, 315);
+    Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoFiltro);
+    auto* codigo = Colocar(new QGroupBox(QStringLiteral("Código:"), Picture1), "FraCodigo", 60, 0, 2880, 1080);
+    Colocar(new QLabel(QStringLiteral("Desde: "), codigo), "lblDesde", 120, 300, 960, 315);
+    Dcod = Colocar(new CuadroTexto(codigo), "Dcod", 1140, 300, 840, 315);
+    Colocar(new QLabel(QStringLiteral("Hasta: "), codigo), "lblHasta", 120, 690, 960, 315);
+    Hcod = Colocar(new CuadroTexto(codigo), "Hcod", 1140, 690, 840, 315);
     for (CuadroTexto* campo : {Dcod, Hcod}) {
         campo->setNumerico(true);
         campo->setMaxLength(3);
         campo->setAlignment(Qt::AlignRight);
     }
-    auto* sinDatos = Poner(new QGroupBox(QStringLiteral("Registros sin datos:"), Picture1), "FraRsd", 3000, 0, 2520, 1080);
-    OptRsd[0] = Poner(new QRadioButton(QStringLiteral("No"), sinDatos), "OptRsd0", 180, 300, 2200, 315);
-    OptRsd[1] = Poner(new QRadioButton(QStringLiteral("Sí"), sinDatos), "OptRsd1", 180, 690, 2200, 315);
-    auto* orden = Poner(new QGroupBox(QStringLiteral("Ordenar por:"), Picture1), "FraOrden", 5580, 0, 3160, 1080);
-    OptCla[0] = Poner(new QRadioButton(QStringLiteral("Por código"), orden), "OptCla0", 180, 300, 2800, 315);
-    OptCla[1] = Poner(new QRadioButton(QStringLiteral("Por nombre"), orden), "OptCla1", 180, 690, 2800, 315);
+    auto* sinDatos = Colocar(new QGroupBox(QStringLiteral("Registros sin datos:"), Picture1), "FraRsd", 3000, 0, 2520, 1080);
+    OptRsd[0] = Colocar(new QRadioButton(QStringLiteral("No"), sinDatos), "OptRsd0", 180, 300, 2200, 315);
+    OptRsd[1] = Colocar(new QRadioButton(QStringLiteral("Sí"), sinDatos), "OptRsd1", 180, 690, 2200, 315);
+    auto* orden = Colocar(new QGroupBox(QStringLiteral("Ordenar por:"), Picture1), "FraOrden", 5580, 0, 3160, 1080);
+    OptCla[0] = Colocar(new QRadioButton(QStringLiteral("Por código"), orden), "OptCla0", 180, 300, 2800, 315);
+    OptCla[1] = Colocar(new QRadioButton(QStringLiteral("Por nombre"), orden), "OptCla1", 180, 690, 2800, 315);
     OptRsd[0]->setChecked(true);
     OptCla[0]->setChecked(true);
     for (QRadioButton* opcion : OptRsd)
@@ -125,9 +118,9 @@ void frmusulst::Construir()
     for (QRadioButton* opcion : OptCla)
         opcion->installEventFilter(this);
 
-    grilla = Poner(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoFiltro, kAnchoDiseno,
+    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoFiltro, kAnchoDiseno,
                    kAltoDiseno - kAltoBarra - kAltoFiltro);
-    PB = Poner(new QProgressBar(this), "PB", kMargenProgreso, kAltoDiseno - kAltoProgreso - 60,
+    PB = Colocar(new QProgressBar(this), "PB", kMargenProgreso, kAltoDiseno - kAltoProgreso - 60,
                kAnchoDiseno - 2 * kMargenProgreso, kAltoProgreso);
     PB->hide();
 }

@@ -7,9 +7,14 @@ namespace zeplar {
 EntornoVentanas EntornoDe(Programa& programa)
 {
     return {programa.contexto(), programa.mensajero(), [&programa] { programa.MostrarLogin(); },
-            [&programa](const QString& seccion, const QString& etiqueta, const QString& texto) {
-                programa.textos().GrabarTraduccion(seccion, etiqueta, texto, QStringLiteral("Español"));
-            }};
+            CosechaEspanol(programa.textos()), &programa};
+}
+
+CosechaTextos CosechaEspanol(TextosIdioma& textos)
+{
+    return [&textos](const QString& seccion, const QString& etiqueta, const QString& texto) {
+        textos.GrabarTraduccion(seccion, etiqueta, texto, QStringLiteral("Español"));
+    };
 }
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "app/ComandosSistema.h"
+#include "app/EntornoVentanas.h"
 #include "app/MenuMantenimiento.h"
 #include "app/Programa.h"
 #include "app/Setup.h"
@@ -85,7 +86,6 @@ frmlogin::frmlogin(Programa& programa, QWidget* padre)
 {
     setObjectName(kNombre);
     Construir();
-    Cargar();
 }
 
 void frmlogin::Construir()
@@ -193,6 +193,12 @@ QPoint frmlogin::Centro() const
 
 void frmlogin::showEvent(QShowEvent* evento)
 {
+    // Loaded at its first show, not when built: the text harvest builds the
+    // window without showing it and leaves the session as it stands.
+    if (!cargada_) {
+        cargada_ = true;
+        Cargar();
+    }
     QWidget::showEvent(evento);
     PedirActivacion();
 }
@@ -455,17 +461,7 @@ void frmlogin::BuscarUsuario()
 
 void frmlogin::Cosechar()
 {
-    bool fallo = false;
-    TraducirFormulario(this, programa_.textos(), [&](const QString& seccion, const QString& etiqueta, const QString& texto) {
-        if (fallo)
-            return;
-        try {
-            programa_.textos().GrabarTraduccion(seccion, etiqueta, texto, InicioSesion::Idiomas().first());
-        } catch (const ErrorBase& error) {
-            fallo = true;
-            programa_.base().AvisarError(error.error(), error.clase());
-        }
-    });
+    TraducirFormulario(this, programa_.textos(), CosechaEspanol(programa_.textos()));
 }
 
 void frmlogin::Reiniciar()

@@ -99,6 +99,7 @@ private:
     MantenimientoBase mantenimiento_;
     CamposLogin campos_;
     QPointer<mdimenu> principal_;
+    bool cargada_ = false;
     bool activando_ = false;
     bool ingresando_ = false;
     bool pedida_ = false;

@@ -6,6 +6,7 @@
 #include "app/Programa.h"
 #include "app/Setup.h"
 #include "app/frmAbout.h"
+#include "app/frmidiomas.h"
 #include "app/frmiplocal.h"
 #include "app/frmllaimp.h"
 #include "app/frmsetup.h"
@@ -86,9 +87,6 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     disposicion->addWidget(area_, 1);
     setCentralWidget(centro);
     CrearBarraEstado();
-
-    entorno_.contexto.principal = this;
-    Cargar();
 }
 
 mdimenu::~mdimenu()
@@ -142,7 +140,9 @@ void mdimenu::CrearMenus()
                                   [this] { return new frmllaimp(entorno_.contexto, entorno_.mensajero); });
     });
     AgregarEntrada(utiles, "mmuo", "Mostrar u Ocultar Barra de Menú", [this] { MostrarOcultarBarra(); });
-    AgregarEntrada(utiles, "midi", "Idiomas", {});              // frmidiomas
+    AgregarEntrada(utiles, "midi", "Idiomas", [this] {
+        entorno_.contexto.Mostrar(QStringLiteral("frmidiomas"), [this] { return new frmidiomas(entorno_); });
+    });
     AgregarEntrada(utiles, "mcdu", "Cerrar Sesión", [this] { CerrarSesion(); });
 
     QMenu* ayuda = menu("mnuayu", "&Ayuda");
@@ -212,6 +212,18 @@ void mdimenu::CrearBarraEstado()
         statusBar()->addWidget(campo, 1);
         estado_.append(campo);
     }
+}
+
+void mdimenu::showEvent(QShowEvent* evento)
+{
+    // Loaded at its first show, not when built: the text harvest builds the
+    // window without showing it and leaves the program's main window as it is.
+    if (!cargada_) {
+        cargada_ = true;
+        entorno_.contexto.principal = this;
+        Cargar();
+    }
+    QMainWindow::showEvent(evento);
 }
 
 void mdimenu::Cargar()

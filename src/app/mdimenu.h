@@ -55,6 +55,7 @@ public:
     void MostrarMenuEmergente(const QString& nombre) override;
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -82,6 +83,7 @@ private:
     QMdiArea* area_ = nullptr;
     QWidget* barra_ = nullptr;
     QList<QLabel*> estado_;
+    bool cargada_ = false;
 };
 
 } // namespace zeplar

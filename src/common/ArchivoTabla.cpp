@@ -60,7 +60,7 @@ QList<Columna> ColumnasCarga(BaseDatos& base, const QString& tabla)
     // The engine's own word on a missing table; SQLite tells the declared types here.
     QSqlQuery vacia = base.Ejecutar(QStringLiteral("select * from %1 where 1 = 0").arg(tabla));
     QHash<QString, bool> numericas;
-    for (const TipoCampo& tipo : TiposDeConsulta(vacia)) {
+    for (const TipoCampo& tipo : TiposDeConsulta(vacia, base.dialecto())) {
         const ClaseCampo clase = ClaseDeTipo(tipo.ado);
         numericas.insert(tipo.nombre.toLower(), clase == ClaseCampo::Entero || clase == ClaseCampo::Real);
     }
@@ -136,6 +136,13 @@ QString TextoCampo(const QVariant& valor, const QString& separador)
 
 } // namespace
 
+void RevisarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
+{
+    if (!Dialecto::EsIdentificador(tabla))
+        throw std::invalid_argument("not a table name");
+    LeerFilas(ruta, Separador(separador), ColumnasCarga(base, tabla));
+}
+
 qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
 {
     if (!Dialecto::EsIdentificador(tabla))
@@ -166,10 +173,10 @@ qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString&
 }
 
 qint32 ExportarConsultaArchivo(BaseDatos& base, const QString& ruta, const QString& consulta,
-                               const QString& separador)
+                               const QString& separador, const QVariantList& valores)
 {
     const QString separa = Separador(separador);
-    QSqlQuery filas = base.Ejecutar(consulta);
+    QSqlQuery filas = base.Ejecutar(consulta, valores);
     const int columnas = filas.record().count();
     QString texto;
     qint32 cuenta = 0;

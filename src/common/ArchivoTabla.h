@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 namespace zeplar {
 
@@ -17,14 +18,20 @@ class BaseDatos;
 // are stored as written. A blank separator is the regional list separator.
 // Returns the rows the table holds afterwards. Throws ErrorArchivo or ErrorBase.
 qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador);
+// Reads and checks the whole file as ImportarArchivoTabla does, against the
+// table's columns, and changes nothing: a caller that empties or re-creates the
+// table before loading it learns of a bad line while the table still holds its
+// rows. Throws ErrorArchivo or ErrorBase.
+void RevisarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador);
 
 // Writes the rows of a query to a file in UTF-8: one line per row ended by CR LF,
 // the fields in the query's order joined by the separator (the regional list
 // separator when blank), a null as nothing, numbers with a point, texts as they
 // are except that a separator or line break inside one becomes a blank, so
 // that every line keeps its fields. One more line break ends the file. Returns
-// the rows written. Throws ErrorBase or ErrorArchivo.
+// the rows written. The query's "?" take the values in order. Throws ErrorBase
+// or ErrorArchivo.
 qint32 ExportarConsultaArchivo(BaseDatos& base, const QString& ruta, const QString& consulta,
-                               const QString& separador);
+                               const QString& separador, const QVariantList& valores = {});
 
 } // namespace zeplar

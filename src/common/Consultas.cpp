@@ -13,6 +13,18 @@ bool ExisteTabla(BaseDatos& base, const QString& tabla)
     return base.dialecto().ExisteTabla(base, tabla);
 }
 
+QString EscaparLike(const QString& texto)
+{
+    QString literal;
+    literal.reserve(texto.size());
+    for (const QChar letra : texto) {
+        if (letra == u'!' || letra == u'%' || letra == u'_' || letra == u'[')
+            literal += u'!';
+        literal += letra;
+    }
+    return literal;
+}
+
 QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, const QString& campoClave,
                    const QVariant& valorClave)
 {

@@ -11,6 +11,9 @@ class BaseDatos;
 // with "?" where a value goes, and the values come in their own list.
 
 bool ExisteTabla(BaseDatos& base, const QString& tabla);
+// The text as a LIKE pattern written with ESCAPE '!' matches it literally: its
+// "%", "_", "[" and "!" are no wildcards.
+QString EscaparLike(const QString& texto);
 // The field of the first row whose key field equals the value, as trimmed text;
 // the empty text when there is none or the statement fails.
 QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, const QString& campoClave,

@@ -39,6 +39,10 @@ public:
     // engine joins texts.
     virtual QString NombreCompleto(const QString& apellido, const QString& nombres) const = 0;
     virtual QString CitarIdentificador(const QString& nombre) const = 0;
+    // True for a table the engine keeps for itself, not one of the program's.
+    virtual bool EsTablaDelMotor(const QString&) const { return false; }
+    // The characters a text column holds, from the length the driver reports.
+    virtual int LargoDeTexto(int largoInformado) const { return largoInformado; }
     virtual QString OrdenAleatorio() const = 0;
     // Statement that creates the database when the server lacks it (empty when
     // the engine has no such statement).

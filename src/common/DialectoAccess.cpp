@@ -56,6 +56,12 @@ QString DialectoAccess::CitarIdentificador(const QString& nombre) const
     return QLatin1Char('"') + nombre + QLatin1Char('"');
 }
 
+bool DialectoAccess::EsTablaDelMotor(const QString& tabla) const
+{
+    // sqlite_sequence and the other names SQLite reserves for itself.
+    return tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
 ClaseFallo DialectoAccess::Clasificar(const QSqlError& error) const
 {
     const QString codigo = error.nativeErrorCode();

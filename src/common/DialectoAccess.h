@@ -15,6 +15,7 @@ public:
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
+    bool EsTablaDelMotor(const QString& tabla) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("RANDOM()"); }
     ClaseFallo Clasificar(const QSqlError& error) const override;
 

@@ -14,6 +14,9 @@ public:
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
+    // The driver reports a text column's length in bytes of utf8mb4, the
+    // character set it talks to the server in: four bytes a character.
+    int LargoDeTexto(int largoInformado) const override { return largoInformado / 4; }
     QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
     QString CrearBaseSiFalta(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;

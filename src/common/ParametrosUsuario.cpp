@@ -1,6 +1,7 @@
 #include "common/ParametrosUsuario.h"
 
 #include "common/BaseDatos.h"
+#include "common/Consultas.h"
 #include "common/ErrorBase.h"
 
 #include <functional>
@@ -73,12 +74,8 @@ void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& cla
 void BorrarTemporalesFormulario(BaseDatos& base, qint16 estacion, const QString& ventana)
 {
     // The name is matched as written: its "%" and "_" are no wildcards.
-    QString nombre = ventana;
-    nombre.replace(QLatin1Char('!'), QStringLiteral("!!"));
-    nombre.replace(QLatin1Char('%'), QStringLiteral("!%"));
-    nombre.replace(QLatin1Char('_'), QStringLiteral("!_"));
     base.Ejecutar(QStringLiteral("DELETE FROM movtemp WHERE tmpkey LIKE ? ESCAPE '!' AND tmpusr = ?"),
-                  {QLatin1Char('%') + nombre + QStringLiteral("->%"), int(estacion)});
+                  {QLatin1Char('%') + EscaparLike(ventana) + QStringLiteral("->%"), int(estacion)});
 }
 
 } // namespace zeplar

@@ -1,5 +1,7 @@
 #include "common/TiposCampo.h"
 
+#include "common/Dialecto.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
@@ -17,10 +19,9 @@ int TamanoFijo(int ado)
     switch (ado) {
     case 2: case 11: return 2;
     case 3: case 4: return 4;
-    case 5: case 6: case 7: case 20: return 8;
+    case 5: case 6: case 7: case 20: case 135: return 8;
     case 17: return 1;
     case 131: return 19;
-    case 135: return 16;
     default: return 0;
     }
 }
@@ -30,8 +31,18 @@ TipoCampo Tipo(const QString& nombre, int ado, int tamano = -1)
     return {nombre, ado, tamano < 0 ? TamanoFijo(ado) : tamano};
 }
 
+// The shortest text length that only a long text reaches.
+constexpr int kLargoTextoLargo = 65535;
+
+// A text of the length the driver reports.
+TipoCampo TipoTexto(const QString& nombre, int largoInformado, const Dialecto& dialecto)
+{
+    const int largo = qMax(0, dialecto.LargoDeTexto(largoInformado));
+    return largo >= kLargoTextoLargo ? Tipo(nombre, 203, 0) : Tipo(nombre, 200, largo);
+}
+
 // The type QtSql reports, for engines that report one.
-TipoCampo TipoInformado(const QSqlField& campo)
+TipoCampo TipoInformado(const QSqlField& campo, const Dialecto& dialecto)
 {
     switch (campo.metaType().id()) {
     case QMetaType::Short: case QMetaType::UShort: return Tipo(campo.name(), 2);
@@ -44,7 +55,7 @@ TipoCampo TipoInformado(const QSqlField& campo)
     case QMetaType::QDate: return Tipo(campo.name(), 7);
     case QMetaType::QDateTime: case QMetaType::QTime: return Tipo(campo.name(), 135);
     case QMetaType::QByteArray: return Tipo(campo.name(), 205);
-    default: return Tipo(campo.name(), 202, qMax(0, campo.length()));
+    default: return TipoTexto(campo.name(), campo.length(), dialecto);
     }
 }
 
@@ -84,7 +95,11 @@ TipoCampo TipoDeclarado(const QString& nombre, const QString& declarado)
         return Tipo(nombre, 6);
     if (base == u"decimal" || base == u"numeric")
         return Tipo(nombre, 131);
-    if (base == u"datetime" || base == u"date" || base == u"timestamp")
+    if (base == u"datetime" || base == u"timestamp")
+        return Tipo(nombre, 135);
+    if (base == u"smalldatetime")
+        return Tipo(nombre, 135, 4);
+    if (base == u"date")
         return Tipo(nombre, 7);
     if (base == u"bit" || base == u"boolean" || base == u"bool" || base == u"yesno")
         return Tipo(nombre, 11);
@@ -92,12 +107,18 @@ TipoCampo TipoDeclarado(const QString& nombre, const QString& declarado)
         return Tipo(nombre, 205);
     if (base == u"text" || base == u"memo" || base == u"longtext" || base == u"ntext")
         return Tipo(nombre, 203, 0);
-    return Tipo(nombre, 202, largo);
+    if (base == u"char")
+        return Tipo(nombre, 129, largo);
+    if (base == u"nchar")
+        return Tipo(nombre, 130, largo);
+    if (base == u"nvarchar")
+        return Tipo(nombre, 202, largo);
+    return Tipo(nombre, 200, largo);
 }
 
 } // namespace
 
-QList<TipoCampo> TiposDeConsulta(const QSqlQuery& consulta)
+QList<TipoCampo> TiposDeConsulta(const QSqlQuery& consulta, const Dialecto& dialecto)
 {
     const QSqlRecord registro = consulta.record();
     QList<TipoCampo> tipos;
@@ -105,7 +126,7 @@ QList<TipoCampo> TiposDeConsulta(const QSqlQuery& consulta)
     for (int i = 0; i < registro.count(); ++i) {
         const char* declarado = DeclaradoSqlite(consulta, i);
         tipos.append(declarado ? TipoDeclarado(registro.fieldName(i), QString::fromUtf8(declarado))
-                               : TipoInformado(registro.field(i)));
+                               : TipoInformado(registro.field(i), dialecto));
     }
     return tipos;
 }

@@ -10,7 +10,7 @@ TablaConsulta LeerTabla(BaseDatos& base, const QString& sql, const QVariantList&
 {
     QSqlQuery consulta = base.Ejecutar(sql, valores);
     TablaConsulta tabla;
-    tabla.campos = TiposDeConsulta(consulta);
+    tabla.campos = TiposDeConsulta(consulta, base.dialecto());
     const int columnas = tabla.campos.size();
     while (consulta.next()) {
         QVariantList fila;

@@ -76,6 +76,8 @@ void Ventana::ConBase(Paso paso)
 
 void Ventana::Cargar()
 {
+    if (cargada_)
+        return;
     cargada_ = true;
     if (opciones_.proporcional) {
         disposicion_.RegistrarDisposicion(formulario_);
@@ -84,8 +86,11 @@ void Ventana::Cargar()
     if (!contexto_.sesion.ModoCaptura)
         TraducirFormulario(formulario_, contexto_.textos);
     formulario_->setWindowTitle(contexto_.textos.TraerTexto(formulario_->objectName(), QStringLiteral("Caption")));
-    RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
-    if (opciones_.siempreCentrada)
+    if (opciones_.sinGeometria)
+        Marco()->resize(diseno_);
+    else
+        RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
+    if (opciones_.siempreCentrada || opciones_.sinGeometria)
         CentrarFormulario();
     if (opciones_.clase == ClaseVentana::Pantalla)
         CentrarEnMonitorSecundario(Marco());
@@ -102,7 +107,8 @@ void Ventana::Descargar()
             if (grilla)
                 GuardarColumnasGrilla(contexto_.geometria, *grilla, Clave());
     });
-    GuardarFormulario();
+    if (!opciones_.sinGeometria)
+        GuardarFormulario();
     contexto_.registro.Olvidar(formulario_);
 }
 
@@ -212,8 +218,7 @@ bool Ventana::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     switch (evento->type()) {
     case QEvent::Show:
-        if (!cargada_)
-            Cargar();
+        Cargar();
         return false;
     case QEvent::Close:
         // The window decides first; only an accepted close unloads it.

@@ -28,6 +28,8 @@ struct OpcionesVentana {
     bool siempreCentrada = false;
     // Scales its controls with its size.
     bool proporcional = false;
+    // Neither restores nor saves its geometry: opens centred at its design size.
+    bool sinGeometria = false;
 };
 
 // What every window does, attached to the window's widget so that the window
@@ -72,13 +74,15 @@ public:
     bool RestaurarColumnasGrilla(Grilla& grilla);
     // Opens the main window's popup menu on this window.
     void MostrarMenuEmergente();
+    // The load step, once: run by the first show, or by the text harvest, which
+    // loads a window that it never shows.
+    void Cargar();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones);
-    void Cargar();
     void Descargar();
     // Runs a step that reaches the database; a failure is told to the operator.
     template <typename Paso>

@@ -246,9 +246,9 @@ private slots:
         QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
         const QStringList activas{"mnupru", "mdds", "mmuo", "mcdu", "mmanu", "mvtol", "mnufin", "zpopRfoPrc",
                                   "zpopPexEnv", "zpopPexClo", "zpopDisImp", "zpopDisBlu", "zpopDisJue",
-                                  "mnupar", "mnuusu", "mvil", "mimptbl", "mnuade"};
+                                  "mnupar", "mnuusu", "mvil", "mimptbl", "midi", "mnuade"};
         const QStringList inactivas{"m0401", "m0402", "mnulla", "mcdf", "minfcompcomb", "minfcompform", "mjue",
-                                    "msdl", "mcgp", "mbra", "midi", "zpopDisJoy"};
+                                    "msdl", "mcgp", "mbra", "zpopDisJoy"};
         for (const QString& nombre : activas + inactivas) {
             const QAction* accion = principal->findChild<QAction*>(nombre);
             QVERIFY2(accion, qPrintable(nombre));

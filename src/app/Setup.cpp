@@ -33,17 +33,6 @@ namespace {
 constexpr int kAnchoDiseno = 12360;
 constexpr int kAltoDiseno = 6840;
 
-Framej* Marco(QWidget* contenedor, const char* nombre, const char* titulo, int izquierda, int arriba, int ancho,
-              int alto)
-{
-    auto* marco = Colocar(new Framej(contenedor), nombre, izquierda, arriba, ancho, alto);
-    marco->PonerStyle(2);
-    marco->PonerHeaderStyle(1);
-    marco->PonerRoundedCornerTxtBox(true);
-    marco->PonerCaption(QString::fromUtf8(titulo));
-    return marco;
-}
-
 } // namespace
 
 Setup::Setup(EntornoVentanas entorno, bool contarComoCambio, QWidget* padre)
@@ -73,7 +62,7 @@ void Setup::Construir()
 {
     auto* grupo = Colocar(new QGroupBox(QStringLiteral("Configuración"), this), "GroupBox1", 120, 60, 12120, 6660);
 
-    Framej* conexion = Marco(grupo, "FraConexion", "Conexión", 120, 240, 7320, 4260);
+    Framej* conexion = MarcoTitulado(grupo, "FraConexion", "Conexión", 120, 240, 7320, 4260);
     const auto etiqueta = [&](QWidget* en, const char* nombre, const char* texto, int arriba, int ancho) {
         Colocar(new QLabel(QString::fromUtf8(texto), en), nombre, 180, arriba, ancho, 315);
     };
@@ -111,7 +100,7 @@ void Setup::Construir()
     BasedeDatos = campo(conexion, "BasedeDatos", 2040, fila[5], 4200);
     QToolButton* carpeta3 = boton(conexion, "Carpeta3", 6300, fila[5]);
 
-    Framej* datos = Marco(grupo, "FraDatos", "Datos", 7560, 240, 4440, 2400);
+    Framej* datos = MarcoTitulado(grupo, "FraDatos", "Datos", 7560, 240, 4440, 2400);
     etiqueta(datos, "lblSistema", "Sistema: ", fila[0], 1140);
     Sistema = campo(datos, "Sistema", 1380, fila[0], 2400);
     QToolButton* carpeta4 = boton(datos, "Carpeta4", 3840, fila[0]);

@@ -16,6 +16,12 @@ bool HayServidorMySql()
     return !ServidorMySql().servidor.isEmpty();
 }
 
+QVariant PrimerValor(BaseDatos& base, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery fila = base.Ejecutar(sql, valores);
+    return fila.next() ? fila.value(0) : QVariant();
+}
+
 QString NombreBaseUnico()
 {
     static int contador = 0;

@@ -18,6 +18,9 @@ QString NombreBaseUnico();
 // Adds the column "motor" with one row per engine: "Access" and "MySql".
 void AgregarMotores();
 
+// The first column of a statement's first row; an invalid value without a row.
+QVariant PrimerValor(BaseDatos& base, const QString& sql, const QVariantList& valores = {});
+
 // A fresh, empty database on one engine, removed again at the end of the test.
 class BaseDePrueba {
 public:

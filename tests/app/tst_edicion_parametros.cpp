@@ -9,16 +9,10 @@
 
 using namespace zeplar;
 using pruebas::BaseDePrueba;
+using pruebas::PrimerValor;
 using pruebas::Escritorio;
 
 namespace {
-
-// The first value of a query, as text.
-QString Valor(BaseDatos& base, const QString& sql)
-{
-    QSqlQuery fila = base.Ejecutar(sql);
-    return fila.next() ? fila.value(0).toString() : QString();
-}
 
 using Copia = EdicionParametros::Copia;
 
@@ -33,8 +27,7 @@ void PrepararEstacion(Escritorio& escritorio)
 
 QVariant Columna(BaseDatos& base, const QString& columna, int estacion)
 {
-    QSqlQuery fila = base.Ejecutar(QStringLiteral("select %1 from maeparusu where parcod = ?").arg(columna), {estacion});
-    return fila.next() ? fila.value(0) : QVariant();
+    return PrimerValor(base, QStringLiteral("select %1 from maeparusu where parcod = ?").arg(columna), {estacion});
 }
 
 // Every column of a station's row but the station and the row key, as text.
@@ -104,7 +97,7 @@ private slots:
         QCOMPARE(Columna(base, "parfto", 3).toDate(), QDate::currentDate());
         QCOMPARE(Columna(base, "parfil", 3).toString(), QString());
         QCOMPARE(Columna(base, "parare", 3).toInt(), 3);
-        QCOMPARE(Valor(base, QStringLiteral("select empnom from maeemp where empcod = 1")),
+        QCOMPARE(PrimerValor(base, QStringLiteral("select empnom from maeemp where empcod = 1")).toString(),
                  QStringLiteral("Escuela O'Neill"));
         QCOMPARE(escritorio.sesion.parametros.CarpetaDatos, QStringLiteral("/datos/torneo"));
         QCOMPARE(escritorio.sesion.parametros.ImagenFondo, QStringLiteral("fondo.jpg"));
@@ -171,7 +164,8 @@ private slots:
         QCOMPARE(edicion.CargarInstitucion().torneo, qint16(1));
         QCOMPARE(escritorio.sesion.parametros.NombreTorneo, QStringLiteral("Generic/Torneonacional"));
         edicion.ElegirTorneo(2, QStringLiteral("Copa"));
-        QCOMPARE(Valor(base, QStringLiteral("select emptor from maeemp where empcod = 1")), QStringLiteral("2"));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select emptor from maeemp where empcod = 1")).toString(),
+                 QStringLiteral("2"));
         QCOMPARE(escritorio.sesion.parametros.FechaTorneo, QDate(1998, 5, 6));
         edicion.Grabar(*edicion.Leer(), QStringLiteral("EQUIPO"), QStringLiteral("Escuela"), {}, {});
         QCOMPARE(Columna(base, "partor", 3).toString(), QStringLiteral("1998"));

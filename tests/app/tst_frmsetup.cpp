@@ -13,16 +13,10 @@
 
 using namespace zeplar;
 using pruebas::BaseDePrueba;
+using pruebas::PrimerValor;
 using pruebas::Escritorio;
 
 namespace {
-
-// The first value of a query, as text.
-QString Valor(BaseDatos& base, const QString& sql)
-{
-    QSqlQuery fila = base.Ejecutar(sql);
-    return fila.next() ? fila.value(0).toString() : QString();
-}
 
 // Station 3 of institution 1, with its row and a second championship.
 void PrepararEstacion(Escritorio& escritorio)
@@ -37,7 +31,8 @@ void PrepararEstacion(Escritorio& escritorio)
 
 QString Columna(BaseDatos& base, const char* columna)
 {
-    return Valor(base, QStringLiteral("select %1 from maeparusu where parcod = 3").arg(QLatin1String(columna)));
+    return PrimerValor(base, QStringLiteral("select %1 from maeparusu where parcod = 3")
+                       .arg(QLatin1String(columna))).toString();
 }
 
 frmsetup* AbrirActiva(Escritorio& escritorio)
@@ -114,14 +109,17 @@ private slots:
         ventana->CmbTor->setFocus();
         ventana->CmbTor->setCurrentIndex(ventana->CmbTor->findText(QStringLiteral("Copa")));
         ventana->Empresa->setFocus();
-        QCOMPARE(Valor(base, QStringLiteral("select emptor from maeemp where empcod = 1")), QStringLiteral("2"));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select emptor from maeemp where empcod = 1")).toString(),
+                 QStringLiteral("2"));
         QCOMPARE(escritorio.sesion.parametros.FechaTorneo, QDate(1998, 5, 6));
         ventana->Empresa->setText(QStringLiteral("Otra"));
         ventana->Cancelar();
         pruebas::Eliminar();
         QVERIFY(ventana.isNull());
-        QCOMPARE(Valor(base, QStringLiteral("select emptor from maeemp where empcod = 1")), QStringLiteral("2"));
-        QVERIFY(Valor(base, QStringLiteral("select empnom from maeemp where empcod = 1")) != QStringLiteral("Otra"));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select emptor from maeemp where empcod = 1")).toString(),
+                 QStringLiteral("2"));
+        QVERIFY(PrimerValor(base, QStringLiteral("select empnom from maeemp where empcod = 1")).toString()
+                != QStringLiteral("Otra"));
     }
 
     // A right click on Aceptar copies a station; an origin without a row is

@@ -15,21 +15,16 @@
 
 using namespace zeplar;
 using pruebas::BaseDePrueba;
+using pruebas::PrimerValor;
 using pruebas::Escritorio;
 using pruebas::FrmHijaDePrueba;
 using pruebas::FrmPantallaDePrueba;
 
 namespace {
 
-QVariant Valor(BaseDatos& base, const QString& sql, const QVariantList& valores)
-{
-    QSqlQuery fila = base.Ejecutar(sql, valores);
-    return fila.next() ? fila.value(0) : QVariant();
-}
-
 int FilasParametros(BaseDatos& base, qint16 estacion)
 {
-    return Valor(base, QStringLiteral("select count(*) from maeparusu where parcod = ?"), {estacion}).toInt();
+    return PrimerValor(base, QStringLiteral("select count(*) from maeparusu where parcod = ?"), {estacion}).toInt();
 }
 
 void Disparar(QWidget* ventana, const char* entrada)
@@ -111,10 +106,12 @@ private slots:
         QVERIFY(pantalla.isNull());
         QCOMPARE(escritorio.logins, 1);
         QVERIFY(!prueba.mensajero().terminado);
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(), 0);
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {4}).toInt(), 1);
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(),
+                 0);
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {4}).toInt(),
+                 1);
         // The child window saved its place on the way out.
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
                        {QStringLiteral("frmhija")})
                      .toInt(),
                  1);
@@ -231,7 +228,8 @@ private slots:
         QCOMPARE(LeerIni(RutaConfig(3), QStringLiteral("Configuracion"), QStringLiteral("iniciar automaticamente")),
                  QStringLiteral("0"));
         QVERIFY(QFile::exists(RutaConfig(3)));
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(), 0);
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select inicio from config where codigo = ?"), {3}).toInt(),
+                 0);
         QVERIFY(principal->isVisible());
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
@@ -288,7 +286,7 @@ private slots:
         hija = escritorio.contexto.registro.Abierta(QStringLiteral("zeplar::pruebas::FrmHijaDePrueba"));
         QVERIFY(hija && hija->isVisible());
         QCOMPARE(Ventana::De(hija)->Marco()->geometry(), centrada);
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm"), {}).toInt(), 0);
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select count(*) from maefrm"), {}).toInt(), 0);
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
         QVERIFY(hija.isNull());
@@ -353,7 +351,7 @@ private slots:
         pruebas::Eliminar();
         QVERIFY(!pantalla());
         QCOMPARE(ajuste(" borderstyle"), 2);
-        QCOMPARE(Valor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
+        QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("select count(*) from maefrm where formulario = ?"),
                        {QStringLiteral("frmpantalla")})
                      .toInt(),
                  0);

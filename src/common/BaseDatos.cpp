@@ -97,6 +97,7 @@ QSqlDatabase BaseDatos::NuevaConexion(const QString& controlador)
 
 void BaseDatos::Cerrar()
 {
+    conectada_ = false;
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {
@@ -168,6 +169,7 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
         Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
                Botones::Aceptar, Icono::Exclamacion);
         valorAuxiliar_ = 1;
+        conectada_ = false;
         return;
     }
     const Direccion direccion = SepararPuerto(servidor, kPuertoMySql);

@@ -53,7 +53,7 @@ public:
     void ReconectarBase();
     void Cerrar();
 
-    // Flags left by the last connect call.
+    // Flags left by the last connect call; closing clears BaseConectada.
     bool BaseConectada() const { return conectada_; }
     bool BaseRecienCreada() const { return recienCreada_; }
     QVariant ValorAuxiliar() const { return valorAuxiliar_; }

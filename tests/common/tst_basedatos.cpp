@@ -57,6 +57,27 @@ private slots:
         QCOMPARE(base.ContarFilasConsulta(QStringLiteral("select n from t where n > 10")), 0);
     }
 
+    // Closing, or a later connect that fails, leaves the base not connected:
+    // nothing reads a closed connection as an open one.
+    void cerrarOFallarDejaSinConexion_data() { pruebas::AgregarMotores(); }
+    void cerrarOFallarDejaSinConexion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const DatosConexion datos = base.datos();
+        base.Cerrar();
+        QVERIFY(!base.BaseConectada());
+        base.ReconectarBase();
+        QVERIFY(base.BaseConectada());
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
+        QVERIFY(!base.BaseConectada());
+        base.Conectar(datos);
+        QVERIFY(base.BaseConectada());
+        prueba.mensajero().respuestas = {Respuesta::Si};
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo"), QStringLiteral("u"), QStringLiteral("c"));
+        QVERIFY(!base.BaseConectada());
+    }
+
     void archivoEnCarpetaInexistente()
     {
         MensajeroDePrueba mensajero;

@@ -1,4 +1,5 @@
 #include "apoyo_Escritorio.h"
+#include "apoyo_Usuarios.h"
 #include "app/frmusuabm.h"
 #include "ui/BarraBotones.h"
 #include "ui/CuadroTexto.h"
@@ -17,21 +18,9 @@
 using namespace zeplar;
 using pruebas::BaseDePrueba;
 using pruebas::Escritorio;
+using pruebas::FilasMaeusu;
 
 namespace {
-
-QStringList FilasMaeusu(BaseDatos& base)
-{
-    QStringList filas;
-    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select usureg, usunom, usukey, usupri from maeusu order by usureg"));
-    while (consulta.next())
-        filas << QStringLiteral("%1 %2 %3 %4")
-                     .arg(consulta.value(0).toInt())
-                     .arg(consulta.value(1).toString())
-                     .arg(consulta.value(2).toLongLong())
-                     .arg(consulta.value(3).toInt());
-    return filas;
-}
 
 void Pulsar(frmusuabm* ventana, int boton)
 {

@@ -1,3 +1,4 @@
+#include "apoyo_Usuarios.h"
 #include "app/ListaUsuarios.h"
 #include "app/Usuarios.h"
 #include "apoyo/BaseDePrueba.h"
@@ -9,6 +10,7 @@
 #include <QtTest/QTest>
 
 using namespace zeplar;
+using pruebas::FilasMaeusu;
 using Rechazo = Usuarios::Rechazo;
 
 namespace {
@@ -20,19 +22,6 @@ void CrearUsuarios(BaseDatos& base)
     TextosPorClave textos;
     Creacion creacion(base, textos, sesion);
     CrearTablaMaeusu(creacion);
-}
-
-QStringList Filas(BaseDatos& base)
-{
-    QStringList filas;
-    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select usureg, usunom, usukey, usupri from maeusu order by usureg"));
-    while (consulta.next())
-        filas << QStringLiteral("%1 %2 %3 %4")
-                     .arg(consulta.value(0).toInt())
-                     .arg(consulta.value(1).toString())
-                     .arg(consulta.value(2).toLongLong())
-                     .arg(consulta.value(3).toInt());
-    return filas;
 }
 
 QStringList Nombres(const QList<Usuario>& usuarios)
@@ -83,7 +72,7 @@ private slots:
         BaseDatos& base = prueba.base();
         CrearUsuarios(base);
         Usuarios usuarios(base);
-        const QStringList iniciales = Filas(base);
+        const QStringList iniciales = FilasMaeusu(base);
         QCOMPARE(iniciales, QStringList({"1 QV 4069 1", "2 Administrador 7350 1"}));
 
         struct Intento {
@@ -110,7 +99,7 @@ private slots:
                      intento.rechazo);
             QCOMPARE(registro, intento.registro);
         }
-        QCOMPARE(Filas(base), iniciales);
+        QCOMPARE(FilasMaeusu(base), iniciales);
 
         qint32 nuevo = 0;
         QCOMPARE(usuarios.Guardar(nuevo, QStringLiteral("  O'Neill  "), QStringLiteral("0123"), QStringLiteral("2")),
@@ -119,10 +108,10 @@ private slots:
         qint32 administrador = 2; // keeps its own key
         QCOMPARE(usuarios.Guardar(administrador, QStringLiteral("Jefe"), QStringLiteral("7350"), QStringLiteral("3")),
                  Rechazo::Ninguno);
-        QCOMPARE(Filas(base), QStringList({"1 QV 4069 1", "2 Jefe 7350 3", "3 O'Neill 123 2"}));
+        QCOMPARE(FilasMaeusu(base), QStringList({"1 QV 4069 1", "2 Jefe 7350 3", "3 O'Neill 123 2"}));
 
         usuarios.Eliminar(1);
-        QCOMPARE(Filas(base), QStringList({"2 Jefe 7350 3", "3 O'Neill 123 2"}));
+        QCOMPARE(FilasMaeusu(base), QStringList({"2 Jefe 7350 3", "3 O'Neill 123 2"}));
         // The freed key can be taken again.
         QCOMPARE(usuarios.Guardar(nuevo, QStringLiteral("O'Neill"), QStringLiteral("4069"), QStringLiteral("2")),
                  Rechazo::Ninguno);

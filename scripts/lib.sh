@@ -33,6 +33,9 @@ zeplar_instalar() {
   zeplar_como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 }
 
+# How many jobs a build and ctest run at once: ZEPLAR_JOBS when set, else one per core.
+ZEPLAR_TRABAJOS=${ZEPLAR_JOBS:-$(nproc)}
+
 # zeplar_compilar <build folder> <build type> [targets...]
 zeplar_compilar() {
   local carpeta=$1 tipo=$2
@@ -42,9 +45,9 @@ zeplar_compilar() {
   export CCACHE_BASEDIR=$ZEPLAR_RAIZ
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" >/dev/null
   if [ $# -gt 0 ]; then
-    cmake --build "$carpeta" --parallel "$(nproc)" --target "$@"
+    cmake --build "$carpeta" --parallel "$ZEPLAR_TRABAJOS" --target "$@"
   else
-    cmake --build "$carpeta" --parallel "$(nproc)"
+    cmake --build "$carpeta" --parallel "$ZEPLAR_TRABAJOS"
   fi
 }
 

@@ -1,3 +1,4 @@
+#include "VentanasPrograma.h"
 #include "app/CopiaUnica.h"
 #include "app/ModoAyuda.h"
 #include "app/Programa.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeplar"));
     AjustesPrograma::AsegurarArchivo();
+    RegistrarVentanasPrograma();
 
     Programa programa;
     CopiaUnica copia(RutaPrograma(QStringLiteral("Zeplar.lock")));

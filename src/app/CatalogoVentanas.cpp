@@ -1,5 +1,6 @@
 #include "app/CatalogoVentanas.h"
 
+#include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
 #include "app/Setup.h"
 #include "app/frm08tablas.h"
@@ -64,7 +65,7 @@ QStringList ClasesCatalogadas()
     QStringList clases;
     for (const VentanaCatalogada& ventana : kCatalogo)
         clases << QLatin1String(ventana.clase);
-    return clases;
+    return clases + ClasesRegistradas();
 }
 
 QWidget* CrearVentanaCatalogada(const QString& clase, const EntornoVentanas& entorno)
@@ -72,7 +73,7 @@ QWidget* CrearVentanaCatalogada(const QString& clase, const EntornoVentanas& ent
     for (const VentanaCatalogada& ventana : kCatalogo)
         if (clase == QLatin1String(ventana.clase))
             return ventana.crear(entorno);
-    return nullptr;
+    return CrearVentanaRegistrada(clase, entorno);
 }
 
 } // namespace zeplar

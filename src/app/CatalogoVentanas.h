@@ -13,7 +13,8 @@ struct EntornoVentanas;
 inline constexpr char kExtensionDescripcion[] = ".frm";
 
 // The program's window classes that the text harvest may build, by class name
-// (the window's object name, the section of its texts). A window is built only
+// (the window's object name, the section of its texts): this library's own,
+// then those the libraries above it registered. A window is built only
 // from this list: not shown, and with nothing started (no connection, timer or
 // check for another copy), since every window starts up at its first show.
 QStringList ClasesCatalogadas();

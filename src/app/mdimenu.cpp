@@ -1,5 +1,6 @@
 #include "app/mdimenu.h"
 
+#include "app/AbridoresVentanas.h"
 #include "app/ComandosSistema.h"
 #include "app/EstacionPrincipal.h"
 #include "app/MenusEmergentes.h"
@@ -63,6 +64,16 @@ QAction* AgregarEntrada(QMenu* menu, const char* nombre, const char* texto, cons
     return entrada;
 }
 
+// The command of an entry whose window lives in a library above this one: what
+// the program registered for it; none while nothing is registered.
+Orden Registrada(const char* entrada, const EntornoVentanas& entorno)
+{
+    const AbridorVentana abrir = AbridorDe(QLatin1String(entrada));
+    if (!abrir)
+        return {};
+    return [abrir, &entorno] { abrir(entorno); };
+}
+
 } // namespace
 
 mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
@@ -112,16 +123,17 @@ void mdimenu::CrearMenus()
         m->setObjectName(QLatin1String(nombre));
         return m;
     };
-    // An entry without a command waits for its window (named beside it).
+    // Entries of windows in the libraries above this one run what the program
+    // registered for them (the window is named beside each).
     QMenu* competencia = menu("mcom", "&Competencia");
-    AgregarEntrada(competencia, "m0401", "Lucha", {});                          // frmcomcom
-    AgregarEntrada(competencia, "m0402", "Formas", {});                         // frmforcom
-    AgregarEntrada(competencia, "mnulla", "Categorías de Lucha", {});           // frmcdclst
-    AgregarEntrada(competencia, "mcdf", "Categorías de Formas", {});            // frmcdflst
-    AgregarEntrada(competencia, "minfcompcomb", "Consulta de Falllos de Lucha", {}); // frminfcompcomb
-    AgregarEntrada(competencia, "minfcompform", "Consulta de Fallos de Formas", {}); // frminfcompform
-    AgregarEntrada(competencia, "mjue", "Modalidades de Competencia", {});      // frmmodlst
-    AgregarEntrada(competencia, "msdl", "Sorteo de Formas", {});                // frmsorteoformas, modal
+    AgregarEntrada(competencia, "m0401", "Lucha", Registrada("m0401", entorno_));                          // frmcomcom
+    AgregarEntrada(competencia, "m0402", "Formas", Registrada("m0402", entorno_));                         // frmforcom
+    AgregarEntrada(competencia, "mnulla", "Categorías de Lucha", Registrada("mnulla", entorno_));           // frmcdclst
+    AgregarEntrada(competencia, "mcdf", "Categorías de Formas", Registrada("mcdf", entorno_));            // frmcdflst
+    AgregarEntrada(competencia, "minfcompcomb", "Consulta de Falllos de Lucha", Registrada("minfcompcomb", entorno_)); // frminfcompcomb
+    AgregarEntrada(competencia, "minfcompform", "Consulta de Fallos de Formas", Registrada("minfcompform", entorno_)); // frminfcompform
+    AgregarEntrada(competencia, "mjue", "Modalidades de Competencia", Registrada("mjue", entorno_));      // frmmodlst
+    AgregarEntrada(competencia, "msdl", "Sorteo de Formas", Registrada("msdl", entorno_));                // frmsorteoformas, modal
 
     QMenu* utiles = menu("mnuutl", "&Utiles");
     AgregarEntrada(utiles, "mnupar", "&Configuración", [this] { frmsetup::Mostrar(entorno_); });
@@ -132,8 +144,8 @@ void mdimenu::CrearMenus()
     });
     AgregarEntrada(utiles, "mnupru", "Desactivar inicio automático", [this] { DesactivarInicio(); });
     AgregarEntrada(utiles, "mdds", "Datos del servidor", [this] { AbrirServidor(); });
-    AgregarEntrada(utiles, "mcgp", "Configurar Games Pad", {}); // frmJoystick, modal
-    AgregarEntrada(utiles, "mbra", "Brackets", {});             // frmbralst
+    AgregarEntrada(utiles, "mcgp", "Configurar Games Pad", Registrada("mcgp", entorno_)); // frmJoystick, modal
+    AgregarEntrada(utiles, "mbra", "Brackets", Registrada("mbra", entorno_));             // frmbralst
     AgregarEntrada(utiles, "mvil", "Datos de Conexión", [this] { entorno_.contexto.Mostrar<frmiplocal>(); });
     AgregarEntrada(utiles, "mimptbl", "Importar Tablas", [this] {
         entorno_.contexto.Mostrar(QStringLiteral("frmllaimp"),
@@ -173,7 +185,8 @@ void mdimenu::CrearBarraMenu()
         const char* entrada; // the menu entry whose command it runs
     };
     // btn0005 opens the gamepad window (frmgamepad), which no menu entry opens:
-    // the menu's "Configurar Games Pad" opens the older joystick window.
+    // the menu's "Configurar Games Pad" opens the older joystick window. It runs
+    // what the program registered under its own name.
     const Boton botones[] = {
         {"btn0001", "Modalidades de Competencia", QStyle::SP_FileDialogDetailedView, "mjue"},
         {"btn0002", "Lucha", QStyle::SP_MediaPlay, "m0401"},
@@ -197,9 +210,12 @@ void mdimenu::CrearBarraMenu()
                            TwipsAPixeles(alto));
         boton->setCursor(Qt::PointingHandCursor);
         QAction* accion = b.entrada ? findChild<QAction*>(QLatin1String(b.entrada)) : nullptr;
-        boton->setEnabled(accion && accion->isEnabled());
+        const Orden propia = accion ? Orden() : Registrada(b.nombre, entorno_);
+        boton->setEnabled(accion ? accion->isEnabled() : bool(propia));
         if (accion)
             connect(boton, &QToolButton::clicked, accion, &QAction::trigger);
+        else if (propia)
+            connect(boton, &QToolButton::clicked, this, propia);
     }
 }
 

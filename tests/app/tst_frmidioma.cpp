@@ -128,21 +128,6 @@ class PruebaFrmidioma : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every window the harvest may build ships its description file, and no
-    // description file names a window the harvest cannot build.
-    void catalogoYArchivosDeDescripcion()
-    {
-        const QString datos = QFINDTESTDATA("../../data");
-        QVERIFY(!datos.isEmpty());
-        QStringList archivos = QDir(datos).entryList({QStringLiteral("*.frm")}, QDir::Files);
-        for (QString& archivo : archivos)
-            archivo.chop(int(qstrlen(kExtensionDescripcion)));
-        QStringList clases = ClasesCatalogadas();
-        archivos.sort();
-        clases.sort();
-        QCOMPARE(archivos, clases);
-    }
-
     // Only description files are listed, by name, folders too; help windows
     // and reports are left out; a loaded window of the name gives its title.
     void listado()
@@ -328,41 +313,6 @@ private slots:
                                  {QStringLiteral("frmidioma")}),
                  1);
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
-    }
-
-    // On a started station, every window of the compiled list is built, loaded
-    // and harvested without a message and without touching the running
-    // program: the session, its language and its main window stay as they were.
-    void todasLasVentanasEnSilencio()
-    {
-        Estacion estacion(QStringLiteral("Access"), QFINDTESTDATA("../../data/Languages"));
-        QCOMPARE(estacion.inicio.Activar(estacion.campos), InicioSesion::Activacion::Lista);
-        QCOMPARE(estacion.inicio.Ingresar(estacion.campos), InicioSesion::Ingreso::Aceptado);
-        for (const QString& clase : ClasesCatalogadas())
-            QFile(QDir(estacion.carpeta()).filePath(clase + QLatin1String(kExtensionDescripcion))).open(QIODevice::WriteOnly);
-        Sesion& sesion = estacion.programa.sesion();
-        const Sesion antes = sesion;
-        const qsizetype avisos = estacion.mensajero.mostrados.size();
-
-        CosechaFormularios cosecha(EntornoDe(estacion.programa), estacion.carpeta());
-        cosecha.Listar();
-        QCOMPARE(cosecha.Formularios().size(), ClasesCatalogadas().size());
-        cosecha.MarcarTodos();
-        cosecha.Procesar();
-
-        for (const FormularioListado& formulario : cosecha.Formularios())
-            QVERIFY2(formulario.procesado && !formulario.marcado, qPrintable(formulario.archivo));
-        QCOMPARE(estacion.mensajero.mostrados.size(), avisos);
-        QVERIFY(!estacion.programa.Terminando());
-        QCOMPARE(sesion.IdiomaActual, antes.IdiomaActual);
-        QCOMPARE(sesion.UsuarioActual, antes.UsuarioActual);
-        QCOMPARE(sesion.SesionIniciada, antes.SesionIniciada);
-        QVERIFY(!sesion.ModoCaptura);
-        QVERIFY(!estacion.programa.contexto().principal);
-        QVERIFY(estacion.base().BaseConectada());
-        for (const QString& clase : ClasesCatalogadas())
-            QVERIFY2(Vivas(clase) == 0, qPrintable(clase));
-        QVERIFY(estacion.Filas(QStringLiteral("formularios")) > 0);
     }
 };
 

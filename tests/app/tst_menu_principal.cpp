@@ -1,4 +1,5 @@
 #include "apoyo_Escritorio.h"
+#include "app/AbridoresVentanas.h"
 #include "app/ArchivoSetup.h"
 #include "app/mdimenu.h"
 #include "common/ArchivoIni.h"
@@ -259,6 +260,35 @@ private slots:
         QCOMPARE(botones.size(), 9);
         for (const QToolButton* boton : botones)
             QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0007", "btn0008", "btn0009"}).contains(boton->objectName()));
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // An entry whose window lives in a library above the main window's runs
+    // what the program registered for it, and its side-bar button follows; a
+    // side-bar button without an entry runs what is registered under its name.
+    void entradasRegistradas()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        QStringList abiertas;
+        RegistrarAbridor(QStringLiteral("m0401"), [&](const EntornoVentanas&) { abiertas << QStringLiteral("m0401"); });
+        RegistrarAbridor(QStringLiteral("btn0005"), [&](const EntornoVentanas& entorno) {
+            abiertas << QStringLiteral("btn0005");
+            QCOMPARE(&entorno.contexto, &escritorio.contexto);
+        });
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        RegistrarAbridor(QStringLiteral("m0401"), {});
+        RegistrarAbridor(QStringLiteral("btn0005"), {});
+
+        Disparar(principal, "m0401");
+        QVERIFY(!principal->findChild<QAction*>("m0402")->isEnabled());
+        for (const char* boton : {"btn0002", "btn0005"}) {
+            auto* barra = principal->findChild<QToolButton*>(QLatin1String(boton));
+            QVERIFY2(barra->isEnabled(), boton);
+            barra->click();
+        }
+        QCOMPARE(abiertas, (QStringList{"m0401", "m0401", "btn0005"}));
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

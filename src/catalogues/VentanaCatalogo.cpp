@@ -82,7 +82,8 @@ VentanaCatalogo::VentanaCatalogo(EntornoVentanas entorno, const DescripcionCatal
     grilla = Colocar(new Grilla(this), "Grilla", catalogo.izquierdaGrilla, kArribaGrilla, 13110, 2040);
     grilla->setToolTip(QStringLiteral("Doble Click para editar / [Supr] para eliminar"));
     grilla->setContextMenuPolicy(Qt::PreventContextMenu);
-    grilla->horizontalHeader()->setStretchLastSection(true);
+    // The category lists end with the name, which takes the room left.
+    grilla->horizontalHeader()->setStretchLastSection(*catalogo.campoNombre != '\0');
     grilla->installEventFilter(this);
     grilla->viewport()->installEventFilter(this);
     connect(grilla, &QTableWidget::cellDoubleClicked, this, [this] {

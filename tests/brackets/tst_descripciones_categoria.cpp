@@ -34,6 +34,17 @@ struct Categorias {
     TextosEspanol textos;
 };
 
+// The engine and what both kinds of category hold.
+void ColumnasCategoria()
+{
+    QTest::addColumn<QString>("motor");
+    QTest::addColumn<QString>("sexo");
+    QTest::addColumn<int>("grado1");
+    QTest::addColumn<int>("grado2");
+    QTest::addColumn<int>("edad1");
+    QTest::addColumn<int>("edad2");
+}
+
 // Each row of the table once per engine.
 template <typename Filas>
 void PorMotor(const Filas& filas)
@@ -74,12 +85,7 @@ private slots:
     // or with the age classes removed.
     void combate_data()
     {
-        QTest::addColumn<QString>("motor");
-        QTest::addColumn<QString>("sexo");
-        QTest::addColumn<int>("grado1");
-        QTest::addColumn<int>("grado2");
-        QTest::addColumn<int>("edad1");
-        QTest::addColumn<int>("edad2");
+        ColumnasCategoria();
         QTest::addColumn<double>("peso1");
         QTest::addColumn<double>("peso2");
         QTest::addColumn<QString>("unidad");
@@ -131,12 +137,7 @@ private slots:
 
     void formas_data()
     {
-        QTest::addColumn<QString>("motor");
-        QTest::addColumn<QString>("sexo");
-        QTest::addColumn<int>("grado1");
-        QTest::addColumn<int>("grado2");
-        QTest::addColumn<int>("edad1");
-        QTest::addColumn<int>("edad2");
+        ColumnasCategoria();
         QTest::addColumn<QString>("esperado");
         PorMotor([](const QString& m) {
             const auto fila = [&m](const char* nombre) -> QTestData& { return FilaDeMotor(m, nombre); };

@@ -1,7 +1,6 @@
 #include "app/frmusulst.h"
 
 #include "app/Colocacion.h"
-#include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
@@ -19,7 +18,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -36,24 +34,6 @@ constexpr int kAltoBarra = 660;
 constexpr int kAltoFiltro = 1140;
 constexpr int kAltoProgreso = 240;
 constexpr int kMargenProgreso = 120;
-
-struct BotonLista {
-    int id;
-    const char* texto;
-    const char* ayuda;
-    QStyle::StandardPixmap imagen;
-};
-
-// In toolbar order, a separator between two buttons, so that each button sits
-// at the position its id names.
-const BotonLista kBotones[] = {
-    {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
-    {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
-    {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
-    {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
-    {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
-    {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
-};
 
 } // namespace
 
@@ -84,14 +64,7 @@ frmusulst* frmusulst::Mostrar(const EntornoVentanas& entorno)
 void frmusulst::Construir()
 {
     TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
-    TbList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    TbList->setIconSize(QSize(16, 16));
-    for (const BotonLista& boton : kBotones) {
-        if (boton.id != BotonExcel)
-            TbList->addSeparator();
-        TbList->AgregarBoton(boton.id, QString::fromUtf8(boton.texto), style()->standardIcon(boton.imagen))
-            ->setToolTip(QString::fromUtf8(boton.ayuda));
-    }
+    AgregarBotonesLista(*TbList);
     connect(TbList, &BarraBotones::botonPulsado, this, &frmusulst::BotonPulsado);
 
     Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoFiltro);
@@ -274,33 +247,15 @@ void frmusulst::Imprimir()
         Avisar(QStringLiteral("NoHayDatosImprimir"));
         return;
     }
-    const FuenteTextos& textos = entorno_.contexto.textos;
     const Sesion& sesion = entorno_.contexto.sesion;
-    PlantillaReporte plantilla;
-    const QString ruta = RutaPlantillaReporte(QString::fromLatin1(kReporteUsuarios));
-    try {
-        plantilla = LeerPlantillaReporte(ruta);
-    } catch (const ErrorArchivo& error) {
-        entorno_.mensajero.Mostrar(
-            ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoLeido")),
-                             {error.ruta(), error.detalle()}),
-            sesion.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
-        return;
-    }
     const FiltroUsuarios filtro = Filtro();
     QList<Usuario> usuarios;
     if (!ConBase([&] { usuarios = lista_.Listar(filtro); }))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString titulo = windowTitle();
-    const QList<PaginaReporte> paginas =
-        ComponerReporte(plantilla, DatosReporteUsuarios(usuarios, filtro, sesion, titulo), textos);
-    auto* vista = new VistaReporte(plantilla, paginas, textos, entorno_.mensajero, sesion.TituloMensajes);
-    vista->setObjectName(QStringLiteral("frmusulstrpt"));
-    vista->setWindowTitle(titulo);
-    vista->setAttribute(Qt::WA_DeleteOnClose);
-    vista->showMaximized();
-    QApplication::restoreOverrideCursor();
+    MostrarVistaReporte(QString::fromLatin1(kReporteUsuarios), DatosReporteUsuarios(usuarios, filtro, sesion, titulo),
+                        entorno_.contexto.textos, entorno_.mensajero, sesion.TituloMensajes,
+                        QStringLiteral("frmusulstrpt"), titulo);
 }
 
 void frmusulst::resizeEvent(QResizeEvent* evento)
@@ -308,11 +263,8 @@ void frmusulst::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     if (size().isEmpty())
         return;
+    ApilarListaConFiltro(*this, TbList, Picture1, grilla);
     const int ancho = width();
-    TbList->setGeometry(0, 0, ancho, TbList->height());
-    Picture1->setGeometry(0, TbList->height(), ancho, Picture1->height());
-    const int arriba = TbList->height() + Picture1->height();
-    grilla->setGeometry(0, arriba, ancho, qMax(0, height() - arriba));
     const int margen = TwipsAPixeles(kMargenProgreso);
     PB->setGeometry(PB->x(), height() - PB->height() - margen / 2, qMax(0, ancho - PB->x() - margen), PB->height());
 }

@@ -1,8 +1,29 @@
 #include "ui/BarraBotones.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QStyle>
 
 namespace zeplar {
+
+namespace {
+
+struct BotonLista {
+    int id;
+    const char* texto;
+    const char* ayuda;
+    QStyle::StandardPixmap imagen;
+};
+
+const BotonLista kBotonesLista[] = {
+    {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
+    {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
+    {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
+    {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
+    {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
+    {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
+};
+
+} // namespace
 
 BarraBotones::BarraBotones(QWidget* padre) : QToolBar(padre)
 {
@@ -26,6 +47,18 @@ QAction* BarraBotones::Boton(int id) const
             return accion;
     }
     return nullptr;
+}
+
+void AgregarBotonesLista(BarraBotones& barra)
+{
+    barra.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra.setIconSize(QSize(16, 16));
+    for (const BotonLista& boton : kBotonesLista) {
+        if (boton.id != BotonExcel)
+            barra.addSeparator();
+        barra.AgregarBoton(boton.id, QString::fromUtf8(boton.texto), barra.style()->standardIcon(boton.imagen))
+            ->setToolTip(QString::fromUtf8(boton.ayuda));
+    }
 }
 
 void AlternarBotonVistaPrevia(BarraBotones& barra, int corriendo, const QIcon& imagen, EstadoConsulta& estado)

@@ -44,6 +44,11 @@ signals:
     void botonPulsado(int id);
 };
 
+// The six buttons of the list toolbar (TbList) under their icons, each at the
+// position its id names (a separator between two buttons), with their design
+// texts and tool tips.
+void AgregarBotonesLista(BarraBotones& barra);
+
 // State of a listing that can be cancelled.
 enum class EstadoConsulta : qint16 { Inactiva = 0, Corriendo = 1, CancelacionPedida = 2 };
 

@@ -1,5 +1,6 @@
 #include "ui/ReporteVista.h"
 
+#include "common/ArchivoTexto.h"
 #include "common/Mensajero.h"
 #include "common/Textos.h"
 #include "ui/ReporteDibujo.h"
@@ -7,7 +8,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
@@ -52,6 +56,33 @@ void VistaReporte::ElegirPdf()
     mensajero_.Mostrar(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoGrabado")),
                                         {archivo, motivo}),
                        tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
+}
+
+VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                                  const QString& titulo)
+{
+    PlantillaReporte leida;
+    const QString ruta = RutaPlantillaReporte(plantilla);
+    try {
+        leida = LeerPlantillaReporte(ruta);
+    } catch (const ErrorArchivo& error) {
+        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoLeido")),
+                                           {error.ruta(), error.detalle()}),
+                          tituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+        return nullptr;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* vista = new VistaReporte(leida, ComponerReporte(leida, datos, textos), textos, mensajero, tituloMensajes);
+    vista->setObjectName(nombreVentana);
+    vista->setWindowTitle(titulo);
+    vista->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        vista->setGeometry(pantalla->availableGeometry());
+    vista->showMaximized();
+    QApplication::restoreOverrideCursor();
+    return vista;
 }
 
 } // namespace zeplar

@@ -89,6 +89,18 @@ PanelProbador::PanelProbador(const EntornoVentanas& entorno, const RecursosProba
 
 PanelProbador::~PanelProbador() = default;
 
+template <typename Paso>
+bool PanelProbador::ConBase(Paso paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
 void PanelProbador::Construir(bool conDispositivos)
 {
     tbrJoy = Colocar(new BarraBotones(this), "tbrJoy", 0, 0, kAncho, 420);
@@ -191,6 +203,7 @@ void PanelProbador::ConstruirConfiguracion()
     Colocar(new QLabel(QStringLiteral("Marca:"), marco), "lblMarca", 120, 330, 1440, 285);
     Marca = Colocar(new CuadroTexto(marco), "Marca", 1620, 300, 2550, 330);
     Marca->setMaxLength(50);
+    MoverFocoConIntro(Marca);
     Colocar(new QLabel(QStringLiteral("Modelo:"), marco), "lblModelo", 120, 720, 1440, 285);
     Modelo = Colocar(new CuadroTexto(marco), "Modelo", 1620, 690, 1200, 330);
     Modelo->setNumerico(true);
@@ -206,6 +219,7 @@ void PanelProbador::ConstruirConfiguracion()
         valor->setMaxLength(2);
         valor->setAlignment(Qt::AlignRight);
         valor->installEventFilter(this);
+        MoverFocoConIntro(valor);
         Valor[size_t(i)] = valor;
     }
     ImgFoto = Colocar(new QLabel(marco), "ImgFoto", 120, 4200, 2400, 1800);
@@ -282,13 +296,11 @@ void PanelProbador::Cargar()
     if (Ventana* capa = Ventana::De(ventana_))
         capa->Marco()->installEventFilter(this);
     InitJoy();
-    try {
+    ConBase([this] {
         RutadelSistema = ConvertirATexto(BuscarValor(entorno_.contexto.base, QStringLiteral("parubi"),
                                                      QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
                                                      QString(), {entorno_.contexto.sesion.UsuarioActual}));
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    });
     tmrScan->start();
 }
 
@@ -379,12 +391,8 @@ void PanelProbador::LimpiarMapeoJoystick()
 void PanelProbador::CargarMapeoJoystick()
 {
     std::optional<MapaJoystick> mapa;
-    try {
-        mapa = LeerMapaJoystick(entorno_.contexto.base, Id);
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+    if (!ConBase([&] { mapa = LeerMapaJoystick(entorno_.contexto.base, Id); }))
         return;
-    }
     LimpiarMapeoJoystick();
     // The box names the model the boxes will be saved under, also before it has a row.
     Modelo->setText(QString::number(Id));
@@ -418,12 +426,8 @@ void PanelProbador::GuardarMapeoJoystick()
             Avisar(QStringLiteral("FotoGamepadNoGrabada"), {ruta});
         }
     }
-    try {
-        GrabarMapaJoystick(entorno_.contexto.base, mapa);
+    if (ConBase([&] { GrabarMapaJoystick(entorno_.contexto.base, mapa); }))
         fotoGuardada_ = mapa.foto;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
 }
 
 void PanelProbador::ReiniciarMapeos()
@@ -434,11 +438,9 @@ void PanelProbador::ReiniciarMapeos()
                                    Botones::SiNo, Icono::Pregunta);
     if (respuesta != Respuesta::Si)
         return;
-    try {
+    ConBase([this] {
         ReiniciarMapasJoystick(entorno_.contexto.base, entorno_.contexto.textos, entorno_.contexto.sesion);
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    });
 }
 
 void PanelProbador::ElegirNuevaFoto()

@@ -37,15 +37,7 @@ struct Probadores {
         imagen.save(ruta);
         return ruta;
     }
-    // The sounds played since the last call, by name.
-    QStringList Sonidos()
-    {
-        QStringList nombres;
-        for (const QString& archivo : std::as_const(sonidos.reproducidos))
-            nombres << archivo.section(QLatin1Char('/'), -1);
-        sonidos.reproducidos.clear();
-        return nombres;
-    }
+    QStringList Sonidos() { return sonidos.Oidos(); }
 
     Escritorio escritorio;
     JoysticksDePrueba* mandos;

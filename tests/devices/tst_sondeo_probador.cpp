@@ -25,15 +25,7 @@ struct Probador {
         sonidos.reproducidos.clear();
     }
 
-    // The sounds since the last call, by name.
-    QStringList Sonidos()
-    {
-        QStringList nombres;
-        for (const QString& archivo : std::as_const(sonidos.reproducidos))
-            nombres << archivo.section(QLatin1Char('/'), -1);
-        sonidos.reproducidos.clear();
-        return nombres;
-    }
+    QStringList Sonidos() { return sonidos.Oidos(); }
     std::optional<qint16> Pulsar(quint32 botones)
     {
         mandos->PonerBotones(0, botones);

@@ -155,16 +155,16 @@ void PanelProbador::ConstruirRegistro()
     QGroupBox* retorno = Marco(this, "fraRet", "joyGetPosEx", 120, 480, 3000, 660);
     Colocar(new QLabel(QStringLiteral("Return"), retorno), "lblReturn", 120, 300, 1500, 255);
     lblInfoEX[PosicionJoystick::kCampos] =
-        Colocar(new QLabel(QStringLiteral("0"), retorno), Nombre("lblInfoEX", PosicionJoystick::kCampos).constData(), 1740, 300,
-                1140, 255);
+        Colocar(new QLabel(QStringLiteral("0"), retorno), Nombre("lblInfoEX", PosicionJoystick::kCampos).constData(),
+                1920, 300, 960, 255);
 
     QGroupBox* registro = Marco(this, "fraInfo", "JOYINFOEX", 120, 1200, 3000, 3660);
     for (int campo = 0; campo < PosicionJoystick::kCampos; ++campo) {
         const int arriba = 300 + campo * 255;
-        Colocar(new QLabel(QLatin1String(kCampos[campo]), registro), Nombre("lblCampo", campo).constData(), 120, arriba, 1560,
-                255);
-        lblInfoEX[size_t(campo)] =
-            Colocar(new QLabel(QStringLiteral("0"), registro), Nombre("lblInfoEX", campo).constData(), 1740, arriba, 1140, 255);
+        Colocar(new QLabel(QLatin1String(kCampos[campo]), registro), Nombre("lblCampo", campo).constData(), 120, arriba,
+                1740, 255);
+        lblInfoEX[size_t(campo)] = Colocar(new QLabel(QStringLiteral("0"), registro),
+                                           Nombre("lblInfoEX", campo).constData(), 1920, arriba, 960, 255);
     }
 }
 
@@ -255,15 +255,15 @@ void PanelProbador::ConstruirDispositivos()
     auto* marco = Colocar(new Framej(this), "fraDis", 120, 4920, 3000, 2055);
     marco->PonerStyle(2);
     marco->PonerHeaderStyle(1);
-    marco->PonerCaption(QStringLiteral("Dispositivos"));
+    marco->PonerCaption(QStringLiteral("Jueces"));
     for (int i = 0; i < kPicturasDispositivo; ++i) {
         DibujoGamepad* dibujo = Colocar(new DibujoGamepad(marco), Nombre("gp", i).constData(), 90 + i * 570, 660, 540, 540);
         dibujo->setCursor(Qt::PointingHandCursor);
         dibujo->installEventFilter(this);
         dibujo->hide();
         gp[size_t(i)] = dibujo;
-        QLabel* etiqueta =
-            Colocar(new QLabel(QStringLiteral("Juez %1").arg(i + 1), marco), Nombre("Gl", i).constData(), 90 + i * 570, 1260, 540, 285);
+        QLabel* etiqueta = Colocar(new QLabel(QString::number(i + 1), marco), Nombre("Gl", i).constData(),
+                                   90 + i * 570, 1260, 540, 285);
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->hide();
         Gl[size_t(i)] = etiqueta;
@@ -271,6 +271,13 @@ void PanelProbador::ConstruirDispositivos()
     gp[0]->setToolTip(QStringLiteral("Haga click para seleccionar el control"));
     QGroupBox* ilustracion = Marco(this, "fraIlu", "", 6960, 4800, 2160, 2175);
     Colocar(new DibujoGamepad(ilustracion), "imgIlu", 120, 240, 1920, 1815);
+}
+
+void PanelProbador::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    tbrJoy->resize(width(), tbrJoy->height());
+    stbInf->setGeometry(0, height() - stbInf->height(), width(), stbInf->height());
 }
 
 void PanelProbador::showEvent(QShowEvent* evento)

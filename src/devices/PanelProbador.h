@@ -50,7 +50,10 @@ RecursosProbador RecursosProbadorPrograma();
 class PanelProbador : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kAncho = 13650; // twips
+    // The windows' design size, in twips, and the least the panel needs inside them.
+    static constexpr int kAnchoVentana = 13770;
+    static constexpr int kAltoVentana = 7860;
+    static constexpr int kAncho = 13650;
     static constexpr int kAlto = 7380;
 
     PanelProbador(const EntornoVentanas& entorno, const RecursosProbador& recursos, bool conDispositivos,
@@ -114,6 +117,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // The tool bar spans the top and the status bar the bottom of the space given.
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Construir(bool conDispositivos);

@@ -1,6 +1,7 @@
 #include "devices/frmJoystick.h"
 
 #include "ui/ContextoVentanas.h"
+#include "ui/Unidades.h"
 #include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
 
@@ -14,7 +15,9 @@ frmJoystick::frmJoystick(const EntornoVentanas& entorno, const RecursosProbador&
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     Panel = new PanelProbador(entorno, recursos, false, this);
-    setFixedSize(Panel->size());
+    const QSize diseno(TwipsAPixeles(PanelProbador::kAnchoVentana), TwipsAPixeles(PanelProbador::kAltoVentana));
+    setFixedSize(diseno);
+    Panel->resize(diseno);
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     Ventana::Adjuntar(this, entorno.contexto, opciones);
@@ -24,6 +27,12 @@ void frmJoystick::Abrir(const EntornoVentanas& entorno, const RecursosProbador& 
 {
     frmJoystick ventana(entorno, recursos, dynamic_cast<QWidget*>(entorno.contexto.principal));
     ventana.exec();
+}
+
+void frmJoystick::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    Panel->resize(size());
 }
 
 } // namespace zeplar

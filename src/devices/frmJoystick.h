@@ -17,6 +17,9 @@ public:
     static void Abrir(const EntornoVentanas& entorno, const RecursosProbador& recursos);
 
     PanelProbador* Panel;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
 };
 
 } // namespace zeplar

@@ -14,7 +14,9 @@ frmgamepad::frmgamepad(const EntornoVentanas& entorno, const RecursosProbador& r
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     Panel = new PanelProbador(entorno, recursos, true, this);
-    setFixedSize(Panel->size());
+    const QSize diseno(TwipsAPixeles(PanelProbador::kAnchoVentana), TwipsAPixeles(PanelProbador::kAltoVentana));
+    resize(diseno);
+    Panel->resize(diseno);
     Ventana::Adjuntar(this, entorno.contexto);
 }
 
@@ -23,6 +25,12 @@ frmgamepad* frmgamepad::Mostrar(const EntornoVentanas& entorno, const RecursosPr
     return static_cast<frmgamepad*>(entorno.contexto.Mostrar(
         QString::fromLatin1(staticMetaObject.className()),
         [entorno, recursos] { return new frmgamepad(entorno, recursos); }));
+}
+
+void frmgamepad::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Panel->resize(size());
 }
 
 } // namespace zeplar

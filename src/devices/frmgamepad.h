@@ -18,6 +18,9 @@ public:
     static frmgamepad* Mostrar(const EntornoVentanas& entorno, const RecursosProbador& recursos);
 
     PanelProbador* Panel;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
 };
 
 } // namespace zeplar

@@ -31,8 +31,6 @@ public:
     // After an enumeration: the record's size and flags for the polls that follow.
     void PrepararSondeos();
 
-    DispositivosJoystick& dispositivos() { return *dispositivos_; }
-
 private:
     std::unique_ptr<DispositivosJoystick> dispositivos_;
 };

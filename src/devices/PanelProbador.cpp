@@ -4,9 +4,9 @@
 #include "app/ComandosSistema.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
+#include "common/ConAviso.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
-#include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "devices/DibujosProbador.h"
 #include "devices/MapaJoystick.h"
@@ -88,18 +88,6 @@ PanelProbador::PanelProbador(const EntornoVentanas& entorno, const RecursosProba
 }
 
 PanelProbador::~PanelProbador() = default;
-
-template <typename Paso>
-bool PanelProbador::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
 
 void PanelProbador::Construir(bool conDispositivos)
 {
@@ -303,7 +291,7 @@ void PanelProbador::Cargar()
     if (Ventana* capa = Ventana::De(ventana_))
         capa->Marco()->installEventFilter(this);
     InitJoy();
-    ConBase([this] {
+    ConAviso(entorno_.contexto.base, [this] {
         RutadelSistema = ConvertirATexto(BuscarValor(entorno_.contexto.base, QStringLiteral("parubi"),
                                                      QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
                                                      QString(), {entorno_.contexto.sesion.UsuarioActual}));
@@ -398,7 +386,7 @@ void PanelProbador::LimpiarMapeoJoystick()
 void PanelProbador::CargarMapeoJoystick()
 {
     std::optional<MapaJoystick> mapa;
-    if (!ConBase([&] { mapa = LeerMapaJoystick(entorno_.contexto.base, Id); }))
+    if (!ConAviso(entorno_.contexto.base, [&] { mapa = LeerMapaJoystick(entorno_.contexto.base, Id); }))
         return;
     LimpiarMapeoJoystick();
     // The box names the model the boxes will be saved under, also before it has a row.
@@ -433,7 +421,7 @@ void PanelProbador::GuardarMapeoJoystick()
             Avisar(QStringLiteral("FotoGamepadNoGrabada"), {ruta});
         }
     }
-    if (ConBase([&] { GrabarMapaJoystick(entorno_.contexto.base, mapa); }))
+    if (ConAviso(entorno_.contexto.base, [&] { GrabarMapaJoystick(entorno_.contexto.base, mapa); }))
         fotoGuardada_ = mapa.foto;
 }
 
@@ -445,7 +433,7 @@ void PanelProbador::ReiniciarMapeos()
                                    Botones::SiNo, Icono::Pregunta);
     if (respuesta != Respuesta::Si)
         return;
-    ConBase([this] {
+    ConAviso(entorno_.contexto.base, [this] {
         ReiniciarMapasJoystick(entorno_.contexto.base, entorno_.contexto.textos, entorno_.contexto.sesion);
     });
 }

@@ -130,9 +130,6 @@ private:
     void Cargar();
     void MostrarFoto(const QImage& foto);
     void TraducirAyudas();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    bool ConBase(Paso paso);
     QString Texto(const QString& etiqueta) const;
     void Avisar(const QString& clave, const QStringList& valores = {});
 

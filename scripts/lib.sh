@@ -14,6 +14,7 @@ ZEPLAR_PAQUETES=(
   sqlite3
   fonts-dejavu-core
   poppler-utils
+  libsdl2-dev
 )
 
 zeplar_como_root() {

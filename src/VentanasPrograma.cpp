@@ -1,12 +1,14 @@
 #include "VentanasPrograma.h"
 
 #include "catalogues/RegistroCatalogos.h"
+#include "devices/RegistroDispositivos.h"
 
 namespace zeplar {
 
 void RegistrarVentanasPrograma()
 {
     // One call per library above the main window's, lowest first.
+    RegistrarVentanasDispositivos();
     RegistrarVentanasCatalogos();
 }
 

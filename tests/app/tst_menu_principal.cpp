@@ -266,7 +266,8 @@ private slots:
 
     // An entry whose window lives in a library above the main window's runs
     // what the program registered for it, and its side-bar button follows; a
-    // side-bar button without an entry runs what is registered under its name.
+    // side-bar button without an entry runs what is registered under its name,
+    // and so does a popup entry.
     void entradasRegistradas()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -277,9 +278,11 @@ private slots:
             abiertas << QStringLiteral("btn0005");
             QCOMPARE(&entorno.contexto, &escritorio.contexto);
         });
+        RegistrarAbridor(QStringLiteral("zpopDisJoy"),
+                         [&](const EntornoVentanas&) { abiertas << QStringLiteral("zpopDisJoy"); });
         QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
-        RegistrarAbridor(QStringLiteral("m0401"), {});
-        RegistrarAbridor(QStringLiteral("btn0005"), {});
+        for (const char* entrada : {"m0401", "btn0005", "zpopDisJoy"})
+            RegistrarAbridor(QLatin1String(entrada), {});
 
         Disparar(principal, "m0401");
         QVERIFY(!principal->findChild<QAction*>("m0402")->isEnabled());
@@ -288,7 +291,8 @@ private slots:
             QVERIFY2(barra->isEnabled(), boton);
             barra->click();
         }
-        QCOMPARE(abiertas, (QStringList{"m0401", "m0401", "btn0005"}));
+        Disparar(principal, "zpopDisJoy");
+        QCOMPARE(abiertas, (QStringList{"m0401", "m0401", "btn0005", "zpopDisJoy"}));
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

@@ -12,6 +12,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <sys/stat.h>
+
 using namespace zeplar;
 using namespace zeplar::pruebas;
 
@@ -49,6 +51,42 @@ private slots:
         const qint16 numero = EstacionDeEntorno(variable);
         QCOMPARE(int(numero), estacion);
         QCOMPARE(QFileInfo(RutaSetup(numero)).fileName(), setup);
+    }
+
+    // Zeplar.ini holds keys: written with every default (the system
+    // information tool among them) readable by its owner alone whatever the
+    // umask, and a file others could read is closed to them at the next start.
+    void ajustesPrivados_data()
+    {
+        QTest::addColumn<bool>("existia");
+        QTest::newRow("first start") << false;
+        QTest::newRow("readable by others") << true;
+    }
+    void ajustesPrivados()
+    {
+        QFETCH(bool, existia);
+        const QString ruta = AjustesPrograma::Ruta();
+        QFile::remove(ruta);
+        if (existia) {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write("[Usuarios]\nClaveQV=4069\n");
+            archivo.close();
+            QVERIFY(archivo.setPermissions(archivo.permissions() | QFile::ReadOther | QFile::ReadGroup));
+        }
+        const mode_t mascara = ::umask(0);
+        AjustesPrograma::AsegurarArchivo();
+        ::umask(mascara);
+        struct stat estado {};
+        QCOMPARE(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
+        QCOMPARE(estado.st_mode & 0777, mode_t(0600));
+        if (!existia) {
+            QSettings ajustes(ruta, QSettings::IniFormat);
+            QCOMPARE(ajustes.value(QStringLiteral("Comandos/InformacionSistema")).toString(), QStringLiteral("hardinfo"));
+            QCOMPARE(ajustes.value(QStringLiteral("Usuarios/ClaveAdministrador")).toString(), QStringLiteral("7350"));
+            QCOMPARE(ajustes.value(QStringLiteral("Direcciones/SitioWeb"), QStringLiteral("none")).toString(), QString());
+        }
+        QCOMPARE(AjustesPrograma::Leer(QStringLiteral("Usuarios/ClaveQV")), QStringLiteral("4069"));
     }
 
     // A second copy asks: No ends it; Yes ends the other copies and goes on.

@@ -39,7 +39,8 @@ bool MantenimientoBase::Conectada()
         return true;
     DatosConexion datos;
     try {
-        CrearSetupSiFalta(programa_.sesion().UsuarioActual);
+        PrepararSetup(programa_.sesion().UsuarioActual, programa_.mensajero(), programa_.textos(),
+                      programa_.sesion().TituloMensajes);
         datos = LeerSetup(programa_.sesion().UsuarioActual).conexion;
     } catch (const ErrorArchivo& error) {
         programa_.mensajero().Mostrar(error.ruta() + QStringLiteral("\n") + error.detalle(),

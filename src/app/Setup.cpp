@@ -88,7 +88,7 @@ void Setup::Construir()
     etiqueta(conexion, "lblUsuario", "Usuario:", fila[3], 1800);
     NombredeUsuario = campo(conexion, "NombredeUsuario", 2040, fila[3], 4200);
     QToolButton* carpeta1 = boton(conexion, "Carpeta1", 6300, fila[3]);
-    etiqueta(conexion, "lblClave", "Password: ", fila[4], 1800);
+    etiqueta(conexion, "lblClave", "Contraseña: ", fila[4], 1800);
     ClavedeAcceso = campo(conexion, "ClavedeAcceso", 2040, fila[4], 3360);
     VerClave = Colocar(ClavedeAcceso->CrearBotonVer(conexion, QStringLiteral("Mostrar la contraseña")), "VerClave", 5460,
                        fila[4], 780, 315);

@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -113,6 +114,33 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
         QCOMPARE(mensajero.terminado, !sigue);
+    }
+
+    // A lock that cannot be written is no other copy: the operator is told the
+    // folder cannot be written, and this copy ends.
+    void carpetaSinEscritura_data()
+    {
+        QTest::addColumn<bool>("soloLectura");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("missing folder") << false;
+    }
+    void carpetaSinEscritura()
+    {
+        QFETCH(bool, soloLectura);
+        QDir carpeta(carpeta_.path());
+        const QString nombre = soloLectura ? QStringLiteral("solo-lectura") : QStringLiteral("no-existe");
+        if (soloLectura) {
+            if (::geteuid() == 0)
+                QSKIP("The superuser writes in a read-only folder.");
+            QVERIFY(carpeta.mkpath(nombre));
+            QVERIFY(QFile::setPermissions(carpeta.filePath(nombre), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        MensajeroDePrueba mensajero;
+        CopiaUnica copia(carpeta.filePath(nombre + QStringLiteral("/copia.lock")));
+        QVERIFY(!copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("CarpetaSinEscritura"));
+        QVERIFY(mensajero.terminado);
     }
 
     // The local database server a station asks for: nothing without a program

@@ -299,6 +299,7 @@ private slots:
         QVERIFY(ventana.SuIp->text().startsWith(QLatin1String("Aviso/Su Ip")));
         QCOMPARE(ventana.Opciones->itemText(0), QStringLiteral("Aviso/SelectConfig"));
         QCOMPARE(ventana.SqlVer->currentText(), QStringLiteral("MySql"));
+        QCOMPARE(ventana.findChild<QLabel*>(QStringLiteral("lblClave"))->text(), QStringLiteral("Contraseña: "));
 
         ventana.SqlVer->setCurrentIndex(1); // by code: the fields stay
         QCOMPARE(ventana.NombredeUsuario->text(), QStringLiteral("root"));

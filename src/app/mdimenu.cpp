@@ -175,6 +175,10 @@ void mdimenu::CrearBarraMenu()
     barra_->setAutoFillBackground(true);
     QPalette negro = barra_->palette();
     negro.setColor(QPalette::Window, Qt::black);
+    // A button whose window is not there yet is plainly off: dark, its picture greyed.
+    negro.setColor(QPalette::Disabled, QPalette::Button, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Light, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Midlight, QColor(0x30, 0x30, 0x30));
     barra_->setPalette(negro);
     barra_->setFixedWidth(TwipsAPixeles(kAnchoBarra));
 

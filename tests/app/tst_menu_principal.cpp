@@ -260,6 +260,17 @@ private slots:
         QCOMPARE(botones.size(), 9);
         for (const QToolButton* boton : botones)
             QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0007", "btn0008", "btn0009"}).contains(boton->objectName()));
+        // And they look it: a disabled button is drawn much darker than one that works.
+        const auto claridad = [&](const char* nombre) {
+            const QImage imagen = principal->findChild<QToolButton*>(QLatin1String(nombre))->grab().toImage();
+            qint64 suma = 0;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    suma += qGray(imagen.pixel(x, y));
+            return double(suma) / double(qMax(1, imagen.width() * imagen.height()));
+        };
+        for (const char* apagado : {"btn0001", "btn0002", "btn0003", "btn0004", "btn0005"})
+            QVERIFY2(claridad(apagado) < claridad("btn0006") * 0.6, apagado);
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

@@ -1,9 +1,10 @@
 #include "../app/apoyo_Estacion.h"
-#include "app/EntornoVentanas.h"
 #include "app/frmiplocal.h"
 #include "app/mdimenu.h"
 #include "common/SenalTerminar.h"
 #include "ui/ContextoVentanas.h"
+#include "ui/GeometriaVentanas.h"
+#include "ui/Unidades.h"
 #include "ui/Ventana.h"
 
 #include <QtCore/QProcess>
@@ -38,7 +39,7 @@ private slots:
         for (int vuelta = 0; vuelta < 100 && !estacion.mensajero.terminado; ++vuelta)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QVERIFY(estacion.mensajero.terminado);
-        Eliminar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(principal.isNull());
         QVERIFY(hija.isNull());
         QVERIFY(!estacion.base().BaseConectada());

@@ -261,6 +261,8 @@ void mdimenu::Cargar()
         base.AvisarError(error.error(), error.clase());
     }
     barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+    // The area has its size by now: later resizes paint the picture again.
+    PintarFondoMenu(*this, sesion.parametros.ImagenFondo);
 }
 
 QString mdimenu::Texto(const QString& etiqueta) const

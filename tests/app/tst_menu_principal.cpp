@@ -6,7 +6,9 @@
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -209,6 +211,28 @@ private slots:
         QVERIFY(principal->BarraMenuVisible());
         QCOMPARE(LeerParametroUsuario(prueba.base(), 3, QStringLiteral("Ocultar menu"), 9).toString(),
                  QStringLiteral("1"));
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
+    // The station's background picture covers the area of the child windows
+    // as soon as the main window opens.
+    void fondoAlAbrir()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        const QString imagen = QDir(prueba.carpeta()).filePath(QStringLiteral("fondo.png"));
+        QImage pintada(64, 36, QImage::Format_RGB32);
+        pintada.fill(Qt::darkGreen);
+        QVERIFY(pintada.save(imagen));
+        Creacion creacion(prueba.base(), escritorio.textos, escritorio.sesion);
+        CrearTablaMaeparusu(creacion);
+        prueba.base().Ejecutar(QStringLiteral("update maeparusu set parimg = ? where parcod = ?"), {imagen, 3});
+
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        const QBrush fondo = principal->AreaHijas()->background();
+        QCOMPARE(fondo.style(), Qt::TexturePattern);
+        QCOMPARE(fondo.texture().size(), principal->AreaHijas()->viewport()->size());
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

@@ -28,9 +28,9 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
     if (bloqueo_.error() != QLockFile::LockFailedError) {
         // The lock could not be written: no other copy is to blame.
         const QString carpeta = QFileInfo(ruta_).absolutePath();
-        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("CarpetaSinEscritura")),
-                                           {carpeta}),
-                          QString(), Botones::Aceptar, Icono::Critico);
+        const QString aviso = QStringLiteral("Aviso");
+        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(aviso, QStringLiteral("CarpetaSinEscritura")), {carpeta}),
+                          textos.TraerTexto(aviso, QStringLiteral("Atencion")), Botones::Aceptar, Icono::Critico);
         mensajero.TerminarPrograma();
         return false;
     }

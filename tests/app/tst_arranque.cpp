@@ -140,6 +140,7 @@ private slots:
         QVERIFY(!copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("CarpetaSinEscritura"));
+        QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("Atencion"));
         QVERIFY(mensajero.terminado);
     }
 

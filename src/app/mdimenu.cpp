@@ -171,6 +171,10 @@ void mdimenu::CrearBarraMenu()
     barra_->setAutoFillBackground(true);
     QPalette negro = barra_->palette();
     negro.setColor(QPalette::Window, Qt::black);
+    // A button whose window is not there yet is plainly off: dark, its picture greyed.
+    negro.setColor(QPalette::Disabled, QPalette::Button, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Light, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Midlight, QColor(0x30, 0x30, 0x30));
     barra_->setPalette(negro);
     barra_->setFixedWidth(TwipsAPixeles(kAnchoBarra));
 
@@ -253,6 +257,8 @@ void mdimenu::Cargar()
         base.AvisarError(error.error(), error.clase());
     }
     barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+    // The area has its size by now: later resizes paint the picture again.
+    PintarFondoMenu(*this, sesion.parametros.ImagenFondo);
 }
 
 QString mdimenu::Texto(const QString& etiqueta) const

@@ -34,6 +34,14 @@ VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<Pagina
     connect(accionPdf, &QAction::triggered, this, &VistaReporte::ElegirPdf);
     if (auto* barra = findChild<QToolBar*>())
         barra->addAction(accionPdf);
+
+    // Its own size would be a strip of tool bar: it opens over most of its
+    // screen, so that a whole page shows (also where nothing maximises it).
+    if (const QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen()) {
+        const QRect zona = pantalla->availableGeometry();
+        resize(zona.width() * 9 / 10, zona.height() * 9 / 10);
+        move(zona.center() - rect().center());
+    }
 }
 
 bool VistaReporte::GuardarPdf(const QString& archivo) const

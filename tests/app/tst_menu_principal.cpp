@@ -6,7 +6,9 @@
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -213,6 +215,28 @@ private slots:
         pruebas::Eliminar();
     }
 
+    // The station's background picture covers the area of the child windows
+    // as soon as the main window opens.
+    void fondoAlAbrir()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        const QString imagen = QDir(prueba.carpeta()).filePath(QStringLiteral("fondo.png"));
+        QImage pintada(64, 36, QImage::Format_RGB32);
+        pintada.fill(Qt::darkGreen);
+        QVERIFY(pintada.save(imagen));
+        Creacion creacion(prueba.base(), escritorio.textos, escritorio.sesion);
+        CrearTablaMaeparusu(creacion);
+        prueba.base().Ejecutar(QStringLiteral("update maeparusu set parimg = ? where parcod = ?"), {imagen, 3});
+
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        const QBrush fondo = principal->AreaHijas()->background();
+        QCOMPARE(fondo.style(), Qt::TexturePattern);
+        QCOMPARE(fondo.texture().size(), principal->AreaHijas()->viewport()->size());
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
     // "Desactivar inicio automático" tells so, writes Config.NNN and also
     // clears the station's config row, which the login follows.
     void desactivarInicio_data() { pruebas::AgregarMotores(); }
@@ -260,6 +284,17 @@ private slots:
         QCOMPARE(botones.size(), 9);
         for (const QToolButton* boton : botones)
             QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0007", "btn0008", "btn0009"}).contains(boton->objectName()));
+        // And they look it: a disabled button is drawn much darker than one that works.
+        const auto claridad = [&](const char* nombre) {
+            const QImage imagen = principal->findChild<QToolButton*>(QLatin1String(nombre))->grab().toImage();
+            qint64 suma = 0;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    suma += qGray(imagen.pixel(x, y));
+            return double(suma) / double(qMax(1, imagen.width() * imagen.height()));
+        };
+        for (const char* apagado : {"btn0001", "btn0002", "btn0003", "btn0004", "btn0005"})
+            QVERIFY2(claridad(apagado) < claridad("btn0006") * 0.6, apagado);
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

@@ -37,7 +37,7 @@ void PrepararEstacion(Escritorio& escritorio)
 
 } // namespace
 
-class TstFrmconstantes : public QObject {
+class PruebaFrmconstantes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -129,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmconstantes)
+QTEST_MAIN(PruebaFrmconstantes)
 #include "tst_frmconstantes.moc"

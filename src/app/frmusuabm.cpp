@@ -404,7 +404,8 @@ void frmusuabm::GuardarUsuario()
 {
     qint32 registro = modo_ == QLatin1Char('M') ? Registro : 0;
     Usuarios::Rechazo rechazo = Usuarios::Rechazo::Ninguno;
-    if (!ConBase(entorno_.contexto.base, [&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
+    if (!ConBase(entorno_.contexto.base,
+                 [&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
         return;
     switch (rechazo) {
     case Usuarios::Rechazo::ClaveInvalida:

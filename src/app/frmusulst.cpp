@@ -253,7 +253,8 @@ void frmusulst::Alinear()
     if (grilla->Rows() <= 1)
         return;
     AjustarColumnasGrilla(*grilla);
-    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
+    ConBase(entorno_.contexto.base,
+            [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 void frmusulst::Imprimir()

@@ -35,7 +35,8 @@ QString Dialecto::RenombrarTabla(const QString& tabla, const QString& nuevoNombr
 {
     ExigirIdentificador(tabla);
     ExigirIdentificador(nuevoNombre);
-    return QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(CitarIdentificador(tabla), CitarIdentificador(nuevoNombre));
+    return QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+        .arg(CitarIdentificador(tabla), CitarIdentificador(nuevoNombre));
 }
 
 QString Dialecto::MarcarPunto(const QString& nombre) const

@@ -72,9 +72,8 @@ void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& col
         citadas << dialecto.CitarIdentificador(columna);
     const QString inicio = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                                .arg(dialecto.CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")));
-    const qsizetype porSentencia =
-        dialecto.InsertaVariasFilas() ? std::max<qsizetype>(1, kValoresPorSentencia / std::max<qsizetype>(1, columnas.size()))
-                                      : 1;
+    const qsizetype porValores = kValoresPorSentencia / std::max<qsizetype>(1, columnas.size());
+    const qsizetype porSentencia = dialecto.InsertaVariasFilas() ? std::max<qsizetype>(1, porValores) : 1;
 
     Transaccion transaccion(base);
     {

@@ -190,7 +190,8 @@ bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
     if (!grillas_.contains(&grilla))
         grillas_.append(&grilla);
     bool restauradas = false;
-    ConBase(contexto_.base, [&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    ConBase(contexto_.base,
+            [&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
     return restauradas;
 }
 

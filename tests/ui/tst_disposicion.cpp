@@ -53,7 +53,7 @@ struct VentanaEscalable {
 
 } // namespace
 
-class TstDisposicion : public QObject {
+class PruebaDisposicion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDisposicion)
+QTEST_MAIN(PruebaDisposicion)
 #include "tst_disposicion.moc"

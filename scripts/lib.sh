@@ -14,6 +14,7 @@ ZEPLAR_PAQUETES=(
   sqlite3
   fonts-dejavu-core
   poppler-utils
+  libqrencode-dev zbar-tools
 )
 
 zeplar_como_root() {

@@ -129,14 +129,9 @@ void EdicionAjustesFormas::Grabar(qint16 area, const AjustesFormas& a, bool ocul
     transaccion.Confirmar();
 }
 
-Autoridades EdicionAjustesFormas::ResetearAutoridades(qint16 area, const Autoridades& actuales)
+EdicionArea::PalabrasAutoridades EdicionAjustesFormas::Palabras() const
 {
-    const Autoridades autoridades =
-        AutoridadesPorDefecto(area, kJueces, QStringLiteral("Presidente"), QStringLiteral("Arbitro"),
-                              QStringLiteral("Juez"))
-            .value_or(actuales);
-    BorrarRegistros(autoridades);
-    return autoridades;
+    return {QStringLiteral("Presidente"), QStringLiteral("Arbitro"), QStringLiteral("Juez")};
 }
 
 } // namespace zeplar

@@ -91,10 +91,11 @@ public:
     // The area's row, the station's option and the judges' registrations, in
     // one transaction. A direct decision saves 1 round.
     void Grabar(qint16 area, const AjustesFormas& ajustes, bool ocultarJueces);
-    // The default officials of the area, named in Spanish whatever the
-    // language, with the registrations of their judges removed at once; the
-    // officials as they were when the area has none.
-    Autoridades ResetearAutoridades(qint16 area, const Autoridades& actuales);
+
+protected:
+    // The default officials are named in Spanish whatever the language.
+    PalabrasAutoridades Palabras() const override;
+    int Jueces() const override { return kJueces; }
 };
 
 } // namespace zeplar

@@ -115,16 +115,12 @@ void EdicionAjustesLucha::Grabar(qint16 area, const AjustesLucha& a, const Opcio
     transaccion.Confirmar();
 }
 
-Autoridades EdicionAjustesLucha::ResetearAutoridades(qint16 area, const Autoridades& actuales)
+EdicionArea::PalabrasAutoridades EdicionAjustesLucha::Palabras() const
 {
     const auto generico = [this](const char* clave) {
         return textos_.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
     };
-    const Autoridades autoridades =
-        AutoridadesPorDefecto(area, kJueces, generico("Presidente"), generico("Arbitro"), generico("juez"))
-            .value_or(actuales);
-    BorrarRegistros(autoridades);
-    return autoridades;
+    return {generico("Presidente"), generico("Arbitro"), generico("juez")};
 }
 
 } // namespace zeplar

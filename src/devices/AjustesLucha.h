@@ -81,10 +81,11 @@ public:
     // The area's row, the station's options and the judges' registrations, in
     // one transaction: a failure leaves all of them as they were.
     void Grabar(qint16 area, const AjustesLucha& ajustes, const OpcionesLucha& opciones);
-    // The default officials of the area (names from the language texts), with
-    // the registrations of their judges removed at once; the officials as they
-    // were when the area has none.
-    Autoridades ResetearAutoridades(qint16 area, const Autoridades& actuales);
+
+protected:
+    // The default officials take their words from the language texts.
+    PalabrasAutoridades Palabras() const override;
+    int Jueces() const override { return kJueces; }
 };
 
 } // namespace zeplar

@@ -2,12 +2,31 @@
 
 #include <QtCore/QtGlobal>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zeplar {
 
-// The lists of the area settings windows: numbers kept as item data.
+// The controls of the area settings windows: one row high, named (the name is
+// the label of its texts) and placed at their design place, in twips.
+constexpr int kAltoFilaAjustes = 330;
+
+QLabel* EtiquetaAjustes(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
+                        Qt::Alignment alineacion = Qt::AlignRight | Qt::AlignVCenter);
+// Enter in the list moves to the next field.
+QComboBox* ListaAjustes(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho = 720);
+// Its caption on the left; Enter moves to the next field.
+QCheckBox* CasillaAjustes(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba,
+                          int ancho);
+QGroupBox* GrupoAjustes(QWidget* padre, const char* nombre, const char* titulo, int izquierda, int arriba, int ancho,
+                        int alto);
+// Never the default button: Enter does not press it.
+QPushButton* BotonAjustes(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
+                          int alto);
 
 // The numbers from one to the other, each written with at least that many
 // digits ("05" with two); nothing selected afterwards.

@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
+#include "common/Transaccion.h"
 #include "devices/RegistrosJueces.h"
 #include "schema/TablaAreas.h"
 
@@ -101,11 +102,17 @@ void EdicionArea::BorrarJuez(const QString& id)
     RegistrosJueces(base_).BorrarJuez(id);
 }
 
-void EdicionArea::BorrarRegistros(const Autoridades& autoridades)
+Autoridades EdicionArea::ResetearAutoridades(qint16 area, const Autoridades& actuales)
 {
+    const PalabrasAutoridades palabras = Palabras();
+    const Autoridades autoridades =
+        AutoridadesPorDefecto(area, Jueces(), palabras.presidente, palabras.arbitro, palabras.juez).value_or(actuales);
+    Transaccion transaccion(base_);
     RegistrosJueces registros(base_);
     for (qsizetype i = kPrimerJuez; i < autoridades.size(); ++i)
         registros.BorrarJuez(autoridades.at(i).id);
+    transaccion.Confirmar();
+    return autoridades;
 }
 
 Autoridades EdicionArea::LeerAutoridades(const QSqlRecord& fila, int jueces)

@@ -57,6 +57,7 @@ public:
         : base_(base), textos_(textos), estacion_(estacion)
     {
     }
+    virtual ~EdicionArea() = default;
 
     // The station's row and its area; an area of 0 (or below) becomes 1 and
     // the row is rewritten so.
@@ -70,10 +71,21 @@ public:
     void GrabarSeguridad(qint16 area, bool seguridad);
     // The judge's phone registration, removed at once.
     void BorrarJuez(const QString& id);
-    // Removes the registrations of the judges among the officials.
-    void BorrarRegistros(const Autoridades& autoridades);
+    // The default officials of the area, with the registrations of their
+    // judges removed at once (all or none); the officials as they were when
+    // the area has none.
+    Autoridades ResetearAutoridades(qint16 area, const Autoridades& actuales);
 
 protected:
+    // How the window names its default officials, and how many judges it has.
+    struct PalabrasAutoridades {
+        QString presidente;
+        QString arbitro;
+        QString juez;
+    };
+    virtual PalabrasAutoridades Palabras() const = 0;
+    virtual int Jueces() const = 0;
+
     // The officials stored in the row: president, referee and that many judges.
     static Autoridades LeerAutoridades(const QSqlRecord& fila, int jueces);
     // The officials' columns and values, in table order.

@@ -2,6 +2,7 @@
 
 #include "app/ArchivoSetup.h"
 #include "app/Colocacion.h"
+#include "app/frmiplocal.h"
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
@@ -39,11 +41,6 @@ void Fondo(QWidget* control, const QColor& color)
     paleta.setColor(QPalette::Window, color);
     control->setPalette(paleta);
     control->setAutoFillBackground(true);
-}
-
-QString Oculta(const QString& clave)
-{
-    return QString(clave.size(), u'*');
 }
 
 } // namespace
@@ -131,6 +128,9 @@ void QrJueces::showEvent(QShowEvent* evento)
     LeerConexion();
     GenerarCodigosQr();
     PonerValores();
+    // Maximised, and as large even where no window manager maximises it.
+    if (const QScreen* pantalla = screen())
+        setGeometry(pantalla->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     Disponer();
 }
@@ -165,7 +165,7 @@ void QrJueces::PonerValores()
     const QString valores[8] = {conexion.Sistemabd,
                                 conexion.HostName,
                                 conexion.NombredeUsuario1,
-                                VerClave->isChecked() ? conexion.ClavedeAcceso1 : Oculta(conexion.ClavedeAcceso1),
+                                VerClave->isChecked() ? conexion.ClavedeAcceso1 : frmiplocal::ClaveOculta(),
                                 conexion.BasedeDatos1,
                                 PuertoMoviles(conexion.Sistemabd),
                                 QStringLiteral("Torneo.php"),
@@ -271,8 +271,10 @@ void QrJueces::Disponer()
         Juez[i]->setVisible(!ocultos_[i]);
         const int ancho = d.jueces[i].width();
         lblJuez[i]->setGeometry(0, lblJuez[i]->y(), ancho, lblJuez[i]->height());
-        const int lado = qMin(QR[i]->width(), ancho);
-        QR[i]->setGeometry((ancho - lado) / 2, QR[i]->y(), lado, QR[i]->height());
+        // The code as large as the frame allows below its caption, centred.
+        const int margen = d.jueces[i].height() / 30;
+        const int lado = qMax(1, qMin(ancho - 2 * margen, d.jueces[i].height() - QR[i]->y() - margen));
+        QR[i]->setGeometry((ancho - lado) / 2, QR[i]->y(), lado, lado);
     }
     for (int i = 0; i < 8; ++i) {
         const QRect caja = Manual[i]->rect();

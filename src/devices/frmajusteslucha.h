@@ -1,44 +1,29 @@
 #pragma once
 
-#include "app/EntornoVentanas.h"
 #include "devices/AjustesLucha.h"
-#include "devices/EnlaceVentana.h"
-#include "devices/InterfacesMarcador.h"
+#include "devices/VentanaAjustesArea.h"
 
-#include <QtWidgets/QDialog>
-
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
 
 namespace zeplar {
 
-class CuadroTexto;
-
 // The combat area settings: the sparring rules and officials of the
-// station's area and a few display options of the station. Aceptar saves
-// everything in one transaction and closes; Cancelar and Esc close without
-// saving. A change of area, the judges' security flag, a judge's delete
-// button and the officials' reset write at once. A failure is shown and the
-// window stays as it was, edits included.
-class frmajusteslucha : public QDialog {
+// station's area and a few display options of the station. The competition
+// type and the decision system drive each other.
+class frmajusteslucha : public VentanaAjustesArea {
     Q_OBJECT
 public:
-    explicit frmajusteslucha(EntornoVentanas entorno, EnlaceVentana<AreaDelMarcador> marcador = {},
-                             QWidget* padre = nullptr);
+    explicit frmajusteslucha(EntornoVentanas entorno, QWidget* padre = nullptr);
 
-    // Shows the window modally; the scoreboard (when given and still open)
-    // then reloads its area, whether the settings were accepted or not.
+    // The scoreboard's settings button.
     static void AbrirModal(const EntornoVentanas& entorno, EnlaceVentana<AreaDelMarcador> marcador,
-                           QWidget* padre = nullptr);
-
-    qint16 AreaCargada = 1;
+                           QWidget* padre = nullptr)
+    {
+        Abrir<frmajusteslucha>(entorno, marcador, padre);
+    }
 
     // COMPETENCIA
-    QComboBox* CmbAre;
     QComboBox* Sistema;
     QComboBox* Kjue;
     QComboBox* Rondas;
@@ -65,13 +50,6 @@ public:
     QComboBox* TopeLp;
     QGroupBox* GroupBox9;
     QComboBox* TopeLe;
-    // AUTORIDADES: 0 president, 1 referee, 2 to 5 judges 1 to 4
-    CuadroTexto* AutN[6];
-    CuadroTexto* AutI[6];
-    QToolButton* AutC[6]; // 2 to 5
-    QCheckBox* Seguridad;
-    QPushButton* BtnJue;
-    QPushButton* BtnAut;
     // OPCIONES
     QCheckBox* Terminos;
     QCheckBox* Blinking;
@@ -83,45 +61,26 @@ public:
     QCheckBox* AvisoCompetidores;
     QCheckBox* Avisos;
 
-    QPushButton* CmdAceptar;
-    QPushButton* CmdCancelar;
-
     // The settings as the controls show them (a list without selection keeps
     // the value stored).
     AjustesLucha LeerControles() const;
     OpcionesLucha LeerOpciones() const;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    EdicionArea& Edicion() override { return edicion_; }
+    void LlenarListas() override;
+    void CargarAjustes() override;
+    void GrabarAjustes() override;
 
 private:
-    void Construir();
     void ConstruirCompetencia();
-    void ConstruirAutoridades();
     void ConstruirOpciones();
-    void Conectar();
-    void LlenarListasLucha();
-    void CargarAjustesLucha();
     void MostrarAjustes(const AjustesLucha& a);
-    void MostrarAutoridades(const Autoridades& autoridades);
     void HabilitarOpciones();
-    void ElegirArea(int indice);
     void ElegirFallo(bool falloDirecto);
-    void CambiarSeguridad(bool marcada);
-    void BorrarJuez(int indice);
-    void ResetearAutoridades();
-    bool GrabarAjustesLucha();
-    void Cerrar();
-    // Runs a step that reaches the database; a failure is shown. True when it went through.
-    template <typename Paso>
-    bool ConBase(Paso paso);
 
-    EntornoVentanas entorno_;
-    EnlaceVentana<AreaDelMarcador> marcador_;
     EdicionAjustesLucha edicion_;
     AjustesLucha cargados_;
-    bool cargada_ = false;
 };
 
 } // namespace zeplar

@@ -3,6 +3,7 @@
 #include "app/ArchivoSetup.h"
 #include "common/ArchivoIni.h"
 #include "devices/CodigoQr.h"
+#include "app/frmiplocal.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajusteslucha.h"
 #include "devices/frmjuesel.h"
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(ventana.FraManual->isHidden());
         QTest::mouseClick(ventana.QR[2], Qt::LeftButton);
         QVERIFY(!ventana.FraManual->isHidden());
-        QCOMPARE(Valores(ventana), (QStringList{"Sql Server 2008", "10.1.1.1", "jueces", "****", "torneo", "1433",
+        QCOMPARE(Valores(ventana), (QStringList{"Sql Server 2008", "10.1.1.1", "jueces", frmiplocal::ClaveOculta(), "torneo", "1433",
                                                 "Torneo.php", "10.1.1.1:3307"}));
         QVERIFY(ventana.QR[2]->Texto().contains(QLatin1String("|1433|")));
         ventana.VerClave->click();

@@ -12,9 +12,9 @@
 #include "schema/TablasIdioma.h"
 #include "ui/ContextoVentanas.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 
 namespace zeplar::pruebas {
 
@@ -112,10 +112,13 @@ struct PuestoAjustes {
     EntornoVentanas entorno;
 };
 
-// Lets closed windows be deleted, as the event loop would.
-inline void EliminarCerradas()
+// The operator picks the entry of a list holding the number.
+inline void Elegir(QComboBox* lista, int numero)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int indice = lista->findData(numero);
+    QVERIFY(indice >= 0);
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
 }
 
 } // namespace zeplar::pruebas

@@ -11,17 +11,10 @@
 
 using namespace zeplar;
 using pruebas::BaseDePrueba;
+using pruebas::Elegir;
 using pruebas::PuestoAjustes;
 
 namespace {
-
-void Elegir(QComboBox* lista, int numero)
-{
-    const int indice = lista->findData(numero);
-    QVERIFY(indice >= 0);
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-}
 
 // What the scoring frame shows: lowest, highest, sign, then title, cap and
 // step of each item.

@@ -15,20 +15,8 @@
 using namespace zeplar;
 using pruebas::BaseDePrueba;
 using pruebas::MarcadorDePrueba;
+using pruebas::Elegir;
 using pruebas::PuestoAjustes;
-
-namespace {
-
-// The operator picks the entry holding the number.
-void Elegir(QComboBox* lista, int numero)
-{
-    const int indice = lista->findData(numero);
-    QVERIFY(indice >= 0);
-    lista->setCurrentIndex(indice);
-    emit lista->activated(indice);
-}
-
-} // namespace
 
 class TstFrmajusteslucha : public QObject {
     Q_OBJECT

@@ -158,7 +158,7 @@ private slots:
     }
 
     // A save that fails shows the failure and keeps the window open with its
-    // edits; nothing of it is written.
+    // edits; nothing of it is written. Immediate writes report their failures.
     void grabacionFallida_data() { pruebas::AgregarMotores(); }
     void grabacionFallida()
     {
@@ -177,6 +177,16 @@ private slots:
         QCOMPARE(ventana.AutN[3]->text(), QStringLiteral("O'Brien"));
         QCOMPARE(puesto.Area(1, "arenpr").toString(), QStringLiteral("Presidente"));
         QCOMPARE(puesto.Registro(QStringLiteral("2")), QStringLiteral("JUEZ=1 AREA=01 ID=telefono"));
+
+        // An immediate write that fails is shown too and changes nothing on screen.
+        puesto.base.Ejecutar(QStringLiteral("DROP TABLE movtemp"));
+        ventana.AutC[3]->click();
+        QCOMPARE(puesto.mensajero.mostrados.size(), antes + 2);
+        QCOMPARE(ventana.AutI[3]->text(), QStringLiteral("2"));
+        puesto.base.Ejecutar(QStringLiteral("DROP TABLE maeare"));
+        ventana.Seguridad->click();
+        QCOMPARE(puesto.mensajero.mostrados.size(), antes + 3);
+        QVERIFY(!ventana.Seguridad->isChecked());
         ventana.close();
     }
 };

@@ -15,6 +15,7 @@ ZEPLAR_PAQUETES=(
   fonts-dejavu-core
   poppler-utils
   libsdl2-dev
+  libqrencode-dev zbar-tools
 )
 
 zeplar_como_root() {

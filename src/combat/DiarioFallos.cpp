@@ -9,9 +9,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kSumar = QStringLiteral("sumar");
-const QString kRestar = QStringLiteral("restar");
-
 void Insertar(BaseDatos& base, const FilaFallo& fila)
 {
     base.Ejecutar(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
@@ -22,7 +19,7 @@ void Insertar(BaseDatos& base, const FilaFallo& fila)
 void BorrarJueces(BaseDatos& base, qint16 area)
 {
     base.Ejecutar(QStringLiteral("delete from fallos where area = ? and (operacion = ? or operacion = ?)"),
-                  {area, kSumar, kRestar});
+                  {area, operacion::sumar, operacion::restar});
 }
 
 } // namespace
@@ -50,7 +47,7 @@ void DiarioFallos::BorrarColor(qint16 area, qint16 color)
 void DiarioFallos::BorrarAvisos(qint16 area)
 {
     base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and operacion = ?"),
-                   {area, QStringLiteral("aviso")});
+                   {area, operacion::aviso});
 }
 
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)

@@ -8,6 +8,16 @@ namespace zeplar {
 
 class BaseDatos;
 
+// The operations of the sparring scoreboard's journal rows.
+namespace operacion {
+inline const QString sumar = QStringLiteral("sumar");             // a judge's points for a colour
+inline const QString restar = QStringLiteral("restar");           // the same, taken back
+inline const QString advertencia = QStringLiteral("advertencia"); // a side's warnings
+inline const QString punto = QStringLiteral("punto");             // a side's penalty points
+inline const QString aviso = QStringLiteral("aviso");             // a judge calls for attention
+inline const QString mensaje = QStringLiteral("mensaje");         // a note to one judge's device
+} // namespace operacion
+
 // One row of the judge-input journal (table fallos). Colour and points are kept
 // as stored: the sparring scoreboard counts them as whole numbers, the forms
 // scoreboard as decimals.

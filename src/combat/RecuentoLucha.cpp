@@ -8,11 +8,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kSumar = QStringLiteral("sumar");
-const QString kRestar = QStringLiteral("restar");
-const QString kAdvertencia = QStringLiteral("advertencia");
-const QString kPunto = QStringLiteral("punto");
-
 qint32 Acotar(qint64 valor)
 {
     return qint32(std::clamp<qint64>(valor, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
@@ -42,8 +37,8 @@ int IndiceJuez(const std::array<QString, kJuecesLucha>& ids, const QString& juez
 void SumasLucha::Sumar(const FilaFallo& fila)
 {
     const QString operacion = fila.operacion.trimmed();
-    const bool deJuez = operacion == kSumar || operacion == kRestar;
-    if (!deJuez && operacion != kAdvertencia && operacion != kPunto)
+    const bool deJuez = operacion == operacion::sumar || operacion == operacion::restar;
+    if (!deJuez && operacion != operacion::advertencia && operacion != operacion::punto)
         return;
     const bool rojo = EnteroOCero(fila.color) == 1;
     sumas_[{deJuez ? fila.juez.trimmed() : QString(), operacion, rojo}] += EnteroOCero(fila.puntos);
@@ -56,9 +51,9 @@ ContadoresLucha SumasLucha::Contadores(const std::array<QString, kJuecesLucha>& 
     std::array<qint64, kJuecesLucha> rojo{}, azul{};
     for (const auto& [clave, suma] : sumas_) {
         const auto& [juez, operacion, esRojo] = clave;
-        if (operacion == kAdvertencia) {
+        if (operacion == operacion::advertencia) {
             (esRojo ? advRoj : advAzu) += suma;
-        } else if (operacion == kPunto) {
+        } else if (operacion == operacion::punto) {
             (esRojo ? ptoRoj : ptoAzu) += suma;
         } else if (const int k = IndiceJuez(ids, juez); k >= 0) {
             (esRojo ? rojo : azul)[k] += suma;

@@ -74,22 +74,30 @@ void TableroLucha::DecidirPorJueces()
         e_.TicsEspera = 0;
         ActualizarFalloLucha();
     }
-    if (!NombraGanador() || Ocupado())
-        return;
+    if (NombraGanador() && !Ocupado() && PreguntarPuntoDeOro(QStringLiteral("MensajeLucha17")))
+        TerminarCombate();
+}
+
+bool TableroLucha::PreguntarPuntoDeOro(const QString& clave)
+{
     if (vista_)
         vista_->TraerAlFrente();
     DetenerRelojLucha();
-    const Respuesta respuesta = Preguntar(QStringLiteral("MensajeLucha17"), Botones::SiNo, Icono::Exclamacion);
-    if (respuesta == Respuesta::Si) {
-        AlternarSonidoFin();
-        FinalizarRoundLucha();
-        e_.PdatosHabilitado = true;
-        e_.TimerAActivo = true;
-    } else if (respuesta == Respuesta::No) {
+    const Respuesta respuesta = Preguntar(clave, Botones::SiNo, Icono::Exclamacion);
+    if (respuesta == Respuesta::No) {
         PonerCerosLucha();
         DeshacerPuntosJueces();
         ArrancarRelojLucha();
     }
+    return respuesta == Respuesta::Si;
+}
+
+void TableroLucha::TerminarCombate()
+{
+    AlternarSonidoFin();
+    FinalizarRoundLucha();
+    e_.PdatosHabilitado = true;
+    e_.TimerAActivo = true;
 }
 
 void TableroLucha::DeshacerPuntosJueces()
@@ -116,22 +124,12 @@ void TableroLucha::DecidirPuntoDeLucha()
 
     const bool puntoDeOro = e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1;
     if (NombraGanador() && puntoDeOro && !Ocupado()) {
-        if (vista_)
-            vista_->TraerAlFrente();
-        DetenerRelojLucha();
-        const Respuesta respuesta = Preguntar(QStringLiteral("MensajeLucha18"), Botones::SiNo, Icono::Exclamacion);
-        if (respuesta == Respuesta::Si) {
+        // The judges' majority decides at once, without a proposal.
+        if (PreguntarPuntoDeOro(QStringLiteral("MensajeLucha18"))) {
             e_.ScoreAk = azul;
             e_.ScoreRk = rojo;
             e_.CombateConcluido = true;
-            AlternarSonidoFin();
-            FinalizarRoundLucha();
-            e_.PdatosHabilitado = true;
-            e_.TimerAActivo = true;
-        } else if (respuesta == Respuesta::No) {
-            PonerCerosLucha();
-            DeshacerPuntosJueces();
-            ArrancarRelojLucha();
+            TerminarCombate();
         }
         return;
     }
@@ -199,11 +197,8 @@ void TableroLucha::DecidirPuntoDeLucha()
     Fallo(EnteroOCero(e_.ScoreRk), EnteroOCero(e_.ScoreAk));
     e_.CombateConcluido = true;
     DeshacerPuntosJueces();
-    AlternarSonidoFin();
     DetenerRelojLucha();
-    FinalizarRoundLucha();
-    e_.PdatosHabilitado = true;
-    e_.TimerAActivo = true;
+    TerminarCombate();
 }
 
 void TableroLucha::TerminarPorTope()
@@ -212,7 +207,7 @@ void TableroLucha::TerminarPorTope()
     QList<FilaFallo> filas;
     for (int a = 0; a <= e_.Maxjueces; ++a)
         for (qint16 color : {1, 2})
-            filas.append({QStringLiteral("sumar"), e_.IdJue[a], e_.Area, e_.Ronda, color,
+            filas.append({operacion::sumar, e_.IdJue[a], e_.Area, e_.Ronda, color,
                           color == 1 ? e_.lpRojo : e_.LpAzul});
     try {
         diario_.ReemplazarPuntosJueces(e_.Area, filas);
@@ -226,10 +221,7 @@ void TableroLucha::TerminarPorTope()
         e_.contadores.jueces[i] = {};
     if (e_.FalloDirecto)
         ColorearJuecesLucha();
-    AlternarSonidoFin();
-    FinalizarRoundLucha();
-    e_.PdatosHabilitado = true;
-    e_.TimerAActivo = true;
+    TerminarCombate();
     e_.ConfirmacionPendiente = false;
     e_.RespuestaConfirmacion.clear();
     RestablecerJuecesLucha();

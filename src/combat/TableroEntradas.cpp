@@ -12,9 +12,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kSumar = QStringLiteral("sumar");
-const QString kRestar = QStringLiteral("restar");
-const QString kAviso = QStringLiteral("aviso");
 const QString kJuezLado = QStringLiteral("0");
 constexpr qint16 kPuntoDeLucha = 2;
 constexpr qint32 kCuentaMaxima = 99;
@@ -22,7 +19,7 @@ constexpr qint32 kCuentaMaxima = 99;
 constexpr int kIntentosLlenado = 100;
 
 struct Contador {
-    const char* operacion;
+    QString operacion;
     qint16 color;
     const char* pregunta;
     qint16 codigo;
@@ -31,12 +28,12 @@ struct Contador {
 Contador Datos(ContadorLucha contador)
 {
     switch (contador) {
-    case ContadorLucha::AdvertenciasRojo: return {"advertencia", 1, "MensajeLucha25", 1};
-    case ContadorLucha::AdvertenciasAzul: return {"advertencia", 2, "MensajeLucha25", 2};
-    case ContadorLucha::PuntosRojo: return {"punto", 1, "MensajeLucha26", 1};
+    case ContadorLucha::AdvertenciasRojo: return {operacion::advertencia, 1, "MensajeLucha25", 1};
+    case ContadorLucha::AdvertenciasAzul: return {operacion::advertencia, 2, "MensajeLucha25", 2};
+    case ContadorLucha::PuntosRojo: return {operacion::punto, 1, "MensajeLucha26", 1};
     case ContadorLucha::PuntosAzul: break;
     }
-    return {"punto", 2, "MensajeLucha26", 2};
+    return {operacion::punto, 2, "MensajeLucha26", 2};
 }
 
 } // namespace
@@ -110,15 +107,15 @@ void TableroLucha::PulsarPuntosJuez(int juez, qint16 color, qint16 boton)
     qint16 puntos = 0;
     switch (boton) {
     case kIzquierdo:
-        operacion = kSumar;
+        operacion = operacion::sumar;
         puntos = 1;
         break;
     case kDerecho:
-        operacion = kRestar;
+        operacion = operacion::restar;
         puntos = -1;
         break;
     case kMedio:
-        operacion = kRestar;
+        operacion = operacion::restar;
         puntos = EnteroOCero(-actuales);
         break;
     default:
@@ -146,7 +143,7 @@ void TableroLucha::MensajeJuez(int juez)
 {
     if (juez < 0 || juez >= kJuecesLucha)
         return;
-    RegistrarFalloLucha(QStringLiteral("mensaje"), e_.IdJue[juez], e_.Area, e_.Ronda, 0, 0);
+    RegistrarFalloLucha(operacion::mensaje, e_.IdJue[juez], e_.Area, e_.Ronda, 0, 0);
 }
 
 void TableroLucha::PulsarAsignar()
@@ -162,10 +159,10 @@ void TableroLucha::PulsarAsignar()
         LimpiarFallosLucha();
         for (int k = 0; k <= e_.Maxjueces; ++k)
             for (qint16 color : {1, 2})
-                RegistrarFalloLucha(kSumar, e_.IdJue[k], e_.Area, e_.Ronda, color, qint16(azar->bounded(1, 10)));
+                RegistrarFalloLucha(operacion::sumar, e_.IdJue[k], e_.Area, e_.Ronda, color, qint16(azar->bounded(1, 10)));
         PonerCerosLucha();
         for (qint16 color : {1, 2})
-            RegistrarFalloLucha(QStringLiteral("advertencia"), kJuezLado, e_.Area, e_.Ronda, color,
+            RegistrarFalloLucha(operacion::advertencia, kJuezLado, e_.Area, e_.Ronda, color,
                                 qint16(azar->bounded(1, 3)));
         if (e_.ScoreRk != e_.ScoreAk)
             return;
@@ -188,7 +185,7 @@ bool TableroLucha::RecalcularFallosLucha()
     QList<FilaFallo> avisos;
     for (const FilaFallo& fila : std::as_const(lectura.filas)) {
         sumas_.Sumar(fila);
-        if (fila.operacion.trimmed() == kAviso)
+        if (fila.operacion.trimmed() == operacion::aviso)
             avisos.append(fila);
     }
     e_.contadores = sumas_.Contadores(Ids());
@@ -250,17 +247,16 @@ qint32 TableroLucha::Cuenta(ContadorLucha contador) const
 void TableroLucha::PulsarContador(ContadorLucha contador, qint16 boton)
 {
     const Contador datos = Datos(contador);
-    const QString operacion = QLatin1String(datos.operacion);
     const bool advertencias = contador == ContadorLucha::AdvertenciasRojo || contador == ContadorLucha::AdvertenciasAzul;
     const qint16 limite = advertencias ? e_.Lda : e_.Ldd;
     const qint32 antes = Cuenta(contador);
     if (boton == kDerecho && antes > 0 && antes < kCuentaMaxima && e_.Start)
-        RegistrarFalloLucha(operacion, kJuezLado, e_.Area, e_.Ronda, datos.color, -1);
+        RegistrarFalloLucha(datos.operacion, kJuezLado, e_.Area, e_.Ronda, datos.color, -1);
     if (boton == kIzquierdo && antes < kCuentaMaxima && e_.Start) {
         if (limite > 0 && limite == antes + 1 &&
             Preguntar(QLatin1String(datos.pregunta), Botones::SiNo, Icono::Critico) != Respuesta::Si)
             return;
-        RegistrarFalloLucha(operacion, kJuezLado, e_.Area, e_.Ronda, datos.color, 1);
+        RegistrarFalloLucha(datos.operacion, kJuezLado, e_.Area, e_.Ronda, datos.color, 1);
     }
     // A limit acts only while a round runs, and a limit of 0 or less is none.
     if (!e_.Start || limite <= 0 || Cuenta(contador) != limite)

@@ -176,6 +176,10 @@ private:
     void DecidirPorJueces();
     void DecidirPuntoDeLucha();
     void TerminarPorTope();
+    // The golden point's question: true for Yes; No starts the judges again.
+    bool PreguntarPuntoDeOro(const QString& clave);
+    // The bout is decided: the end sound, the end of the round, the data frame and the idle count.
+    void TerminarCombate();
     bool NombraGanador() const;
     // Takes the which-competitor answer: sets the code and shows the notices; false
     // when nothing was chosen.

@@ -161,6 +161,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setObjectName(QStringLiteral("frmcomcom"));
     setWindowTitle(QStringLiteral("Lucha"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
@@ -230,18 +231,21 @@ void frmcomcom::ConstruirJuez(int juez, const char* nombreMarco, int izquierda, 
     Tita[juez] = Etiqueta(marco, "Tita", "Azul", 2100, 420, 540, 240, texto);
     Colorear(Titr[juez], kColorRojo, kColorBlanco);
     Colorear(Tita[juez], kColorAzul, kColorBlanco);
-    Lp1[juez] = Etiqueta(marco, "Lp1", "Puntos a favor: ", 120, 930, 1260, 255, texto, Qt::AlignLeft | Qt::AlignVCenter);
-    Lp2[juez] = Etiqueta(marco, "Lp2", "Puntos en contra:", 120, 1350, 1260, 255, texto, Qt::AlignLeft | Qt::AlignVCenter);
-    Lp3[juez] = Etiqueta(marco, "Lp3", "Totales:", 120, 1770, 1260, 255, texto, Qt::AlignLeft | Qt::AlignVCenter);
-    R1p[juez] = Etiqueta(marco, "R1p", "0", 1410, 765, 540, 420, digitos);
-    A1p[juez] = Etiqueta(marco, "A1p", "0", 2100, 765, 540, 420, digitos);
-    Rpe[juez] = Etiqueta(marco, "Rpe", "0", 1410, 1185, 540, 420, digitos);
-    Ape[juez] = Etiqueta(marco, "Ape", "0", 2100, 1185, 540, 420, digitos);
-    Rtp[juez] = Etiqueta(marco, "Rtp", "0", 1410, 1650, 540, 420, digitos);
-    Atp[juez] = Etiqueta(marco, "Atp", "0", 2100, 1650, 540, 420, digitos);
+    // The row captions share one size that the longest of them fits in.
+    const QFont filas = FuenteTexto(7.5);
+    Lp1[juez] = Etiqueta(marco, "Lp1", "Puntos a favor: ", 120, 930, 1260, 255, filas, Qt::AlignLeft | Qt::AlignVCenter);
+    Lp2[juez] = Etiqueta(marco, "Lp2", "Puntos en contra:", 120, 1350, 1260, 255, filas, Qt::AlignLeft | Qt::AlignVCenter);
+    Lp3[juez] = Etiqueta(marco, "Lp3", "Totales:", 120, 1770, 1260, 255, filas, Qt::AlignLeft | Qt::AlignVCenter);
+    // Each figure stands on its caption's row, clear of the next row's.
+    R1p[juez] = Etiqueta(marco, "R1p", "0", 1410, 870, 540, 375, digitos);
+    A1p[juez] = Etiqueta(marco, "A1p", "0", 2100, 870, 540, 375, digitos);
+    Rpe[juez] = Etiqueta(marco, "Rpe", "0", 1410, 1290, 540, 375, digitos);
+    Ape[juez] = Etiqueta(marco, "Ape", "0", 2100, 1290, 540, 375, digitos);
+    Rtp[juez] = Etiqueta(marco, "Rtp", "0", 1410, 1710, 540, 375, digitos);
+    Atp[juez] = Etiqueta(marco, "Atp", "0", 2100, 1710, 540, 375, digitos);
     for (EtiquetaAjustada* figura : {R1p[juez], A1p[juez], Rpe[juez], Ape[juez], Rtp[juez], Atp[juez]})
         Letra(figura, kAmarillo);
-    Line1[juez] = Poner(new QFrame(marco), "Line1", 1215, 1620, 1410, 15);
+    Line1[juez] = Poner(new QFrame(marco), "Line1", 1215, 1680, 1410, 15);
     Line1[juez]->setFrameShape(QFrame::HLine);
     Line1[juez]->setStyleSheet(QStringLiteral("color: white;"));
     Bj[juez] = Poner(new QLabel(marco), "Bj", (kAnchoMarco - 1080) / 2, 780, 1080, 1080);
@@ -281,7 +285,7 @@ void frmcomcom::ConstruirMarcadores()
         f->PonerStyle(2);
         f->PonerHeaderStyle(1);
         f->PonerRoundedCornerTxtBox(true);
-        f->PonerFont(FuenteTexto(8.25, true));
+        f->PonerFont(FuenteTexto(7));
         f->PonerCaption(QString::fromUtf8(titulo));
         return f;
     };
@@ -502,7 +506,8 @@ void frmcomcom::Conectar()
 
     for (int tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F8}) {
         auto* atajo = new QShortcut(QKeySequence(tecla), this);
-        atajo->setContext(Qt::WindowShortcut);
+        // Only while the scoreboard has the focus: the main window holds other windows too.
+        atajo->setContext(Qt::WidgetWithChildrenShortcut);
         connect(atajo, &QShortcut::activated, this, [this, tecla] { Teclear(tecla); });
     }
 }

@@ -143,7 +143,7 @@ bool frmcompun::Dejar(int indice)
     const qint16 puntos = qint16(std::nearbyint(valor));
     caja->setText(QString::number(puntos));
     const EstadoLucha& e = F->estado();
-    if (!GrabarPuntajeManualLucha(QStringLiteral("sumar"), e.IdJue[indice], e.Area, 0, Color, puntos)) {
+    if (!GrabarPuntajeManualLucha(operacion::sumar, e.IdJue[indice], e.Area, 0, Color, puntos)) {
         QApplication::beep();
         volver();
         return false;

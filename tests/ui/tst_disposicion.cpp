@@ -163,6 +163,25 @@ private slots:
         v.ventana.resize(400, 300);
         QCOMPARE(v.etiqueta->geometry(), QRect(10, 20, 100, 30));
     }
+
+    // A window made smaller than its design before it loads (a child window in a
+    // small area) still scales from its design size, not from the smaller one.
+    void achicadaAntesDeCargar()
+    {
+        pruebas::BaseDePrueba prueba("Access");
+        Sesion sesion;
+        pruebas::TextosDePrueba textos(sesion);
+        Creacion creacion(prueba.base(), textos, sesion);
+        CrearTablaMaefrm(creacion);
+        ContextoVentanas contexto(prueba.base(), sesion, textos);
+        contexto.geometria.Guardar("frmescala", {PixelesATwips(150), PixelesATwips(200), 1500, 1500});
+
+        VentanaEscalable v;
+        Ventana::Adjuntar(&v.ventana, contexto, {ClaseVentana::Suelta, {}, false, true});
+        v.ventana.resize(200, 150);
+        v.ventana.show();
+        QCOMPARE(v.etiqueta->geometry(), QRect(5, 10, 50, 15));
+    }
 };
 
 QTEST_MAIN(TstDisposicion)

@@ -4,9 +4,9 @@
 
 namespace zeplar {
 
-// What the combat scoreboard leaves to the parts of the program built after it.
+// What the combat scoreboard leaves to what the program builds after it.
 // Each base does nothing and reports itself unavailable, so the buttons that
-// lead to it stay disabled; the part that builds it derives from it.
+// lead to it stay disabled; the code that builds it derives from it.
 
 // Rounds, round clock, bout record, new bout and the competitors' pictures.
 class RondasLucha {

@@ -4,7 +4,7 @@ namespace zeplar {
 
 // The screen recorder as a scoreboard drives it. This base is "no recorder
 // configured": every call does nothing and its button stays disabled; the
-// recording part of the program derives from it.
+// program's recording derives from it.
 class Grabador {
 public:
     virtual ~Grabador() = default;

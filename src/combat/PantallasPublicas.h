@@ -6,7 +6,7 @@ namespace zeplar {
 
 // The public display windows of a scoreboard. This base stands for a station
 // without them: every call does nothing and their buttons stay disabled; the
-// display part of the program derives from it.
+// program's displays derive from it.
 class PantallasPublicas {
 public:
     virtual ~PantallasPublicas() = default;

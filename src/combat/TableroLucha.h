@@ -27,8 +27,8 @@ enum class ContadorLucha { AdvertenciasRojo, AdvertenciasAzul, PuntosRojo, Punto
 // the bout and its verdict, disqualification and abandonment, the one-second tick
 // and idleness. It works on one EstadoLucha; a window shows that state and
 // forwards its controls' events here, a test drives it with journal rows alone.
-// What belongs to later parts (rounds and clock, brackets, devices, team match,
-// displays, recorder) goes through their interfaces, which do nothing until set.
+// Calls into what is built later (rounds and clock, brackets, devices, team
+// match, displays, recorder) go through interfaces that do nothing until set.
 //
 // Database failures: the area's rules and the load throw ErrorBase to their
 // caller; a journal row that cannot be written waits for the next tick (with a

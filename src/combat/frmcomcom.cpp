@@ -674,7 +674,8 @@ void frmcomcom::Teclear(int tecla)
 bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    const bool pulsado = tipo == QEvent::MouseButtonPress;
+    // The second press of a quick pair comes as a double click: it is an input too.
+    const bool pulsado = tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick;
     const auto boton = [evento] { return BotonDe(static_cast<QMouseEvent*>(evento)); };
     for (int k = 0; k < kJuecesLucha && pulsado; ++k) {
         if (objeto == R1p[k] || objeto == Titr[k]) {
@@ -695,7 +696,7 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
             Hacer([this, c = contador, b = boton()] { tablero_.PulsarContador(c, b); });
             return true;
         }
-    if (objeto == Asignar && pulsado && boton() == TableroLucha::kIzquierdo) {
+    if (objeto == Asignar && tipo == QEvent::MouseButtonPress && boton() == TableroLucha::kIzquierdo) {
         Hacer([this] { tablero_.PulsarAsignar(); });
         return true;
     }

@@ -92,7 +92,7 @@ public:
     int pitidos = 0;
 };
 
-// The later parts, recording their calls.
+// What is built later, recording the calls it gets.
 class RondasDePrueba : public RondasLucha {
 public:
     void ArrancarReloj() override { llamadas << QStringLiteral("arrancar"); }

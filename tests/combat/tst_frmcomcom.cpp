@@ -54,7 +54,7 @@ struct Escritorio {
         QCoreApplication::processEvents();
         return ventana;
     }
-    // A round running, as the rounds part sets it.
+    // A round running, as the rounds will set it.
     void EnCurso()
     {
         EstadoLucha& e = ventana->tablero().estado();
@@ -109,7 +109,7 @@ class PruebaFrmcomcom : public QObject {
 
 private slots:
     // "Lucha" opens the scoreboard of the station's area with its judges and times,
-    // the command words on the buttons, and the buttons of later parts disabled.
+    // the command words on the buttons, and the buttons of what comes later disabled.
     void abrir_data() { AgregarMotores(); }
     void abrir()
     {
@@ -291,6 +291,12 @@ private slots:
         QCOMPARE(v->Ape[0]->text(), QStringLiteral("1"));
         QTest::mousePress(v->SumPtoAzu, Qt::RightButton);
         QCOMPARE(v->SumPtoAzu->text(), QStringLiteral("0"));
+        // A quick pair of presses is two inputs: the second comes as a double click.
+        QTest::mousePress(v->SumAdvAzu, Qt::LeftButton);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), v->SumAdvAzu->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->SumAdvAzu, &doble);
+        QCOMPARE(v->SumAdvAzu->text(), QStringLiteral("2"));
         QTest::mouseClick(v->InfoAut[3], Qt::LeftButton);
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'mensaje' and juez = '4'")), 1);
 

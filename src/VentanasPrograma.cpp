@@ -1,6 +1,7 @@
 #include "VentanasPrograma.h"
 
 #include "catalogues/RegistroCatalogos.h"
+#include "combat/RegistroCombate.h"
 #include "devices/RegistroDispositivos.h"
 
 namespace zeplar {
@@ -10,6 +11,7 @@ void RegistrarVentanasPrograma()
     // One call per library above the main window's, lowest first.
     RegistrarVentanasDispositivos();
     RegistrarVentanasCatalogos();
+    RegistrarVentanasCombate();
 }
 
 } // namespace zeplar

@@ -71,7 +71,7 @@ void Ventana::Cargar()
         return;
     cargada_ = true;
     if (opciones_.proporcional) {
-        disposicion_.RegistrarDisposicion(formulario_);
+        disposicion_.RegistrarDisposicion(formulario_, diseno_);
         disposicion_.RedimensionActiva = false;
     }
     if (!contexto_.sesion.ModoCaptura)

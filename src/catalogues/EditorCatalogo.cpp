@@ -183,7 +183,7 @@ void EditorCatalogo::Avisar(const QString& etiqueta, Icono icono)
 
 bool EditorCatalogo::ConBase(const std::function<void()>& paso)
 {
-    return ConBase(entorno_.contexto.base, paso);
+    return zeplar::ConBase(entorno_.contexto.base, paso);
 }
 
 } // namespace zeplar

@@ -62,6 +62,7 @@ struct EstadoLucha {
     // ---- Life of the window and of the bout ----
     QString Modo;          // "" loading, "I" idle, "C" clock running, "P" paused, "S" a stored bout
     bool Start = false;    // a bout runs
+    bool Monitoreo = false; // the judges' inputs are shown between bouts
     bool Firstime = true;  // the window is loading: the selectors do nothing
     bool FormularioListo = false;
     bool CargandoArea = false;

@@ -129,6 +129,12 @@ void AreaLucha::GuardarModalidad(qint32 modalidad)
                     modalidad, {estacion_});
 }
 
+void AreaLucha::GuardarDispositivo(qint16 dispositivo)
+{
+    ActualizarCampo(base_, QStringLiteral("partdm"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
+                    dispositivo, {estacion_});
+}
+
 bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
 {
     QSqlQuery fila = base_.Ejecutar(QStringLiteral("select * from maemod where modcod = ?"), {modalidad});

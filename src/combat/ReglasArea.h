@@ -68,6 +68,8 @@ public:
 
     void GuardarArea(qint16 area);
     void GuardarModalidad(qint32 modalidad);
+    // The judges' devices of the station (partdm): 0 phones and mouse, 1 joysticks.
+    void GuardarDispositivo(qint16 dispositivo);
     // Copies the modality's rounds and times into the area; false when the
     // modality has no row (nothing is written).
     bool CopiarModalidad(qint32 modalidad, qint16 area);

@@ -342,6 +342,14 @@ void TableroLucha::ElegirSistema(qint16 sistema)
     CargarAreaLucha();
 }
 
+void TableroLucha::ElegirDispositivo(qint16 dispositivo)
+{
+    if (e_.Firstime || dispositivo == e_.Tdd)
+        return;
+    area_.GuardarDispositivo(dispositivo);
+    CargarAreaLucha();
+}
+
 void TableroLucha::CambiarFinal(bool final)
 {
     e_.Final = final;

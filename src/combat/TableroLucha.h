@@ -98,6 +98,8 @@ public:
     void ElegirModalidad(qint32 modalidad);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
+    // The judges' devices: 0 phones and mouse, 1 joysticks.
+    void ElegirDispositivo(qint16 dispositivo);
     void CambiarFinal(bool final);
     // The settings button: closes the displays, shows the area settings, reloads.
     void AjustesArea();

@@ -1,6 +1,7 @@
 #include "combat/frmcomcom.h"
 
 #include "app/Colocacion.h"
+#include "combat/DispositivosVentanaLucha.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcompun.h"
 #include "common/BaseDatos.h"
@@ -8,6 +9,7 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "devices/ModuloJoystick.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
@@ -164,6 +166,8 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
+    dispositivos_ = new DispositivosVentanaLucha(*this, entorno_, ModuloJoystickPrograma());
+    tablero_.PonerDispositivos(*dispositivos_);
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
     opciones.proporcional = true;
@@ -313,7 +317,8 @@ void frmcomcom::ConstruirMarcadores()
     RojaL1->hide();
     Tom = NuevoBoton(this, "Tom", "", 5957, kFilaInferior, 7000, 945, veredicto, kNegro, kAmarillo);
     Tom->hide();
-    Msg = NuevoBoton(this, "Msg", "", 5957, kFilaInferior, 7000, 945, veredicto, kNegro, kAmarillo);
+    // Notices stand over the clock, from the tool buttons' left and the data frame's top.
+    Msg = NuevoBoton(this, "Msg", "", 9705, kArribaSuperior, 3360, 945, veredicto, kNegro, kAmarillo);
     Msg->hide();
 
     MsgPtoFra = Poner(new Framej(this), "MsgPtoFra", 4882, kFilaInferior - kMargen, 9150, 1035);
@@ -614,6 +619,7 @@ void frmcomcom::closeEvent(QCloseEvent* evento)
         tablero_.Descargar();
     for (QTimer* reloj : {Timer4, TimerA, TimerT})
         reloj->stop();
+    dispositivos_->DetenerSondeos();
     evento->accept();
 }
 
@@ -640,6 +646,9 @@ void frmcomcom::TicMensaje()
 
 void frmcomcom::CerrarPorInactividad()
 {
+    // A dialog of the scoreboard (the area settings, a question) is answered first.
+    if (QApplication::activeModalWidget())
+        return;
     cerrarSinPreguntar_ = true;
     Ventana::De(this)->Marco()->close();
 }
@@ -863,13 +872,15 @@ void frmcomcom::MostrarBotones()
     const bool rondas = tablero_.rondas().Disponible();
     const bool llaves = tablero_.llaves().Disponible();
     const DispositivosLucha& dispositivos = tablero_.dispositivos();
-    Boton[0]->setEnabled(rondas);
+    // Monitoring leaves only what shows the judges' inputs and the reset.
+    const bool libre = !e.Monitoreo;
+    Boton[0]->setEnabled(rondas && libre);
     Boton[1]->setEnabled(rondas && e.OfreceFin);
     Boton[2]->setEnabled(rondas && e.OfreceFin);
-    Boton[4]->setEnabled(e.OfreceAbandono || llaves);
-    Boton[5]->setEnabled(llaves);
-    Boton[6]->setEnabled(rondas);
-    Boton[7]->setEnabled(dispositivos.AjustesDisponibles());
+    Boton[4]->setEnabled((e.OfreceAbandono || llaves) && libre);
+    Boton[5]->setEnabled(llaves && libre);
+    Boton[6]->setEnabled(rondas && libre);
+    Boton[7]->setEnabled(dispositivos.AjustesDisponibles() && libre);
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
     Nueva_Llave->setEnabled(llaves);
@@ -881,6 +892,7 @@ void frmcomcom::MostrarBotones()
     CompetidorRojoBoton->setEnabled(llaves);
     CompetidorAzulBoton->setEnabled(llaves);
     BotonCombate->setVisible(e.SistemadeLucha == 3 && tablero_.equipos().Disponible());
+    BotonCombate->setEnabled(libre);
 
     Timer4->setInterval(1000);
     if (Timer4->isActive() != e.Timer4Activo)

@@ -19,6 +19,7 @@ namespace zeplar {
 
 class BotonColor;
 class CuadroTexto;
+class DispositivosVentanaLucha;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
@@ -38,6 +39,8 @@ public:
     static frmcomcom* Mostrar(const EntornoVentanas& entorno);
 
     TableroLucha& tablero() { return tablero_; }
+    // The judges' joysticks, the area settings and the phones' codes.
+    DispositivosVentanaLucha& dispositivos() { return *dispositivos_; }
     // Shows the state as it stands.
     void MostrarEstado();
     // What the timers run: the one-second tick (Timer4), the idle tick between
@@ -191,6 +194,7 @@ private:
     EntornoVentanas entorno_;
     std::unique_ptr<Sonidos> sonidos_;
     TableroLucha tablero_;
+    DispositivosVentanaLucha* dispositivos_ = nullptr;
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;
     bool activando_ = false;

@@ -68,6 +68,22 @@ inline void FilaTelefono(BaseDatos& base, const QString& operacion, const QStrin
                   {operacion, juez, area, color, puntos});
 }
 
+// The journal in key order, one "operation judge area round colour points" per row.
+inline QString FilasDiario(BaseDatos& base)
+{
+    QSqlQuery filas = base.Ejecutar(
+        QStringLiteral("select operacion, juez, area, round, color, puntos from fallos order by registro"));
+    QStringList texto;
+    while (filas.next())
+        texto << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(filas.value(0).toString(), filas.value(1).toString())
+                     .arg(filas.value(2).toInt())
+                     .arg(filas.value(3).toInt())
+                     .arg(filas.value(4).toInt())
+                     .arg(filas.value(5).toDouble());
+    return texto.join(QStringLiteral(", "));
+}
+
 inline qint64 Cuenta(BaseDatos& base, const QString& condicion, const QVariantList& valores = {})
 {
     return PrimerValor(base, QStringLiteral("select count(*) from fallos where ") + condicion, valores).toLongLong();

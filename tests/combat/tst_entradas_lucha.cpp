@@ -11,21 +11,6 @@ constexpr qint16 kIzq = TableroLucha::kIzquierdo;
 constexpr qint16 kDer = TableroLucha::kDerecho;
 constexpr qint16 kMed = TableroLucha::kMedio;
 
-QString Filas(BaseDatos& base)
-{
-    QSqlQuery filas = base.Ejecutar(
-        QStringLiteral("select operacion, juez, area, round, color, puntos from fallos order by registro"));
-    QStringList texto;
-    while (filas.next())
-        texto << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                     .arg(filas.value(0).toString(), filas.value(1).toString())
-                     .arg(filas.value(2).toInt())
-                     .arg(filas.value(3).toInt())
-                     .arg(filas.value(4).toInt())
-                     .arg(filas.value(5).toDouble());
-    return texto.join(QStringLiteral(", "));
-}
-
 class DispositivosDePrueba : public DispositivosLucha {
 public:
     void MostrarCodigosTelefonos(qint16 maxjueces) override { codigos << maxjueces; }
@@ -51,30 +36,30 @@ private slots:
         TableroLucha& t = mesa.tablero;
         const EstadoLucha& e = t.estado();
         t.PulsarPuntosJuez(1, 1, kIzq);
-        QCOMPARE(Filas(base), QString());
+        QCOMPARE(FilasDiario(base), QString());
         mesa.EnCurso();
         mesa.sesion.parametros.ModoPruebaActivo = 0;
         t.PulsarPuntosJuez(1, 1, kIzq);
-        QCOMPARE(Filas(base), QString());
+        QCOMPARE(FilasDiario(base), QString());
         mesa.sesion.parametros.ModoPruebaActivo = 1;
 
         t.PulsarPuntosJuez(1, 1, kIzq);
-        QCOMPARE(Filas(base), QStringLiteral("sumar O'Neill 1 1 1 1"));
+        QCOMPARE(FilasDiario(base), QStringLiteral("sumar O'Neill 1 1 1 1"));
         QCOMPARE(e.contadores.jueces[1].R1p, 1);
         for (int n = 0; n < 5; ++n)
             t.PulsarPuntosJuez(2, 2, kIzq);
         QCOMPARE(e.contadores.jueces[2].A1p, 5);
         t.PulsarPuntosJuez(2, 2, kMed);
         QCOMPARE(e.contadores.jueces[2].A1p, 0);
-        QVERIFY(Filas(base).endsWith(QLatin1String("restar 3 1 1 2 -5")));
+        QVERIFY(FilasDiario(base).endsWith(QLatin1String("restar 3 1 1 2 -5")));
         t.PulsarPuntosJuez(0, 1, kDer);
         QCOMPARE(e.contadores.jueces[0].R1p, -1);
         t.PulsarPuntosJuez(0, 1, kMed);
         QCOMPARE(e.contadores.jueces[0].R1p, 0);
         t.PulsarPuntosJuez(0, 2, kMed);
-        QVERIFY(Filas(base).endsWith(QLatin1String("restar 1 1 1 2 0")));
+        QVERIFY(FilasDiario(base).endsWith(QLatin1String("restar 1 1 1 2 0")));
         t.MensajeJuez(3);
-        QVERIFY(Filas(base).endsWith(QLatin1String("mensaje 4 1 1 0 0")));
+        QVERIFY(FilasDiario(base).endsWith(QLatin1String("mensaje 4 1 1 0 0")));
     }
 
     // The judges' points go, warnings, penalty points, alerts and messages stay;
@@ -121,7 +106,7 @@ private slots:
         FilaTelefono(base, QStringLiteral("advertencia"), QStringLiteral("0"), 1, 1);
         FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 3);
         QVERIFY(mesa.tablero.GrabarPuntajeManualLucha(QStringLiteral("sumar"), QStringLiteral("2"), 1, 0, 1, 7));
-        QCOMPARE(Filas(base), QStringLiteral("advertencia 0 1 1 1 1, sumar 2 1 1 2 3, sumar 2 1 0 1 7"));
+        QCOMPARE(FilasDiario(base), QStringLiteral("advertencia 0 1 1 1 1, sumar 2 1 1 2 3, sumar 2 1 0 1 7"));
         mesa.tablero.Tic();
         QCOMPARE(mesa.tablero.estado().contadores.jueces[1].R1p, 7);
     }

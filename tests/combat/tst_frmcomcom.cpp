@@ -1,4 +1,4 @@
-#include "apoyo_MesaLucha.h"
+#include "apoyo_EscritorioLucha.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
 #include "combat/RegistroCombate.h"
@@ -24,73 +24,6 @@ using namespace zeplar;
 using namespace zeplar::pruebas;
 
 namespace {
-
-// A logged-in station with the combat scoreboard's tables.
-struct Escritorio {
-    explicit Escritorio(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
-          entorno{contexto, mensajero, [] {}, {}}
-    {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
-        sesion.parametros.ModoPruebaActivo = 1;
-        PrepararTablasLucha(base, textos, sesion);
-        Creacion creacion(base, textos, sesion);
-        CrearTablaMaefrm(creacion);
-        CrearTablaMaegrd(creacion);
-    }
-    ~Escritorio()
-    {
-        if (ventana)
-            ventana->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    frmcomcom* Abrir()
-    {
-        ventana = static_cast<frmcomcom*>(contexto.Mostrar(Clase(), [this] {
-            return new frmcomcom(entorno, std::make_unique<SonidosDePrueba>());
-        }));
-        QCoreApplication::processEvents();
-        return ventana;
-    }
-    // A round running, as the rounds will set it.
-    void EnCurso()
-    {
-        EstadoLucha& e = ventana->tablero().estado();
-        e.Start = true;
-        e.OfreceFin = e.OfreceDescalificacion = e.OfreceAbandono = true;
-        e.Modo = QStringLiteral("C");
-        ventana->MostrarEstado();
-    }
-    void Eliminar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static QString Clase() { return QString::fromLatin1(frmcomcom::staticMetaObject.className()); }
-    QVariant Valor(const QString& sql) { return PrimerValor(base, sql); }
-
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
-    QPointer<frmcomcom> ventana;
-};
-
-// Runs the steps inside the next modal dialog of the class, once it shows.
-template <typename Dialogo>
-void EnDialogo(std::function<void(Dialogo&)> pasos)
-{
-    QTimer::singleShot(0, [pasos] {
-        auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
-        QVERIFY(dialogo);
-        QApplication::setActiveWindow(dialogo);
-        QVERIFY(QTest::qWaitForWindowActive(dialogo));
-        pasos(*dialogo);
-        // A step that failed leaves no dialog waiting.
-        if (dialogo->isVisible())
-            QTimer::singleShot(0, dialogo, &QWidget::close);
-    });
-}
 
 class AjustesDePrueba : public DispositivosLucha {
 public:
@@ -139,7 +72,7 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Lucha"));
         QVERIFY(!v->Boton[0]->isEnabled());
         QVERIFY(v->Boton[3]->isEnabled());
-        QVERIFY(!v->Boton[7]->isEnabled());
+        QVERIFY(v->Boton[7]->isEnabled());
         QVERIFY(!v->Tv->isEnabled());
         QVERIFY(v->SoundOnOff->isEnabled());
         QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);

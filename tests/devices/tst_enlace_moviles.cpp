@@ -1,4 +1,4 @@
-#include "apoyo_Escaner.h"
+#include "apoyo/Escaner.h"
 #include "app/ArchivoSetup.h"
 #include "common/AjustesPrograma.h"
 #include "common/ArchivoIni.h"

@@ -1,5 +1,5 @@
+#include "apoyo/Escaner.h"
 #include "apoyo_Ajustes.h"
-#include "apoyo_Escaner.h"
 #include "app/ArchivoSetup.h"
 #include "common/ArchivoIni.h"
 #include "devices/CodigoQr.h"

@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/PrincipalDePrueba.h"
 #include "apoyo_TextosDePrueba.h"
 #include "apoyo_VentanaDemostracion.h"
 #include "schema/Creacion.h"
@@ -15,6 +16,7 @@
 using namespace zeplar;
 using pruebas::BaseDePrueba;
 using pruebas::FrmDemostracion;
+using pruebas::PrincipalDePrueba;
 
 namespace {
 
@@ -79,29 +81,6 @@ QPoint CentroDePantalla(const QSize& tamano)
 QRect Lugar(const QWidget* ventana) { return QRect(ventana->pos(), ventana->size()); }
 
 const QSize kDiseno(TwipsAPixeles(FrmDemostracion::AnchoDiseno), TwipsAPixeles(FrmDemostracion::AltoDiseno));
-
-// The main window as the windows see it: a client area beside a side bar of 1335 twips.
-class PrincipalDePrueba : public VentanaPrincipal {
-public:
-    PrincipalDePrueba()
-    {
-        area = new QMdiArea;
-        ventana.setCentralWidget(area);
-        ventana.resize(1000, 650);
-        ventana.show();
-    }
-    QMdiArea* AreaHijas() override { return area; }
-    int AnchoExterior() const override { return 1000; }
-    int AltoCliente() const override { return 600; }
-    bool BarraMenuVisible() const override { return true; }
-    int AnchoBarraMenu() const override { return TwipsAPixeles(1335); }
-    void PonerFondo(const QPixmap&) override {}
-    void MostrarMenuEmergente(const QString& nombre) override { menus << nombre; }
-
-    QMainWindow ventana;
-    QMdiArea* area;
-    QStringList menus;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "apoyo/Escaner.h"
 #include "apoyo/MandoVirtual.h"
 #include "apoyo/PrincipalDePrueba.h"
+#include "apoyo/TelefonoDePrueba.h"
 #include "apoyo_EscritorioLucha.h"
 #include "app/ArchivoSetup.h"
 #include "combat/DispositivosVentanaLucha.h"
@@ -17,7 +18,6 @@
 #include "ui/TextoAjustado.h"
 
 #include <QtCore/QFile>
-#include <QtSql/QSqlError>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -99,10 +99,6 @@ QString ClaseCodigos()
     return QString::fromLatin1(QrJueces::staticMetaObject.className());
 }
 
-void PonerSetup(const char* clave, const QString& valor)
-{
-    GrabarIni(RutaSetup(1), QStringLiteral("Configuracion"), QLatin1String(clave), valor);
-}
 
 } // namespace
 
@@ -355,13 +351,7 @@ private slots:
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         BaseDePrueba prueba(QStringLiteral("MySql"));
         EscritorioJoysticks escritorio(prueba, 0);
-        const DatosConexion servidor = ServidorMySql();
-        PonerSetup("servidor", QStringLiteral("localhost:") + servidor.servidor.section(u':', 1));
-        PonerSetup("basededatos", prueba.base().datos().baseDeDatos);
-        PonerSetup("usuario", servidor.usuario);
-        PonerSetup("ClavedeAcceso", servidor.clave);
-        PonerSetup("SqlVersion", QStringLiteral("MySql"));
-        PonerSetup("host", QStringLiteral("127.0.0.1"));
+        SetupTelefonos(1, prueba.base().datos().baseDeDatos);
         frmcomcom* v = escritorio.Abrir();
         QTest::mousePress(v->Asignar, Qt::LeftButton);
         auto* codigos = qobject_cast<QrJueces*>(escritorio.contexto.registro.Abierta(ClaseCodigos()));
@@ -374,31 +364,7 @@ private slots:
         QCOMPARE(campos.size(), 11);
         QCOMPARE(campos.at(6), QStringLiteral("1"));
         QCOMPARE(campos.at(7), QStringLiteral("2"));
-        {
-            QSqlDatabase telefono = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("telefono"));
-            telefono.setHostName(campos.at(8).section(u':', 0, 0));
-            telefono.setPort(campos.at(8).section(u':', 1).toInt());
-            telefono.setUserName(campos.at(2));
-            telefono.setPassword(campos.at(3));
-            telefono.setDatabaseName(campos.at(4));
-            QVERIFY2(telefono.open(), qPrintable(telefono.lastError().text()));
-            QSqlQuery fila(telefono);
-            fila.prepare(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, ?)"));
-            fila.addBindValue(QStringLiteral("IP: tel7"));
-            fila.addBindValue(QStringLiteral("JUEZ=%1 AREA=0%2 ID=telefono").arg(campos.at(7), campos.at(6)));
-            fila.addBindValue(0);
-            QVERIFY(fila.exec());
-            for (int color : {1, 2, 2}) {
-                fila.prepare(QStringLiteral(
-                    "insert into fallos (operacion, juez, area, round, color, puntos) values (?, ?, ?, ?, ?, ?)"));
-                for (const QVariant& valor :
-                     QVariantList{QStringLiteral("sumar"), QStringLiteral("tel7"), campos.at(6).toInt(), 1, color, 1})
-                    fila.addBindValue(valor);
-                QVERIFY2(fila.exec(), qPrintable(fila.lastError().text()));
-            }
-            telefono.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("telefono"));
+        TelefonoEnvia(campos, QStringLiteral("tel7"), {1, 2, 2});
 
         EnDialogo<frmajusteslucha>([](frmajusteslucha& ajustes) {
             ajustes.AutI[3]->setText(QStringLiteral("tel7"));

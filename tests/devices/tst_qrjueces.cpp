@@ -1,4 +1,5 @@
 #include "apoyo/Escaner.h"
+#include "apoyo/TelefonoDePrueba.h"
 #include "apoyo_Ajustes.h"
 #include "app/ArchivoSetup.h"
 #include "common/ArchivoIni.h"
@@ -11,7 +12,6 @@
 #include "ui/Grilla.h"
 
 #include <QtCore/QFile>
-#include <QtSql/QSqlError>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -256,13 +256,7 @@ private slots:
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         BaseDePrueba prueba(QStringLiteral("MySql"));
         PuestoAjustes puesto(prueba, 3);
-        const DatosConexion servidor = pruebas::ServidorMySql();
-        PonerSetup("servidor", QStringLiteral("localhost:") + servidor.servidor.section(u':', 1));
-        PonerSetup("basededatos", prueba.base().datos().baseDeDatos);
-        PonerSetup("usuario", servidor.usuario);
-        PonerSetup("ClavedeAcceso", servidor.clave);
-        PonerSetup("SqlVersion", QStringLiteral("MySql"));
-        PonerSetup("host", QStringLiteral("127.0.0.1"));
+        pruebas::SetupTelefonos(3, prueba.base().datos().baseDeDatos);
         QrJueces codigos(puesto.entorno, ModoQr::Lucha);
         codigos.TraerDireccion = [] { return QStringLiteral("127.0.0.1"); };
         codigos.show();
@@ -272,31 +266,7 @@ private slots:
         QCOMPARE(campos.at(0), QStringLiteral("ZP"));
         QCOMPARE(campos.at(6), QStringLiteral("3"));
         QCOMPARE(campos.at(7), QStringLiteral("2"));
-        {
-            QSqlDatabase telefono = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("telefono"));
-            telefono.setHostName(campos.at(8).section(u':', 0, 0));
-            telefono.setPort(campos.at(8).section(u':', 1).toInt());
-            telefono.setUserName(campos.at(2));
-            telefono.setPassword(campos.at(3));
-            telefono.setDatabaseName(campos.at(4));
-            QVERIFY2(telefono.open(), qPrintable(telefono.lastError().text()));
-            QSqlQuery fila(telefono);
-            fila.prepare(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, ?)"));
-            fila.addBindValue(QStringLiteral("IP: tel7"));
-            fila.addBindValue(QStringLiteral("JUEZ=%1 AREA=0%2 ID=telefono").arg(campos.at(7), campos.at(6)));
-            fila.addBindValue(0);
-            QVERIFY(fila.exec());
-            for (int color : {1, 2}) {
-                fila.prepare(QStringLiteral(
-                    "insert into fallos (operacion, juez, area, round, color, puntos) values (?, ?, ?, ?, ?, ?)"));
-                for (const QVariant& valor : QVariantList{QStringLiteral("sumar"), QStringLiteral("tel7"),
-                                                          campos.at(6).toInt(), 1, color, 1})
-                    fila.addBindValue(valor);
-                QVERIFY2(fila.exec(), qPrintable(fila.lastError().text()));
-            }
-            telefono.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("telefono"));
+        pruebas::TelefonoEnvia(campos, QStringLiteral("tel7"), {1, 2});
         QCOMPARE(pruebas::PrimerValor(puesto.base, QStringLiteral("select count(*) from fallos where area = ? and "
                                                                   "juez = ? and operacion = ?"),
                                       {3, QStringLiteral("tel7"), QStringLiteral("sumar")})

@@ -37,24 +37,6 @@ constexpr int kAltoFiltro = 1140;
 constexpr int kAltoProgreso = 240;
 constexpr int kMargenProgreso = 120;
 
-struct BotonLista {
-    int id;
-    const char* texto;
-    const char* ayuda;
-    QStyle::StandardPixmap imagen;
-};
-
-// In toolbar order, a separator between two buttons, so that each button sits
-// at the position its id names.
-const BotonLista kBotones[] = {
-    {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
-    {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
-    {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
-    {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
-    {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
-    {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
-};
-
 } // namespace
 
 frmusulst::frmusulst(EntornoVentanas entorno, QWidget* padre)
@@ -84,14 +66,7 @@ frmusulst* frmusulst::Mostrar(const EntornoVentanas& entorno)
 void frmusulst::Construir()
 {
     TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
-    TbList->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    TbList->setIconSize(QSize(16, 16));
-    for (const BotonLista& boton : kBotones) {
-        if (boton.id != BotonExcel)
-            TbList->addSeparator();
-        TbList->AgregarBoton(boton.id, QString::fromUtf8(boton.texto), style()->standardIcon(boton.imagen))
-            ->setToolTip(QString::fromUtf8(boton.ayuda));
-    }
+    AgregarBotonesLista(*TbList);
     connect(TbList, &BarraBotones::botonPulsado, this, &frmusulst::BotonPulsado);
 
     Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoFiltro);

@@ -44,6 +44,10 @@ public:
     // The characters a text column holds, from the length the driver reports.
     virtual int LargoDeTexto(int largoInformado) const { return largoInformado; }
     virtual QString OrdenAleatorio() const = 0;
+    // The key the next row of a table will get from its auto-number column: the
+    // highest key plus 1 (1 for an empty table). Table and column are the
+    // program's own names. Throws ErrorBase.
+    virtual qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const;
     // Statement that creates the database when the server lacks it (empty when
     // the engine has no such statement).
     virtual QString CrearBaseSiFalta(const QString& nombre) const;

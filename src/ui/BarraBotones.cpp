@@ -1,6 +1,9 @@
 #include "ui/BarraBotones.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
 
 namespace zeplar {
 
@@ -16,7 +19,22 @@ QAction* BarraBotones::AgregarBoton(int id, const QString& texto, const QIcon& i
 {
     QAction* accion = addAction(imagen, texto);
     accion->setData(id);
+    if (QWidget* boton = widgetForAction(accion))
+        boton->installEventFilter(this);
     return accion;
+}
+
+bool BarraBotones::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::ContextMenu)
+        return QToolBar::eventFilter(objeto, evento);
+    const auto* boton = qobject_cast<QToolButton*>(objeto);
+    const QAction* accion = boton ? boton->defaultAction() : nullptr;
+    if (!accion || !accion->data().isValid())
+        return QToolBar::eventFilter(objeto, evento);
+    evento->accept();
+    emit botonSecundario(accion->data().toInt());
+    return true;
 }
 
 QAction* BarraBotones::Boton(int id) const
@@ -26,6 +44,33 @@ QAction* BarraBotones::Boton(int id) const
             return accion;
     }
     return nullptr;
+}
+
+void AgregarBotonesLista(BarraBotones& barra)
+{
+    struct BotonLista {
+        int id;
+        const char* texto;
+        const char* ayuda;
+        QStyle::StandardPixmap imagen;
+    };
+    static const BotonLista botones[] = {
+        {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
+        {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
+        {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
+        {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
+        {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
+        {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
+    };
+    barra.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra.setIconSize(QSize(16, 16));
+    // A separator between two buttons, so that each button sits at the position its id names.
+    for (const BotonLista& boton : botones) {
+        if (boton.id != BotonExcel)
+            barra.addSeparator();
+        barra.AgregarBoton(boton.id, QString::fromUtf8(boton.texto), barra.style()->standardIcon(boton.imagen))
+            ->setToolTip(QString::fromUtf8(boton.ayuda));
+    }
 }
 
 void AlternarBotonVistaPrevia(BarraBotones& barra, int corriendo, const QIcon& imagen, EstadoConsulta& estado)

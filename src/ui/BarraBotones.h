@@ -30,7 +30,9 @@ constexpr int BotonSalirLista = 11;
 constexpr int AltoAyuda = 7380;
 constexpr int AnchoAyuda = 11805;
 
-// A toolbar whose buttons carry their ids (QAction::data) and report them.
+// A toolbar whose buttons carry their ids (QAction::data) and report them: a
+// click, and the second event of a button, a right click on it (or the menu
+// key), which a button raises enabled or not and which opens no popup menu.
 class BarraBotones : public QToolBar {
     Q_OBJECT
 public:
@@ -42,7 +44,16 @@ public:
 
 signals:
     void botonPulsado(int id);
+    void botonSecundario(int id);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
+
+// Gives a list window's toolbar its six buttons ("&Exportar", "&Alinear",
+// "&Imprimir", "&Limpiar", "&Vista previa", "&Salir"), each at the position its
+// id names, with their tool tips and pictures, captions under the pictures.
+void AgregarBotonesLista(BarraBotones& barra);
 
 // State of a listing that can be cancelled.
 enum class EstadoConsulta : qint16 { Inactiva = 0, Corriendo = 1, CancelacionPedida = 2 };

@@ -114,13 +114,7 @@ void frmusulst::PrepararGrillaLista()
 template <typename Paso>
 bool frmusulst::ConBase(Paso paso)
 {
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
+    return ConAviso(entorno_.contexto.base, paso);
 }
 
 void frmusulst::Avisar(const QString& etiqueta)
@@ -283,13 +277,9 @@ void frmusulst::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     if (size().isEmpty())
         return;
-    const int ancho = width();
-    TbList->setGeometry(0, 0, ancho, TbList->height());
-    Picture1->setGeometry(0, TbList->height(), ancho, Picture1->height());
-    const int arriba = TbList->height() + Picture1->height();
-    grilla->setGeometry(0, arriba, ancho, qMax(0, height() - arriba));
+    AcomodarVentanaLista(*this, *TbList, *Picture1, *grilla);
     const int margen = TwipsAPixeles(kMargenProgreso);
-    PB->setGeometry(PB->x(), height() - PB->height() - margen / 2, qMax(0, ancho - PB->x() - margen), PB->height());
+    PB->setGeometry(PB->x(), height() - PB->height() - margen / 2, qMax(0, width() - PB->x() - margen), PB->height());
 }
 
 void frmusulst::closeEvent(QCloseEvent* evento)

@@ -4,7 +4,6 @@
 #include "brackets/EdicionByes.h"
 #include "brackets/UbicacionLlave.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "ui/BarraBotones.h"
@@ -104,18 +103,6 @@ void frmbralst::ConfigurarGrillaBrackets()
     grilla->setTextMatrix(0, ColReg, textos.TraerTexto(kGenerico, QStringLiteral("Registro")));
 }
 
-template <typename Paso>
-bool frmbralst::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
-
 void frmbralst::PonerBotones(bool listado)
 {
     for (int id : {BotonExcel, BotonAjustarColumnas, BotonImprimir, BotonNuevaConsulta})
@@ -161,7 +148,7 @@ void frmbralst::CargarBrackets()
 {
     const qint32 competidores = Comp->currentData().toInt();
     QList<PosicionBye> posiciones;
-    if (!ConBase([&] { posiciones = ListarByes(entorno_.contexto.base, competidores); }))
+    if (!ConAviso(entorno_.contexto.base, [&] { posiciones = ListarByes(entorno_.contexto.base, competidores); }))
         return;
     grilla->setRows(1);
     bracketsCargados_ = false;
@@ -204,7 +191,7 @@ void frmbralst::Alinear()
     if (grilla->Rows() <= 1)
         return;
     AjustarColumnas();
-    ConBase([this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
+    ConAviso(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 void frmbralst::AjustarColumnas()
@@ -220,7 +207,7 @@ void frmbralst::RestablecerTabla()
                                    contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
         != Respuesta::Si)
         return;
-    if (!ConBase([&] { RestablecerByes(contexto.base, contexto.textos, contexto.sesion); }))
+    if (!ConAviso(entorno_.contexto.base, [&] { RestablecerByes(contexto.base, contexto.textos, contexto.sesion); }))
         return;
     // The keys of the rows listed are gone with the old table: list the new ones.
     if (!Picture1->isEnabled())
@@ -233,7 +220,7 @@ void frmbralst::CeldaPulsada(int fila, int columna)
     if (!grilla->EsFilaDatos(actual) || columna == 0 || grilla->TextMatrix(actual, columna).isEmpty())
         return;
     const qint32 registro = grilla->TextMatrix(actual, ColReg).toInt();
-    if (ConBase([&] { CambiarColumnaBye(entorno_.contexto.base, registro, columna); }))
+    if (ConAviso(entorno_.contexto.base, [&] { CambiarColumnaBye(entorno_.contexto.base, registro, columna); }))
         CargarBrackets();
 }
 
@@ -242,11 +229,7 @@ void frmbralst::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     if (size().isEmpty())
         return;
-    const int ancho = width();
-    TbList->setGeometry(0, 0, ancho, TbList->height());
-    Picture1->setGeometry(0, TbList->height(), ancho, Picture1->height());
-    const int arriba = TbList->height() + Picture1->height();
-    grilla->setGeometry(0, arriba, ancho, qMax(0, height() - arriba));
+    AcomodarVentanaLista(*this, *TbList, *Picture1, *grilla);
 }
 
 } // namespace zeplar

@@ -61,9 +61,6 @@ private:
     void PonerBotones(bool listado);
     // Fits the columns to their contents; the row key stays hidden.
     void AjustarColumnas();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    bool ConBase(Paso paso);
 
     EntornoVentanas entorno_;
     AbridorEscritorio abridor_;

@@ -94,4 +94,18 @@ private:
     QVariant valorAuxiliar_;
 };
 
+// Runs a step that reaches the database; a failure (ErrorBase) is told to the
+// operator as the connection tells it. False when the step failed.
+template <typename Paso>
+bool ConAviso(BaseDatos& base, Paso&& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
 } // namespace zeplar

@@ -73,6 +73,15 @@ void AgregarBotonesLista(BarraBotones& barra)
     }
 }
 
+void AcomodarVentanaLista(const QWidget& ventana, QWidget& barra, QWidget& filtros, QWidget& grilla)
+{
+    const int ancho = ventana.width();
+    barra.setGeometry(0, 0, ancho, barra.height());
+    filtros.setGeometry(0, barra.height(), ancho, filtros.height());
+    const int arriba = barra.height() + filtros.height();
+    grilla.setGeometry(0, arriba, ancho, qMax(0, ventana.height() - arriba));
+}
+
 void AlternarBotonVistaPrevia(BarraBotones& barra, int corriendo, const QIcon& imagen, EstadoConsulta& estado)
 {
     QString texto;

@@ -51,6 +51,7 @@ struct AjustesBusqueda {
     QString edadHasta = QStringLiteral("99");
     qint32 sexo = 0;        // index in the sex list; 0 is the empty entry
     qint32 sinVacias = 0;   // the check box: 1 ticked
+    bool operator==(const AjustesBusqueda&) const = default;
 };
 
 // The stored filters of the window for the station; indexUltimoGrado is the

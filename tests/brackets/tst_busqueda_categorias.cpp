@@ -184,24 +184,13 @@ private slots:
         Torneo torneo(prueba.base());
         BaseDatos& base = prueba.base();
         const QString ventana = QStringLiteral("frmcomllabus");
-        AjustesBusqueda ajustes = LeerAjustesBusqueda(base, 3, ventana, 18);
-        QCOMPARE(ajustes.gradoDesde, 0);
-        QCOMPARE(ajustes.gradoHasta, 18);
-        QCOMPARE(ajustes.edadDesde, QStringLiteral("0"));
-        QCOMPARE(ajustes.edadHasta, QStringLiteral("99"));
-        QCOMPARE(ajustes.sexo, 0);
-        QCOMPARE(ajustes.sinVacias, 0);
+        const AjustesBusqueda porDefecto{0, 18, QStringLiteral("0"), QStringLiteral("99"), 0, 0};
+        QVERIFY(LeerAjustesBusqueda(base, 3, ventana, 18) == porDefecto);
 
-        ajustes = {2, 9, QStringLiteral("10"), QStringLiteral("12"), 1, 1};
+        const AjustesBusqueda ajustes{2, 9, QStringLiteral("10"), QStringLiteral("12"), 1, 1};
         GrabarAjustesBusqueda(base, 3, ventana, ajustes);
-        const AjustesBusqueda leidos = LeerAjustesBusqueda(base, 3, ventana, 18);
-        QCOMPARE(leidos.gradoDesde, 2);
-        QCOMPARE(leidos.gradoHasta, 9);
-        QCOMPARE(leidos.edadDesde, QStringLiteral("10"));
-        QCOMPARE(leidos.edadHasta, QStringLiteral("12"));
-        QCOMPARE(leidos.sexo, 1);
-        QCOMPARE(leidos.sinVacias, 1);
-        QCOMPARE(LeerAjustesBusqueda(base, 4, ventana, 18).gradoHasta, 18);
+        QVERIFY(LeerAjustesBusqueda(base, 3, ventana, 18) == ajustes);
+        QVERIFY(LeerAjustesBusqueda(base, 4, ventana, 18) == porDefecto);
         const auto valor = [&](const QString& clave, int estacion) {
             return PrimerValor(base, QStringLiteral("SELECT tmpdet FROM movtemp WHERE tmpkey = ? AND tmpusr = ?"),
                                {clave, estacion})

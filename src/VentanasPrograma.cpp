@@ -1,13 +1,17 @@
 #include "VentanasPrograma.h"
 
 #include "brackets/RegistroLlaves.h"
+#include "catalogues/RegistroCatalogos.h"
+#include "devices/RegistroDispositivos.h"
 
 namespace zeplar {
 
 void RegistrarVentanasPrograma()
 {
     // One call per library above the main window's, lowest first.
+    RegistrarVentanasDispositivos();
     RegistrarVentanasLlaves();
+    RegistrarVentanasCatalogos();
 }
 
 } // namespace zeplar

@@ -1,12 +1,17 @@
 #include "app/ArchivoSetup.h"
 
+#include "app/ConfiguracionServidor.h"
 #include "common/ArchivoIni.h"
+#include "common/ArchivoTexto.h"
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
 #include "common/DialectoAccess.h"
+#include "common/Mensajero.h"
 #include "common/Red.h"
+#include "common/Textos.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 
@@ -53,6 +58,22 @@ bool CrearSetupSiFalta(qint16 estacion)
         GrabarIni(ruta, kSeccion, QLatin1String(clave), valor);
     GrabarIni(RutaConfig(estacion), kSeccion, QStringLiteral("iniciar automaticamente"), QStringLiteral("0"));
     return true;
+}
+
+void PrepararSetup(qint16 estacion, Mensajero& mensajero, const FuenteTextos& textos, const QString& titulo)
+{
+    if (CrearSetupSiFalta(estacion))
+        return;
+    const QString ruta = RutaSetup(estacion);
+    const QString motor = LeerIni(ruta, kSeccion, QStringLiteral("SqlVersion"));
+    if (ConfiguracionServidor::Motores().contains(motor, Qt::CaseInsensitive))
+        return;
+    // Without a readable engine nothing else in the file can be trusted.
+    if (!QFile::remove(ruta))
+        throw ErrorArchivo(ruta, QFile(ruta).errorString());
+    CrearSetupSiFalta(estacion);
+    mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("SetupReescrito")), {ruta}),
+                      titulo, Botones::Aceptar, Icono::Exclamacion);
 }
 
 ConfiguracionEstacion LeerSetup(qint16 estacion)

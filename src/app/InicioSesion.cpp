@@ -77,7 +77,7 @@ bool InicioSesion::LeerConfiguracion(DatosConexion& datos)
 {
     Sesion& sesion = programa_.sesion();
     try {
-        CrearSetupSiFalta(sesion.UsuarioActual);
+        PrepararSetup(sesion.UsuarioActual, programa_.mensajero(), programa_.textos(), sesion.TituloMensajes);
         const ConfiguracionEstacion configuracion = LeerSetup(sesion.UsuarioActual);
         datos = configuracion.conexion;
         sesion.NombreSistema = configuracion.sistema;
@@ -198,10 +198,11 @@ InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)
 {
     Sesion& sesion = programa_.sesion();
     pantalla_.MostrarCampos(false);
+    // The station's language is read once connected; until then, the first.
+    programa_.PonerIdioma(Idiomas().first());
     DatosConexion datos;
     if (!LeerConfiguracion(datos))
         return Activacion::Terminada;
-    sesion.IdiomaActual = Idiomas().first();
 
     // Settings that name no server to reach are completed before any attempt.
     bool pedirServidor = false;
@@ -233,8 +234,6 @@ InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)
         for (const QString& idioma : Idiomas())
             if (idioma.compare(guardado, Qt::CaseInsensitive) == 0)
                 ElegirIdioma(idioma);
-        sesion.TituloMensajes = Texto(kAviso, QStringLiteral("Atencion"));
-        base_.PonerTituloMensajes(sesion.TituloMensajes);
 
         campos.instituciones.clear();
         QSqlQuery filas = base_.Ejecutar(QStringLiteral("select empcod, empnom from maeemp order by empcod"));
@@ -290,7 +289,7 @@ void InicioSesion::ElegirIdioma(const QString& idioma)
 {
     Sesion& sesion = programa_.sesion();
     GrabarParametroUsuario(base_, sesion.UsuarioActual, QStringLiteral("Idioma"), idioma);
-    sesion.IdiomaActual = idioma;
+    programa_.PonerIdioma(idioma);
     if (!sesion.ModoCaptura)
         pantalla_.Traducir();
 }

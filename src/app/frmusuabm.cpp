@@ -121,11 +121,8 @@ void frmusuabm::Construir()
     TxtKey = Colocar(new CuadroTexto(GroupBox2), "TxtKey", 1620, 900, 1200, 315);
     TxtKey->setNumerico(true);
     TxtKey->setMaxLength(12);
-    TxtKey->setEchoMode(QLineEdit::Password);
-    CmdVerClave = Colocar(new QToolButton(GroupBox2), "CmdVerClave", 2880, 900, 540, 315);
-    CmdVerClave->setText(QStringLiteral("Ver"));
-    CmdVerClave->setToolTip(QStringLiteral("Mostrar la clave"));
-    CmdVerClave->setCheckable(true);
+    CmdVerClave = Colocar(TxtKey->CrearBotonVer(GroupBox2, QStringLiteral("Mostrar la clave")), "CmdVerClave", 2880, 900,
+                          540, 315);
     CmdKey = Colocar(new QPushButton(QStringLiteral("Generar"), GroupBox2), "CmdKey", 3480, 900, 930, 315);
     CmdKey->setToolTip(QStringLiteral("Generar una clave"));
     etiqueta("lblPri", "Nivel: ", 1440);
@@ -134,8 +131,6 @@ void frmusuabm::Construir()
     TxtPri->setMaxLength(1);
     TxtPri->setAlignment(Qt::AlignRight);
 
-    connect(CmdVerClave, &QToolButton::toggled, this,
-            [this](bool ver) { TxtKey->setEchoMode(ver ? QLineEdit::Normal : QLineEdit::Password); });
     connect(CmdKey, &QPushButton::clicked, this, &frmusuabm::GenerarClaveUsuario);
     connect(CmdColumnas, &QPushButton::clicked, this, [this] {
         AjustarGrillaConFilas(*grilla);
@@ -286,7 +281,8 @@ void frmusuabm::MostrarUsuario()
         return;
     }
     const Usuario& usuario = tabla_.at(actual_);
-    TxtKey->setText(QString::number(usuario.clave));
+    // No stored key is ever shown: in modify mode an empty field keeps it.
+    TxtKey->clear();
     TxtNom->setText(usuario.nombre);
     TxtPri->setText(QString::number(usuario.nivel));
     Registro = usuario.registro;

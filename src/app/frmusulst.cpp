@@ -1,7 +1,6 @@
 #include "app/frmusulst.h"
 
 #include "app/Colocacion.h"
-#include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
@@ -19,7 +18,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -114,7 +112,13 @@ void frmusulst::PrepararGrillaLista()
 template <typename Paso>
 bool frmusulst::ConBase(Paso paso)
 {
-    return ConAviso(entorno_.contexto.base, paso);
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        return false;
+    }
 }
 
 void frmusulst::Avisar(const QString& etiqueta)
@@ -243,33 +247,15 @@ void frmusulst::Imprimir()
         Avisar(QStringLiteral("NoHayDatosImprimir"));
         return;
     }
-    const FuenteTextos& textos = entorno_.contexto.textos;
     const Sesion& sesion = entorno_.contexto.sesion;
-    PlantillaReporte plantilla;
-    const QString ruta = RutaPlantillaReporte(QString::fromLatin1(kReporteUsuarios));
-    try {
-        plantilla = LeerPlantillaReporte(ruta);
-    } catch (const ErrorArchivo& error) {
-        entorno_.mensajero.Mostrar(
-            ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoLeido")),
-                             {error.ruta(), error.detalle()}),
-            sesion.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
-        return;
-    }
     const FiltroUsuarios filtro = Filtro();
     QList<Usuario> usuarios;
     if (!ConBase([&] { usuarios = lista_.Listar(filtro); }))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString titulo = windowTitle();
-    const QList<PaginaReporte> paginas =
-        ComponerReporte(plantilla, DatosReporteUsuarios(usuarios, filtro, sesion, titulo), textos);
-    auto* vista = new VistaReporte(plantilla, paginas, textos, entorno_.mensajero, sesion.TituloMensajes);
-    vista->setObjectName(QStringLiteral("frmusulstrpt"));
-    vista->setWindowTitle(titulo);
-    vista->setAttribute(Qt::WA_DeleteOnClose);
-    vista->showMaximized();
-    QApplication::restoreOverrideCursor();
+    MostrarVistaReporte(QString::fromLatin1(kReporteUsuarios), DatosReporteUsuarios(usuarios, filtro, sesion, titulo),
+                        entorno_.contexto.textos, entorno_.mensajero, sesion.TituloMensajes,
+                        QStringLiteral("frmusulstrpt"), titulo);
 }
 
 void frmusulst::resizeEvent(QResizeEvent* evento)
@@ -277,9 +263,10 @@ void frmusulst::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     if (size().isEmpty())
         return;
-    AcomodarVentanaLista(*this, *TbList, *Picture1, *grilla);
+    ApilarListaConFiltro(*this, TbList, Picture1, grilla);
+    const int ancho = width();
     const int margen = TwipsAPixeles(kMargenProgreso);
-    PB->setGeometry(PB->x(), height() - PB->height() - margen / 2, qMax(0, width() - PB->x() - margen), PB->height());
+    PB->setGeometry(PB->x(), height() - PB->height() - margen / 2, qMax(0, ancho - PB->x() - margen), PB->height());
 }
 
 void frmusulst::closeEvent(QCloseEvent* evento)

@@ -4,6 +4,7 @@
 #include "brackets/EdicionByes.h"
 #include "brackets/UbicacionLlave.h"
 #include "common/BaseDatos.h"
+#include "common/ConAviso.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "ui/BarraBotones.h"
@@ -13,6 +14,7 @@
 #include "ui/Grilla.h"
 #include "ui/Traduccion.h"
 #include "ui/Unidades.h"
+#include "ui/UtilidadesFormulario.h"
 #include "ui/Ventana.h"
 
 #include <QtGui/QAction>
@@ -229,7 +231,7 @@ void frmbralst::resizeEvent(QResizeEvent* evento)
     QWidget::resizeEvent(evento);
     if (size().isEmpty())
         return;
-    AcomodarVentanaLista(*this, *TbList, *Picture1, *grilla);
+    ApilarListaConFiltro(*this, TbList, Picture1, grilla);
 }
 
 } // namespace zeplar

@@ -73,13 +73,34 @@ Respuesta BaseDatos::Avisar(const QString& texto, const QString& titulo, Botones
     return mensajero_.Mostrar(texto, titulo, botones, icono);
 }
 
+QString BaseDatos::MensajeFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir) const
+{
+    // Only a database on a server has a server: the embedded one is a file.
+    const bool archivo = datos_.servidor.isEmpty();
+    const char* clave = archivo ? "FalloOperacionArchivo" : "FalloOperacionServidor";
+    if (clase == ClaseFallo::AccesoDenegado)
+        clave = archivo ? "FalloPermisoArchivo" : "FalloPermisoServidor";
+    else if (alAbrir || clase == ClaseFallo::General)
+        clave = archivo ? "FalloAbrirArchivo" : "FalloAbrirServidor";
+    const QString salto = QStringLiteral("\r\n");
+    QString detalle = error.text().trimmed();
+    if (clase == ClaseFallo::AccesoDenegado && !error.nativeErrorCode().isEmpty())
+        detalle = error.nativeErrorCode() + salto + detalle;
+    return ReemplazarMarcas(Texto(QLatin1String(clave)), {datos_.baseDeDatos, datos_.servidor, datos_.usuario}) +
+           salto + salto + detalle;
+}
+
+void BaseDatos::AvisarFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir)
+{
+    QString titulo = tituloMensajes_.isEmpty() ? Texto(QStringLiteral("Atencion")) : tituloMensajes_;
+    if (clase == ClaseFallo::AccesoDenegado)
+        titulo = Texto(QStringLiteral("AccesoDenegado"));
+    Avisar(MensajeFallo(error, clase, alAbrir), titulo, Botones::Aceptar, Icono::Exclamacion);
+}
+
 void BaseDatos::AvisarError(const QSqlError& error, ClaseFallo clase)
 {
-    if (clase == ClaseFallo::AccesoDenegado)
-        Avisar(error.nativeErrorCode() + QStringLiteral("\r\n") + error.text(), Texto(QStringLiteral("AccesoDenegado")),
-               Botones::Aceptar, Icono::Exclamacion);
-    else
-        Avisar(error.text(), QString(), Botones::Aceptar, Icono::Ninguno);
+    AvisarFallo(error, clase, false);
 }
 
 void BaseDatos::Usar(const DatosConexion& datos)
@@ -152,7 +173,7 @@ BaseDatos::Seguir BaseDatos::PasoMySql(const Paso& paso, const QString& servidor
                 return Seguir::No;
             }
         }
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
         if (++fallosSinSalida >= kReintentos) {
             // The same refusal again and again: hand over to the server settings.
             valorAuxiliar_ = 1;
@@ -207,9 +228,10 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
 
 bool BaseDatos::CrearBaseAccess(const QString& archivo)
 {
-    // An empty file is an empty SQLite database.
+    // An empty file is an empty SQLite database. It holds the users' keys: its
+    // owner alone may read it, from the start.
     QFile nuevo(archivo);
-    return nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    return nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
@@ -251,7 +273,7 @@ void BaseDatos::ConectarAccess(const QString& archivo, const QString& clave)
                 return;
             }
         }
-        AvisarError(error, dialecto_->Clasificar(error));
+        AvisarFallo(error, dialecto_->Clasificar(error), true);
         conectada_ = false;
         if (intento >= kReintentos)
             return;
@@ -293,7 +315,7 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
             try {
                 CrearBaseSqlServer(servidor, base, motor);
             } catch (const ErrorBase& fallo) {
-                AvisarError(fallo.error(), fallo.clase());
+                AvisarFallo(fallo.error(), fallo.clase(), true);
                 conectada_ = false;
                 return;
             }
@@ -302,14 +324,14 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
             conectada_ = db.open();
             recienCreada_ = conectada_;
             if (!conectada_)
-                AvisarError(db.lastError(), ClaseFallo::Otro);
+                AvisarFallo(db.lastError(), ClaseFallo::Otro, true);
             return;
         }
     } else if (clase == ClaseFallo::AccesoDenegado) {
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
         return;
     } else {
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
     }
     conectada_ = false;
     if (Avisar(Texto(QStringLiteral("Error10")), tituloMensajes_, Botones::SiNo, Icono::Pregunta) == Respuesta::Si)

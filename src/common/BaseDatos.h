@@ -45,7 +45,8 @@ public:
     void ConectarAccess(const QString& archivo, const QString& clave);
     void ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
                            const QString& clave, const QString& motor);
-    // Creates an empty database file; false when the file cannot be written.
+    // Creates an empty database file, readable and writable by its owner only;
+    // false when the file cannot be written.
     static bool CrearBaseAccess(const QString& archivo);
     // Creates the database on the server when it lacks it; throws ErrorBase.
     void CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor);
@@ -67,8 +68,10 @@ public:
     // Rows of a table or of a query text.
     qint32 ContarFilasConsulta(const QString& fuente);
 
-    // Tells the operator of a failed statement: the engine's refusal of the user
-    // under its own title with the error's number, anything else as it came.
+    // Tells the operator of a failed statement: which database failed (the
+    // file, or the database and its server), what the operator can do, in the
+    // current language, then the driver's text; the engine's refusal of the user
+    // under its own title with the error's number.
     void AvisarError(const QSqlError& error, ClaseFallo clase);
 
 private:
@@ -76,6 +79,10 @@ private:
     enum class Seguir { Si, No };
 
     QString Texto(const QString& etiqueta) const;
+    // The message of a failure: what failed and what to do, then the driver's
+    // text. alAbrir: the database could not be opened at all.
+    QString MensajeFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir) const;
+    void AvisarFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir);
     Respuesta Avisar(const QString& texto, const QString& titulo, Botones botones, Icono icono);
     QSqlDatabase NuevaConexion(const QString& controlador);
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
@@ -93,19 +100,5 @@ private:
     bool recienCreada_ = false;
     QVariant valorAuxiliar_;
 };
-
-// Runs a step that reaches the database; a failure (ErrorBase) is told to the
-// operator as the connection tells it. False when the step failed.
-template <typename Paso>
-bool ConAviso(BaseDatos& base, Paso&& paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
 
 } // namespace zeplar

@@ -31,6 +31,7 @@ struct Sesion {
     qint16 TipoCompetencia = 0;      // 2 = combat; set when the main window opens a scoreboard
 
     bool ModoCaptura = false;        // the text harvest runs: windows skip their translation
+    qint16 ModoModificacion = 0;     // set by a catalogue list before its editor opens: -1 change a row, 0 add one
     bool SesionIniciada = false;     // the main window has loaded once
     bool ConexionModificada = false; // the server settings accepted a changed connection
 

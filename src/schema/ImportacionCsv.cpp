@@ -66,14 +66,19 @@ QString ImportacionCsv::TextoTabla(TablaImportada tabla) const
     return Generico(ClaveTablaImportada(tabla));
 }
 
+QString ImportacionCsv::ConTabla(const QString& texto) const
+{
+    return tablaEnCurso_ ? TextoTabla(*tablaEnCurso_) + QStringLiteral(": ") + texto : texto;
+}
+
 void ImportacionCsv::AvisarPlanilla(const QString& clave)
 {
-    mensajero_.Mostrar(Generico(clave), QString(), Botones::Aceptar, Icono::Critico);
+    mensajero_.Mostrar(ConTabla(Generico(clave)), QString(), Botones::Aceptar, Icono::Critico);
 }
 
 void ImportacionCsv::AvisarErrorSistema(const QString& descripcion)
 {
-    mensajero_.Mostrar(Generico(QStringLiteral("ErrorSistema")) + QLatin1Char(' ') + descripcion,
+    mensajero_.Mostrar(ConTabla(Generico(QStringLiteral("ErrorSistema")) + QLatin1Char(' ') + descripcion),
                        sesion_.TituloMensajes, Botones::Aceptar, Icono::Critico);
 }
 
@@ -203,7 +208,9 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
         const QString ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla));
         if (pasos.elegido)
             pasos.elegido(tabla, ruta);
+        tablaEnCurso_ = tabla;
         const std::optional<ArchivoImportado> archivo = LeerArchivoCsv(ruta);
+        tablaEnCurso_.reset();
         if (archivo && pasos.leido)
             pasos.leido(tabla, *archivo);
         if (!archivo || !ImportarTabla(tabla, *archivo)) {
@@ -216,6 +223,9 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
     if (fallidas.isEmpty())
         mensajero_.Mostrar(Generico(QStringLiteral("ProcesoFinalizado")), sesion_.TituloMensajes, Botones::Aceptar,
                            Icono::Informacion);
+    else if (fallidas.size() == TablasImportadas().size())
+        mensajero_.Mostrar(Generico(QStringLiteral("NingunaTablaImportada")), sesion_.TituloMensajes, Botones::Aceptar,
+                           Icono::Exclamacion);
     else
         mensajero_.Mostrar(ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")),
                                             {nombres.join(QStringLiteral(", "))}),

@@ -48,8 +48,10 @@ public:
     };
     // Asks Generic/"ProcesarTablas"; on Yes imports the six tables in list order,
     // each from the file the station chose last for it. A table whose file fails
-    // is passed over; the closing message is Generic/"ProcesoFinalizado" when all
-    // were loaded, else Generic/"TablasNoImportadas" naming the others. Nothing
+    // is passed over, its message headed by the table's name; the closing
+    // message is Generic/"ProcesoFinalizado" when all were loaded,
+    // "NingunaTablaImportada" when none was, else "TablasNoImportadas" naming
+    // those not loaded. Nothing
     // when the question was not answered Yes; else the tables not loaded.
     std::optional<QList<TablaImportada>> ImportarTodas(const Pasos& pasos = {});
 
@@ -58,6 +60,8 @@ public:
 
 private:
     QString Generico(const QString& clave) const;
+    // The text headed by the table being imported, when "import all" runs.
+    QString ConTabla(const QString& texto) const;
     void AvisarPlanilla(const QString& clave);
     void RecrearTabla(TablaImportada tabla);
     void Escribir(TablaImportada tabla, const FilasImportacion& filas);
@@ -66,6 +70,7 @@ private:
     Sesion& sesion_;
     const FuenteTextos& textos_;
     Mensajero& mensajero_;
+    std::optional<TablaImportada> tablaEnCurso_;
 };
 
 } // namespace zeplar

@@ -7,6 +7,26 @@
 
 namespace zeplar {
 
+namespace {
+
+struct BotonLista {
+    int id;
+    const char* texto;
+    const char* ayuda;
+    QStyle::StandardPixmap imagen;
+};
+
+const BotonLista kBotonesLista[] = {
+    {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
+    {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
+    {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
+    {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
+    {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
+    {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
+};
+
+} // namespace
+
 BarraBotones::BarraBotones(QWidget* padre) : QToolBar(padre)
 {
     connect(this, &QToolBar::actionTriggered, this, [this](QAction* accion) {
@@ -48,38 +68,14 @@ QAction* BarraBotones::Boton(int id) const
 
 void AgregarBotonesLista(BarraBotones& barra)
 {
-    struct BotonLista {
-        int id;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap imagen;
-    };
-    static const BotonLista botones[] = {
-        {BotonExcel, "&Exportar", "Exportar datos a Excel", QStyle::SP_FileDialogDetailedView},
-        {BotonAjustarColumnas, "&Alinear", "Reestablecer ancho de columnas", QStyle::SP_FileDialogListView},
-        {BotonImprimir, "&Imprimir", "Imprimir un reporte", QStyle::SP_FileIcon},
-        {BotonNuevaConsulta, "&Limpiar", "Limpiar parámetros para una nueva consulta", QStyle::SP_DialogResetButton},
-        {BotonVistaPrevia, "&Vista previa", "Vista previa ", QStyle::SP_MediaPlay},
-        {BotonSalirLista, "&Salir", "Sale del programa", QStyle::SP_DialogCloseButton},
-    };
     barra.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra.setIconSize(QSize(16, 16));
-    // A separator between two buttons, so that each button sits at the position its id names.
-    for (const BotonLista& boton : botones) {
+    for (const BotonLista& boton : kBotonesLista) {
         if (boton.id != BotonExcel)
             barra.addSeparator();
         barra.AgregarBoton(boton.id, QString::fromUtf8(boton.texto), barra.style()->standardIcon(boton.imagen))
             ->setToolTip(QString::fromUtf8(boton.ayuda));
     }
-}
-
-void AcomodarVentanaLista(const QWidget& ventana, QWidget& barra, QWidget& filtros, QWidget& grilla)
-{
-    const int ancho = ventana.width();
-    barra.setGeometry(0, 0, ancho, barra.height());
-    filtros.setGeometry(0, barra.height(), ancho, filtros.height());
-    const int arriba = barra.height() + filtros.height();
-    grilla.setGeometry(0, arriba, ancho, qMax(0, ventana.height() - arriba));
 }
 
 void AlternarBotonVistaPrevia(BarraBotones& barra, int corriendo, const QIcon& imagen, EstadoConsulta& estado)

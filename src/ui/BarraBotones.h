@@ -50,13 +50,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
-// Gives a list window's toolbar its six buttons ("&Exportar", "&Alinear",
-// "&Imprimir", "&Limpiar", "&Vista previa", "&Salir"), each at the position its
-// id names, with their tool tips and pictures, captions under the pictures.
+// The six buttons of the list toolbar (TbList) under their icons, each at the
+// position its id names (a separator between two buttons), with their design
+// texts and tool tips.
 void AgregarBotonesLista(BarraBotones& barra);
-// Lays a list window out for its size: the toolbar and the filter pane under it
-// across the whole width, the grid over the rest of the window.
-void AcomodarVentanaLista(const QWidget& ventana, QWidget& barra, QWidget& filtros, QWidget& grilla);
 
 // State of a listing that can be cancelled.
 enum class EstadoConsulta : qint16 { Inactiva = 0, Corriendo = 1, CancelacionPedida = 2 };

@@ -1,5 +1,6 @@
 #include "ui/ReporteVista.h"
 
+#include "common/ArchivoTexto.h"
 #include "common/Mensajero.h"
 #include "common/Textos.h"
 #include "ui/ReporteDibujo.h"
@@ -7,7 +8,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
@@ -30,6 +34,14 @@ VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<Pagina
     connect(accionPdf, &QAction::triggered, this, &VistaReporte::ElegirPdf);
     if (auto* barra = findChild<QToolBar*>())
         barra->addAction(accionPdf);
+
+    // Its own size would be a strip of tool bar: it opens over most of its
+    // screen, so that a whole page shows (also where nothing maximises it).
+    if (const QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen()) {
+        const QRect zona = pantalla->availableGeometry();
+        resize(zona.width() * 9 / 10, zona.height() * 9 / 10);
+        move(zona.center() - rect().center());
+    }
 }
 
 bool VistaReporte::GuardarPdf(const QString& archivo) const
@@ -52,6 +64,33 @@ void VistaReporte::ElegirPdf()
     mensajero_.Mostrar(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoGrabado")),
                                         {archivo, motivo}),
                        tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
+}
+
+VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                                  const QString& titulo)
+{
+    PlantillaReporte leida;
+    const QString ruta = RutaPlantillaReporte(plantilla);
+    try {
+        leida = LeerPlantillaReporte(ruta);
+    } catch (const ErrorArchivo& error) {
+        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoLeido")),
+                                           {error.ruta(), error.detalle()}),
+                          tituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+        return nullptr;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* vista = new VistaReporte(leida, ComponerReporte(leida, datos, textos), textos, mensajero, tituloMensajes);
+    vista->setObjectName(nombreVentana);
+    vista->setWindowTitle(titulo);
+    vista->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        vista->setGeometry(pantalla->availableGeometry());
+    vista->showMaximized();
+    QApplication::restoreOverrideCursor();
+    return vista;
 }
 
 } // namespace zeplar

@@ -31,4 +31,11 @@ private:
     QString tituloMensajes_;
 };
 
+// Reads the template of a report name (Reportes/<name>.json) and shows the
+// report's preview maximised, named and titled as given, deleted when closed.
+// When the template cannot be read the operator is told and none is shown.
+VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                                  const QString& titulo);
+
 } // namespace zeplar

@@ -170,4 +170,13 @@ void PintarFondoMenu(VentanaPrincipal& principal, const QString& imagenFondo)
         imagen.scaled(area->viewport()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
+void ApilarListaConFiltro(const QWidget& ventana, QWidget* barra, QWidget* filtro, QWidget* grilla)
+{
+    const int ancho = ventana.width();
+    barra->setGeometry(0, 0, ancho, barra->height());
+    filtro->setGeometry(0, barra->height(), ancho, filtro->height());
+    const int arriba = barra->height() + filtro->height();
+    grilla->setGeometry(0, arriba, ancho, qMax(0, ventana.height() - arriba));
+}
+
 } // namespace zeplar

@@ -35,6 +35,10 @@ bool VerificarFormularioCargado(const QWidget* ventana);
 // Closes every window of that name.
 void DescargarFormularioPorNombre(const QString& nombre);
 
+// A list window's layout at any size: the toolbar across the top, the filter
+// area under it, the grid filling the rest; the first two keep their heights.
+void ApilarListaConFiltro(const QWidget& ventana, QWidget* barra, QWidget* filtro, QWidget* grilla);
+
 // Positions in twips on a window's inner area, whole numbers.
 qint32 CalcularIzquierdaCentrada(double anchoInterior, double anchoControl);
 qint32 CalcularIzquierdaDerecha(double anchoInterior, double anchoControl, qint16 margen);

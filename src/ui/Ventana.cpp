@@ -15,6 +15,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMdiSubWindow>
 
 namespace zeplar {
@@ -87,7 +88,7 @@ void Ventana::Cargar()
         TraducirFormulario(formulario_, contexto_.textos);
     formulario_->setWindowTitle(contexto_.textos.TraerTexto(formulario_->objectName(), QStringLiteral("Caption")));
     if (opciones_.sinGeometria)
-        Marco()->resize(diseno_);
+        Marco()->resize(MarcoPara(diseno_));
     else
         RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
     if (opciones_.siempreCentrada || opciones_.sinGeometria)
@@ -112,9 +113,23 @@ void Ventana::Descargar()
     contexto_.registro.Olvidar(formulario_);
 }
 
+QSize Ventana::MarcoPara(const QSize& interior) const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(Marco());
+    if (!sub)
+        return interior;
+    // The frame's title bar and borders are set once it is polished.
+    sub->ensurePolished();
+    QMargins bordes = sub->contentsMargins();
+    if (const QLayout* disposicion = sub->layout())
+        bordes += disposicion->contentsMargins();
+    return interior.grownBy(bordes);
+}
+
 void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint32 izquierda)
 {
     GeometriaGuardada geometria{alto, ancho, arriba, izquierda};
+    bool deGuardada = false;
     ConBase([&] {
         const std::optional<GeometriaGuardada> guardada = contexto_.geometria.Leer(Clave());
         if (!guardada)
@@ -129,11 +144,15 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
         else
             for (const QScreen* pantalla : QGuiApplication::screens())
                 zonas.append(pantalla->geometry());
-        if (GeometriaAlAlcance(lugar, zonas))
+        if (GeometriaAlAlcance(lugar, zonas)) {
             geometria = *guardada;
+            deGuardada = true;
+        }
     });
+    // A saved size is the frame's; the one given is what the window shows inside it.
     QWidget* marco = Marco();
-    marco->resize(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
+    const QSize tamano(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
+    marco->resize(deGuardada ? tamano : MarcoPara(tamano));
     if (geometria.arriba == 0 && geometria.izquierda == 0)
         CentrarFormulario();
     else

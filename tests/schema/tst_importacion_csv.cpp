@@ -322,6 +322,23 @@ private slots:
         QCOMPARE(pruebas::Contar(base, QStringLiteral("miembros")), 3);
         QVERIFY(!ExisteTabla(base, QStringLiteral("maecdf")));
         QVERIFY(!ExisteTabla(base, QStringLiteral("maeesc")));
+        const QString escuelas = i.importacion.TextoTabla(TablaImportada::Escuelas);
+        QCOMPARE(i.mensajero.mostrados.at(i.mensajero.mostrados.size() - 2).texto,
+                 escuelas + QStringLiteral(": BuscarPlanilla"));
+
+        // No file loads: every message names its table, and the summary says
+        // that none was imported.
+        const QString falta = QDir(prueba.carpeta()).filePath(QStringLiteral("no-existe.csv"));
+        for (TablaImportada tabla : TablasImportadas())
+            GrabarArchivoRecordado(base, estacion, i.importacion.TextoTabla(tabla), falta);
+        i.mensajero.mostrados.clear();
+        QCOMPARE(i.importacion.ImportarTodas()->size(), TablasImportadas().size());
+        QCOMPARE(i.mensajero.mostrados.size(), TablasImportadas().size() + 2);
+        for (int t = 0; t < TablasImportadas().size(); ++t)
+            QCOMPARE(i.mensajero.mostrados.at(t + 1).texto,
+                     i.importacion.TextoTabla(TablasImportadas().at(t)) + QStringLiteral(": PlanillaNoExiste"));
+        QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("NingunaTablaImportada"));
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
     }
 
     // The folder of the file chosen last, kept in Importacion.ini.

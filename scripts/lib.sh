@@ -12,9 +12,10 @@ ZEPLAR_PAQUETES=(
   libx11-dev libxtst-dev
   libxlsxwriter-dev libquazip1-qt6-dev libsqlite3-dev
   sqlite3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dseg
   poppler-utils
   libsdl2-dev
+  libqrencode-dev zbar-tools
 )
 
 zeplar_como_root() {

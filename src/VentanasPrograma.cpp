@@ -2,6 +2,7 @@
 
 #include "brackets/RegistroLlaves.h"
 #include "catalogues/RegistroCatalogos.h"
+#include "combat/RegistroCombate.h"
 #include "devices/RegistroDispositivos.h"
 
 namespace zeplar {
@@ -12,6 +13,7 @@ void RegistrarVentanasPrograma()
     RegistrarVentanasDispositivos();
     RegistrarVentanasLlaves();
     RegistrarVentanasCatalogos();
+    RegistrarVentanasCombate();
 }
 
 } // namespace zeplar

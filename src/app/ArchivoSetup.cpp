@@ -5,7 +5,6 @@
 #include "common/ArchivoTexto.h"
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
-#include "common/DialectoAccess.h"
 #include "common/Mensajero.h"
 #include "common/Red.h"
 #include "common/Textos.h"
@@ -85,11 +84,7 @@ ConfiguracionEstacion LeerSetup(qint16 estacion)
                               leer("ClavedeAcceso")};
     configuracion.sistema = leer("sistema");
     configuracion.host = leer("host");
-    try {
-        configuracion.xampp = ConvertirAEntero(leer("xampp"));
-    } catch (const ErrorDesbordamiento&) {
-        configuracion.xampp = 0;
-    }
+    configuracion.xampp = ConvertirOCero(ConvertirAEntero, leer("xampp"));
     return configuracion;
 }
 
@@ -100,7 +95,7 @@ void GrabarHost(qint16 estacion, const QString& host)
 
 bool MotorEnArchivo(const QString& motor)
 {
-    return dynamic_cast<const DialectoAccess*>(Dialecto::Para(motor).get()) != nullptr;
+    return Dialecto::Para(motor)->BaseEnArchivo();
 }
 
 QString ArchivoBaseDatos(QString nombre)

@@ -6,7 +6,6 @@
 #include "common/ArchivoTexto.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
-#include "common/DialectoMySql.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Red.h"
 #include "schema/CargaIdioma.h"
@@ -26,26 +25,11 @@ const QString kAviso = QStringLiteral("Aviso");
 const QString kVentana = QStringLiteral("frmlogin");
 const QString kChequearTablas = QStringLiteral("Chequear tablas");
 
-bool EsMySql(const QString& motor)
-{
-    return dynamic_cast<const DialectoMySql*>(Dialecto::Para(motor).get()) != nullptr;
-}
-
-// A number read from a table; 0 when it is none or does not fit.
-qint16 Entero(const QVariant& valor)
-{
-    try {
-        return ConvertirAEntero(valor);
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
-}
-
 } // namespace
 
 qint16 EstacionDeEntorno(const QString& valor)
 {
-    const qint16 estacion = Entero(valor);
+    const qint16 estacion = ConvertirOCero(ConvertirAEntero, valor);
     return estacion > 0 ? estacion : 1;
 }
 
@@ -141,7 +125,7 @@ bool InicioSesion::Conectar(DatosConexion& datos, bool pedirServidor, Activacion
             return false;
         }
         // The operator gave up in the server's failure message.
-        abandonada = EsMySql(datos.motor) && base_.ValorAuxiliar().toInt() == 1;
+        abandonada = base_.ValorAuxiliar().toInt() == 1;
         if (!base_.BaseConectada())
             break;
         if (base_.BaseRecienCreada()) {
@@ -280,9 +264,9 @@ void InicioSesion::LeerUltimoIngreso(CamposLogin& campos)
             break;
         }
     campos.usuario = fila.value(1).toString().trimmed();
-    campos.recordar = Entero(fila.value(2)) != 0;
+    campos.recordar = ConvertirOCero(ConvertirAEntero, fila.value(2)) != 0;
     campos.clave = campos.recordar ? fila.value(3).toString().trimmed() : QString();
-    campos.iniciar = Entero(fila.value(4)) != 0;
+    campos.iniciar = ConvertirOCero(ConvertirAEntero, fila.value(4)) != 0;
 }
 
 void InicioSesion::ElegirIdioma(const QString& idioma)
@@ -362,7 +346,7 @@ bool InicioSesion::VerificarUsuario(const CamposLogin& campos)
                                         {campos.usuario, clave});
         if (!fila.next())
             return false;
-        programa_.sesion().PrioridadActual = Entero(fila.value(0));
+        programa_.sesion().PrioridadActual = ConvertirOCero(ConvertirAEntero, fila.value(0));
         return true;
     } catch (const ErrorBase& error) {
         base_.AvisarError(error.error(), error.clase());
@@ -423,7 +407,7 @@ std::optional<QString> InicioSesion::UsuarioElegido(const PeticionBusqueda& peti
     if (peticion.ResultadoBusqueda == -1)
         return std::nullopt;
     return TraerCampo(base_, QStringLiteral("maeusu"), QStringLiteral("usunom"), QStringLiteral("usureg"),
-                      Entero(peticion.ClaveElegida));
+                      ConvertirOCero(ConvertirAEntero, peticion.ClaveElegida));
 }
 
 } // namespace zeplar

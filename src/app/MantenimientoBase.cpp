@@ -3,8 +3,6 @@
 #include "app/ArchivoSetup.h"
 #include "app/Programa.h"
 #include "common/ArchivoTexto.h"
-#include "common/DialectoAccess.h"
-#include "common/DialectoSqlServer.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/CargaIdioma.h"
 #include "schema/Creacion.h"
@@ -82,7 +80,7 @@ void MantenimientoBase::BorrarBase()
     BaseDatos& base = programa_.base();
     const DatosConexion datos = base.datos();
     const Dialecto& dialecto = base.dialecto();
-    if (dynamic_cast<const DialectoAccess*>(&dialecto)) {
+    if (dialecto.BaseEnArchivo()) {
         base.Cerrar();
         if (QFile::exists(datos.baseDeDatos) && !QFile::remove(datos.baseDeDatos))
             programa_.mensajero().Mostrar(ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QStringLiteral("ArchivoNoBorrado")),
@@ -91,13 +89,8 @@ void MantenimientoBase::BorrarBase()
         base.Conectar(datos);
         return;
     }
-    const QString nombre = dialecto.CitarIdentificador(datos.baseDeDatos);
-    QStringList sentencias;
-    // A SQL Server database in use cannot be dropped: its other users go first.
-    if (dynamic_cast<const DialectoSqlServer*>(&dialecto))
-        sentencias << QStringLiteral("USE master")
-                   << QStringLiteral("ALTER DATABASE %1 SET SINGLE_USER WITH ROLLBACK IMMEDIATE").arg(nombre);
-    sentencias << QStringLiteral("DROP DATABASE %1").arg(nombre) << dialecto.CrearBaseSiFalta(datos.baseDeDatos);
+    QStringList sentencias = dialecto.BorrarBase(datos.baseDeDatos);
+    sentencias << dialecto.CrearBaseSiFalta(datos.baseDeDatos);
     try {
         for (const QString& sentencia : std::as_const(sentencias))
             base.Ejecutar(sentencia);

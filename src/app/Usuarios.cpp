@@ -60,11 +60,7 @@ Usuarios::Rechazo Usuarios::Validar(qint32 registro, const QString& clave, const
         if (ClaveEnUso(*numero, registro))
             return Rechazo::ClaveEnUso;
     }
-    qint16 prioridad = 0;
-    try {
-        prioridad = ConvertirAEntero(nivel.trimmed());
-    } catch (const ErrorDesbordamiento&) {
-    }
+    const qint16 prioridad = ConvertirOCero(ConvertirAEntero, nivel.trimmed());
     return prioridad <= 0 ? Rechazo::NivelInvalido : Rechazo::Ninguno;
 }
 

@@ -71,11 +71,7 @@ QString TextoNumero(double valor, int decimales = 0)
 
 qint16 EnteroDe(const CuadroTexto* campo)
 {
-    try {
-        return ConvertirAEntero(campo->text());
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
+    return ConvertirOCero(ConvertirAEntero, campo->text());
 }
 
 bool EsTeclaFuncion(int tecla)

@@ -169,18 +169,6 @@ bool frmusuabm::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-template <typename Paso>
-bool frmusuabm::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
-
 void frmusuabm::Avisar(const QString& etiqueta, Icono icono)
 {
     entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), etiqueta),
@@ -211,7 +199,7 @@ void frmusuabm::BotonPulsado(int id)
 
 void frmusuabm::AbrirTablaUsuarios()
 {
-    ConBase([this] { tabla_ = usuarios_.Todos(); });
+    ConBase(entorno_.contexto.base, [this] { tabla_ = usuarios_.Todos(); });
 }
 
 void frmusuabm::PrepararGrillaUsuarios()
@@ -412,7 +400,8 @@ void frmusuabm::GuardarUsuario()
 {
     qint32 registro = modo_ == QLatin1Char('M') ? Registro : 0;
     Usuarios::Rechazo rechazo = Usuarios::Rechazo::Ninguno;
-    if (!ConBase([&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
+    if (!ConBase(entorno_.contexto.base,
+                 [&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
         return;
     switch (rechazo) {
     case Usuarios::Rechazo::ClaveInvalida:
@@ -450,7 +439,7 @@ void frmusuabm::EliminarUsuario()
         entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DelRec")),
                                    entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion);
     if (respuesta == Respuesta::Si)
-        ConBase([this] { usuarios_.Eliminar(Registro); });
+        ConBase(entorno_.contexto.base, [this] { usuarios_.Eliminar(Registro); });
     AbrirTablaUsuarios();
     LlenarGrillaUsuarios();
     if (grilla->Rows() > 1) {
@@ -469,7 +458,7 @@ void frmusuabm::EliminarUsuario()
 void frmusuabm::GenerarClaveUsuario()
 {
     QString clave;
-    if (!ConBase([&] { clave = usuarios_.GenerarClave(); }))
+    if (!ConBase(entorno_.contexto.base, [&] { clave = usuarios_.GenerarClave(); }))
         return;
     if (clave.isEmpty())
         QApplication::beep();

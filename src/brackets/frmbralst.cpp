@@ -4,7 +4,6 @@
 #include "brackets/EdicionByes.h"
 #include "brackets/UbicacionLlave.h"
 #include "common/BaseDatos.h"
-#include "common/ConAviso.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "ui/BarraBotones.h"
@@ -150,7 +149,7 @@ void frmbralst::CargarBrackets()
 {
     const qint32 competidores = Comp->currentData().toInt();
     QList<PosicionBye> posiciones;
-    if (!ConAviso(entorno_.contexto.base, [&] { posiciones = ListarByes(entorno_.contexto.base, competidores); }))
+    if (!ConBase(entorno_.contexto.base, [&] { posiciones = ListarByes(entorno_.contexto.base, competidores); }))
         return;
     grilla->setRows(1);
     bracketsCargados_ = false;
@@ -193,7 +192,7 @@ void frmbralst::Alinear()
     if (grilla->Rows() <= 1)
         return;
     AjustarColumnas();
-    ConAviso(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
+    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 void frmbralst::AjustarColumnas()
@@ -209,7 +208,7 @@ void frmbralst::RestablecerTabla()
                                    contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
         != Respuesta::Si)
         return;
-    if (!ConAviso(entorno_.contexto.base, [&] { RestablecerByes(contexto.base, contexto.textos, contexto.sesion); }))
+    if (!ConBase(entorno_.contexto.base, [&] { RestablecerByes(contexto.base, contexto.textos, contexto.sesion); }))
         return;
     // The keys of the rows listed are gone with the old table: list the new ones.
     if (!Picture1->isEnabled())
@@ -222,7 +221,7 @@ void frmbralst::CeldaPulsada(int fila, int columna)
     if (!grilla->EsFilaDatos(actual) || columna == 0 || grilla->TextMatrix(actual, columna).isEmpty())
         return;
     const qint32 registro = grilla->TextMatrix(actual, ColReg).toInt();
-    if (ConAviso(entorno_.contexto.base, [&] { CambiarColumnaBye(entorno_.contexto.base, registro, columna); }))
+    if (ConBase(entorno_.contexto.base, [&] { CambiarColumnaBye(entorno_.contexto.base, registro, columna); }))
         CargarBrackets();
 }
 

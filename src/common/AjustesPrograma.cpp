@@ -41,6 +41,9 @@ const std::pair<const char*, const char*> kPredeterminados[] = {
     {"Direcciones/VideoTutorial", ""},
     {"Direcciones/SitioWeb", ""},
     {"ServidorLocal/Programa", ""},
+    {"Moviles/Usuario", "root"},
+    {"Moviles/Clave", ""},
+    {"Moviles/BaseDeDatos", "torneo"},
 };
 
 const char* Predeterminado(const QString& clave)

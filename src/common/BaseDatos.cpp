@@ -1,7 +1,5 @@
 #include "common/BaseDatos.h"
 
-#include "common/AjustesPrograma.h"
-#include "common/DialectoSqlServer.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
@@ -103,8 +101,21 @@ void BaseDatos::AvisarError(const QSqlError& error, ClaseFallo clase)
     AvisarFallo(error, clase, false);
 }
 
+bool BaseDatos::NombreBaseAceptado(const QString& base)
+{
+    valorAuxiliar_ = 0;
+    if (Dialecto::EsIdentificador(base))
+        return true;
+    // Refused before anything changes: an open connection stays as it was.
+    Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_, Botones::Aceptar,
+           Icono::Exclamacion);
+    valorAuxiliar_ = 1;
+    return false;
+}
+
 void BaseDatos::Usar(const DatosConexion& datos)
 {
+    valorAuxiliar_ = 0;
     datos_ = datos;
     dialecto_ = Dialecto::Para(datos.motor);
     datos_.motor = dialecto_->Motor();
@@ -119,6 +130,7 @@ QSqlDatabase BaseDatos::NuevaConexion(const QString& controlador)
 void BaseDatos::Cerrar()
 {
     conectada_ = false;
+    transacciones_ = 0;
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {
@@ -185,14 +197,9 @@ BaseDatos::Seguir BaseDatos::PasoMySql(const Paso& paso, const QString& servidor
 void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, const QString& usuario,
                               const QString& clave)
 {
-    Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
-    if (!Dialecto::EsIdentificador(base)) {
-        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
-               Botones::Aceptar, Icono::Exclamacion);
-        valorAuxiliar_ = 1;
-        conectada_ = false;
+    if (!NombreBaseAceptado(base))
         return;
-    }
+    Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
     const Direccion direccion = SepararPuerto(servidor, kPuertoMySql);
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setHostName(direccion.anfitrion);
@@ -285,20 +292,10 @@ void BaseDatos::ConectarAccess(const QString& archivo, const QString& clave)
 void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
                                   const QString& clave, const QString& motor)
 {
-    Usar({motor, servidor, base, usuario, clave});
-    if (!Dialecto::EsIdentificador(base)) {
-        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
-               Botones::Aceptar, Icono::Exclamacion);
-        conectada_ = false;
+    if (!NombreBaseAceptado(base))
         return;
-    }
-    const auto& sqlServer = static_cast<const DialectoSqlServer&>(*dialecto_);
-    const bool version2000 = sqlServer.version() == DialectoSqlServer::Version::V2000;
-    // The 2000 route has always logged in as the configured system user.
-    const QString usuarioReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : usuario;
-    const QString claveReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : clave;
-    const QString texto = DialectoSqlServer::TextoConexion(AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")),
-                                                         servidor, base, usuarioReal, claveReal);
+    Usar({motor, servidor, base, usuario, clave});
+    const QString texto = dialecto_->NombreConexion(datos_);
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setDatabaseName(texto);
     if (db.open()) {
@@ -341,17 +338,12 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
 void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor)
 {
     const auto dialecto = Dialecto::Para(motor);
-    const bool version2000 =
-        static_cast<const DialectoSqlServer&>(*dialecto).version() == DialectoSqlServer::Version::V2000;
-    const QString usuario = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : datos_.usuario;
-    const QString clave = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : datos_.clave;
     const QString nombre = nombreConexion_ + QStringLiteral("_master");
     QSqlError error;
     {
         QSqlDatabase master = QSqlDatabase::addDatabase(dialecto->Controlador(), nombre);
-        master.setDatabaseName(DialectoSqlServer::TextoConexion(
-            AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")), servidor, QStringLiteral("master"),
-            usuario, clave));
+        master.setDatabaseName(
+            dialecto->NombreConexion({motor, servidor, QStringLiteral("master"), datos_.usuario, datos_.clave}));
         if (!master.open()) {
             error = master.lastError();
         } else {
@@ -389,9 +381,21 @@ QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
     return consulta;
 }
 
+bool ConBase(BaseDatos& base, const std::function<void()>& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
 qint32 BaseDatos::ContarFilasConsulta(const QString& fuente)
 {
-    const QString desde = Dialecto::EsIdentificador(fuente) ? fuente : QStringLiteral("(%1) cuenta").arg(fuente);
+    const QString desde = Dialecto::EsIdentificador(fuente) ? dialecto_->CitarIdentificador(fuente)
+                                                            : QStringLiteral("(%1) cuenta").arg(fuente);
     QSqlQuery consulta = Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + desde);
     return consulta.next() ? consulta.value(0).toInt() : 0;
 }

@@ -54,7 +54,9 @@ public:
     void ReconectarBase();
     void Cerrar();
 
-    // Flags left by the last connect call; closing clears BaseConectada.
+    // Flags left by the last connect call; closing clears BaseConectada. A
+    // database name that is no identifier is refused before anything changes:
+    // the connection open before, its data and dialect stay as they were.
     bool BaseConectada() const { return conectada_; }
     bool BaseRecienCreada() const { return recienCreada_; }
     QVariant ValorAuxiliar() const { return valorAuxiliar_; }
@@ -88,7 +90,11 @@ private:
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
+    // False, after telling the operator, for a name that is no identifier.
+    bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
+
+    friend class Transaccion;
 
     Mensajero& mensajero_;
     const FuenteTextos* textos_ = nullptr;
@@ -99,6 +105,11 @@ private:
     bool conectada_ = false;
     bool recienCreada_ = false;
     QVariant valorAuxiliar_;
+    int transacciones_ = 0; // Transaccion objects open on the connection
 };
+
+// Runs a step that reads or writes the database; a failed statement is told to
+// the operator (BaseDatos::AvisarError). False when the step failed.
+bool ConBase(BaseDatos& base, const std::function<void()>& paso);
 
 } // namespace zeplar

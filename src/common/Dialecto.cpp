@@ -7,6 +7,7 @@
 #include "common/DialectoSqlServer.h"
 
 #include <QtCore/QRegularExpression>
+#include <stdexcept>
 
 namespace zeplar {
 
@@ -26,6 +27,34 @@ QString Dialecto::AdaptarCreacion(const QString& sentencia) const
     return EnsancharClaves(sentencia, TraerAutoincremento());
 }
 
+QString Dialecto::NombreConexion(const DatosConexion& datos) const
+{
+    return datos.baseDeDatos;
+}
+
+QString Dialecto::RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const
+{
+    ExigirIdentificador(tabla);
+    ExigirIdentificador(nuevoNombre);
+    return QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+        .arg(CitarIdentificador(tabla), CitarIdentificador(nuevoNombre));
+}
+
+QString Dialecto::MarcarPunto(const QString& nombre) const
+{
+    return QStringLiteral("SAVEPOINT ") + nombre;
+}
+
+QStringList Dialecto::VolverAlPunto(const QString& nombre) const
+{
+    return {QStringLiteral("ROLLBACK TO SAVEPOINT ") + nombre, LiberarPunto(nombre)};
+}
+
+QString Dialecto::LiberarPunto(const QString& nombre) const
+{
+    return QStringLiteral("RELEASE SAVEPOINT ") + nombre;
+}
+
 QString Dialecto::CrearBaseSiFalta(const QString&) const
 {
     return {};
@@ -37,10 +66,28 @@ qint32 Dialecto::ProximoAutonumero(BaseDatos& base, const QString& tabla, const 
     return fila.next() ? ConvertirALargo(fila.value(0)) + 1 : 1;
 }
 
+QStringList Dialecto::BorrarBase(const QString&) const
+{
+    return {};
+}
+
 bool Dialecto::EsIdentificador(const QString& nombre)
 {
     static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9_]+$"));
     return patron.match(nombre).hasMatch();
+}
+
+void Dialecto::ExigirIdentificador(const QString& nombre)
+{
+    if (!EsIdentificador(nombre))
+        throw std::invalid_argument("not an identifier: " + nombre.toStdString());
+}
+
+QString Dialecto::Citar(const QString& nombre, QChar abre, QChar cierra)
+{
+    QString citado = nombre;
+    citado.replace(cierra, QString(2, cierra));
+    return abre + citado + cierra;
 }
 
 QString Dialecto::EnsancharClaves(const QString& sentencia, const QString& palabraClave)

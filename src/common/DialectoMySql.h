@@ -20,7 +20,9 @@ public:
     QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
+    bool TablasEnTransaccion() const override { return false; }
     QString CrearBaseSiFalta(const QString& nombre) const override;
+    QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
 };
 

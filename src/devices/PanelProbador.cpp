@@ -4,7 +4,6 @@
 #include "app/ComandosSistema.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
-#include "common/ConAviso.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/Sesion.h"
@@ -291,7 +290,7 @@ void PanelProbador::Cargar()
     if (Ventana* capa = Ventana::De(ventana_))
         capa->Marco()->installEventFilter(this);
     InitJoy();
-    ConAviso(entorno_.contexto.base, [this] {
+    ConBase(entorno_.contexto.base, [this] {
         RutadelSistema = ConvertirATexto(BuscarValor(entorno_.contexto.base, QStringLiteral("parubi"),
                                                      QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
                                                      QString(), {entorno_.contexto.sesion.UsuarioActual}));
@@ -386,7 +385,7 @@ void PanelProbador::LimpiarMapeoJoystick()
 void PanelProbador::CargarMapeoJoystick()
 {
     std::optional<MapaJoystick> mapa;
-    if (!ConAviso(entorno_.contexto.base, [&] { mapa = LeerMapaJoystick(entorno_.contexto.base, Id); }))
+    if (!ConBase(entorno_.contexto.base, [&] { mapa = LeerMapaJoystick(entorno_.contexto.base, Id); }))
         return;
     LimpiarMapeoJoystick();
     // The box names the model the boxes will be saved under, also before it has a row.
@@ -421,7 +420,7 @@ void PanelProbador::GuardarMapeoJoystick()
             Avisar(QStringLiteral("FotoGamepadNoGrabada"), {ruta});
         }
     }
-    if (ConAviso(entorno_.contexto.base, [&] { GrabarMapaJoystick(entorno_.contexto.base, mapa); }))
+    if (ConBase(entorno_.contexto.base, [&] { GrabarMapaJoystick(entorno_.contexto.base, mapa); }))
         fotoGuardada_ = mapa.foto;
 }
 
@@ -433,7 +432,7 @@ void PanelProbador::ReiniciarMapeos()
                                    Botones::SiNo, Icono::Pregunta);
     if (respuesta != Respuesta::Si)
         return;
-    ConAviso(entorno_.contexto.base, [this] {
+    ConBase(entorno_.contexto.base, [this] {
         ReiniciarMapasJoystick(entorno_.contexto.base, entorno_.contexto.textos, entorno_.contexto.sesion);
     });
 }

@@ -65,23 +65,13 @@ QString Ventana::Clave() const
     return opciones_.clave.isEmpty() ? formulario_->objectName() : opciones_.clave;
 }
 
-template <typename Paso>
-void Ventana::ConBase(Paso paso)
-{
-    try {
-        paso();
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-    }
-}
-
 void Ventana::Cargar()
 {
     if (cargada_)
         return;
     cargada_ = true;
     if (opciones_.proporcional) {
-        disposicion_.RegistrarDisposicion(formulario_);
+        disposicion_.RegistrarDisposicion(formulario_, diseno_);
         disposicion_.RedimensionActiva = false;
     }
     if (!contexto_.sesion.ModoCaptura)
@@ -103,7 +93,7 @@ void Ventana::Cargar()
 
 void Ventana::Descargar()
 {
-    ConBase([this] {
+    ConBase(contexto_.base, [this] {
         for (const QPointer<Grilla>& grilla : std::as_const(grillas_))
             if (grilla)
                 GuardarColumnasGrilla(contexto_.geometria, *grilla, Clave());
@@ -130,7 +120,7 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
 {
     GeometriaGuardada geometria{alto, ancho, arriba, izquierda};
     bool deGuardada = false;
-    ConBase([&] {
+    ConBase(contexto_.base, [&] {
         const std::optional<GeometriaGuardada> guardada = contexto_.geometria.Leer(Clave());
         if (!guardada)
             return;
@@ -164,7 +154,7 @@ void Ventana::GuardarFormulario()
     const QWidget* marco = Marco();
     if (!Normal(marco))
         return;
-    ConBase([&] {
+    ConBase(contexto_.base, [&] {
         contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
                                               PixelesATwips(marco->y()), PixelesATwips(marco->x())});
     });
@@ -209,7 +199,7 @@ void Ventana::ReiniciarFormulario()
 
 void Ventana::RestablecerFormulario()
 {
-    ConBase([this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
+    ConBase(contexto_.base, [this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
     if (!contexto_.Reabrir(formulario_))
         RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
 }
@@ -219,7 +209,8 @@ bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
     if (!grillas_.contains(&grilla))
         grillas_.append(&grilla);
     bool restauradas = false;
-    ConBase([&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    ConBase(contexto_.base,
+            [&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
     return restauradas;
 }
 

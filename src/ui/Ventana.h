@@ -88,10 +88,6 @@ protected:
 private:
     Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones);
     void Descargar();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    void ConBase(Paso paso);
-
     QWidget* formulario_;
     ContextoVentanas& contexto_;
     OpcionesVentana opciones_;

@@ -38,7 +38,7 @@ void PrepararEstacion(Escritorio& escritorio)
 
 } // namespace
 
-class TstFrmconstantes : public QObject {
+class PruebaFrmconstantes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmconstantes)
+QTEST_MAIN(PruebaFrmconstantes)
 #include "tst_frmconstantes.moc"

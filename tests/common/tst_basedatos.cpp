@@ -74,13 +74,36 @@ private slots:
         QVERIFY(!base.BaseConectada());
         base.ReconectarBase();
         QVERIFY(base.BaseConectada());
-        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
-        QVERIFY(!base.BaseConectada());
-        base.Conectar(datos);
-        QVERIFY(base.BaseConectada());
         prueba.mensajero().respuestas = {Respuesta::Si};
         base.ConectarMySql(kServidorCaido, QStringLiteral("torneo"), QStringLiteral("u"), QStringLiteral("c"));
         QVERIFY(!base.BaseConectada());
+        base.Conectar(datos);
+        QVERIFY(base.BaseConectada());
+    }
+
+    // A refused database name changes nothing: the connection open before keeps
+    // its data and the dialect of its engine, and goes on working.
+    void nombreRechazadoConservaConexion_data() { pruebas::AgregarMotores(); }
+    void nombreRechazadoConservaConexion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int)"));
+        const QString baseAntes = base.datos().baseDeDatos;
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
+        QCOMPARE(base.ValorAuxiliar().toInt(), 1);
+        base.ConectarSqlServer(kServidorCaido, QStringLiteral("x]; drop"), QStringLiteral("u"), QStringLiteral("c"),
+                               QStringLiteral("Sql Server 2008"));
+        QCOMPARE(prueba.mensajero().mostrados.size(), 2);
+        QVERIFY(prueba.mensajero().mostrados.at(1).texto.contains(QLatin1String("NombreBaseInvalido")));
+
+        QVERIFY(base.BaseConectada());
+        QCOMPARE(base.datos().motor, motor);
+        QCOMPARE(base.dialecto().Motor(), motor);
+        QCOMPARE(base.datos().baseDeDatos, baseAntes);
+        base.Ejecutar(QStringLiteral("insert into t (n) values (?)"), {7});
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("t")), 1);
+        QVERIFY(ExisteTabla(base, QStringLiteral("t")));
     }
 
     void archivoEnCarpetaInexistente()

@@ -105,7 +105,7 @@ public:
 
 } // namespace
 
-class TstVentana : public QObject {
+class PruebaVentana : public QObject {
     Q_OBJECT
 
 private slots:
@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVentana)
+QTEST_MAIN(PruebaVentana)
 #include "tst_ventana.moc"

@@ -25,11 +25,7 @@ QString Clave(const QString& ventana, const char* control)
 // A whole number typed in a field; anything else reads as 0.
 qint32 Entero(const QString& texto)
 {
-    try {
-        return ConvertirALargo(texto);
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
+    return ConvertirOCero(ConvertirALargo, texto);
 }
 
 } // namespace

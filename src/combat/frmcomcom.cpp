@@ -1,6 +1,7 @@
 #include "combat/frmcomcom.h"
 
 #include "app/Colocacion.h"
+#include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcompun.h"
 #include "common/BaseDatos.h"
@@ -156,7 +157,8 @@ void Seleccionar(QComboBox* combo, int indice)
 
 frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre)
     : QWidget(padre), entorno_(entorno), sonidos_(std::move(sonidos)),
-      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion)
+      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion),
+      llaves_(std::make_unique<LlavesCombate>(entorno, *this, tablero_))
 {
     setObjectName(QStringLiteral("frmcomcom"));
     setWindowTitle(QStringLiteral("Lucha"));
@@ -169,6 +171,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     opciones.proporcional = true;
     Ventana::Adjuntar(this, entorno_.contexto, opciones);
     tablero_.PonerVista(this);
+    tablero_.PonerLlaves(*llaves_);
 }
 
 frmcomcom::~frmcomcom()
@@ -658,7 +661,7 @@ void frmcomcom::Teclear(int tecla)
             TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
         return;
     case Qt::Key_F5:
-        if (tablero_.llaves().Disponible())
+        if (tablero_.llaves().TableroDisponible())
             Hacer([this] { tablero_.llaves().SiguienteCombate(); });
         return;
     case Qt::Key_F1:
@@ -862,17 +865,18 @@ void frmcomcom::MostrarBotones()
     Boton[4]->setText(Generico(e.OfreceAbandono ? "abandonar" : "llaves"));
     const bool rondas = tablero_.rondas().Disponible();
     const bool llaves = tablero_.llaves().Disponible();
+    const bool tablero = tablero_.llaves().TableroDisponible();
     const DispositivosLucha& dispositivos = tablero_.dispositivos();
     Boton[0]->setEnabled(rondas);
     Boton[1]->setEnabled(rondas && e.OfreceFin);
     Boton[2]->setEnabled(rondas && e.OfreceFin);
-    Boton[4]->setEnabled(e.OfreceAbandono || llaves);
+    Boton[4]->setEnabled(e.OfreceAbandono || tablero);
     Boton[5]->setEnabled(llaves);
     Boton[6]->setEnabled(rondas);
     Boton[7]->setEnabled(dispositivos.AjustesDisponibles());
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
-    Nueva_Llave->setEnabled(llaves);
+    Nueva_Llave->setEnabled(tablero);
     WebCam->setEnabled(tablero_.grabador().Disponible());
     Monitorear->setEnabled(dispositivos.JoysticksDisponibles());
     Dispositivo->setEnabled(dispositivos.JoysticksDisponibles());

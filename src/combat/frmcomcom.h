@@ -22,6 +22,7 @@ class CuadroTexto;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
+class LlavesCombate;
 class Sonidos;
 
 // The live sparring scoreboard of the station's area. Its rules live in a
@@ -191,6 +192,7 @@ private:
     EntornoVentanas entorno_;
     std::unique_ptr<Sonidos> sonidos_;
     TableroLucha tablero_;
+    std::unique_ptr<LlavesCombate> llaves_;
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;
     bool activando_ = false;

@@ -119,6 +119,8 @@ void frmllabus::Construir()
                                         QStringLiteral("PARA SELECCIONAR DIGITE DOBLE CLICK - PARA SALIR PRESIONE [ESC]")));
     grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its right button fits the columns: no popup menu there.
+    grilla->setContextMenuPolicy(Qt::PreventContextMenu);
     grilla->installEventFilter(this);
     grilla->viewport()->installEventFilter(this);
     connect(grilla, &Grilla::cellDoubleClicked, this, &frmllabus::ElegirLlave);
@@ -353,7 +355,11 @@ bool frmllabus::eventFilter(QObject* objeto, QEvent* evento)
                 marcador->PonerCancelar(-1);
             close();
             return true;
-        default: break;
+        default:
+            // The window moves and the grid's cursor moves too.
+            MoverConTeclas(Ventana::De(this)->Marco(), static_cast<QKeyEvent*>(evento)->key(),
+                           entorno_.contexto.principal);
+            break;
         }
     }
     if (objeto == grilla->viewport() && tipo == QEvent::MouseButtonPress) {

@@ -39,13 +39,15 @@ zeplar_instalar() {
 ZEPLAR_TRABAJOS=${ZEPLAR_JOBS:-$(nproc)}
 
 # zeplar_compilar <build folder> <build type> [targets...]
+# Further cmake options may be given in the array ZEPLAR_OPCIONES_CMAKE.
 zeplar_compilar() {
   local carpeta=$1 tipo=$2
   shift 2
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
   # Paths inside the checkout are cached relative to it, so another clone hits too.
   export CCACHE_BASEDIR=$ZEPLAR_RAIZ
-  cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" >/dev/null
+  cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \
+    ${ZEPLAR_OPCIONES_CMAKE[@]+"${ZEPLAR_OPCIONES_CMAKE[@]}"} >/dev/null
   if [ $# -gt 0 ]; then
     cmake --build "$carpeta" --parallel "$ZEPLAR_TRABAJOS" --target "$@"
   else

@@ -44,12 +44,26 @@ bool EsControl(QChar caracter)
     return caracter.unicode() <= u'\r';
 }
 
+// The text without the control characters (line breaks, tabs, zeros, ...) at its ends.
+QString SinControlesEnExtremos(const QString& texto)
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && EsControl(texto.at(fin - 1)))
+        --fin;
+    qsizetype primero = 0;
+    while (primero < fin && EsControl(texto.at(primero)))
+        ++primero;
+    return texto.mid(primero, fin - primero);
+}
+
 // The file's text with key=value set in the section.
 QString TextoConClave(const QString& texto, const QString& seccion, const QString& clave, const QString& valor)
 {
     // A leading line break lets the first line be found like the others; a
-    // trailing "[" always ends the last section.
-    const QString previo = kSalto + NormalizarSaltos(texto);
+    // trailing "[" always ends the last section. The text is searched as it is
+    // written, without control characters at its ends: a header behind the
+    // zeros a crash may leave at the start of a file is the section's header.
+    const QString previo = kSalto + NormalizarSaltos(SinControlesEnExtremos(texto));
     const QString conFin = previo + QStringLiteral("[]");
     const QString linea = clave + QLatin1Char('=') + valor;
     const QString cabecera = kSalto + QLatin1Char('[') + seccion + QStringLiteral("]\r");
@@ -76,12 +90,7 @@ QString TextoConClave(const QString& texto, const QString& seccion, const QStrin
     const QString dos = kSalto + kSalto;
     while (nuevo.contains(tres))
         nuevo.replace(tres, dos);
-    while (!nuevo.isEmpty() && EsControl(nuevo.back()))
-        nuevo.chop(1);
-    qsizetype primero = 0;
-    while (primero < nuevo.size() && EsControl(nuevo.at(primero)))
-        ++primero;
-    return nuevo.mid(primero) + kSalto;
+    return SinControlesEnExtremos(nuevo) + kSalto;
 }
 
 } // namespace

@@ -71,7 +71,8 @@ QList<Columna> ColumnasCarga(BaseDatos& base, const QString& tabla)
     return columnas;
 }
 
-// A field as the column takes it; nothing when a numeric column gets no number.
+// A field as the column takes it; nothing when a numeric column gets no number
+// or one too large for any number column.
 std::optional<QVariant> Valor(const QString& texto, const Columna& columna)
 {
     if (!columna.numerica)
@@ -85,7 +86,11 @@ std::optional<QVariant> Valor(const QString& texto, const Columna& columna)
         return QVariant(numero);
     if (!EsNumerico(cifras))
         return std::nullopt;
-    return QVariant(ConvertirADoble(cifras));
+    try {
+        return QVariant(ConvertirADoble(cifras));
+    } catch (const ErrorDesbordamiento&) {
+        return std::nullopt;
+    }
 }
 
 QList<Fila> LeerFilas(const QString& ruta, const QString& separador, const QList<Columna>& columnas)

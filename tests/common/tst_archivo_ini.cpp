@@ -76,6 +76,9 @@ private slots:
             << QByteArray("[A]\r\nx=1\r\n[B]") << "b" << "k" << "v" << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=v\r\n");
         QTest::newRow("saltos de linea sueltos") << QByteArray("[A]\nx=1\n") << "A" << "y" << "2"
                                                  << QByteArray("[A]\r\ny=2\r\nx=1\r\n");
+        QTest::newRow("ceros al principio: la cabecera tras ellos es la de la seccion")
+            << QByteArray("\0\0[A]\r\nk=viejo\r\n", 16) << "A" << "k" << "nuevo"
+            << QByteArray("[A]\r\nk=nuevo\r\n");
         QTest::newRow("Windows-1252 reescrito en UTF-8")
             << QByteArray("[A]\r\nnombre=Jos\xe9 \x80\r\n") << "A" << "ciudad" << "Asunción"
             << QByteArray("[A]\r\nciudad=Asunci\xc3\xb3n\r\nnombre=Jos\xc3\xa9 \xe2\x82\xac\r\n");

@@ -78,6 +78,10 @@ private slots:
             QTest::addRow("%s, too few fields", motor) << m << QByteArray("a;1;1\r\n\r\nb;2\r\nc;3;3\r\n") << 3 << false;
             QTest::addRow("%s, not a number", motor) << m << QByteArray("a;1;1\r\nb;2;dos\r\n") << 2 << false;
             QTest::addRow("%s, not a number in a smallint", motor) << m << QByteArray("a;1;1\r\nb;dos;2\r\n") << 2 << false;
+            QTest::addRow("%s, a number too large for a real", motor)
+                << m << QByteArray("a;1;1\r\nb;2;11e366\r\n") << 2 << false;
+            QTest::addRow("%s, a number too large for a smallint", motor)
+                << m << QByteArray("a;1;1\r\nb;-11e366;2\r\n") << 2 << false;
             QTest::addRow("%s, refused by the engine", motor)
                 << m << QByteArray("a;1;1\r\nb;2;2\r\nc; ;3\r\n") << 3 << true;
         }

@@ -1,5 +1,6 @@
 #include "VentanasPrograma.h"
 
+#include "brackets/RegistroLlaves.h"
 #include "catalogues/RegistroCatalogos.h"
 #include "combat/RegistroCombate.h"
 #include "devices/RegistroDispositivos.h"
@@ -10,6 +11,7 @@ void RegistrarVentanasPrograma()
 {
     // One call per library above the main window's, lowest first.
     RegistrarVentanasDispositivos();
+    RegistrarVentanasLlaves();
     RegistrarVentanasCatalogos();
     RegistrarVentanasCombate();
 }

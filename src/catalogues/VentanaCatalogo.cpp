@@ -13,6 +13,7 @@
 #include "ui/ColumnasGrilla.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Grilla.h"
+#include "ui/MovimientoTeclas.h"
 #include "ui/ProgresoLista.h"
 #include "ui/Traduccion.h"
 #include "ui/Ventana.h"
@@ -35,9 +36,6 @@ namespace {
 constexpr int kArribaGrilla = 375;
 constexpr int kMargenProgreso = 120;
 constexpr int kMargenModalidades = 1250;
-constexpr int kPasoTeclas = 100;
-constexpr int kMasAllaDelPrincipal = 600;
-constexpr int kArribaFin = 690;
 const QString kGenerico = QStringLiteral("Generic");
 
 struct EntradaMenu {
@@ -328,20 +326,7 @@ void VentanaCatalogo::Alinear()
 
 void VentanaCatalogo::MoverVentana(int tecla)
 {
-    QWidget* marco = Ventana::De(this)->Marco();
-    const int paso = TwipsAPixeles(kPasoTeclas);
-    switch (tecla) {
-    case Qt::Key_Right: marco->move(marco->x() + paso, marco->y()); break;
-    case Qt::Key_Left: marco->move(marco->x() - paso, marco->y()); break;
-    case Qt::Key_Down: marco->move(marco->x(), marco->y() + paso); break;
-    case Qt::Key_Up: marco->move(marco->x(), marco->y() - paso); break;
-    case Qt::Key_Home: marco->move(0, 0); break;
-    case Qt::Key_End:
-        if (const VentanaPrincipal* principal = entorno_.contexto.principal)
-            marco->move(principal->AnchoExterior() + TwipsAPixeles(kMasAllaDelPrincipal), TwipsAPixeles(kArribaFin));
-        break;
-    default: break;
-    }
+    MoverConTeclas(Ventana::De(this)->Marco(), tecla, entorno_.contexto.principal);
 }
 
 bool VentanaCatalogo::eventFilter(QObject* objeto, QEvent* evento)

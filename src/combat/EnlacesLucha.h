@@ -34,7 +34,10 @@ class LlavesLucha {
 public:
     virtual ~LlavesLucha() = default;
 
+    // The bracket search, the categories button and the names.
     virtual bool Disponible() const { return false; }
+    // The bracket board, for the next bout (SiguienteCombate).
+    virtual bool TableroDisponible() const { return false; }
     // Restores the station's last bracket, group and category text.
     virtual void CargarUltimaLlave() {}
     // Opens the bracket board for the next bout of the current bracket.

@@ -200,9 +200,14 @@ void TableroLucha::BuscarLlave()
     if (e_.Cancelar == -1)
         return;
     e_.Llave = EnteroOCero(e_.Temp);
+    NombrarCategoria();
+    llaves_->SiguienteCombate();
+}
+
+void TableroLucha::NombrarCategoria()
+{
     e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
                 TraerCampo(base_, QStringLiteral("maecdc"), QStringLiteral("cdcnom"), QStringLiteral("cdccod"), e_.Llave);
-    llaves_->SiguienteCombate();
 }
 
 // ---- Area rules ----

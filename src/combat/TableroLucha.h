@@ -90,6 +90,9 @@ public:
     void Descargar();
     // F1: the bracket search, then that bracket's next bout.
     void BuscarLlave();
+    // TxtCat: the bracket number right-aligned in three characters, "-" and
+    // its category's name (none when no category has that code).
+    void NombrarCategoria();
 
     // ---- Area rules ----
     void CargarAreaLucha();

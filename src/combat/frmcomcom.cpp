@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "combat/DispositivosVentanaLucha.h"
+#include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcompun.h"
 #include "common/BaseDatos.h"
@@ -158,7 +159,8 @@ void Seleccionar(QComboBox* combo, int indice)
 
 frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre)
     : QWidget(padre), entorno_(entorno), sonidos_(std::move(sonidos)),
-      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion)
+      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion),
+      llaves_(std::make_unique<LlavesCombate>(entorno, *this, tablero_))
 {
     setObjectName(QStringLiteral("frmcomcom"));
     setWindowTitle(QStringLiteral("Lucha"));
@@ -173,6 +175,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     opciones.proporcional = true;
     Ventana::Adjuntar(this, entorno_.contexto, opciones);
     tablero_.PonerVista(this);
+    tablero_.PonerLlaves(*llaves_);
 }
 
 frmcomcom::~frmcomcom()
@@ -667,7 +670,7 @@ void frmcomcom::Teclear(int tecla)
             TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
         return;
     case Qt::Key_F5:
-        if (tablero_.llaves().Disponible())
+        if (tablero_.llaves().TableroDisponible())
             Hacer([this] { tablero_.llaves().SiguienteCombate(); });
         return;
     case Qt::Key_F1:
@@ -871,19 +874,20 @@ void frmcomcom::MostrarBotones()
     Boton[4]->setText(Generico(e.OfreceAbandono ? "abandonar" : "llaves"));
     const bool rondas = tablero_.rondas().Disponible();
     const bool llaves = tablero_.llaves().Disponible();
+    const bool tablero = tablero_.llaves().TableroDisponible();
     const DispositivosLucha& dispositivos = tablero_.dispositivos();
     // Monitoring leaves only what shows the judges' inputs and the reset.
     const bool libre = !e.Monitoreo;
     Boton[0]->setEnabled(rondas && libre);
     Boton[1]->setEnabled(rondas && e.OfreceFin);
     Boton[2]->setEnabled(rondas && e.OfreceFin);
-    Boton[4]->setEnabled((e.OfreceAbandono || llaves) && libre);
+    Boton[4]->setEnabled((e.OfreceAbandono || tablero) && libre);
     Boton[5]->setEnabled(llaves && libre);
     Boton[6]->setEnabled(rondas && libre);
     Boton[7]->setEnabled(dispositivos.AjustesDisponibles() && libre);
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
-    Nueva_Llave->setEnabled(llaves);
+    Nueva_Llave->setEnabled(tablero);
     WebCam->setEnabled(tablero_.grabador().Disponible());
     Monitorear->setEnabled(dispositivos.JoysticksDisponibles());
     Dispositivo->setEnabled(dispositivos.JoysticksDisponibles());

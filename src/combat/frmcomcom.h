@@ -23,6 +23,7 @@ class DispositivosVentanaLucha;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
+class LlavesCombate;
 class Sonidos;
 
 // The live sparring scoreboard of the station's area. Its rules live in a
@@ -195,6 +196,7 @@ private:
     std::unique_ptr<Sonidos> sonidos_;
     TableroLucha tablero_;
     DispositivosVentanaLucha* dispositivos_ = nullptr;
+    std::unique_ptr<LlavesCombate> llaves_;
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;
     bool activando_ = false;

@@ -1,6 +1,7 @@
 #include "common/Dialecto.h"
 
 #include "common/BaseDatos.h"
+#include "common/Conversiones.h"
 #include "common/DialectoAccess.h"
 #include "common/DialectoMySql.h"
 #include "common/DialectoSqlServer.h"
@@ -57,6 +58,12 @@ QString Dialecto::LiberarPunto(const QString& nombre) const
 QString Dialecto::CrearBaseSiFalta(const QString&) const
 {
     return {};
+}
+
+qint32 Dialecto::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const
+{
+    QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(columnaClave, tabla));
+    return fila.next() ? ConvertirALargo(fila.value(0)) + 1 : 1;
 }
 
 QStringList Dialecto::BorrarBase(const QString&) const

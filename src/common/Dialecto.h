@@ -55,6 +55,10 @@ public:
     // The characters a text column holds, from the length the driver reports.
     virtual int LargoDeTexto(int largoInformado) const { return largoInformado; }
     virtual QString OrdenAleatorio() const = 0;
+    // The key the next row of a table will get from its auto-number column: the
+    // highest key plus 1 (1 for an empty table). Table and column are the
+    // program's own names. Throws ErrorBase.
+    virtual qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const;
     // True when one INSERT may carry several rows ("VALUES (...), (...)").
     virtual bool InsertaVariasFilas() const { return true; }
     // True when creating, renaming and dropping tables are part of the open

@@ -1,6 +1,7 @@
 #include "common/DialectoMySql.h"
 
 #include "common/BaseDatos.h"
+#include "common/Conversiones.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -23,6 +24,14 @@ bool DialectoMySql::ExisteTabla(BaseDatos& base, const QString& tabla) const
     } catch (const ErrorBase&) {
         return false;
     }
+}
+
+qint32 DialectoMySql::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString&) const
+{
+    QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES "
+                                                  "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"),
+                                   {base.datos().baseDeDatos, tabla});
+    return fila.next() ? ConvertirALargo(fila.value(0)) : 1;
 }
 
 QString DialectoMySql::NombreCompleto(const QString& apellido, const QString& nombres) const

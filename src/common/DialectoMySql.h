@@ -18,6 +18,8 @@ public:
     // character set it talks to the server in: four bytes a character.
     int LargoDeTexto(int largoInformado) const override { return largoInformado / 4; }
     QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
+    // The table's own counter, which does not go back when its last rows are deleted.
+    qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
     QString CrearBaseSiFalta(const QString& nombre) const override;
     QStringList BorrarBase(const QString& nombre) const override;

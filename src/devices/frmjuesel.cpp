@@ -10,9 +10,9 @@
 #include "ui/ColumnasGrilla.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Grilla.h"
+#include "ui/MovimientoTeclas.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
-#include "ui/VentanaPrincipal.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 11640;
 constexpr int kAltoDiseno = 6240;
-constexpr int kPaso = 100;
 constexpr int kColumnas = 5;
 constexpr int kColumnaClave = 4;
 
@@ -163,41 +162,17 @@ void frmjuesel::resizeEvent(QResizeEvent* evento)
         grilla->setGeometry(rect());
 }
 
-void frmjuesel::Mover(int dx, int dy)
-{
-    QWidget* marco = Ventana::De(this)->Marco();
-    marco->move(marco->pos() + QPoint(TwipsAPixeles(dx), TwipsAPixeles(dy)));
-}
-
-void frmjuesel::MoverA(int izquierda, int arriba)
-{
-    Ventana::De(this)->Marco()->move(TwipsAPixeles(izquierda), TwipsAPixeles(arriba));
-}
-
 bool frmjuesel::eventFilter(QObject* objeto, QEvent* evento)
 {
     // A key the grid passed on reaches the window too: it was handled there.
     if (evento->type() == QEvent::KeyPress && (objeto == grilla || (objeto == this && !grilla->hasFocus()))) {
-        switch (static_cast<QKeyEvent*>(evento)->key()) {
-        case Qt::Key_Left: Mover(-kPaso, 0); break;
-        case Qt::Key_Right: Mover(kPaso, 0); break;
-        case Qt::Key_Up: Mover(0, -kPaso); break;
-        case Qt::Key_Down: Mover(0, kPaso); break;
-        case Qt::Key_Home: MoverA(0, 0); return true;
-        case Qt::Key_End: {
-            const int ancho = entorno_.contexto.principal
-                                  ? PixelesATwips(entorno_.contexto.principal->AnchoExterior())
-                                  : 0;
-            MoverA(ancho + 600, 690);
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        // The arrows move the grid's cursor too; Home and End go no further.
+        if (MoverConTeclas(Ventana::De(this)->Marco(), tecla, entorno_.contexto.principal))
+            return tecla == Qt::Key_Home || tecla == Qt::Key_End;
+        if (tecla == Qt::Key_Delete && objeto == grilla) {
+            BorrarSeleccionados();
             return true;
-        }
-        case Qt::Key_Delete:
-            if (objeto == grilla) {
-                BorrarSeleccionados();
-                return true;
-            }
-            break;
-        default: break;
         }
         return false;
     }

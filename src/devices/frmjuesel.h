@@ -35,8 +35,6 @@ private:
     void ConfigurarGrillaTerminales();
     void BorrarSeleccionados();
     void AjustarYGuardarColumnas();
-    void Mover(int dx, int dy);
-    void MoverA(int izquierda, int arriba);
 
     EntornoVentanas entorno_;
     bool columnasRestauradas_ = false;

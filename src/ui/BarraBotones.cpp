@@ -1,7 +1,9 @@
 #include "ui/BarraBotones.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
 
 namespace zeplar {
 
@@ -37,7 +39,22 @@ QAction* BarraBotones::AgregarBoton(int id, const QString& texto, const QIcon& i
 {
     QAction* accion = addAction(imagen, texto);
     accion->setData(id);
+    if (QWidget* boton = widgetForAction(accion))
+        boton->installEventFilter(this);
     return accion;
+}
+
+bool BarraBotones::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::ContextMenu)
+        return QToolBar::eventFilter(objeto, evento);
+    const auto* boton = qobject_cast<QToolButton*>(objeto);
+    const QAction* accion = boton ? boton->defaultAction() : nullptr;
+    if (!accion || !accion->data().isValid())
+        return QToolBar::eventFilter(objeto, evento);
+    evento->accept();
+    emit botonSecundario(accion->data().toInt());
+    return true;
 }
 
 QAction* BarraBotones::Boton(int id) const

@@ -30,7 +30,9 @@ constexpr int BotonSalirLista = 11;
 constexpr int AltoAyuda = 7380;
 constexpr int AnchoAyuda = 11805;
 
-// A toolbar whose buttons carry their ids (QAction::data) and report them.
+// A toolbar whose buttons carry their ids (QAction::data) and report them: a
+// click, and the second event of a button, a right click on it (or the menu
+// key), which a button raises enabled or not and which opens no popup menu.
 class BarraBotones : public QToolBar {
     Q_OBJECT
 public:
@@ -42,6 +44,10 @@ public:
 
 signals:
     void botonPulsado(int id);
+    void botonSecundario(int id);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 // The six buttons of the list toolbar (TbList) under their icons, each at the

@@ -158,16 +158,34 @@ int Grilla::RowHeight(int fila) const
     return PixelesATwips(fila < Rows() ? rowHeight(Interna(fila)) : verticalHeader()->defaultSectionSize());
 }
 
-void Grilla::setCellBackColor(int fila, int columna, ColorVB color)
+QTableWidgetItem* Grilla::CeldaDatos(int fila, int columna)
 {
     if (!EsFilaDatos(fila) || columna < 0 || columna >= columnCount())
-        return;
+        return nullptr;
     QTableWidgetItem* celda = item(Interna(fila), columna);
     if (!celda) {
         celda = new QTableWidgetItem;
         setItem(Interna(fila), columna, celda);
     }
-    celda->setBackground(ColorDesdeVB(color, palette()));
+    return celda;
+}
+
+void Grilla::setCellBackColor(int fila, int columna, ColorVB color)
+{
+    if (QTableWidgetItem* celda = CeldaDatos(fila, columna))
+        celda->setBackground(ColorDesdeVB(color, palette()));
+}
+
+void Grilla::setCellForeColor(int fila, int columna, ColorVB color)
+{
+    if (QTableWidgetItem* celda = CeldaDatos(fila, columna))
+        celda->setForeground(ColorDesdeVB(color, palette()));
+}
+
+void Grilla::setCellAlignment(int fila, int columna, Qt::Alignment alineacion)
+{
+    if (QTableWidgetItem* celda = CeldaDatos(fila, columna))
+        celda->setTextAlignment(alineacion);
 }
 
 QColor Grilla::CellBackColor(int fila, int columna) const

@@ -61,9 +61,13 @@ public:
 
     void setCellBackColor(int fila, int columna, ColorVB color);
     QColor CellBackColor(int fila, int columna) const;
+    void setCellForeColor(int fila, int columna, ColorVB color);
+    void setCellAlignment(int fila, int columna, Qt::Alignment alineacion);
 
 private:
     int Interna(int fila) const { return fila - filasFijas_; }
+    // The item of a data cell, made when missing; none outside the data rows.
+    QTableWidgetItem* CeldaDatos(int fila, int columna);
     int OtroExtremo(bool filas) const;
 
     int filasFijas_ = 1;

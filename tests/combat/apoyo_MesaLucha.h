@@ -130,6 +130,7 @@ public:
 class LlavesDePrueba : public LlavesLucha {
 public:
     bool Disponible() const override { return true; }
+    bool TableroDisponible() const override { return true; }
     void SiguienteCombate() override { llamadas << QStringLiteral("siguiente"); }
     qint16 ContarCompetidores(qint16, qint16) override { return competidores; }
     void CargarUltimaLlave() override { llamadas << QStringLiteral("ultima"); }

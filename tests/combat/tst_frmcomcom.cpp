@@ -1,16 +1,21 @@
 #include "apoyo_EscritorioLucha.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "brackets/frmcompetidor.h"
+#include "brackets/frmllabus.h"
 #include "combat/RegistroCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcompun.h"
 #include "common/ParametrosUsuario.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
 #include "ui/EdicionNumerica.h"
 #include "ui/Framej.h"
+#include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
 
 #include <QtCore/QPointer>
@@ -338,6 +343,83 @@ private slots:
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'advertencia'")), 1);
         QCOMPARE(Cuenta(base, QStringLiteral("color = 2")), 1);
         QCOMPARE(v->R1p[0]->text(), QStringLiteral("20"));
+    }
+    // The categories button finds a bracket and shows the one picked; F1 shows
+    // the bracket number picked; without any category the search does not open.
+    void buscarLlave_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("como");
+        for (const QString& motor : {QStringLiteral("Access"), QStringLiteral("MySql")}) {
+            QTest::addRow("%s categories button", qPrintable(motor)) << motor << "boton";
+            QTest::addRow("%s F1", qPrintable(motor)) << motor << "f1";
+            QTest::addRow("%s Esc", qPrintable(motor)) << motor << "esc";
+            QTest::addRow("%s no category", qPrintable(motor)) << motor << "sin categorias";
+        }
+    }
+    void buscarLlave()
+    {
+        QFETCH(QString, como);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.base;
+        Creacion creacion(base, escritorio.textos, escritorio.sesion);
+        for (auto creador : {CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor, CrearTablaMovdll})
+            creador(creacion);
+        if (como != QLatin1String("sin categorias"))
+            base.Ejecutar(QStringLiteral("insert into maecdc (cdccod, cdcsex, cdcgr1, cdcgr2, cdced1, cdced2, cdcpe1, "
+                                         "cdcpe2, cdcpro, cdcgrp, cdcsum, cdcnom) values (4, 'MASCULINO', 1, 10, 10, "
+                                         "12, 0, 99, 'N', 0, 2, 'D''ORO')"));
+        base.Ejecutar(QStringLiteral("insert into movtor (torcod, torsoc, torayn, torcdc, torgrl, torord, torlla, "
+                                     "torclu) values (0, 0, 'A', 4, 2, 1, 1, 'SI')"));
+        frmcomcom* v = escritorio.Abrir();
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QVERIFY(v->Boton[5]->isEnabled());
+        QVERIFY(!v->Nueva_Llave->isEnabled());
+        bool visto = false;
+        if (como != QLatin1String("sin categorias"))
+            EnDialogo<frmllabus>([&](frmllabus& dialogo) {
+                visto = true;
+                QTRY_VERIFY(dialogo.HayDatos());
+                QCOMPARE(dialogo.grilla->TextMatrix(2, 2), QStringLiteral("D'ORO"));
+                dialogo.grilla->setRow(2);
+                QTest::keyClick(dialogo.grilla, como == QLatin1String("esc") ? Qt::Key_Escape : Qt::Key_Return);
+            });
+        if (como == QLatin1String("f1"))
+            QTest::keyClick(v, Qt::Key_F1);
+        else
+            QTest::mouseClick(v->Boton[5], Qt::LeftButton);
+
+        QCOMPARE(visto, como != QLatin1String("sin categorias"));
+        QVERIFY(!QApplication::activeModalWidget());
+        if (!visto) {
+            QCOMPARE(escritorio.mensajero.mostrados.last().texto,
+                     escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha08")));
+        }
+        const bool elegida = como == QLatin1String("boton") || como == QLatin1String("f1");
+        QCOMPARE(v->tablero().estado().Cancelar, qint16(elegida ? 0 : -1));
+        QCOMPARE(v->LlaveNumero->value(), elegida ? 4.0 : 1.0);
+        QCOMPARE(v->GrupoNumero->value(), como == QLatin1String("boton") ? 2.0 : 1.0);
+        QCOMPARE(v->TxtCatCuadro->text(), elegida ? QStringLiteral("  4-D'ORO") : QStringLiteral("  1-"));
+    }
+
+    // A click on a competitor types the name shown on the button.
+    void nombreCompetidor_data() { AgregarMotores(); }
+    void nombreCompetidor()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmcomcom* v = escritorio.Abrir();
+        EnDialogo<frmcompetidor>([](frmcompetidor& dialogo) {
+            QCOMPARE(dialogo.Nombre->text(), QStringLiteral("AZUL 1"));
+            dialogo.Nombre->setText(QStringLiteral("RIVAS ELENA"));
+            QTest::mouseClick(dialogo.CmdAceptar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->CompetidorAzulBoton, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(v->CompetidorAzulBoton->text(), QStringLiteral("RIVAS ELENA"));
+        QCOMPARE(v->tablero().estado().CompetidorAzul, QStringLiteral("RIVAS ELENA"));
     }
 };
 

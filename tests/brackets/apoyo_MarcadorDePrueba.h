@@ -1,0 +1,51 @@
+#pragma once
+
+#include "brackets/Marcador.h"
+
+#include <QtWidgets/QWidget>
+
+namespace zeplar::pruebas {
+
+// A scoreboard that keeps what the bracket windows write into it.
+class MarcadorDePrueba : public QWidget, public Marcador {
+public:
+    QWidget* VentanaMarcador() override { return this; }
+    QString TipoCompetencia() const override { return tipo; }
+    qint16 Area() const override { return 1; }
+    QString CompetidorRojo() const override { return rojo; }
+    QString CompetidorAzul() const override { return azul; }
+    void PonerCompetidorRojo(const QString& nombre) override { rojo = nombre; }
+    void PonerCompetidorAzul(const QString& nombre) override { azul = nombre; }
+    qint16 Llave() const override { return llave; }
+    void PonerLlave(qint16 valor) override { llave = valor; }
+    qint16 Grupo() const override { return grupo; }
+    void PonerGrupo(qint16 valor) override { grupo = valor; }
+    qint16 Instancia() const override { return 0; }
+    void PonerInstancia(qint16) override {}
+    bool Final() const override { return false; }
+    void PonerFinal(bool) override {}
+    QString TxtCat() const override { return {}; }
+    void PonerTxtCat(const QString&) override {}
+    qint16 Cancelar() const override { return cancelar; }
+    void PonerCancelar(qint16 valor) override { cancelar = valor; }
+    QString Temp() const override { return temp; }
+    void PonerTemp(const QString& texto) override { temp = texto; }
+    QString Nom_Pre() const override { return {}; }
+    QString Nom_Arb() const override { return {}; }
+    qint16 SistemadeLucha() const override { return 1; }
+    qint32 Registro() const override { return 0; }
+    void PonerRegistro(qint32) override {}
+    void Cargar_Imagen(qint16) override {}
+    bool TvEncendida() const override { return false; }
+    void ColorearExtendida(bool) override {}
+
+    QString tipo = QStringLiteral("C");
+    QString rojo = QStringLiteral("ROJO 1");
+    QString azul = QStringLiteral("AZUL 1");
+    qint16 llave = 0;
+    qint16 grupo = 0;
+    qint16 cancelar = 0;
+    QString temp = QStringLiteral("C");
+};
+
+} // namespace zeplar::pruebas

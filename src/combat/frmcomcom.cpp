@@ -2,7 +2,9 @@
 
 #include "app/Colocacion.h"
 #include "combat/frmcolorselect.h"
+#include "combat/RondasTablero.h"
 #include "combat/frmcompun.h"
+#include "combat/frmcronometro.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -164,6 +166,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
+    ConectarRondas();
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
     opciones.proporcional = true;
@@ -472,7 +475,6 @@ void frmcomcom::Conectar()
     clic(Boton[7], [this] { tablero_.AjustesArea(); });
     clic(SoundOnOff, [this] { tablero_.AlternarSonidoFin(); });
     clic(Nueva_Llave, [this] { tablero_.llaves().SiguienteCombate(); });
-    clic(Boton[5], [this] { tablero_.llaves().Categorias(); });
     clic(CompetidorRojoBoton, [this] {
         if (!tablero_.estado().Start)
             tablero_.llaves().EditarCompetidor(1);
@@ -512,8 +514,7 @@ void frmcomcom::Conectar()
     }
 }
 
-template <typename Accion>
-void frmcomcom::Hacer(Accion accion)
+void frmcomcom::Hacer(const std::function<void()>& accion)
 {
     try {
         accion();
@@ -612,7 +613,7 @@ void frmcomcom::closeEvent(QCloseEvent* evento)
     }
     if (cargada_)
         tablero_.Descargar();
-    for (QTimer* reloj : {Timer4, TimerA, TimerT})
+    for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     evento->accept();
 }
@@ -711,6 +712,8 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
+    if (FiltrarRondas(objeto, evento))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -741,6 +744,7 @@ void frmcomcom::MostrarEstado()
     MostrarMarcos();
     MostrarContadores();
     MostrarBotones();
+    MostrarRondas();
 }
 
 void frmcomcom::MostrarSelectores()

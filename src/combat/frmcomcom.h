@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -19,6 +20,9 @@ namespace zeplar {
 
 class BotonColor;
 class CuadroTexto;
+class EsperaVentana;
+class RondasTablero;
+class TiempoMonotono;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
@@ -38,6 +42,7 @@ public:
     static frmcomcom* Mostrar(const EntornoVentanas& entorno);
 
     TableroLucha& tablero() { return tablero_; }
+    RondasTablero& rondas() { return *rondas_; }
     // Shows the state as it stands.
     void MostrarEstado();
     // What the timers run: the one-second tick (Timer4), the idle tick between
@@ -155,6 +160,7 @@ public:
     QTimer* Timer4;
     QTimer* TimerA;
     QTimer* TimerT;
+    QTimer* Tcron; // the round clock: fires at its next whole second
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -171,6 +177,12 @@ private:
     void ConstruirBarras();
     void Conectar();
     void Cargar();
+    // Rounds, clock, stored bouts and pictures (frmcomcomRondas.cpp).
+    void ConectarRondas();
+    void MostrarRondas();
+    bool FiltrarRondas(QObject* objeto, QEvent* evento);
+    void AjustarReloj();
+    void ElegirImagen(qint16 color);
     void LlenarSelectores();
     void RotularBotonesLucha();
     void AplicarColoresLucha();
@@ -180,8 +192,7 @@ private:
     void MostrarMarcos();
     void MostrarContadores();
     // Runs an event's work on the rules; a database failure is told; the state is shown after.
-    template <typename Accion>
-    void Hacer(Accion accion);
+    void Hacer(const std::function<void()>& accion);
     void AbrirPuntajeManual(qint16 color);
     void ActivarLuego();
     void CerrarPorInactividad();
@@ -191,6 +202,10 @@ private:
     EntornoVentanas entorno_;
     std::unique_ptr<Sonidos> sonidos_;
     TableroLucha tablero_;
+    std::unique_ptr<TiempoMonotono> tiempo_;
+    std::unique_ptr<EsperaVentana> espera_;
+    std::unique_ptr<RondasTablero> rondas_;
+    std::array<QString, 2> imagenMostrada_; // the picture files the boxes show
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;
     bool activando_ = false;

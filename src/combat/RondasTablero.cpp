@@ -228,20 +228,18 @@ void RondasTablero::AbrirRound()
 
 void RondasTablero::PresetReloj()
 {
+    // A bout loaded back goes on from the clock it shows (set at the end of the start).
+    const bool preset = !e_.RecuperandoCombate;
     if (e_.KontEmpate < 1) {
         if (e_.Ronda == 2 && e_.Final) {
             e_.Duracion = Tiempo(e_.Minf, e_.SegF);
-        } else if (!e_.Final && !e_.RecuperandoCombate) {
+        } else if (!e_.Final && preset) {
             t_.CargarAreaLucha();
             SeguirNombresAutomaticos();
         }
         // A final's third round goes on from the clock round 2 left.
-        if (!(e_.Final && e_.Ronda > 2) && e_.Cuenta == QLatin1String("R"))
-            reloj_.Poner(SegundosDeTexto(e_.Duracion));
-        else if (!(e_.Final && e_.Ronda > 2))
-            reloj_.Poner(0);
-        else
-            reloj_.Poner(e_.Cronometro);
+        if (preset && !(e_.Final && e_.Ronda > 2))
+            reloj_.Poner(e_.Cuenta == QLatin1String("R") ? SegundosDeTexto(e_.Duracion) : 0);
         return;
     }
     if (e_.KontEmpate == e_.RondasDesempate && e_.Cuenta == QLatin1String("R"))
@@ -253,7 +251,8 @@ void RondasTablero::PresetReloj()
     } else {
         e_.Duracion = Tiempo(e_.MinE, e_.SegE);
     }
-    reloj_.Poner(SegundosDeTexto(e_.Duracion));
+    if (preset)
+        reloj_.Poner(SegundosDeTexto(e_.Duracion));
 }
 
 void RondasTablero::SeguirNombresAutomaticos()

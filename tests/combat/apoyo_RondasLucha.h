@@ -3,6 +3,7 @@
 #include "apoyo_MesaLucha.h"
 #include "combat/RelojMarcha.h"
 #include "combat/RondasTablero.h"
+#include "common/ParametrosUsuario.h"
 
 #include <QtCore/QStringList>
 

@@ -1,5 +1,8 @@
 #include "apoyo_RondasLucha.h"
 #include "combat/ActaCombate.h"
+#include "combat/ReglasArea.h"
+
+#include <cstdio>
 
 #include <QtTest/QTest>
 
@@ -381,6 +384,63 @@ private slots:
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movtemp where tmpkey like 'Tiempo medico%'"))
                      .toInt(),
                  0);
+    }
+
+    // Two stations on areas 1 and 2 prepare their bouts together, so both draw
+    // the same number; each bout still ends in its own row with its own figures.
+    void dosAreasMismoNumero_data() { AgregarMotores(); }
+    void dosAreasMismoNumero()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas uno(prueba);
+        uno.base.Ejecutar(QStringLiteral("insert into maeparusu (parcod, parare, parcta, partdm, parmod) "
+                                         "values (2, 2, 'Regresiva', 0, 0)"));
+        MensajeroDePrueba mensajero;
+        BaseDatos conexion(mensajero);
+        conexion.Conectar(prueba.base().datos());
+        QVERIFY(conexion.BaseConectada());
+        Sesion sesion;
+        sesion.UsuarioActual = 2;
+        TextosEspanol textos;
+        SonidosDePrueba sonidos;
+        EsperaDePrueba espera;
+        TableroLucha tablero(conexion, textos, mensajero, sonidos, sesion);
+        RondasTablero dos(tablero, sonidos, textos, sesion, uno.tiempo, espera);
+        tablero.PonerRondas(dos);
+        AreaLucha(conexion, textos, 2).LeerReglas(2);
+        conexion.Ejecutar(QStringLiteral("update maeare set arekjl = 3, areju1 = 'x', areju2 = 'y', areju3 = 'z', "
+                                         "arenj1 = 'X', arenj2 = 'Y', arenj3 = 'Z', arernd = 1, arerde = 0 "
+                                         "where arenum = 2"));
+        int bouts = 0, colisiones = 0;
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            uno.tablero.Cargar();
+            tablero.Cargar();
+            QCOMPARE(tablero.estado().Area, qint16(2));
+            uno.juego.PulsarBoton1();
+            dos.PulsarBoton1();
+            const qint32 numero = uno.e().Control;
+            QCOMPARE(tablero.estado().Control, numero);
+            uno.tablero.Tic();
+            tablero.Tic();
+            uno.Todos(1);
+            for (const char* juez : {"x", "y", "z"})
+                tablero.RegistrarFalloLucha(operacion::sumar, QLatin1String(juez), 2, 1, 2, 2);
+            uno.juego.PulsarBoton1();
+            dos.PulsarBoton1();
+            bouts += 2;
+            const auto fila = [&](int area, const char* columna) {
+                return PrimerValor(uno.base,
+                                   QStringLiteral("select ") + QLatin1String(columna) +
+                                       QStringLiteral(" from movcom where comnco = ? and comare = ?"),
+                                   {numero, area});
+            };
+            if (fila(1, "comtfr").toInt() != 3 || fila(2, "comtfa").toInt() != 3 || fila(1, "comju1") != "Ana" ||
+                fila(2, "comju1") != "X" || fila(1, "comrec") != "F100" || fila(2, "comrec") != "F100")
+                ++colisiones;
+        }
+        QCOMPARE(PrimerValor(uno.base, QStringLiteral("select count(*) from movcom")).toInt(), bouts);
+        std::printf("R5: %d bouts, %d collisions\n", bouts, colisiones);
+        QCOMPARE(colisiones, 0);
     }
 };
 

@@ -338,7 +338,9 @@ void RondasTablero::FinalizarRound()
 
     t_.ActualizarFalloLucha();
     const bool empate = e_.ffallo == e_.palabras.txtemp;
-    const bool empateAgotado = empate && e_.KontEmpate == e_.RondasDesempate;
+    // Asked only after the last regular round: a tie after an earlier round just
+    // leads to the rest before the next one.
+    const bool empateAgotado = empate && e_.KontEmpate == e_.RondasDesempate && e_.Ronda == e_.Rondas;
     if (empateAgotado &&
         t_.Preguntar(QStringLiteral("MensajeLucha20"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si) {
         // The round stays open as it was.

@@ -1,7 +1,8 @@
 // A station that runs one sparring bout of area 1 and can be killed at any
 // moment: started again, it goes on with the bout it finds running. Each input
 // is written to the log once the database has it ("IN judge colour"), and the
-// log tells how the bout began ("START", "RECOVERED") and ended ("END").
+// log tells how the bout began ("START", "RECOVERED") and ended ("ENDING"
+// before its last tally, "END").
 // Usage: combat_hijo_lucha engine server database user log inputs (password in ZEPLAR_HIJO_CLAVE)
 
 #include "combat/ActaCombate.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     QFile registro(a[5]);
     const QByteArray hecho = registro.open(QIODevice::ReadOnly) ? registro.readAll() : QByteArray();
     registro.close();
-    if (hecho.contains("END"))
+    if (hecho.contains("\nEND\n"))
         return 0;
     if (!registro.open(QIODevice::Append))
         return 2;
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
     int hechas = int(hecho.count("IN "));
     const int entradas = a[6].toInt();
     const EstadoLucha& e = tablero.estado();
-    while (hechas < entradas) {
+    while (hechas < entradas && e.Start) {
         const QString juez = QString::number(hechas % 2 + 1);
         const qint16 color = qint16(hechas / 2 % 2 + 1);
         tablero.RegistrarFalloLucha(operacion::sumar, juez, 1, e.Ronda, color, 1);
@@ -115,8 +116,12 @@ int main(int argc, char** argv)
             tablero.Tic();
         QThread::msleep(10);
     }
+    // The phones stop before the last tally.
+    anotar(QStringLiteral("ENDING"));
+    QThread::msleep(300);
     tablero.Tic();
-    rondas.PulsarBoton1();
+    if (e.Start)
+        rondas.PulsarBoton1();
     anotar(QStringLiteral("END"));
     return 0;
 }

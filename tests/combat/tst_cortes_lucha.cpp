@@ -42,7 +42,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaLucha mesa(prueba);
         mesa.Area(QStringLiteral("arekjl = 3, areju1 = '1', areju2 = '2', areju3 = '3', arenj1 = 'A', arenj2 = 'B', "
-                                 "arenj3 = 'C', arernd = 1, arerde = 0, areffa = 0"));
+                                 "arenj3 = 'C', arernd = 1, arerde = 0, arefpo = 0, areffa = 0"));
         BaseDatos& base = mesa.base;
         const int cortes = qEnvironmentVariableIsSet("ZEPLAR_CORTES") ? qEnvironmentVariableIntValue("ZEPLAR_CORTES") : 5;
         const quint32 semilla = qEnvironmentVariableIsSet("ZEPLAR_SEMILLA")
@@ -67,7 +67,7 @@ private slots:
         QStringList momentos;
         QElapsedTimer reloj;
         reloj.start();
-        while (!Leer(registro).contains("END")) {
+        while (!Leer(registro).contains("\nEND\n")) {
             QProcess proceso;
             lanzar(proceso);
             // Kill it at a random moment of the bout (after a random number of its
@@ -87,7 +87,8 @@ private slots:
                     break;
                 }
                 // The phones write once the bout has inputs (its journal is then its own).
-                if (Leer(registro).contains("IN ") && azar.bounded(4) == 0) {
+                const QByteArray hasta = Leer(registro);
+                if (hasta.contains("IN ") && !hasta.contains("ENDING") && azar.bounded(4) == 0) {
                     FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("3"), qint16(azar.bounded(1, 3)), 1);
                     ++telefono;
                 }

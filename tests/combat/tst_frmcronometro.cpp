@@ -5,6 +5,7 @@
 #include "ui/ContextoVentanas.h"
 #include "ui/TextoAjustado.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 using namespace zeplar;

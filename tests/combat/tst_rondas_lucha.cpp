@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(m.mensajero.mostrados.size(), 0);
 
         m.vista.respuesta = QStringLiteral("rojo");
-        m.espera.restos = {QStringLiteral("00:40"), QString(), QStringLiteral("00:00")};
+        m.espera.restos = {QStringLiteral("00:40"), QStringLiteral("00:00"), QString()};
         m.mensajero.respuestas = {Respuesta::Si};
         m.juego.PulsarBoton3();
         QCOMPARE(m.grabador.llamadas, QStringList{QStringLiteral("pausar")});

@@ -99,8 +99,11 @@ void RondasTablero::PulsarBoton1()
         return;
     if (e_.OfreceFin) {
         t_.FinalizarRoundLucha();
-        e_.PdatosHabilitado = true;
-        e_.TimerAActivo = true;
+        // Unless the round stays open (an exhausted tie not ended).
+        if (!e_.OfreceFin) {
+            e_.PdatosHabilitado = true;
+            e_.TimerAActivo = true;
+        }
         return;
     }
     // A refused start starts nothing: no clock, no recording, no busy area.

@@ -2,6 +2,7 @@
 #include "VentanasPrograma.h"
 #include "app/CatalogoVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "ui/TextoAjustado.h"
 #include "ui/Traduccion.h"
 
 #include <QtTest/QTest>
@@ -42,6 +43,9 @@ QStringList TextosCortados(QWidget* ventana)
     for (QWidget* control : ventana->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
             || !control->isVisibleTo(ventana))
+            continue;
+        // A fitted label draws a long text smaller: it is never cut.
+        if (qobject_cast<EtiquetaAjustada*>(control))
             continue;
         if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
             if (etiqueta->text().isEmpty() || !etiqueta->pixmap().isNull())

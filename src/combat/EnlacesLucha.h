@@ -55,6 +55,8 @@ public:
     virtual void Categorias() {}
     // Edits a competitor's name (1 red, 2 blue).
     virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
+    // Moves the winner of the bout just ended on in its bracket.
+    virtual void AvanzarLlave() {}
 };
 
 // The judges' joysticks, the area settings and the judges' phone codes.

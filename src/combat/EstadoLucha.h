@@ -43,7 +43,7 @@ struct EstadoLucha {
     qint16 TopeLe = 0;
     qint16 Ldd = 0;                       // penalty-point limit; 0 or less is none
     qint16 Lda = 0;                       // warning limit; 0 or less is none
-    qint16 CombateNumero = 1;             // bout of a team match
+    qint16 CombateNumero = 0;             // bout of a team match, 0 until one is chosen
     PalabrasMando palabras;
 
     // ---- The bout-data frame and the selectors ----
@@ -85,6 +85,25 @@ struct EstadoLucha {
     QString RespuestaConfirmacion; // "6" yes, "7" no, empty none
     qint16 TicsEspera = 0;
     bool EnTicSegundo = false;
+
+    // ---- Rounds, clock and the bout record ----
+    bool TcronActivo = false;  // the round clock runs (not paused, no medical time or rest)
+    qint16 SegundosAviso = 0;  // the count-down's second at which the end is announced, 0 none
+    QString Hora;              // "hh:mm" of the latest round start
+    QString Logorojo, LogoAzul; // the competitors' picture files, empty none
+    QString Video;             // the bout's recording
+    bool GrabacionPausada = false; // the recorder was paused for medical time
+    bool Boton1Habilitado = true, Boton5Habilitado = true, Boton6Habilitado = true, Boton7Habilitado = true,
+         Boton8Habilitado = true;
+    bool Boton6Reset = false;  // Boton6 shows "RESET" and clears the judges' points
+    enum class Recuperacion { Elegir, Continuar, Hecha };
+    Recuperacion Boton7Estado = Recuperacion::Elegir; // "fallos", "recuperar", "FALLOS"
+
+    // For what polls the judges' devices: a round has started and not ended
+    // (paused, medical time or not).
+    bool RoundEnCurso() const { return Start; }
+    // The round clock is running: not paused, no medical time or rest under way.
+    bool RelojEnMarcha() const { return TcronActivo; }
 
     // ---- The command buttons' roles ----
     bool OfreceFin = false;             // Boton1 ends the round (else starts one)

@@ -13,6 +13,13 @@ public:
     // Prepares the delayed stop of a recording (the end of a round, a recording
     // left running in the area, a close refused).
     virtual void DiferirFin() {}
+    // Starts recording the round that starts now.
+    virtual void IniciarRound() {}
+    // Whether a recording is under way.
+    virtual bool Grabando() const { return false; }
+    // Pauses and resumes the recording (medical time).
+    virtual void Pausar() {}
+    virtual void Reanudar() {}
 };
 
 } // namespace zeplar

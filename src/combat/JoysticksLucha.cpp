@@ -31,7 +31,7 @@ std::optional<EntradaJoystick> EntradaDeAccion(AccionJoystick accion, qint32 pun
 
 bool CombateEnCurso(const EstadoLucha& e)
 {
-    return e.Start;
+    return e.RoundEnCurso();
 }
 
 JoysticksLucha::JoysticksLucha(TableroLucha& tablero, ModuloJoystick& modulo)

@@ -5,6 +5,7 @@
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcompun.h"
+#include "combat/frmcronometro.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Sonidos.h"
@@ -32,6 +33,9 @@ void RegistrarVentanasCombate()
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmcolorselect"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmcolorselect(entorno);
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmcronometro"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmcronometro(entorno, CrearSonidos(), DatosEspera{});
     });
 }
 

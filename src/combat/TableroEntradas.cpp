@@ -78,6 +78,11 @@ void TableroLucha::LimpiarFallosLucha()
     lector_.Releer();
 }
 
+bool TableroLucha::DiarioVacio()
+{
+    return diario_.Leer(e_.Area).isEmpty();
+}
+
 void TableroLucha::LimpiarPuntosJuecesLucha()
 {
     diario_.BorrarPuntosJueces(e_.Area);

@@ -244,7 +244,8 @@ void TableroLucha::CargarAreaLucha()
     const qint16 sistemaAntes = e_.SistemadeLucha;
 
     SeleccionarRondas(r.rondas);
-    if (e_.EtapaCombate == 0)
+    // A new number only between bouts: a final's tie-break or a bout loaded back keeps its own.
+    if (!e_.Start && e_.EtapaCombate == 0 && e_.KontEmpate == 0 && !e_.RecuperandoCombate)
         e_.Control = UltimoCombate(base_) + 1;
     e_.MinR = r.minR;
     e_.SegR = r.segR;

@@ -49,6 +49,8 @@ public:
     EstadoLucha& estado() { return e_; }
     const EstadoLucha& estado() const { return e_; }
     BaseDatos& base() { return base_; }
+    AreaLucha& area() { return area_; }
+    VistaLucha* vista() const { return vista_; }
 
     void PonerVista(VistaLucha* vista) { vista_ = vista; }
     void PonerRondas(RondasLucha& rondas) { rondas_ = &rondas; }
@@ -111,6 +113,8 @@ public:
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
     void LimpiarFallosLucha();
+    // Whether the area's journal has no row.
+    bool DiarioVacio();
     void LimpiarPuntosJuecesLucha();
     // Replaces one judge's rows of one colour with one row (the manual score); false
     // when it could not be written (the journal stays as it was).
@@ -162,12 +166,14 @@ public:
     void AlternarSonidoFin();
     void FinalizarRoundLucha();
 
-private:
-    qint16 Espera();
+    // Asks a "Generic" text ("?#" breaks the line); the state is shown first.
     Respuesta Preguntar(const QString& clave, Botones botones, Icono icono);
     // A question or the end of a round is under way: nothing that asks or ends a
     // round may start inside it.
     bool Ocupado() const { return preguntas_ > 0 || finalizando_; }
+
+private:
+    qint16 Espera();
     void Avisar(const QString& clave);
     // Runs a step of the load; a database failure is reported and the load goes on.
     template <typename Accion>

@@ -4,7 +4,9 @@
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
+#include "combat/RondasTablero.h"
 #include "combat/frmcompun.h"
+#include "combat/frmcronometro.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -170,6 +172,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     Conectar();
     dispositivos_ = new DispositivosVentanaLucha(*this, entorno_, ModuloJoystickPrograma());
     tablero_.PonerDispositivos(*dispositivos_);
+    ConectarRondas();
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
     opciones.proporcional = true;
@@ -480,7 +483,6 @@ void frmcomcom::Conectar()
     clic(Boton[7], [this] { tablero_.AjustesArea(); });
     clic(SoundOnOff, [this] { tablero_.AlternarSonidoFin(); });
     clic(Nueva_Llave, [this] { tablero_.llaves().SiguienteCombate(); });
-    clic(Boton[5], [this] { tablero_.llaves().Categorias(); });
     clic(CompetidorRojoBoton, [this] {
         if (!tablero_.estado().Start)
             tablero_.llaves().EditarCompetidor(1);
@@ -520,8 +522,7 @@ void frmcomcom::Conectar()
     }
 }
 
-template <typename Accion>
-void frmcomcom::Hacer(Accion accion)
+void frmcomcom::Hacer(const std::function<void()>& accion)
 {
     try {
         accion();
@@ -620,7 +621,7 @@ void frmcomcom::closeEvent(QCloseEvent* evento)
     }
     if (cargada_)
         tablero_.Descargar();
-    for (QTimer* reloj : {Timer4, TimerA, TimerT})
+    for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     dispositivos_->DetenerSondeos();
     evento->accept();
@@ -723,6 +724,8 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
+    if (FiltrarRondas(objeto, evento))
+        return true;
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -753,6 +756,7 @@ void frmcomcom::MostrarEstado()
     MostrarMarcos();
     MostrarContadores();
     MostrarBotones();
+    MostrarRondas();
 }
 
 void frmcomcom::MostrarSelectores()

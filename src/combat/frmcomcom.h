@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -20,6 +21,9 @@ namespace zeplar {
 class BotonColor;
 class CuadroTexto;
 class DispositivosVentanaLucha;
+class EsperaVentana;
+class RondasTablero;
+class TiempoMonotono;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
@@ -42,6 +46,7 @@ public:
     TableroLucha& tablero() { return tablero_; }
     // The judges' joysticks, the area settings and the phones' codes.
     DispositivosVentanaLucha& dispositivos() { return *dispositivos_; }
+    RondasTablero& rondas() { return *rondas_; }
     // Shows the state as it stands.
     void MostrarEstado();
     // What the timers run: the one-second tick (Timer4), the idle tick between
@@ -159,6 +164,7 @@ public:
     QTimer* Timer4;
     QTimer* TimerA;
     QTimer* TimerT;
+    QTimer* Tcron; // the round clock: fires at its next whole second
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -175,6 +181,12 @@ private:
     void ConstruirBarras();
     void Conectar();
     void Cargar();
+    // Rounds, clock, stored bouts and pictures (frmcomcomRondas.cpp).
+    void ConectarRondas();
+    void MostrarRondas();
+    bool FiltrarRondas(QObject* objeto, QEvent* evento);
+    void AjustarReloj();
+    void ElegirImagen(qint16 color);
     void LlenarSelectores();
     void RotularBotonesLucha();
     void AplicarColoresLucha();
@@ -184,8 +196,7 @@ private:
     void MostrarMarcos();
     void MostrarContadores();
     // Runs an event's work on the rules; a database failure is told; the state is shown after.
-    template <typename Accion>
-    void Hacer(Accion accion);
+    void Hacer(const std::function<void()>& accion);
     void AbrirPuntajeManual(qint16 color);
     void ActivarLuego();
     void CerrarPorInactividad();
@@ -197,6 +208,10 @@ private:
     TableroLucha tablero_;
     DispositivosVentanaLucha* dispositivos_ = nullptr;
     std::unique_ptr<LlavesCombate> llaves_;
+    std::unique_ptr<TiempoMonotono> tiempo_;
+    std::unique_ptr<EsperaVentana> espera_;
+    std::unique_ptr<RondasTablero> rondas_;
+    std::array<QString, 2> imagenMostrada_; // the picture files the boxes show
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;
     bool activando_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace zeplar {
 
 // What the windows of this library need of the scoreboard that opens them. A
@@ -22,6 +24,19 @@ class AreaDelMarcador {
 public:
     virtual ~AreaDelMarcador() = default;
     virtual void RecargarArea() = 0;
+};
+
+// Set by the area clock dialog: the scoreboard's round clock.
+class RelojDelMarcador {
+public:
+    virtual ~RelojDelMarcador() = default;
+    // What the clock shows, "mm:ss".
+    virtual QString TextoReloj() const = 0;
+    // The clock shows this time from now.
+    virtual void PonerReloj(qint16 minutos, qint16 segundos) = 0;
+    // A round is under way (its one-second tick runs): the area's round time is then left alone.
+    virtual bool RondaEnCurso() const = 0;
+    virtual qint16 AreaReloj() const = 0;
 };
 
 } // namespace zeplar

@@ -7,6 +7,7 @@
 #include "devices/frmajusteslucha.h"
 #include "devices/frmgamepad.h"
 #include "devices/frmjuesel.h"
+#include "devices/frmsetclock.h"
 
 namespace zeplar {
 
@@ -36,6 +37,8 @@ void RegistrarVentanasDispositivos()
                                [](const EntornoVentanas& entorno) { return new QrJueces(entorno, ModoQr::Lucha); });
     RegistrarVentanaCatalogada(QStringLiteral("frmjuesel"),
                                [](const EntornoVentanas& entorno) { return new frmjuesel(entorno); });
+    RegistrarVentanaCatalogada(QStringLiteral("frmsetclock"),
+                               [](const EntornoVentanas& entorno) { return new frmsetclock(entorno, nullptr); });
 }
 
 } // namespace zeplar

@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(v->CmbAre->currentText(), QStringLiteral("1"));
         QCOMPARE(v->Sistema->currentData().toInt(), 1);
         QCOMPARE(v->windowTitle(), QStringLiteral("Lucha"));
-        QVERIFY(!v->Boton[0]->isEnabled());
+        QVERIFY(v->Boton[0]->isEnabled());
+        QVERIFY(!v->Boton[1]->isEnabled());
         QVERIFY(v->Boton[3]->isEnabled());
         QVERIFY(v->Boton[7]->isEnabled());
         QVERIFY(!v->Tv->isEnabled());
@@ -420,6 +421,38 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(v->CompetidorAzulBoton->text(), QStringLiteral("RIVAS ELENA"));
         QCOMPARE(v->tablero().estado().CompetidorAzul, QStringLiteral("RIVAS ELENA"));
+    }
+
+    // A one-round bout from the window: the start runs the clock, the right
+    // press on the clock jumps to its last second, the end records the bout.
+    void ronda_data() { AgregarMotores(); }
+    void ronda()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', "
+                                                "arekjl = 3, arernd = 1, arerde = 0, aremin = 1, areseg = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        const qint32 numero = v->tablero().estado().Control;
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QCOMPARE(v->Boton[0]->text(), QStringLiteral("FINALIZAR"));
+        QVERIFY(v->Boton[1]->isEnabled());
+        QVERIFY(v->Tcron->isActive());
+        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().estado().RoundEnCurso());
+        QTest::mouseClick(v->Reloj, Qt::RightButton);
+        QCOMPARE(v->Reloj->text(), QStringLiteral("00:01"));
+        QTRY_COMPARE(v->Reloj->text(), QStringLiteral("00:00"));
+        QTest::mouseClick(v->Boton[1], Qt::LeftButton); // pause
+        QVERIFY(!v->Tcron->isActive());
+        QVERIFY(v->Timer4->isActive());
+        QVERIFY(!v->tablero().estado().RelojEnMarcha());
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton); // tied, no tie-break: asked, then recorded
+        QCOMPARE(v->Boton[0]->text(), QStringLiteral("INICIAR"));
+        QVERIFY(!v->Tcron->isActive());
+        QCOMPARE(PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero})
+                     .toString(),
+                 QStringLiteral("F100"));
     }
 };
 

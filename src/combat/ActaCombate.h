@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtSql/QSqlRecord>
+#include <optional>
+
+namespace zeplar {
+
+class BaseDatos;
+struct EstadoLucha;
+
+// The progress mark of a sparring bout's record (comrec) read back: the letter
+// and one-digit fields by position; a missing position reads 0.
+struct MarcaCombate {
+    bool enCurso = false; // "P": the bout was cut before its end
+    qint16 etapa = 0, kontEmpate = 0, ronda = 0, sistema = 0, combateNumero = 0;
+    bool falloDirecto = false;
+};
+
+// The record of the bouts the combat scoreboard runs: one movcom row of
+// competition type 2 per bout, found by bout number, area and type together
+// (two areas that drew the same number keep a row each). Every statement binds
+// its values; a failing one throws ErrorBase.
+class ActaCombate {
+public:
+    static constexpr qint16 kTipoLucha = 2;
+
+    explicit ActaCombate(BaseDatos& base) : base_(base) {}
+
+    // "P" + stage, tie-break rounds, round, fight system, team bout, direct
+    // verdict while the bout runs; "F" + the last digits of system, team bout,
+    // direct verdict after it.
+    static QString Marca(const EstadoLucha& e);
+    static MarcaCombate LeerMarca(const QString& comrec);
+
+    // Writes the bout's row as the state shows it: a new bout's row is added
+    // (and its number noted as the area's last in arenco), an existing one
+    // rewritten. With three judges the fourth judge's columns are left alone.
+    void Grabar(const EstadoLucha& e);
+    // The row of that key, if it is there.
+    std::optional<QSqlRecord> Leer(qint32 registro);
+    // Whether the row of that key is the area's latest sparring row, is running
+    // ("P") and carries the area's last bout number: the area's journal is then
+    // that bout's.
+    bool EsUltimoDelArea(qint32 registro, qint16 area);
+    // Deletes the area's sparring rows.
+    void BorrarArea(qint16 area);
+
+private:
+    BaseDatos& base_;
+};
+
+} // namespace zeplar

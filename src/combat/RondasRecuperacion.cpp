@@ -1,0 +1,168 @@
+// Stored bouts of the combat scoreboard: loaded back from their record,
+// continued, deleted.
+
+#include "combat/RondasTablero.h"
+
+#include "combat/TableroLucha.h"
+#include "combat/VistaLucha.h"
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "common/Relleno.h"
+#include "schema/Creacion.h"
+#include "schema/TablasCombate.h"
+
+namespace zeplar {
+
+namespace {
+
+constexpr qint16 kPuntoDeLucha = 2;
+
+} // namespace
+
+bool RondasTablero::RecuperarCombateLucha(qint32 registro)
+{
+    const std::optional<QSqlRecord> fila = acta_.Leer(registro);
+    if (!fila) {
+        t_.Preguntar(QStringLiteral("MensajeLucha15"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    const QSqlRecord& r = *fila;
+    const auto texto = [&r](const char* columna) { return ConvertirATexto(r.value(QLatin1String(columna))).trimmed(); };
+    const auto entero = [&r](const char* columna) { return ConvertirAEntero(r.value(QLatin1String(columna))); };
+    const auto doble = [&r](const QString& columna) { return qint32(qRound(ConvertirADoble(r.value(columna)))); };
+
+    e_.Registro = registro;
+    e_.Resultado = 0;
+    e_.Modo = QStringLiteral("S");
+    e_.Final = entero("comfin") == 1;
+    // The area's rules first; the row's own values are laid over them.
+    const qint16 area = entero("comare");
+    if (area > 0 && area != e_.Area)
+        t_.ElegirArea(area);
+    else
+        t_.CargarAreaLucha();
+    e_.Maxjueces = qint16(qBound(2, entero("comkju") - 1, 3));
+    t_.dispositivos().PrepararJoysticks(e_.Tdd == 1, e_.Maxjueces);
+    e_.Control = ConvertirALargo(r.value(QStringLiteral("comnco")));
+    e_.Llave = entero("comlla");
+    e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
+                TraerCampo(base_, QStringLiteral("maecdc"), QStringLiteral("cdcnom"), QStringLiteral("cdccod"), e_.Llave);
+    e_.Reloj = TextoReloj(SegundosDeTexto(texto("comtie")));
+    e_.Cronometro = SegundosDeTexto(e_.Reloj);
+    e_.Nom_Pre = texto("comjef");
+    e_.Nom_Arb = texto("comarb");
+    const MarcaCombate marca = ActaCombate::LeerMarca(texto("comrec"));
+    e_.SistemadeLucha = marca.sistema;
+    e_.CombateNumero = marca.combateNumero;
+
+    ContadoresLucha& c = e_.contadores;
+    c = {};
+    c.SumAdvRoj = entero("comadr");
+    c.SumAdvAzu = entero("comada");
+    c.SumPtoRoj = entero("comptr");
+    c.SumPtoAzu = entero("compta");
+    c.TotPtoRoj = entero("comtpr");
+    c.TotPtoAzu = entero("comtpa");
+    for (int i = 0; i <= e_.Maxjueces; ++i) {
+        ContadoresJuez& j = c.jueces[i];
+        if (e_.SistemadeLucha != kPuntoDeLucha) {
+            j.Rpe = c.SumAdvRoj / 3 + c.SumPtoRoj;
+            j.Ape = c.SumAdvAzu / 3 + c.SumPtoAzu;
+        }
+        e_.NombreJuez[i] = texto(QStringLiteral("comju%1").arg(i + 1).toLatin1().constData());
+        j.Rtp = doble(QStringLiteral("compr%1").arg(i + 1));
+        j.Atp = doble(QStringLiteral("compa%1").arg(i + 1));
+        j.R1p = j.Rpe + j.Rtp;
+        j.A1p = j.Ape + j.Atp;
+    }
+    e_.CompetidorRojo = texto("comroj");
+    e_.CompetidorAzul = texto("comazu");
+    e_.ScoreRk = doble(QStringLiteral("comtfr"));
+    e_.ScoreAk = doble(QStringLiteral("comtfa"));
+    e_.Descalificacion = entero("comdes");
+    e_.Video = texto("comvid");
+    e_.Hora = texto("comhor");
+    ElegirImagen(1, texto("comiro"));
+    ElegirImagen(2, texto("comiaz"));
+
+    const qint16 d = e_.Descalificacion;
+    const QString descalificado = Generico("descalificado"), abandono = Generico("abandono");
+    e_.RojaL0Visible = d == 1 || d == 3 || d == 11 || d == 13;
+    e_.RojaL1Visible = d == 2 || d == 3 || d == 12 || d == 13;
+    e_.RojaL0 = e_.RojaL1 = d > 10 ? abandono : descalificado;
+
+    e_.FalloDirecto = marca.falloDirecto;
+    if (marca.enCurso) {
+        e_.EtapaCombate = marca.etapa;
+        e_.KontEmpate = marca.kontEmpate;
+        e_.Ronda = marca.ronda;
+    } else {
+        t_.ActualizarFalloLucha();
+        e_.ffalloVisible = true;
+    }
+    // Only the reset and the continuation stay offered.
+    e_.Boton1Habilitado = e_.Boton5Habilitado = e_.Boton6Habilitado = e_.Boton8Habilitado = false;
+    e_.Boton7Habilitado = true;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
+    t_.pantallas().Refrescar(-1);
+    return true;
+}
+
+void RondasTablero::ContinuarCombate()
+{
+    if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar)
+        return;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
+    e_.Boton7Habilitado = false;
+    e_.RecuperandoCombate = true;
+    // The area's journal is newer than the record (up to a second, and what the
+    // phones sent while the station was down) when it is that bout's own.
+    const bool propio = acta_.EsUltimoDelArea(e_.Registro, e_.Area) && !t_.DiarioVacio();
+    if (!propio) {
+        t_.LimpiarFallosLucha();
+        const QString area = QString::number(e_.Area);
+        for (int i = 0; i <= e_.Maxjueces; ++i) {
+            const ContadoresJuez& j = e_.contadores.jueces[i];
+            t_.RegistrarFalloLucha(operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 1, ConvertirAEntero(j.R1p));
+            t_.RegistrarFalloLucha(operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 2, ConvertirAEntero(j.A1p));
+        }
+        const ContadoresLucha& c = e_.contadores;
+        const QString lado = QStringLiteral("0");
+        t_.RegistrarFalloLucha(operacion::advertencia, lado, e_.Area, e_.Ronda, 1, ConvertirAEntero(c.SumAdvRoj));
+        t_.RegistrarFalloLucha(operacion::punto, lado, e_.Area, e_.Ronda, 1, ConvertirAEntero(c.SumPtoRoj));
+        t_.RegistrarFalloLucha(operacion::advertencia, lado, e_.Area, e_.Ronda, 2, ConvertirAEntero(c.SumAdvAzu));
+        t_.RegistrarFalloLucha(operacion::punto, lado, e_.Area, e_.Ronda, 2, ConvertirAEntero(c.SumPtoAzu));
+    }
+    e_.OfreceFin = false;
+    PulsarBoton1();
+    if (e_.RecuperandoCombate) {
+        // The start was refused: the bout stays loaded, to be continued again.
+        e_.RecuperandoCombate = false;
+        e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
+        e_.Boton7Habilitado = true;
+    }
+}
+
+void RondasTablero::BorrarCombatesArea()
+{
+    if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
+        if (t_.vista())
+            t_.vista()->Pitar();
+        return;
+    }
+    if (t_.Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) == Respuesta::Si)
+        acta_.BorrarArea(e_.Area);
+}
+
+void RondasTablero::VaciarCombates()
+{
+    if (t_.Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaMovcom(creacion);
+    t_.PulsarBoton4();
+    t_.PonerNombresPorDefectoLucha();
+}
+
+} // namespace zeplar

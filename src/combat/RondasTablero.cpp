@@ -1,0 +1,581 @@
+#include "combat/RondasTablero.h"
+
+#include "combat/TableroLucha.h"
+#include "combat/VistaLucha.h"
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "common/ErrorBase.h"
+#include "common/ParametrosUsuario.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "schema/Creacion.h"
+#include "schema/TablasIdioma.h"
+
+#include <QtCore/QTime>
+
+namespace zeplar {
+
+namespace {
+
+constexpr qint16 kPuntoDeLucha = 2;
+constexpr qint16 kEquipos = 3;
+constexpr ColorVB kSinColor = 0;
+const QString kImagenRojo = QStringLiteral("Imagen rojo");
+const QString kImagenAzul = QStringLiteral("Imagen azul");
+const QString kTiempoMedico = QStringLiteral("Tiempo medico ");
+const QString kUltimoCombateEquipos = QStringLiteral("Ultimo combate en equipos");
+
+QString DosCifras(qint32 valor)
+{
+    return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
+}
+
+QString Tiempo(qint16 minutos, qint16 segundos)
+{
+    return QStringLiteral("00:") + DosCifras(minutos) + QLatin1Char(':') + DosCifras(segundos);
+}
+
+} // namespace
+
+// The stage a round's end leaves for the next start.
+qint16 EtapaTrasRound(qint16 etapa, qint16 rondas, qint16 ronda, qint16 kontEmpate)
+{
+    if (rondas == 1)
+        return 0;
+    switch (etapa) {
+    case 1: return ronda == rondas ? 2 : 1;
+    // Tie-break rounds keep the stage, so each of them ends on the last regular round.
+    case 2: return kontEmpate > 0 ? 2 : 1;
+    default: return 1;
+    }
+}
+
+// The round a start opens.
+qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate)
+{
+    switch (etapa) {
+    case 0: return 1;
+    case 1: return qint16(ronda + 1);
+    default: return kontEmpate == 0 ? 1 : ronda;
+    }
+}
+
+RondasTablero::RondasTablero(TableroLucha& tablero, Sonidos& sonidos, const FuenteTextos& textos,
+                             const Sesion& sesion, const FuenteTiempo& tiempo, EsperaLucha& espera)
+    : t_(tablero), e_(tablero.estado()), base_(tablero.base()), sonidos_(sonidos), textos_(textos), sesion_(sesion),
+      espera_(espera),
+      reloj_(tablero.estado(), tiempo, sonidos, textos,
+             [&tablero](const QString& texto, qint16 segundos) { tablero.MostrarMensajeLucha(texto, segundos); }),
+      acta_(tablero.base())
+{
+}
+
+QString RondasTablero::Generico(const char* clave) const
+{
+    return t_.Generico(QLatin1String(clave));
+}
+
+void RondasTablero::ArrancarReloj()
+{
+    reloj_.Arrancar();
+}
+
+void RondasTablero::DetenerReloj()
+{
+    reloj_.Detener();
+}
+
+void RondasTablero::MarcarArea(qint16 ocupada)
+{
+    t_.area().MarcarArea(e_.Area, ocupada);
+}
+
+// ---- Start ----
+
+void RondasTablero::PulsarBoton1()
+{
+    if (t_.Ocupado())
+        return;
+    if (e_.OfreceFin) {
+        t_.FinalizarRoundLucha();
+        // Unless the round stays open (an exhausted tie not ended).
+        if (!e_.OfreceFin) {
+            e_.PdatosHabilitado = true;
+            e_.TimerAActivo = true;
+        }
+        return;
+    }
+    // A refused start starts nothing: no clock, no recording, no busy area.
+    if (!VerificarInicioLucha())
+        return;
+    t_.ArrancarRelojLucha();
+    e_.Hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    t_.grabador().IniciarRound();
+    e_.TimerAActivo = false;
+    AbrirRound();
+    MarcarArea(1);
+    t_.pantallas().Refrescar(-1);
+}
+
+void RondasTablero::VaciarDiario()
+{
+    if (t_.Preguntar(QStringLiteral("MensajeLucha01"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaFallos(creacion);
+    t_.LimpiarFallosLucha();
+}
+
+bool RondasTablero::VerificarInicioLucha()
+{
+    static const char* const kJuezVacio[] = {"MensajeLucha27", "MensajeLucha28", "MensajeLucha29", "MensajeLucha30"};
+    for (int i = 0; i <= e_.Maxjueces && i < kJuecesLucha; ++i)
+        if (e_.NombreJuez[i].isEmpty() || e_.IdJue[i].isEmpty()) {
+            t_.Preguntar(QLatin1String(kJuezVacio[i]), Botones::Aceptar, Icono::Critico);
+            return false;
+        }
+    const bool sinNombres = e_.CompetidorRojo.isEmpty() && e_.CompetidorAzul.isEmpty();
+    if (sinNombres) {
+        const QVariant pregunta = BuscarValor(base_, QStringLiteral("parcsd"), QStringLiteral("maeparusu"),
+                                              QStringLiteral("parcod = ?"), 0, {sesion_.UsuarioActual});
+        if (ConvertirAEntero(pregunta) == 1 &&
+            t_.Preguntar(QStringLiteral("MensajeLucha31"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+            return false;
+        t_.PonerNombresPorDefectoLucha();
+    }
+    if (e_.CompetidorAzul.isEmpty()) {
+        t_.Preguntar(QStringLiteral("MensajeLucha32"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    if (e_.CompetidorRojo.isEmpty()) {
+        t_.Preguntar(QStringLiteral("MensajeLucha33"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    if (e_.CompetidorRojo.trimmed() == e_.CompetidorAzul.trimmed()) {
+        t_.Preguntar(QStringLiteral("MensajeLucha34"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    return true;
+}
+
+void RondasTablero::IniciarRoundLucha()
+{
+    if (VerificarInicioLucha())
+        AbrirRound();
+}
+
+void RondasTablero::AbrirRound()
+{
+    const bool recuperando = e_.RecuperandoCombate;
+    e_.Resultado = 0;
+    // A bout loaded back resumes the round it was cut in.
+    if (!recuperando)
+        e_.Ronda = RondaAlIniciar(e_.EtapaCombate, e_.Ronda, e_.KontEmpate);
+    e_.ffalloVisible = false;
+    e_.PdatosHabilitado = false;
+    e_.Boton6Habilitado = false;
+    e_.Boton6Reset = false;
+    t_.ArrancarRelojLucha();
+    e_.RelojEnPausa = false;
+    const bool limpiar = (e_.Ronda == 1 && (e_.Final || e_.Rondas <= 2)) || e_.KontEmpate > 0;
+    if (limpiar && !recuperando)
+        LimpiarDiarioRound();
+    if (e_.Ronda == 1 && e_.Final && !recuperando)
+        t_.CargarAreaLucha();
+    e_.Modo = QStringLiteral("C");
+    t_.RestablecerJuecesLucha();
+    t_.CalcularResultadoLucha();
+    PresetReloj();
+    if (e_.SistemadeLucha == kPuntoDeLucha) {
+        e_.Boton6Habilitado = true;
+        e_.Boton6Reset = true;
+        e_.lpRojo = e_.LpAzul = 0;
+        e_.UltimoCastigoRojo = e_.UltimoCastigoAzul = 0;
+        e_.MarcadorMostrado = false;
+    }
+    if (e_.SistemadeLucha == kEquipos) {
+        e_.CombateNumero = ConvertirAEntero(
+            LeerParametroUsuario(base_, sesion_.UsuarioActual, kUltimoCombateEquipos, 1));
+        t_.equipos().Preparar(true, e_.CombateNumero);
+    }
+    e_.OfreceDescalificacion = true;
+    e_.OfreceAbandono = true;
+    e_.Descalificacion = 0;
+    e_.Start = true;
+    e_.OfreceFin = true;
+    e_.Boton7Habilitado = false;
+    e_.Boton8Habilitado = false;
+    QString anuncio;
+    if (e_.KontEmpate < 1)
+        anuncio = ReemplazarMarcas(Generico("AnuncioRound"), {QString::number(e_.Ronda)});
+    else if (e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1)
+        anuncio = Generico("AnuncioPuntoDeOro");
+    else
+        anuncio = ReemplazarMarcas(Generico("AnuncioDesempate"), {QString::number(e_.KontEmpate)});
+    t_.MostrarMensajeLucha(anuncio, 4);
+    e_.RojaL0Visible = e_.RojaL1Visible = false;
+    e_.CombateConcluido = false;
+    e_.SegundosAviso = ConvertirAEntero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areffa"),
+                                                   QStringLiteral("arenum"), e_.Area));
+    if (recuperando) {
+        e_.RecuperandoCombate = false;
+        e_.Duracion = QStringLiteral("00:") + e_.Reloj;
+        reloj_.Poner(SegundosDeTexto(e_.Reloj));
+        e_.Boton1Habilitado = true;
+        e_.Boton5Habilitado = true;
+    }
+}
+
+void RondasTablero::PresetReloj()
+{
+    // A bout loaded back goes on from the clock it shows (set at the end of the start).
+    const bool preset = !e_.RecuperandoCombate;
+    if (e_.KontEmpate < 1) {
+        if (e_.Ronda == 2 && e_.Final) {
+            e_.Duracion = Tiempo(e_.Minf, e_.SegF);
+        } else if (!e_.Final && preset) {
+            t_.CargarAreaLucha();
+            SeguirNombresAutomaticos();
+        }
+        // A final's third round goes on from the clock round 2 left.
+        if (preset && !(e_.Final && e_.Ronda > 2))
+            reloj_.Poner(e_.Cuenta == QLatin1String("R") ? SegundosDeTexto(e_.Duracion) : 0);
+        return;
+    }
+    if (e_.KontEmpate == e_.RondasDesempate && e_.Cuenta == QLatin1String("R"))
+        e_.Cuenta = QStringLiteral("P");
+    if (e_.Cuenta == QLatin1String("P")) {
+        e_.Duracion = QStringLiteral("00:00:00");
+        e_.Boton6Habilitado = true;
+        e_.Boton6Reset = true;
+    } else {
+        e_.Duracion = Tiempo(e_.MinE, e_.SegE);
+    }
+    if (preset)
+        reloj_.Poner(SegundosDeTexto(e_.Duracion));
+}
+
+void RondasTablero::SeguirNombresAutomaticos()
+{
+    const auto seguir = [this](QString& nombre, const QString& palabra) {
+        const QString propio = palabra + QLatin1Char(' ') + QString::number(e_.Control);
+        const QString prefijo = palabra + QLatin1Char(' ');
+        if (nombre != propio && nombre.startsWith(prefijo)) {
+            bool numero = false;
+            nombre.mid(prefijo.size()).toLong(&numero);
+            if (numero)
+                nombre = propio;
+        }
+    };
+    seguir(e_.CompetidorRojo, e_.palabras.txtroj);
+    seguir(e_.CompetidorAzul, e_.palabras.txtazu);
+}
+
+void RondasTablero::LimpiarDiarioRound()
+{
+    t_.PonerCerosLucha();
+    t_.LimpiarFallosLucha();
+    OlvidarTiemposMedicos();
+}
+
+void RondasTablero::OlvidarTiemposMedicos()
+{
+    base_.Ejecutar(QStringLiteral("delete from movtemp where tmpusr = ? and tmpkey like ?"),
+                   {e_.Area, kTiempoMedico.trimmed() + QLatin1Char('%')});
+}
+
+// ---- End ----
+
+void RondasTablero::BarraInactiva()
+{
+    e_.OfreceFin = false;
+    e_.RelojEnPausa = false;
+    e_.OfreceDescalificacion = false;
+    e_.OfreceAbandono = false;
+    e_.Boton6Habilitado = true;
+    e_.Boton6Reset = false;
+    e_.Boton7Habilitado = true;
+    e_.Boton8Habilitado = true;
+    e_.Start = false;
+    e_.Modo = QStringLiteral("I");
+}
+
+void RondasTablero::FinalizarRound()
+{
+    const qint16 etapa = EtapaTrasRound(e_.EtapaCombate, e_.Rondas, e_.Ronda, e_.KontEmpate);
+    e_.OfreceFin = false;
+
+    if (e_.Descalificacion > 0) {
+        t_.grabador().DiferirFin();
+        e_.EtapaCombate = etapa;
+        MarcarArea(0);
+        t_.AlternarSonidoFin();
+        t_.DetenerRelojLucha();
+        BarraInactiva();
+        e_.CombateConcluido = false;
+        t_.CalcularResultadoLucha();
+        e_.CombateConcluido = true;
+        e_.ffalloVisible = e_.Descalificacion != 3 && e_.Descalificacion != 13;
+        CerrarCombate();
+        return;
+    }
+
+    if (e_.Final && e_.Rondas > 1 && e_.Ronda == 1) {
+        t_.grabador().DiferirFin();
+        e_.EtapaCombate = etapa;
+        MarcarArea(0);
+        t_.DetenerRelojLucha();
+        Esperar(QStringLiteral("proximoround"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
+        e_.OfreceFin = false;
+        e_.Boton1Habilitado = true;
+        e_.RelojEnPausa = false;
+        e_.OfreceDescalificacion = false;
+        e_.OfreceAbandono = false;
+        e_.Start = false;
+        e_.Duracion = Tiempo(e_.MinR, e_.SegR);
+        return;
+    }
+
+    t_.ActualizarFalloLucha();
+    const bool empate = e_.ffallo == e_.palabras.txtemp;
+    // Asked only after the last regular round: a tie after an earlier round just
+    // leads to the rest before the next one.
+    const bool empateAgotado = empate && e_.KontEmpate == e_.RondasDesempate && e_.Ronda == e_.Rondas;
+    if (empateAgotado &&
+        t_.Preguntar(QStringLiteral("MensajeLucha20"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si) {
+        // The round stays open as it was.
+        e_.OfreceFin = true;
+        return;
+    }
+    t_.grabador().DiferirFin();
+    e_.EtapaCombate = etapa;
+    t_.DetenerRelojLucha();
+    MarcarArea(0);
+
+    const bool gana = !e_.palabras.txtgan.isEmpty() && e_.ffallo.contains(e_.palabras.txtgan);
+    const bool puntoDeOro = e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1;
+    if (gana && (e_.SistemadeLucha == kPuntoDeLucha || puntoDeOro))
+        e_.TomVisible = false;
+    else
+        t_.CalcularResultadoLucha();
+    BarraInactiva();
+
+    if (!empateAgotado && e_.Descalificacion == 0 && e_.ffallo == e_.palabras.txtemp && e_.Ronda == e_.Rondas &&
+        (e_.MinE > 0 || e_.SegE > 0)) {
+        e_.ffalloVisible = true;
+        const bool siguienteDeOro = e_.KontEmpate + 1 == e_.RondasDesempate && e_.Puntodeoro == 1;
+        if (t_.Preguntar(QLatin1String(siguienteDeOro ? "MensajeLucha21" : "MensajeLucha22"), Botones::SiNo,
+                         Icono::Pregunta) == Respuesta::Si) {
+            ++e_.KontEmpate;
+            if (e_.MinD > 0 || e_.SegD > 0)
+                Esperar(QStringLiteral("desempateen"), e_.MinD, e_.SegD, e_.MinE, e_.SegE);
+            return;
+        }
+    }
+    e_.KontEmpate = 0;
+    if (e_.Ronda == e_.Rondas) {
+        e_.ffalloVisible = true;
+        CerrarCombate();
+        return;
+    }
+    Esperar(QStringLiteral("fallo"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
+    e_.OfreceFin = false;
+}
+
+void RondasTablero::CerrarCombate()
+{
+    GrabarFinal();
+    t_.llaves().AvanzarLlave();
+    if (e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0) {
+        const qint32 rojo = e_.ScoreRk, azul = e_.ScoreAk;
+        const qint32 ninguno = e_.Maxjueces + 1 - rojo - azul;
+        const auto ultima = [](qint32 valor) { return QString::number(valor).right(1); };
+        e_.Temp = ultima(rojo) + QLatin1Char('-') + ultima(ninguno) + QLatin1Char('-') + ultima(azul);
+        GrabarParametroUsuario(base_, sesion_.UsuarioActual,
+                               Generico("luchaenequipos") + QLatin1Char(' ') + QString::number(e_.CombateNumero),
+                               e_.Temp);
+    }
+    // The next start opens a new bout with a new number.
+    e_.EtapaCombate = 0;
+    e_.KontEmpate = 0;
+}
+
+void RondasTablero::GrabarFinal()
+{
+    for (;;) {
+        try {
+            acta_.Grabar(e_);
+            return;
+        } catch (const ErrorBase& error) {
+            if (t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
+                return;
+        }
+    }
+}
+
+void RondasTablero::GrabarCombate()
+{
+    try {
+        acta_.Grabar(e_);
+    } catch (const ErrorBase&) {
+        // The next tick writes it again.
+        t_.MostrarMensajeLucha(Generico("CombateNoGrabado"), 2);
+    }
+}
+
+QString RondasTablero::Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset)
+{
+    DatosEspera datos;
+    datos.modo = modo;
+    datos.min = min;
+    datos.seg = seg;
+    datos.minReset = minReset;
+    datos.segReset = segReset;
+    const QVariant campana = BuscarValor(base_, QStringLiteral("parsde"), QStringLiteral("maeparusu"),
+                                         QStringLiteral("parcod = ?"), QVariant(), {sesion_.UsuarioActual});
+    datos.sonido = ConvertirATexto(campana).trimmed();
+    if (datos.sonido.isEmpty())
+        datos.sonido = e_.RutadelSistema + QStringLiteral("/Sonidos/bell.mp3");
+    if (t_.vista())
+        t_.vista()->Refrescar();
+    return espera_.Esperar(datos);
+}
+
+// ---- Clock ----
+
+void RondasTablero::PulsarBoton2()
+{
+    if (!e_.Start)
+        return;
+    if (reloj_.Corriendo()) {
+        reloj_.Detener();
+        e_.RelojEnPausa = true;
+        e_.Modo = QStringLiteral("P");
+        return;
+    }
+    if (t_.grabador().Grabando() && e_.GrabacionPausada) {
+        t_.grabador().Reanudar();
+        e_.GrabacionPausada = false;
+    }
+    reloj_.Arrancar();
+    e_.RelojEnPausa = false;
+    e_.Modo = QStringLiteral("C");
+}
+
+void RondasTablero::UltimoSegundo()
+{
+    if (!e_.Timer4Activo) {
+        if (t_.vista())
+            t_.vista()->Pitar();
+        return;
+    }
+    reloj_.Tic();
+    reloj_.Poner(1, true);
+}
+
+void RondasTablero::PonerReloj(qint16 minutos, qint16 segundos)
+{
+    reloj_.Tic();
+    reloj_.Poner(minutos * 60 + segundos, true);
+}
+
+void RondasTablero::PulsarBoton3()
+{
+    if (!e_.Start)
+        return;
+    e_.Respuesta = t_.vista() ? t_.vista()->PreguntarCompetidor(Generico("medico").toLower()) : QString();
+    if (e_.Respuesta.isEmpty())
+        return;
+    if (t_.grabador().Grabando() &&
+        t_.Preguntar(QStringLiteral("MensajeLucha02"), Botones::SiNo, Icono::Exclamacion) == Respuesta::Si) {
+        t_.grabador().Pausar();
+        e_.GrabacionPausada = true;
+    }
+    t_.DetenerRelojLucha();
+    e_.RelojEnPausa = true;
+    const QString clave = kTiempoMedico + e_.Respuesta;
+    const QString resto = ConvertirATexto(
+        LeerParametroUsuario(base_, e_.Area, clave, DosCifras(e_.Minm) + QLatin1Char(':') + DosCifras(e_.Segm)));
+    qint16 min = ConvertirAEntero(resto.left(2));
+    qint16 seg = ConvertirAEntero(resto.right(2));
+    if (min == 0 && seg == 0) {
+        t_.Preguntar(QStringLiteral("MensajeLucha03"), Botones::Aceptar, Icono::Critico);
+    } else {
+        const qint16 reinicia = ConvertirAEntero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arerem"),
+                                                            QStringLiteral("arenum"), e_.Area));
+        if (reinicia == 1) {
+            min = e_.Minm;
+            seg = e_.Segm;
+        }
+        const qint32 queda = SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm));
+        GrabarParametroUsuario(base_, e_.Area, clave, TextoReloj(queda));
+    }
+    t_.ArrancarRelojLucha();
+    e_.RelojEnPausa = false;
+}
+
+void RondasTablero::PulsarBoton6()
+{
+    if (e_.Boton6Reset)
+        t_.LimpiarPuntosJuecesLucha();
+    else
+        t_.llaves().Categorias();
+}
+
+// ---- New bout and pictures ----
+
+void RondasTablero::NuevoCombate(qint16 desdeLlave)
+{
+    e_.Ronda = 1;
+    e_.Boton1Habilitado = true;
+    e_.OfreceFin = false;
+    e_.RelojEnPausa = false;
+    e_.Boton5Habilitado = true;
+    e_.Boton6Habilitado = true;
+    e_.Boton6Reset = false;
+    if (!e_.Sencom)
+        e_.Final = false;
+    e_.PdatosHabilitado = true;
+    if (desdeLlave == 0)
+        t_.PonerNombresPorDefectoLucha();
+    e_.KontEmpate = 0;
+    t_.PonerCerosLucha();
+    t_.LimpiarFallosLucha();
+    OlvidarTiemposMedicos();
+    e_.RojaL0Visible = e_.RojaL1Visible = false;
+    e_.ffalloVisible = false;
+    t_.CargarAreaLucha();
+    reloj_.Detener();
+    e_.Boton7Habilitado = true;
+    e_.Boton8Habilitado = true;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
+    if (desdeLlave == 0)
+        t_.pantallas().Refrescar(0);
+}
+
+void RondasTablero::Cargar_Imagen(qint16 color)
+{
+    if (color != 1 && color != 2)
+        return;
+    QString& ruta = color == 1 ? e_.Logorojo : e_.LogoAzul;
+    ruta = ConvertirATexto(LeerParametroUsuario(base_, 0, color == 1 ? kImagenRojo : kImagenAzul, QString()));
+}
+
+void RondasTablero::BorrarImagenes()
+{
+    for (qint16 color : {1, 2}) {
+        GrabarParametroUsuario(base_, 0, color == 1 ? kImagenRojo : kImagenAzul, QString());
+        Cargar_Imagen(color);
+    }
+}
+
+void RondasTablero::ElegirImagen(qint16 color, const QString& archivo)
+{
+    if (color != 1 && color != 2)
+        return;
+    GrabarParametroUsuario(base_, 0, color == 1 ? kImagenRojo : kImagenAzul, archivo);
+    Cargar_Imagen(color);
+}
+
+} // namespace zeplar

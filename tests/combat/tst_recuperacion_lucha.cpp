@@ -1,0 +1,245 @@
+#include "apoyo_RondasLucha.h"
+
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// A stored sparring bout of area 1 written as another station left it.
+qint32 Guardado(BaseDatos& base, const QString& marca, int comdes = 0, int comlla = 0, int jueces = 3)
+{
+    base.Ejecutar(QStringLiteral("insert into movcom (comrec, comtco, comare, comnco, comlla, comtie, comjef, comarb, "
+                                 "comju1, compr1, compa1, comju2, compr2, compa2, comju3, compr3, compa3, comju4, "
+                                 "compr4, compa4, comroj, comazu, comadr, comada, comptr, compta, comtpr, comtpa, "
+                                 "comtfr, comtfa, comfin, comkju, comdes, comvid, comiro, comiaz) values "
+                                 "(?, 2, 1, 77, ?, '00:41', 'Pres', 'Arb', 'Ana', 2, 1, 'Bea', 2, 0, 'Cid', 0, 1, "
+                                 "'Dan', 3, 3, ' Rojo R ', 'Azul A', 4, 0, 1, 0, 2, 0, 2, 1, 0, ?, ?, '', "
+                                 "'/f/rojo.png', '')"),
+                  {marca, comlla, jueces, comdes});
+    return PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
+}
+
+qint64 Filas(BaseDatos& base, const QString& condicion = QStringLiteral("1 = 1"))
+{
+    return PrimerValor(base, QStringLiteral("select count(*) from fallos where ") + condicion).toLongLong();
+}
+
+} // namespace
+
+class PruebaRecuperacionLucha : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A bout cut in round 2 goes on in round 2 with every input it had, those the
+    // phones sent after its last save included, and ends in its own row.
+    void continuarConSuDiario_data() { AgregarMotores(); }
+    void continuarConSuDiario()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.Area(QStringLiteral("arernd = 3, arekjl = 4, areju4 = '4', arenj4 = 'Dan'"));
+        m.tablero.Cargar();
+        const qint32 numero = m.e().Control;
+        m.juego.PulsarBoton1();
+        m.Todos(1);
+        m.tablero.Tic();
+        m.juego.PulsarBoton1();
+        m.juego.PulsarBoton1();
+        m.Puntos(0, 2);
+        m.tablero.Tic();
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P102100"));
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 1);
+        const qint64 filas = Filas(m.base);
+
+        m.tablero.Cargar(); // the station comes back
+        const qint32 registro = PrimerValor(m.base, QStringLiteral("select max(comreg) from movcom")).toInt();
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        QCOMPARE(m.e().Modo, QStringLiteral("S"));
+        QCOMPARE(m.e().Control, numero);
+        QCOMPARE(m.e().Maxjueces, qint16(3));
+        QCOMPARE(m.e().NombreJuez[3], QStringLiteral("Dan"));
+        QCOMPARE(m.e().Boton7Estado, EstadoLucha::Recuperacion::Continuar);
+        QVERIFY(!m.e().Boton1Habilitado);
+
+        m.juego.ContinuarCombate();
+        QCOMPARE(Filas(m.base), filas);
+        QVERIFY(m.e().Start);
+        QCOMPARE(m.e().Ronda, 2);
+        QVERIFY(!m.e().RecuperandoCombate);
+        QCOMPARE(m.e().Boton7Estado, EstadoLucha::Recuperacion::Hecha);
+        m.tablero.Tic();
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
+        QCOMPARE(m.e().contadores.jueces[0].A1p, 1);
+        QCOMPARE(m.e().contadores.jueces[1].A1p, 1);
+        m.juego.PulsarBoton1();
+        m.juego.PulsarBoton1();
+        QCOMPARE(m.e().Ronda, 3);
+        m.juego.PulsarBoton1();
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+        QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
+    }
+
+    // A stored bout that is not the area's latest gets its figures written back:
+    // one row per judge and colour with the judge's points in favour, four side
+    // rows, all in the stored round; the tally then gives the stored totals.
+    void continuarDesdeElRegistro_data() { AgregarMotores(); }
+    void continuarDesdeElRegistro()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.Area(QStringLiteral("arernd = 3"));
+        m.tablero.Cargar();
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 9); // another bout's row
+        const qint32 registro = Guardado(m.base, QStringLiteral("P103100"));
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        QCOMPARE(m.e().contadores.jueces[0].Rpe, 2);
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 4);
+        QCOMPARE(m.e().CompetidorRojo, QStringLiteral("Rojo R"));
+        QCOMPARE(m.e().Logorojo, QStringLiteral("/f/rojo.png"));
+        QCOMPARE(LeerParametroUsuario(m.base, 0, QStringLiteral("Imagen rojo"), QString()).toString(),
+                 QStringLiteral("/f/rojo.png"));
+        m.juego.ContinuarCombate();
+        QCOMPARE(Filas(m.base), 10);
+        QCOMPARE(Filas(m.base, QStringLiteral("round = 3")), 10);
+        QCOMPARE(Filas(m.base, QStringLiteral("juez = '0'")), 4);
+        QCOMPARE(m.e().Ronda, 3);
+        QCOMPARE(m.e().Reloj, QStringLiteral("00:41"));
+        m.tablero.Tic();
+        QCOMPARE(m.e().contadores.jueces[0].Rtp, 2);
+        QCOMPARE(m.e().contadores.jueces[0].Atp, 1);
+        QCOMPARE(m.e().contadores.TotPtoRoj, 2);
+        QCOMPARE(m.e().Control, 77);
+        m.tablero.Tic();
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), 77).toString(), QStringLiteral("P103100"));
+        QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
+    }
+
+    // A finished bout comes back with its verdict and its notices; the stage and
+    // the round stay the scoreboard's.
+    void terminado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("comdes");
+        QTest::addColumn<QString>("rojaL0");
+        QTest::addColumn<QString>("rojaL1");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, none", motor) << m << 0 << "" << "";
+            QTest::addRow("%s, red disqualified", motor) << m << 1 << "DESCALIFICADO" << "";
+            QTest::addRow("%s, both disqualified", motor) << m << 3 << "DESCALIFICADO" << "DESCALIFICADO";
+            QTest::addRow("%s, blue abandons", motor) << m << 12 << "" << "ABANDONO";
+            QTest::addRow("%s, both abandon", motor) << m << 13 << "ABANDONO" << "ABANDONO";
+        }
+    }
+    void terminado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        QFETCH(int, comdes);
+        const qint32 registro = Guardado(m.base, QStringLiteral("F100"), comdes, 0, 2);
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        QCOMPARE(m.e().Maxjueces, qint16(2));
+        QCOMPARE(m.e().TxtCat, QStringLiteral("  0-"));
+        QVERIFY(m.e().ffalloVisible);
+        QCOMPARE(m.e().EtapaCombate, 0);
+        QCOMPARE(m.e().Ronda, 1);
+        if (comdes == 0)
+            QCOMPARE(m.e().ffallo, m.e().palabras.TextoGanador(1));
+        QFETCH(QString, rojaL0);
+        QFETCH(QString, rojaL1);
+        QCOMPARE(m.e().RojaL0Visible ? m.e().RojaL0 : QString(), rojaL0);
+        QCOMPARE(m.e().RojaL1Visible ? m.e().RojaL1 : QString(), rojaL1);
+    }
+
+    void ausente_data() { AgregarMotores(); }
+    void ausente()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        QVERIFY(!m.juego.RecuperarCombateLucha(4242));
+        QCOMPARE(m.mensajero.mostrados.last().texto, m.tablero.Generico(QStringLiteral("MensajeLucha15")));
+        QCOMPARE(m.e().Modo, QStringLiteral("I"));
+    }
+
+    // Right press: the area's sparring bouts after Yes; middle press: the whole table.
+    void borrados_data() { AgregarMotores(); }
+    void borrados()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.BorrarCombatesArea();
+        QCOMPARE(m.vista.pitidos, 1);
+        QVERIFY(m.mensajero.mostrados.isEmpty());
+        Guardado(m.base, QStringLiteral("F100"));
+        m.base.Ejecutar(QStringLiteral("insert into movcom (comtco, comare, comnco) values (2, 2, 5), (1, 1, 6)"));
+        const auto cuenta = [&m] { return PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(); };
+        m.mensajero.respuestas = {Respuesta::No};
+        m.juego.BorrarCombatesArea();
+        QCOMPARE(cuenta(), 3);
+        m.mensajero.respuestas = {Respuesta::Si};
+        m.juego.BorrarCombatesArea();
+        QCOMPARE(cuenta(), 2);
+        m.juego.VaciarCombates();
+        QCOMPARE(cuenta(), 0);
+        QCOMPARE(m.e().CompetidorRojo, m.e().palabras.txtroj + QStringLiteral(" %1").arg(m.e().Control));
+    }
+
+    // A new bout: default names with the bout number, every count 0, the
+    // journal empty; a handed-over bout keeps its names and its final.
+    void nuevoCombate_data() { AgregarMotores(); }
+    void nuevoCombate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        m.Todos(1);
+        EstadoLucha& e = m.tablero.estado();
+        m.juego.PulsarBoton1();
+        QCOMPARE(e.ScoreRk, 3);
+        e.Control = 12;
+        e.EtapaCombate = 1; // the number stays while the stage is not 0
+        m.juego.NuevoCombate(0);
+        QCOMPARE(e.CompetidorRojo, e.palabras.txtroj + QStringLiteral(" 12"));
+        QCOMPARE(e.CompetidorAzul, e.palabras.txtazu + QStringLiteral(" 12"));
+        QCOMPARE(e.ScoreRk, 0);
+        QCOMPARE(e.contadores, ContadoresLucha{});
+        QCOMPARE(Filas(m.base), 0);
+        QVERIFY(!e.OfreceFin);
+        QCOMPARE(e.Ronda, 1);
+
+        e.CompetidorRojo = QStringLiteral("Lee (Club)");
+        e.Final = true;
+        e.Sencom = true;
+        m.juego.NuevoCombate(1);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("Lee (Club)"));
+        QVERIFY(e.Final);
+    }
+
+    // Pictures live under station 0; an unknown colour changes nothing.
+    void imagenes_data() { AgregarMotores(); }
+    void imagenes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba, 3);
+        m.tablero.Cargar();
+        m.juego.ElegirImagen(2, QStringLiteral("/fotos/azul.png"));
+        QCOMPARE(m.e().LogoAzul, QStringLiteral("/fotos/azul.png"));
+        QCOMPARE(LeerParametroUsuario(m.base, 0, QStringLiteral("Imagen azul"), QString()).toString(),
+                 QStringLiteral("/fotos/azul.png"));
+        GrabarParametroUsuario(m.base, 0, QStringLiteral("Imagen rojo"), QStringLiteral("/x.png"));
+        m.juego.Cargar_Imagen(3);
+        QVERIFY(m.e().Logorojo.isEmpty());
+        m.juego.BorrarImagenes();
+        QVERIFY(m.e().LogoAzul.isEmpty());
+        QVERIFY(LeerParametroUsuario(m.base, 0, QStringLiteral("Imagen rojo"), QStringLiteral("-")).toString().isEmpty());
+    }
+};
+
+QTEST_MAIN(PruebaRecuperacionLucha)
+#include "tst_recuperacion_lucha.moc"

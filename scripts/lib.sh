@@ -10,10 +10,11 @@ ZEPLAR_PAQUETES=(
   qt6-multimedia-dev libgl-dev
   unixodbc-dev tdsodbc
   libx11-dev libxtst-dev
-  libxlsxwriter-dev libquazip1-qt6-dev libsqlite3-dev
+  libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libsqlite3-dev
   sqlite3
   fonts-dejavu-core
   poppler-utils
+  python3-xlwt
 )
 
 zeplar_como_root() {

@@ -1,5 +1,6 @@
 #include "VentanasPrograma.h"
 
+#include "brackets/RegistroLlaves.h"
 #include "catalogues/RegistroCatalogos.h"
 
 namespace zeplar {
@@ -7,6 +8,7 @@ namespace zeplar {
 void RegistrarVentanasPrograma()
 {
     // One call per library above the main window's, lowest first.
+    RegistrarVentanasLlaves();
     RegistrarVentanasCatalogos();
 }
 

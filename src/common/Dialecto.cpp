@@ -29,6 +29,11 @@ QString Dialecto::CrearBaseSiFalta(const QString&) const
     return {};
 }
 
+QString Dialecto::InsertarConClave(const QString&, const QString& insercion) const
+{
+    return insercion;
+}
+
 bool Dialecto::EsIdentificador(const QString& nombre)
 {
     static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9_]+$"));

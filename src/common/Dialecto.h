@@ -47,6 +47,9 @@ public:
     // Statement that creates the database when the server lacks it (empty when
     // the engine has no such statement).
     virtual QString CrearBaseSiFalta(const QString& nombre) const;
+    // An INSERT that writes the value of the table's auto-number key itself, as
+    // this engine must receive it (the table's name comes from the program).
+    virtual QString InsertarConClave(const QString& tabla, const QString& insercion) const;
 
     virtual ClaseFallo Clasificar(const QSqlError& error) const = 0;
 

@@ -59,6 +59,12 @@ QString DialectoSqlServer::CitarIdentificador(const QString& nombre) const
     return QLatin1Char('[') + nombre + QLatin1Char(']');
 }
 
+QString DialectoSqlServer::InsertarConClave(const QString& tabla, const QString& insercion) const
+{
+    const QString citada = CitarIdentificador(tabla);
+    return QStringLiteral("SET IDENTITY_INSERT %1 ON; %2; SET IDENTITY_INSERT %1 OFF").arg(citada, insercion);
+}
+
 QString DialectoSqlServer::CrearBaseSiFalta(const QString& nombre) const
 {
     return QStringLiteral("IF NOT EXISTS (SELECT name FROM master.dbo.sysdatabases WHERE name = N'%1') "

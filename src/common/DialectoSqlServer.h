@@ -20,6 +20,8 @@ public:
     QString CitarIdentificador(const QString& nombre) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("NEWID()"); }
     QString CrearBaseSiFalta(const QString& nombre) const override;
+    // Between IDENTITY_INSERT ON and OFF, in one batch.
+    QString InsertarConClave(const QString& tabla, const QString& insercion) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
 
     // DSN-less ODBC connection text; every value is braced so that a ";" in a

@@ -16,8 +16,6 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 
-#include <memory>
-
 namespace zeplar {
 
 VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<PaginaReporte>& paginas,
@@ -36,6 +34,14 @@ VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<Pagina
     connect(accionPdf, &QAction::triggered, this, &VistaReporte::ElegirPdf);
     if (auto* barra = findChild<QToolBar*>())
         barra->addAction(accionPdf);
+
+    // Its own size would be a strip of tool bar: it opens over most of its
+    // screen, so that a whole page shows (also where nothing maximises it).
+    if (const QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen()) {
+        const QRect zona = pantalla->availableGeometry();
+        resize(zona.width() * 9 / 10, zona.height() * 9 / 10);
+        move(zona.center() - rect().center());
+    }
 }
 
 bool VistaReporte::GuardarPdf(const QString& archivo) const
@@ -60,14 +66,9 @@ void VistaReporte::ElegirPdf()
                        tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
 }
 
-namespace {
-
-// The preview of a report name, named, titled and covering the screen; none,
-// the operator told, when its template cannot be read.
-std::unique_ptr<VistaReporte> CrearVistaReporte(const QString& plantilla, const DatosReporte& datos,
-                                                const FuenteTextos& textos, Mensajero& mensajero,
-                                                const QString& tituloMensajes, const QString& nombreVentana,
-                                                const QString& titulo, QWidget* padre)
+VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                                  const QString& titulo)
 {
     PlantillaReporte leida;
     const QString ruta = RutaPlantillaReporte(plantilla);
@@ -80,40 +81,16 @@ std::unique_ptr<VistaReporte> CrearVistaReporte(const QString& plantilla, const 
         return nullptr;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto vista = std::make_unique<VistaReporte>(leida, ComponerReporte(leida, datos, textos), textos, mensajero,
-                                                tituloMensajes, padre);
+    auto* vista = new VistaReporte(leida, ComponerReporte(leida, datos, textos), textos, mensajero, tituloMensajes);
     vista->setObjectName(nombreVentana);
     vista->setWindowTitle(titulo);
+    vista->setAttribute(Qt::WA_DeleteOnClose);
     // The whole screen also where no window manager maximises it.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         vista->setGeometry(pantalla->availableGeometry());
-    vista->setWindowState(Qt::WindowMaximized);
+    vista->showMaximized();
     QApplication::restoreOverrideCursor();
     return vista;
-}
-
-} // namespace
-
-VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
-                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
-                                  const QString& titulo)
-{
-    std::unique_ptr<VistaReporte> vista =
-        CrearVistaReporte(plantilla, datos, textos, mensajero, tituloMensajes, nombreVentana, titulo, nullptr);
-    if (!vista)
-        return nullptr;
-    vista->setAttribute(Qt::WA_DeleteOnClose);
-    vista->showMaximized();
-    return vista.release();
-}
-
-void MostrarVistaReporteModal(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
-                              Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
-                              const QString& titulo, QWidget* padre)
-{
-    if (std::unique_ptr<VistaReporte> vista =
-            CrearVistaReporte(plantilla, datos, textos, mensajero, tituloMensajes, nombreVentana, titulo, padre))
-        vista->exec();
 }
 
 } // namespace zeplar

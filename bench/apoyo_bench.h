@@ -8,8 +8,11 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace zeplar::bench {
@@ -24,6 +27,16 @@ public:
     }
     void TerminarPrograma() override { std::exit(1); }
 };
+
+// The best of three timings: what is left once other work on the machine is
+// out of the way.
+inline double Mejor(const std::function<double()>& medir)
+{
+    double mejor = std::numeric_limits<double>::infinity();
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        mejor = std::min(mejor, medir());
+    return mejor;
+}
 
 // Runs a client with its input and output files (empty for none); seconds taken.
 inline double Ejecutar(const QString& programa, const QStringList& argumentos, const QString& entrada,

@@ -1,7 +1,8 @@
 // Creating and seeding every table of a new database through Zeplar, against the
 // engine's own client loading a dump of the same finished database. Runs on the
 // embedded engine (sqlite3) and, when ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and
-// _CLAVE name a server, on MariaDB (mariadb, mariadb-dump).
+// _CLAVE name a server, on MariaDB (mariadb, mariadb-dump). Each side is timed
+// three times, on a new database each time, and its best time counts.
 
 #include "apoyo_bench.h"
 #include "common/BaseDatos.h"
@@ -51,20 +52,23 @@ void Informar(const char* motor, const char* cliente, double zeplar, double carg
 
 void MedirSqlite(const QTemporaryDir& carpeta)
 {
-    const QString archivo = carpeta.filePath(QStringLiteral("zeplar.mdb"));
     const QString volcado = carpeta.filePath(QStringLiteral("sqlite.sql"));
-    double zeplar = 0;
-    {
+    QString archivo;
+    int vuelta = 0;
+    const double zeplar = bench::Mejor([&] {
+        archivo = carpeta.filePath(QStringLiteral("zeplar_%1.mdb").arg(++vuelta));
         MensajeroDeConsola mensajero;
         BaseDatos base(mensajero);
         base.Conectar({QStringLiteral("Access"), QString(), archivo, QString(), QString()});
         if (!base.BaseConectada())
             throw std::runtime_error("the database file did not open");
-        zeplar = CrearConZeplar(base);
-    }
+        return CrearConZeplar(base);
+    });
     Ejecutar(QStringLiteral("sqlite3"), {archivo, QStringLiteral(".dump")}, QString(), volcado);
-    const double carga =
-        Ejecutar(QStringLiteral("sqlite3"), {carpeta.filePath(QStringLiteral("copia.db"))}, volcado, QString());
+    const double carga = bench::Mejor([&] {
+        return Ejecutar(QStringLiteral("sqlite3"), {carpeta.filePath(QStringLiteral("copia_%1.db").arg(++vuelta))},
+                        volcado, QString());
+    });
     Informar("SQLite", "sqlite3", zeplar, carga);
 }
 
@@ -75,26 +79,33 @@ void MedirMariaDb(const QTemporaryDir& carpeta)
         std::printf("MariaDB  skipped: set ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and _CLAVE to measure it\n");
         return;
     }
-    const QString original = QStringLiteral("zeplar_bench_%1").arg(QCoreApplication::applicationPid());
-    const QString copia = original + QStringLiteral("_copia");
+    const QString prefijo = QStringLiteral("zeplar_bench_%1_").arg(QCoreApplication::applicationPid());
     const QString volcado = carpeta.filePath(QStringLiteral("mariadb.sql"));
 
     MensajeroDeConsola mensajero;
     BaseDatos base(mensajero);
-    base.Conectar({QStringLiteral("MySql"), servidor.servidor, original, servidor.usuario, servidor.clave});
-    if (!base.BaseConectada())
-        throw std::runtime_error("the MariaDB server did not open the database");
+    QStringList bases;
     const auto borrar = [&] {
-        base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + original);
-        base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + copia);
+        for (const QString& nombre : std::as_const(bases))
+            base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + nombre);
     };
     try {
-        const double zeplar = CrearConZeplar(base);
-        Ejecutar(QStringLiteral("mariadb-dump"), servidor.conexion + QStringList{original}, QString(), volcado,
+        const double zeplar = bench::Mejor([&] {
+            bases << prefijo + QString::number(bases.size());
+            base.Conectar({QStringLiteral("MySql"), servidor.servidor, bases.last(), servidor.usuario, servidor.clave});
+            if (!base.BaseConectada())
+                throw std::runtime_error("the MariaDB server did not open the database");
+            return CrearConZeplar(base);
+        });
+        Ejecutar(QStringLiteral("mariadb-dump"), servidor.conexion + QStringList{bases.last()}, QString(), volcado,
                  servidor.entorno);
-        base.Ejecutar(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copia));
-        const double carga = Ejecutar(QStringLiteral("mariadb"), servidor.conexion + QStringList{copia}, volcado,
-                                      QString(), servidor.entorno);
+        const double carga = bench::Mejor([&] {
+            bases << prefijo + QString::number(bases.size());
+            base.Ejecutar(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                              .arg(bases.last()));
+            return Ejecutar(QStringLiteral("mariadb"), servidor.conexion + QStringList{bases.last()}, volcado,
+                            QString(), servidor.entorno);
+        });
         Informar("MariaDB", "mariadb", zeplar, carga);
     } catch (...) {
         borrar();

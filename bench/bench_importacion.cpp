@@ -2,7 +2,8 @@
 // every line, re-creating the table and writing the rows), against the engine's
 // own bulk loader on the same file into the same empty table: ".import" in
 // sqlite3 and, when ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and _CLAVE name a
-// server, LOAD DATA LOCAL INFILE through the mariadb client.
+// server, LOAD DATA LOCAL INFILE through the mariadb client. Each side is timed
+// three times and its best time counts.
 
 #include "apoyo_bench.h"
 #include "common/BaseDatos.h"
@@ -60,7 +61,9 @@ void EscribirInscriptos(const QString& ruta)
         throw std::runtime_error("the registrations file could not be written");
 }
 
-// Seconds Zeplar takes to bring the file into movtor.
+// Seconds Zeplar takes to bring the file into movtor: reading it as the import
+// window does, then importing it. The file read stays with the window, so
+// releasing it is not counted.
 double ImportarConZeplar(BaseDatos& base, const QString& ruta)
 {
     Sesion sesion;
@@ -97,28 +100,33 @@ void Informar(const char* motor, const char* cargador, double zeplar, double car
 
 void MedirSqlite(const QTemporaryDir& carpeta, const QString& inscriptos)
 {
+    const DatosConexion datos{QStringLiteral("Access"), QString(), carpeta.filePath(QStringLiteral("zeplar.mdb")),
+                              QString(), QString()};
     MensajeroDeConsola mensajero;
     BaseDatos base(mensajero);
-    base.Conectar({QStringLiteral("Access"), QString(), carpeta.filePath(QStringLiteral("zeplar.mdb")), QString(),
-                   QString()});
+    base.Conectar(datos);
     if (!base.BaseConectada())
         throw std::runtime_error("the database file did not open");
-    const double zeplar = ImportarConZeplar(base, inscriptos);
-    ComprobarFilas(base, "Zeplar");
+    const double zeplar = bench::Mejor([&] {
+        const double segundos = ImportarConZeplar(base, inscriptos);
+        ComprobarFilas(base, "Zeplar");
+        return segundos;
+    });
 
-    PrepararTablaVacia(base);
-    base.Cerrar();
     const QString ordenes = carpeta.filePath(QStringLiteral("importar.sqlite"));
     QFile archivo(ordenes);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("the sqlite3 commands could not be written");
     archivo.write(QStringLiteral(".mode csv\n.separator ;\n.import '%1' movtor\n").arg(inscriptos).toUtf8());
     archivo.close();
-    const double carga =
-        Ejecutar(QStringLiteral("sqlite3"), {carpeta.filePath(QStringLiteral("zeplar.mdb"))}, ordenes, QString());
-    base.Conectar({QStringLiteral("Access"), QString(), carpeta.filePath(QStringLiteral("zeplar.mdb")), QString(),
-                   QString()});
-    ComprobarFilas(base, "sqlite3 .import");
+    const double carga = bench::Mejor([&] {
+        PrepararTablaVacia(base);
+        base.Cerrar();
+        const double segundos = Ejecutar(QStringLiteral("sqlite3"), {datos.baseDeDatos}, ordenes, QString());
+        base.Conectar(datos);
+        ComprobarFilas(base, "sqlite3 .import");
+        return segundos;
+    });
     Informar("SQLite", "sqlite3 .import", zeplar, carga);
 }
 
@@ -136,18 +144,24 @@ void MedirMariaDb(const QString& inscriptos)
     if (!base.BaseConectada())
         throw std::runtime_error("the MariaDB server did not open the database");
     try {
-        const double zeplar = ImportarConZeplar(base, inscriptos);
-        ComprobarFilas(base, "Zeplar");
-        PrepararTablaVacia(base);
+        const double zeplar = bench::Mejor([&] {
+            const double segundos = ImportarConZeplar(base, inscriptos);
+            ComprobarFilas(base, "Zeplar");
+            return segundos;
+        });
         const QString carga = QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE movtor CHARACTER SET utf8mb4 "
                                              "FIELDS TERMINATED BY ';' LINES TERMINATED BY '\\r\\n' (@campo0, %2)")
                                   .arg(inscriptos, kColumnas);
-        const double cliente =
-            Ejecutar(QStringLiteral("mariadb"),
-                     servidor.conexion + QStringList{QStringLiteral("--local-infile=1"), nombre,
-                                                     QStringLiteral("--execute=") + carga},
-                     QString(), QString(), servidor.entorno);
-        ComprobarFilas(base, "LOAD DATA LOCAL INFILE");
+        const double cliente = bench::Mejor([&] {
+            PrepararTablaVacia(base);
+            const double segundos =
+                Ejecutar(QStringLiteral("mariadb"),
+                         servidor.conexion + QStringList{QStringLiteral("--local-infile=1"), nombre,
+                                                         QStringLiteral("--execute=") + carga},
+                         QString(), QString(), servidor.entorno);
+            ComprobarFilas(base, "LOAD DATA LOCAL INFILE");
+            return segundos;
+        });
         Informar("MariaDB", "LOAD DATA LOCAL INFILE", zeplar, cliente);
     } catch (...) {
         base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + nombre);

@@ -7,14 +7,16 @@ ZEPLAR_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZEPLAR_PAQUETES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
-  qt6-multimedia-dev libgl-dev
+  qt6-multimedia-dev libgl-dev qt6-translations-l10n
   unixodbc-dev tdsodbc
   libx11-dev libxtst-dev
   libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libsqlite3-dev
   sqlite3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dseg
   poppler-utils
   python3-xlwt
+  libsdl2-dev
+  libqrencode-dev zbar-tools
 )
 
 zeplar_como_root() {

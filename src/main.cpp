@@ -4,6 +4,8 @@
 #include "app/Programa.h"
 #include "common/AjustesPrograma.h"
 #include "common/Carpetas.h"
+#include "common/SenalTerminar.h"
+#include "ui/Traduccion.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
@@ -14,10 +16,15 @@ int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeplar"));
+    // Qt's own words in the first language until the station's is known.
+    TraducirTextosQt(QString());
     AjustesPrograma::AsegurarArchivo();
     RegistrarVentanasPrograma();
 
     Programa programa;
+    // Asked to end from outside, the program ends as "Finalizar" would: the
+    // windows close and save their place, and main returns (the lock goes).
+    const SenalTerminar senal([&programa] { programa.Cerrar(); });
     CopiaUnica copia(RutaPrograma(QStringLiteral("Zeplar.lock")));
     const QString ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (!copia.Comprobar(programa.mensajero(), programa.textos(), ejecutable))

@@ -32,6 +32,14 @@ AbridorVentana AbridorDe(const QString& entrada)
     return Abridores().value(entrada);
 }
 
+std::function<void()> OrdenRegistrada(const QString& entrada, const EntornoVentanas& entorno)
+{
+    const AbridorVentana abrir = AbridorDe(entrada);
+    if (!abrir)
+        return {};
+    return [abrir, &entorno] { abrir(entorno); };
+}
+
 void RegistrarVentanaCatalogada(const QString& clase, CreadorVentana crear)
 {
     for (auto& creador : Creadores())

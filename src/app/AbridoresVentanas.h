@@ -27,6 +27,9 @@ using CreadorVentana = std::function<QWidget*(const EntornoVentanas& entorno)>;
 void RegistrarAbridor(const QString& entrada, AbridorVentana abridor);
 // What opens an entry; none while no library registered it (the entry stays disabled).
 AbridorVentana AbridorDe(const QString& entrada);
+// The command of an entry: what is registered for it, run with the environment
+// (which must outlive the command); none while nothing is registered.
+std::function<void()> OrdenRegistrada(const QString& entrada, const EntornoVentanas& entorno);
 
 // Adds a window class to those the text harvest may build.
 void RegistrarVentanaCatalogada(const QString& clase, CreadorVentana crear);

@@ -1,12 +1,16 @@
 #include "app/ArchivoSetup.h"
 
+#include "app/ConfiguracionServidor.h"
 #include "common/ArchivoIni.h"
+#include "common/ArchivoTexto.h"
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
-#include "common/DialectoAccess.h"
+#include "common/Mensajero.h"
 #include "common/Red.h"
+#include "common/Textos.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 
@@ -55,6 +59,22 @@ bool CrearSetupSiFalta(qint16 estacion)
     return true;
 }
 
+void PrepararSetup(qint16 estacion, Mensajero& mensajero, const FuenteTextos& textos, const QString& titulo)
+{
+    if (CrearSetupSiFalta(estacion))
+        return;
+    const QString ruta = RutaSetup(estacion);
+    const QString motor = LeerIni(ruta, kSeccion, QStringLiteral("SqlVersion"));
+    if (ConfiguracionServidor::Motores().contains(motor, Qt::CaseInsensitive))
+        return;
+    // Without a readable engine nothing else in the file can be trusted.
+    if (!QFile::remove(ruta))
+        throw ErrorArchivo(ruta, QFile(ruta).errorString());
+    CrearSetupSiFalta(estacion);
+    mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("SetupReescrito")), {ruta}),
+                      titulo, Botones::Aceptar, Icono::Exclamacion);
+}
+
 ConfiguracionEstacion LeerSetup(qint16 estacion)
 {
     const QString ruta = RutaSetup(estacion);
@@ -64,11 +84,7 @@ ConfiguracionEstacion LeerSetup(qint16 estacion)
                               leer("ClavedeAcceso")};
     configuracion.sistema = leer("sistema");
     configuracion.host = leer("host");
-    try {
-        configuracion.xampp = ConvertirAEntero(leer("xampp"));
-    } catch (const ErrorDesbordamiento&) {
-        configuracion.xampp = 0;
-    }
+    configuracion.xampp = ConvertirOCero(ConvertirAEntero, leer("xampp"));
     return configuracion;
 }
 
@@ -79,7 +95,7 @@ void GrabarHost(qint16 estacion, const QString& host)
 
 bool MotorEnArchivo(const QString& motor)
 {
-    return dynamic_cast<const DialectoAccess*>(Dialecto::Para(motor).get()) != nullptr;
+    return Dialecto::Para(motor)->BaseEnArchivo();
 }
 
 QString ArchivoBaseDatos(QString nombre)

@@ -6,6 +6,9 @@
 
 namespace zeplar {
 
+class FuenteTextos;
+class Mensajero;
+
 // What a station's Setup.NNN holds: how it reaches its database and what it
 // tells the reports and the judges' phones.
 struct ConfiguracionEstacion {
@@ -24,6 +27,12 @@ QString RutaConfig(qint16 estacion);
 // "torneo", this computer as server and as the phones' host) and a Config.NNN
 // without automatic start. True when the files were written. Throws ErrorArchivo.
 bool CrearSetupSiFalta(qint16 estacion);
+
+// Setup.NNN ready to be read: written with the defaults when missing, and
+// written anew with them when it names no engine the settings window lists (a
+// truncated or damaged file), which the operator is told, titled as given.
+// Throws ErrorArchivo.
+void PrepararSetup(qint16 estacion, Mensajero& mensajero, const FuenteTextos& textos, const QString& titulo);
 
 // The settings as the file holds them ("0" for a missing key, as always; a
 // non-numeric xampp reads as 0). Throws ErrorArchivo.

@@ -1,5 +1,7 @@
 #include "app/ComandosSistema.h"
 
+#include "common/AjustesPrograma.h"
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -19,6 +21,11 @@ bool EjecutarComando(const QString& comando)
     if (programa.isEmpty() || !archivo.isFile() || !archivo.isExecutable())
         return false;
     return QProcess::startDetached(archivo.absoluteFilePath(), partes);
+}
+
+bool EjecutarComandoAjuste(const QString& clave)
+{
+    return EjecutarComando(AjustesPrograma::Leer(clave));
 }
 
 bool AbrirDireccion(const QString& direccion)

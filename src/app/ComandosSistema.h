@@ -9,6 +9,9 @@ namespace zeplar {
 // a shell splits words but never run through one. False when the command is
 // empty, names no executable file, or does not start.
 bool EjecutarComando(const QString& comando);
+// Runs the command a setting of Zeplar.ini names ("Comandos/Joysticks", ...),
+// as EjecutarComando does.
+bool EjecutarComandoAjuste(const QString& clave);
 
 // Opens a web address (with its scheme, "https://..."), or an existing file,
 // with the desktop's program for it.

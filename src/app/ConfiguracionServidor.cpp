@@ -23,7 +23,8 @@ const QString kSqlServer2008 = QStringLiteral("Sql Server 2008");
 const QString kSqlServer2000 = QStringLiteral("Sql Server 2000");
 const QString kMySql = QStringLiteral("MySql");
 const QString kAccess = QStringLiteral("Access");
-constexpr int kCamposPerfil = 7; // the host, field 8, is never applied
+constexpr int kCamposPerfil = 8;
+constexpr int kCamposPerfilSinHost = 7; // the host, field 8, is never applied
 
 QString RutaConexiones()
 {
@@ -241,7 +242,7 @@ bool ConfiguracionServidor::AplicarOpcion(CamposServidor& c, int dato, const QSt
         if (dato < kPrimerPerfil)
             return false;
         const QStringList campos = LeerIni(RutaConexiones(), kSeccionPerfiles, perfil).split(QLatin1Char(','));
-        if (campos.size() < kCamposPerfil)
+        if (campos.size() != kCamposPerfil && campos.size() != kCamposPerfilSinHost)
             return false;
         c.servidor = campos.at(1);
         c.usuario = campos.at(2);
@@ -270,6 +271,10 @@ ConfiguracionServidor::Resultado ConfiguracionServidor::Aceptar(const CamposServ
         return Resultado::FaltaBaseDeDatos;
     if (c.usuario.isEmpty() && motorEnUso != kAccess)
         return Resultado::FaltaUsuario;
+    const QStringList perfil{c.motor, c.servidor, c.usuario, c.clave, c.baseDeDatos, c.sistema, c.cliente, c.host};
+    for (const QString& campo : perfil)
+        if (campo.contains(QLatin1Char(',')))
+            return Resultado::ComaEnCampo;
 
     const QString setup = RutaSetup(estacion_);
     const auto grabar = [&](const char* clave, const QString& valor) {
@@ -286,7 +291,6 @@ ConfiguracionServidor::Resultado ConfiguracionServidor::Aceptar(const CamposServ
     GrabarIni(RutaConfig(estacion_), kSeccionSetup, QStringLiteral("iniciar automaticamente"), QStringLiteral("0"));
     grabar("xampp", c.xampp ? QStringLiteral("1") : QStringLiteral("0"));
 
-    const QStringList perfil{c.motor, c.servidor, c.usuario, c.clave, c.baseDeDatos, c.sistema, c.cliente, c.host};
     GrabarIni(RutaConexiones(), kSeccionPerfiles, c.servidor, perfil.join(QLatin1Char(',')));
 
     const bool cambio = Distintos(c.servidor, servidor_) || Distintos(c.usuario, usuario_)

@@ -33,6 +33,7 @@ public:
         FaltaServidor,    // refused: the server is empty
         FaltaBaseDeDatos, // refused: the database is empty
         FaltaUsuario,     // refused: no user while the engine in use needs one
+        ComaEnCampo,      // refused: a field holds ",", which separates a profile's fields
         SinCambio,        // written; the connection stays as it was
         Cambio            // written; the station must connect again
     };
@@ -64,11 +65,12 @@ public:
     static QStringList Perfiles();
     // Applies the entry of the options list with that item data (the profile's
     // name for a profile). False when nothing was applied: the heading entry, or
-    // a profile that cannot be found or has fewer than seven fields.
+    // a profile that cannot be found or whose line does not hold seven or eight
+    // fields (an older profile has no host).
     static bool AplicarOpcion(CamposServidor& campos, int dato, const QString& perfil);
 
     // Writes Setup.NNN, Config.NNN and the profile unless a required field is
-    // empty. motorEnUso is the engine the program connected with; a request of
+    // empty or a field holds ",". motorEnUso is the engine the program connected with; a request of
     // the login (contarComoCambio) makes any acceptance a change.
     Resultado Aceptar(const CamposServidor& campos, const QString& motorEnUso, bool contarComoCambio) const;
 

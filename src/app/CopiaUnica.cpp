@@ -4,6 +4,8 @@
 #include "common/Procesos.h"
 #include "common/Textos.h"
 
+#include <QtCore/QFileInfo>
+
 namespace zeplar {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kEsperaBloqueoMs = 3000;
 
 } // namespace
 
-CopiaUnica::CopiaUnica(const QString& rutaBloqueo) : bloqueo_(rutaBloqueo)
+CopiaUnica::CopiaUnica(const QString& rutaBloqueo) : ruta_(rutaBloqueo), bloqueo_(rutaBloqueo)
 {
     // Held for the whole run: never stale while its holder lives.
     bloqueo_.setStaleLockTime(0);
@@ -23,6 +25,15 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
 {
     if (bloqueo_.tryLock(0))
         return true;
+    if (bloqueo_.error() != QLockFile::LockFailedError) {
+        // The lock could not be written: no other copy is to blame.
+        const QString carpeta = QFileInfo(ruta_).absolutePath();
+        const QString aviso = QStringLiteral("Aviso");
+        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(aviso, QStringLiteral("CarpetaSinEscritura")), {carpeta}),
+                          textos.TraerTexto(aviso, QStringLiteral("Atencion")), Botones::Aceptar, Icono::Critico);
+        mensajero.TerminarPrograma();
+        return false;
+    }
     const QString pregunta = textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Ejecutandose"));
     if (mensajero.Mostrar(pregunta, QString(), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
         mensajero.TerminarPrograma();

@@ -16,10 +16,13 @@ public:
 
     // Refuses a second copy. When another copy holds the lock, asks whether to end
     // it ("Aviso"/"Ejecutandose"): Yes ends this user's other processes of the
-    // executable and the start goes on; No ends this copy (false).
+    // executable and the start goes on; No ends this copy (false). A lock that
+    // cannot be written (a read-only program folder) is told as such and ends
+    // this copy.
     bool Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable);
 
 private:
+    QString ruta_;
     QLockFile bloqueo_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/CatalogoVentanas.h"
 #include "common/BaseDatos.h"
-#include "common/Conversiones.h"
+#include "common/Carpetas.h"
 #include "common/ErrorBase.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"

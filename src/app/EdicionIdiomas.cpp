@@ -4,6 +4,8 @@
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/ReemplazoTabla.h"
+#include "common/Carpetas.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/TextosIdioma.h"
@@ -155,11 +157,7 @@ void EdicionIdiomas::Grabar(const QList<QStringList>& filas, const std::function
 
 qint32 EdicionIdiomas::Clave(const QString& id)
 {
-    try {
-        return ConvertirALargo(id);
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
+    return ConvertirOCero(ConvertirALargo, id);
 }
 
 bool EdicionIdiomas::Borrar(const QString& id)
@@ -216,18 +214,11 @@ std::optional<qint32> EdicionIdiomas::Importar()
     if (!ExisteTabla(base_, archivo_))
         Recrear();
     RevisarArchivoTabla(base_, ruta, archivo_, kSeparador);
-    const QList<QVariantList> antes = LeerTextos();
-    Recrear();
-    try {
-        return ImportarArchivoTabla(base_, ruta, archivo_, kSeparador);
-    } catch (...) {
-        try {
-            Restaurar(antes);
-        } catch (const ErrorBase&) {
-            // the first failure is the one to tell
-        }
-        throw;
-    }
+    qint32 filas = 0;
+    ReemplazarTabla(
+        base_, archivo_, [this] { Recrear(); },
+        [&] { filas = ImportarArchivoTabla(base_, ruta, archivo_, kSeparador); });
+    return filas;
 }
 
 void EdicionIdiomas::Recrear()
@@ -237,30 +228,6 @@ void EdicionIdiomas::Recrear()
         CrearTablaFormularios(creacion);
     else
         CrearTablaMensajes(creacion);
-}
-
-QList<QVariantList> EdicionIdiomas::LeerTextos()
-{
-    QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select formulario, etiqueta, sp, en, pt, nd from %1 order by registro").arg(archivo_));
-    QList<QVariantList> filas;
-    while (fila.next()) {
-        QVariantList valores;
-        for (int columna = Formulario; columna < Id; ++columna)
-            valores << fila.value(columna);
-        filas.append(valores);
-    }
-    return filas;
-}
-
-void EdicionIdiomas::Restaurar(const QList<QVariantList>& filas)
-{
-    Transaccion transaccion(base_);
-    for (const QVariantList& valores : filas)
-        base_.Ejecutar(
-            QStringLiteral("insert into %1 (formulario, etiqueta, sp, en, pt, nd) values (?, ?, ?, ?, ?, ?)").arg(archivo_),
-            valores);
-    transaccion.Confirmar();
 }
 
 } // namespace zeplar

@@ -77,9 +77,9 @@ public:
     qint32 Exportar();
     // Replaces the table by its language file and returns the rows it holds
     // then; nothing when the file does not exist. The whole file is checked
-    // before the table is re-created, and a file the engine refuses after that
-    // gives the table its earlier rows back, so that a failed file leaves the
-    // texts as they were. Throws ErrorArchivo (naming the file) or ErrorBase.
+    // before the table is re-created, and the table keeps its rows until the
+    // new one holds every line (ReemplazarTabla), so that a failed file leaves
+    // the texts as they were. Throws ErrorArchivo (naming the file) or ErrorBase.
     std::optional<qint32> Importar();
 
 private:
@@ -92,8 +92,6 @@ private:
     QList<QStringList> CargarTabla(const QString& filtro);
     QList<QStringList> CargarAvisos(const QString& filtro) const;
     void Recrear();
-    QList<QVariantList> LeerTextos();
-    void Restaurar(const QList<QVariantList>& filas);
 
     BaseDatos& base_;
     const FuenteTextos& textos_;

@@ -13,11 +13,7 @@ namespace {
 int LeerEntero(BaseDatos& base, qint16 estacion, const QString& clave)
 {
     const QVariant valor = LeerParametroUsuario(base, estacion, clave, 2);
-    try {
-        return EsNumerico(valor) ? ConvertirAEntero(valor) : -1;
-    } catch (const ErrorDesbordamiento&) {
-        return -1;
-    }
+    return EsNumerico(valor) ? ConvertirOCero(ConvertirAEntero, valor, -1) : -1;
 }
 
 QWidget* Marco(QWidget* ventana)

@@ -6,7 +6,6 @@
 #include "common/ArchivoTexto.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
-#include "common/DialectoMySql.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Red.h"
 #include "schema/CargaIdioma.h"
@@ -26,26 +25,11 @@ const QString kAviso = QStringLiteral("Aviso");
 const QString kVentana = QStringLiteral("frmlogin");
 const QString kChequearTablas = QStringLiteral("Chequear tablas");
 
-bool EsMySql(const QString& motor)
-{
-    return dynamic_cast<const DialectoMySql*>(Dialecto::Para(motor).get()) != nullptr;
-}
-
-// A number read from a table; 0 when it is none or does not fit.
-qint16 Entero(const QVariant& valor)
-{
-    try {
-        return ConvertirAEntero(valor);
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
-}
-
 } // namespace
 
 qint16 EstacionDeEntorno(const QString& valor)
 {
-    const qint16 estacion = Entero(valor);
+    const qint16 estacion = ConvertirOCero(ConvertirAEntero, valor);
     return estacion > 0 ? estacion : 1;
 }
 
@@ -77,7 +61,7 @@ bool InicioSesion::LeerConfiguracion(DatosConexion& datos)
 {
     Sesion& sesion = programa_.sesion();
     try {
-        CrearSetupSiFalta(sesion.UsuarioActual);
+        PrepararSetup(sesion.UsuarioActual, programa_.mensajero(), programa_.textos(), sesion.TituloMensajes);
         const ConfiguracionEstacion configuracion = LeerSetup(sesion.UsuarioActual);
         datos = configuracion.conexion;
         sesion.NombreSistema = configuracion.sistema;
@@ -141,7 +125,7 @@ bool InicioSesion::Conectar(DatosConexion& datos, bool pedirServidor, Activacion
             return false;
         }
         // The operator gave up in the server's failure message.
-        abandonada = EsMySql(datos.motor) && base_.ValorAuxiliar().toInt() == 1;
+        abandonada = base_.ValorAuxiliar().toInt() == 1;
         if (!base_.BaseConectada())
             break;
         if (base_.BaseRecienCreada()) {
@@ -198,10 +182,11 @@ InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)
 {
     Sesion& sesion = programa_.sesion();
     pantalla_.MostrarCampos(false);
+    // The station's language is read once connected; until then, the first.
+    programa_.PonerIdioma(Idiomas().first());
     DatosConexion datos;
     if (!LeerConfiguracion(datos))
         return Activacion::Terminada;
-    sesion.IdiomaActual = Idiomas().first();
 
     // Settings that name no server to reach are completed before any attempt.
     bool pedirServidor = false;
@@ -233,8 +218,6 @@ InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)
         for (const QString& idioma : Idiomas())
             if (idioma.compare(guardado, Qt::CaseInsensitive) == 0)
                 ElegirIdioma(idioma);
-        sesion.TituloMensajes = Texto(kAviso, QStringLiteral("Atencion"));
-        base_.PonerTituloMensajes(sesion.TituloMensajes);
 
         campos.instituciones.clear();
         QSqlQuery filas = base_.Ejecutar(QStringLiteral("select empcod, empnom from maeemp order by empcod"));
@@ -281,16 +264,16 @@ void InicioSesion::LeerUltimoIngreso(CamposLogin& campos)
             break;
         }
     campos.usuario = fila.value(1).toString().trimmed();
-    campos.recordar = Entero(fila.value(2)) != 0;
+    campos.recordar = ConvertirOCero(ConvertirAEntero, fila.value(2)) != 0;
     campos.clave = campos.recordar ? fila.value(3).toString().trimmed() : QString();
-    campos.iniciar = Entero(fila.value(4)) != 0;
+    campos.iniciar = ConvertirOCero(ConvertirAEntero, fila.value(4)) != 0;
 }
 
 void InicioSesion::ElegirIdioma(const QString& idioma)
 {
     Sesion& sesion = programa_.sesion();
     GrabarParametroUsuario(base_, sesion.UsuarioActual, QStringLiteral("Idioma"), idioma);
-    sesion.IdiomaActual = idioma;
+    programa_.PonerIdioma(idioma);
     if (!sesion.ModoCaptura)
         pantalla_.Traducir();
 }
@@ -363,7 +346,7 @@ bool InicioSesion::VerificarUsuario(const CamposLogin& campos)
                                         {campos.usuario, clave});
         if (!fila.next())
             return false;
-        programa_.sesion().PrioridadActual = Entero(fila.value(0));
+        programa_.sesion().PrioridadActual = ConvertirOCero(ConvertirAEntero, fila.value(0));
         return true;
     } catch (const ErrorBase& error) {
         base_.AvisarError(error.error(), error.clase());
@@ -424,7 +407,7 @@ std::optional<QString> InicioSesion::UsuarioElegido(const PeticionBusqueda& peti
     if (peticion.ResultadoBusqueda == -1)
         return std::nullopt;
     return TraerCampo(base_, QStringLiteral("maeusu"), QStringLiteral("usunom"), QStringLiteral("usureg"),
-                      Entero(peticion.ClaveElegida));
+                      ConvertirOCero(ConvertirAEntero, peticion.ClaveElegida));
 }
 
 } // namespace zeplar

@@ -10,11 +10,7 @@ namespace {
 
 qint32 Numero(const QString& texto)
 {
-    try {
-        return ConvertirALargo(texto.trimmed());
-    } catch (const ErrorDesbordamiento&) {
-        return -1;
-    }
+    return ConvertirOCero(ConvertirALargo, texto.trimmed(), -1);
 }
 
 QString TresDigitos(const QString& texto)

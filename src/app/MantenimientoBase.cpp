@@ -3,8 +3,6 @@
 #include "app/ArchivoSetup.h"
 #include "app/Programa.h"
 #include "common/ArchivoTexto.h"
-#include "common/DialectoAccess.h"
-#include "common/DialectoSqlServer.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/CargaIdioma.h"
 #include "schema/Creacion.h"
@@ -13,6 +11,8 @@
 #include "schema/TablasEstacionUsuarios.h"
 
 #include <QtCore/QFile>
+
+#include <string_view>
 
 namespace zeplar {
 
@@ -37,7 +37,8 @@ bool MantenimientoBase::Conectada()
         return true;
     DatosConexion datos;
     try {
-        CrearSetupSiFalta(programa_.sesion().UsuarioActual);
+        PrepararSetup(programa_.sesion().UsuarioActual, programa_.mensajero(), programa_.textos(),
+                      programa_.sesion().TituloMensajes);
         datos = LeerSetup(programa_.sesion().UsuarioActual).conexion;
     } catch (const ErrorArchivo& error) {
         programa_.mensajero().Mostrar(error.ruta() + QStringLiteral("\n") + error.detalle(),
@@ -79,7 +80,7 @@ void MantenimientoBase::BorrarBase()
     BaseDatos& base = programa_.base();
     const DatosConexion datos = base.datos();
     const Dialecto& dialecto = base.dialecto();
-    if (dynamic_cast<const DialectoAccess*>(&dialecto)) {
+    if (dialecto.BaseEnArchivo()) {
         base.Cerrar();
         if (QFile::exists(datos.baseDeDatos) && !QFile::remove(datos.baseDeDatos))
             programa_.mensajero().Mostrar(ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QStringLiteral("ArchivoNoBorrado")),
@@ -88,13 +89,8 @@ void MantenimientoBase::BorrarBase()
         base.Conectar(datos);
         return;
     }
-    const QString nombre = dialecto.CitarIdentificador(datos.baseDeDatos);
-    QStringList sentencias;
-    // A SQL Server database in use cannot be dropped: its other users go first.
-    if (dynamic_cast<const DialectoSqlServer*>(&dialecto))
-        sentencias << QStringLiteral("USE master")
-                   << QStringLiteral("ALTER DATABASE %1 SET SINGLE_USER WITH ROLLBACK IMMEDIATE").arg(nombre);
-    sentencias << QStringLiteral("DROP DATABASE %1").arg(nombre) << dialecto.CrearBaseSiFalta(datos.baseDeDatos);
+    QStringList sentencias = dialecto.BorrarBase(datos.baseDeDatos);
+    sentencias << dialecto.CrearBaseSiFalta(datos.baseDeDatos);
     try {
         for (const QString& sentencia : std::as_const(sentencias))
             base.Ejecutar(sentencia);
@@ -113,22 +109,44 @@ bool MantenimientoBase::InicializarTodosLosDatos()
     BaseDatos& base = programa_.base();
     if (!base.BaseConectada() || !base.conexion().isOpen())
         return false;
+    // What was not done, one line each: a failure of one step never hides it,
+    // and never keeps the other steps from running.
+    QStringList pendientes;
+    const auto texto = [this](const char* clave, const QStringList& valores) {
+        return ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QLatin1String(clave)), valores);
+    };
     try {
         // The texts first: the default rows take their words from them, and
         // without them every text would be blank until the next start-up.
         CrearTablasIdiomaFaltantes(base, creacion_);
-        for (void (*crear)(Creacion&) : {CrearTablaMovtemp, CrearTablaMaeusu, CrearTablaMaefrm, CrearTablaMaegrd,
-                                         CrearTablaMaeparusu, CrearTablaMaeemp, CrearTablaConfig})
-            creacion_.EnUnaTransaccion([&] { crear(creacion_); });
-    } catch (const ErrorBase& error) {
-        base.AvisarError(error.error(), error.clase());
-        return false;
     } catch (const ErrorArchivo& error) {
-        programa_.mensajero().Mostrar(error.ruta() + QStringLiteral("\n") + error.detalle(),
-                                      programa_.sesion().TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+        const QString detalle = error.detalle().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error.detalle());
+        pendientes << texto("TextosNoCargados", {error.ruta(), QString::number(error.linea()), detalle});
+    } catch (const ErrorBase& error) {
+        pendientes << texto("TextosNoCreados", {error.error().text()});
     }
-    GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas, QStringLiteral("Y"));
-    return true;
+    const std::pair<const char*, void (*)(Creacion&)> tablas[] = {
+        {"movtemp", CrearTablaMovtemp}, {"maeusu", CrearTablaMaeusu},     {"maefrm", CrearTablaMaefrm},
+        {"maegrd", CrearTablaMaegrd},   {"maeparusu", CrearTablaMaeparusu}, {"maeemp", CrearTablaMaeemp},
+        {"config", CrearTablaConfig},
+    };
+    bool ajustes = true;
+    for (const auto& [tabla, crear] : tablas) {
+        try {
+            creacion_.EnUnaTransaccion([&] { crear(creacion_); });
+        } catch (const ErrorBase& error) {
+            pendientes << texto("TablaNoCreada", {QLatin1String(tabla), error.error().text()});
+            ajustes = ajustes && tabla != std::string_view("movtemp");
+        }
+    }
+    // Without the settings table the next login checks every table all the same.
+    if (ajustes)
+        GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas, QStringLiteral("Y"));
+    if (pendientes.isEmpty())
+        return true;
+    programa_.mensajero().Mostrar(texto("InicioIncompleto", {}) + QStringLiteral("\n\n") + pendientes.join(QLatin1Char('\n')),
+                                  programa_.sesion().TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+    return false;
 }
 
 } // namespace zeplar

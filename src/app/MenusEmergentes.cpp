@@ -1,8 +1,8 @@
 #include "app/MenusEmergentes.h"
 
+#include "app/AbridoresVentanas.h"
 #include "app/AccionesEmergentes.h"
 #include "app/ComandosSistema.h"
-#include "common/AjustesPrograma.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
@@ -45,12 +45,12 @@ QKeySequence Control(Qt::Key tecla)
 
 std::function<void()> Comando(const char* ajuste)
 {
-    return [ajuste] { EjecutarComando(AjustesPrograma::Leer(QLatin1String(ajuste))); };
+    return [ajuste] { EjecutarComandoAjuste(QLatin1String(ajuste)); };
 }
 
 } // namespace
 
-void CrearMenusEmergentes(QWidget* principal, AccionesEmergentes& a)
+void CrearMenusEmergentes(QWidget* principal, AccionesEmergentes& a, const EntornoVentanas& entorno)
 {
     QMenu* rfo = Menu(principal, "zpopRfo");
     Entrada(rfo, "zpopRfoPrc", "Reestablecer Formulario", [&a] { a.RestablecerFormulario(); });
@@ -78,7 +78,7 @@ void CrearMenusEmergentes(QWidget* principal, AccionesEmergentes& a)
     Entrada(pex, "zpopPexClo", "Cerrar", [&a] { a.Cerrar(); }, Control(Qt::Key_X));
 
     QMenu* dis = Menu(principal, "zpopDis");
-    Entrada(dis, "zpopDisJoy", "Configurar Game Pad", {});
+    Entrada(dis, "zpopDisJoy", "Configurar Game Pad", OrdenRegistrada(QStringLiteral("zpopDisJoy"), entorno));
     dis->addSeparator();
     Entrada(dis, "zpopDisImp", "Dispositivos e Impresoras", Comando("Comandos/Impresoras"));
     dis->addSeparator();

@@ -1,6 +1,10 @@
 #include "app/Programa.h"
 
 #include "app/frmlogin.h"
+#include "ui/Traduccion.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtWidgets/QApplication>
 
 namespace zeplar {
 
@@ -32,6 +36,26 @@ void Programa::MostrarLogin()
     login->show();
     login->raise();
     login->activateWindow();
+}
+
+void Programa::PonerIdioma(const QString& idioma)
+{
+    sesion_.IdiomaActual = idioma;
+    sesion_.TituloMensajes = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Atencion"));
+    base_.PonerTituloMensajes(sesion_.TituloMensajes);
+    TraducirTextosQt(idioma);
+}
+
+void Programa::Cerrar()
+{
+    // The main window closes its children and the other windows first.
+    if (auto* principal = dynamic_cast<QWidget*>(contexto_.principal))
+        principal->close();
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->isVisible())
+            ventana->close();
+    base_.Cerrar();
+    Terminar();
 }
 
 } // namespace zeplar

@@ -53,11 +53,18 @@ public:
 
     // Ends the program at once: no window is asked, none unloads.
     void Terminar() { avisos_.TerminarPrograma(); }
+    // Ends the program as closing the main window does: every window closes
+    // and unloads (saving its geometry), then the connection closes. What the
+    // program does when the system or another copy asks it to end (SIGTERM).
+    void Cerrar();
     // A message or a command asked the program to end.
     bool Terminando() const { return avisos_.Terminando(); }
 
     // Shows the login window (a new one when it has closed); its start-up runs.
     void MostrarLogin();
+    // The session's language. What is kept outside the language lookup follows
+    // it at once: the title of the message boxes and Qt's own words.
+    void PonerIdioma(const QString& idioma);
 
 private:
     explicit Programa(Mensajero* destino);

@@ -88,13 +88,10 @@ void Setup::Construir()
     etiqueta(conexion, "lblUsuario", "Usuario:", fila[3], 1800);
     NombredeUsuario = campo(conexion, "NombredeUsuario", 2040, fila[3], 4200);
     QToolButton* carpeta1 = boton(conexion, "Carpeta1", 6300, fila[3]);
-    etiqueta(conexion, "lblClave", "Password: ", fila[4], 1800);
+    etiqueta(conexion, "lblClave", "Contraseña: ", fila[4], 1800);
     ClavedeAcceso = campo(conexion, "ClavedeAcceso", 2040, fila[4], 3360);
-    ClavedeAcceso->setEchoMode(QLineEdit::Password);
-    VerClave = Colocar(new QToolButton(conexion), "VerClave", 5460, fila[4], 780, 315);
-    VerClave->setText(QStringLiteral("Ver"));
-    VerClave->setToolTip(QStringLiteral("Mostrar la contraseña"));
-    VerClave->setCheckable(true);
+    VerClave = Colocar(ClavedeAcceso->CrearBotonVer(conexion, QStringLiteral("Mostrar la contraseña")), "VerClave", 5460,
+                       fila[4], 780, 315);
     QToolButton* carpeta2 = boton(conexion, "Carpeta2", 6300, fila[4]);
     etiqueta(conexion, "lblBase", "Base de datos: ", fila[5], 1800);
     BasedeDatos = campo(conexion, "BasedeDatos", 2040, fila[5], 4200);
@@ -144,9 +141,6 @@ void Setup::Construir()
     llenar(carpeta3, CampoServidor::BaseDeDatos);
     llenar(carpeta4, CampoServidor::Sistema);
     llenar(carpeta5, CampoServidor::Cliente);
-    connect(VerClave, &QToolButton::toggled, this, [this](bool ver) {
-        ClavedeAcceso->setEchoMode(ver ? QLineEdit::Normal : QLineEdit::Password);
-    });
     // Only the operator's choice applies the engine's defaults; selections made
     // by the window itself (load, presets, profiles) keep the fields they filled.
     connect(SqlVer, &QComboBox::activated, this, [this, cambiar](int indice) {
@@ -253,6 +247,15 @@ void Setup::Aceptar()
     case R::FaltaServidor: Server->setFocus(); return;
     case R::FaltaBaseDeDatos: BasedeDatos->setFocus(); return;
     case R::FaltaUsuario: NombredeUsuario->setFocus(); return;
+    case R::ComaEnCampo:
+        entorno_.mensajero.Mostrar(Texto(QStringLiteral("ComaEnCampo")), sesion.TituloMensajes, Botones::Aceptar,
+                                   Icono::Exclamacion);
+        for (QLineEdit* campo : {TxtHost, Server, NombredeUsuario, ClavedeAcceso, BasedeDatos, Sistema, Cliente})
+            if (campo->text().contains(QLatin1Char(','))) {
+                campo->setFocus();
+                break;
+            }
+        return;
     case R::SinCambio: close(); return;
     case R::Cambio: break;
     }

@@ -14,6 +14,12 @@ constexpr int kDigitosClave = 12;
 constexpr int kDigitosClaveGenerada = 4;
 constexpr int kClavesGenerables = 9999;
 
+// An existing user saved with an empty key keeps the one stored.
+bool ConservaClave(qint32 registro, const QString& clave)
+{
+    return registro != 0 && clave.trimmed().isEmpty();
+}
+
 } // namespace
 
 std::optional<qint64> Usuarios::LeerClave(const QString& texto)
@@ -32,11 +38,10 @@ std::optional<qint64> Usuarios::LeerClave(const QString& texto)
 
 QList<Usuario> Usuarios::Todos()
 {
-    QSqlQuery filas = base_.Ejecutar(QStringLiteral("select usureg, usunom, usukey, usupri from maeusu order by usureg"));
+    QSqlQuery filas = base_.Ejecutar(QStringLiteral("select usureg, usunom, usupri from maeusu order by usureg"));
     QList<Usuario> usuarios;
     while (filas.next())
-        usuarios.append({filas.value(0).toInt(), filas.value(1).toString().trimmed(), filas.value(2).toLongLong(),
-                         qint16(filas.value(3).toInt())});
+        usuarios.append({filas.value(0).toInt(), filas.value(1).toString().trimmed(), 0, qint16(filas.value(2).toInt())});
     return usuarios;
 }
 
@@ -48,16 +53,14 @@ bool Usuarios::ClaveEnUso(qint64 clave, qint32 registro)
 
 Usuarios::Rechazo Usuarios::Validar(qint32 registro, const QString& clave, const QString& nivel)
 {
-    const std::optional<qint64> numero = LeerClave(clave);
-    if (!numero)
-        return Rechazo::ClaveInvalida;
-    if (ClaveEnUso(*numero, registro))
-        return Rechazo::ClaveEnUso;
-    qint16 prioridad = 0;
-    try {
-        prioridad = ConvertirAEntero(nivel.trimmed());
-    } catch (const ErrorDesbordamiento&) {
+    if (!ConservaClave(registro, clave)) {
+        const std::optional<qint64> numero = LeerClave(clave);
+        if (!numero)
+            return Rechazo::ClaveInvalida;
+        if (ClaveEnUso(*numero, registro))
+            return Rechazo::ClaveEnUso;
     }
+    const qint16 prioridad = ConvertirOCero(ConvertirAEntero, nivel.trimmed());
     return prioridad <= 0 ? Rechazo::NivelInvalido : Rechazo::Ninguno;
 }
 
@@ -66,7 +69,14 @@ Usuarios::Rechazo Usuarios::Guardar(qint32& registro, const QString& nombre, con
     const Rechazo rechazo = Validar(registro, clave, nivel);
     if (rechazo != Rechazo::Ninguno)
         return rechazo;
-    const QVariantList valores{nombre.trimmed().left(50), *LeerClave(clave), ConvertirAEntero(nivel.trimmed())};
+    const QVariant usuario = nombre.trimmed().left(50);
+    const QVariant prioridad = ConvertirAEntero(nivel.trimmed());
+    if (ConservaClave(registro, clave)) {
+        base_.Ejecutar(QStringLiteral("update maeusu set usunom = ?, usupri = ? where usureg = ?"),
+                       {usuario, prioridad, registro});
+        return Rechazo::Ninguno;
+    }
+    const QVariantList valores{usuario, *LeerClave(clave), prioridad};
     if (registro != 0) {
         base_.Ejecutar(QStringLiteral("update maeusu set usunom = ?, usukey = ?, usupri = ? where usureg = ?"),
                        valores + QVariantList{registro});

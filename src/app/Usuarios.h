@@ -15,7 +15,7 @@ inline constexpr char kMascaraClave[] = "****";
 struct Usuario {
     qint32 registro = 0; // usureg
     QString nombre;      // usunom, trimmed
-    qint64 clave = 0;    // usukey
+    qint64 clave = 0;    // usukey; never read back: 0 in every list
     qint16 nivel = 0;    // usupri
 };
 
@@ -36,12 +36,14 @@ public:
     // The key typed, when it is one: 1 to 12 digits, above 0.
     static std::optional<qint64> LeerClave(const QString& texto);
 
-    // Every user, by user number.
+    // Every user, by user number, without the keys.
     QList<Usuario> Todos();
-    // The fields of a user, new (registro 0) or the one with that number.
+    // The fields of a user, new (registro 0) or the one with that number; an
+    // existing user given no key keeps the one stored.
     Rechazo Validar(qint32 registro, const QString& clave, const QString& nivel);
-    // Validates, then inserts a new user (registro 0) or updates that one. The
-    // user number saved, or the refusal (nothing is written then).
+    // Validates, then inserts a new user (registro 0) or updates that one (its
+    // key only when one is given). The user number saved, or the refusal
+    // (nothing is written then).
     Rechazo Guardar(qint32& registro, const QString& nombre, const QString& clave, const QString& nivel);
     void Eliminar(qint32 registro);
     // A key of four characters (digits, possibly leading zeros) that is not

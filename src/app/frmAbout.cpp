@@ -4,7 +4,6 @@
 #include "app/ComandosSistema.h"
 #include "app/Programa.h"
 #include "app/Setup.h"
-#include "common/AjustesPrograma.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
@@ -111,7 +110,7 @@ frmAbout* frmAbout::Mostrar(const EntornoVentanas& entorno)
 
 void frmAbout::StartSysInfo()
 {
-    if (EjecutarComando(AjustesPrograma::Leer(QStringLiteral("Comandos/InformacionSistema"))))
+    if (EjecutarComandoAjuste(QStringLiteral("Comandos/InformacionSistema")))
         return;
     entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
                                                                    QStringLiteral("InfoNoInformado")),

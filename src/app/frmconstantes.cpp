@@ -16,6 +16,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 
 namespace zeplar {
 
@@ -61,6 +62,7 @@ void frmconstantes::Construir()
     Clave = Colocar(new CuadroTexto(this), "Clave", 2940, 1200, 1200, 315);
     Clave->setNumerico(true);
     Clave->setMaxLength(kLargoClaveTecleada);
+    VerClave = Colocar(Clave->CrearBotonVer(this, QStringLiteral("Mostrar la clave")), "VerClave", 4200, 1200, 780, 315);
     Pantalla2 = casilla("Pantalla2", "Pantalla extendida centrada: ", 1680);
     MoverFocoConIntro(Mensajes);
 }

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QLabel;
+class QToolButton;
 
 namespace zeplar {
 
@@ -26,7 +27,8 @@ public:
     QCheckBox* ModoPrueba;
     QCheckBox* Mensajes;
     QLabel* lblClave;
-    CuadroTexto* Clave;
+    CuadroTexto* Clave; // masked; its text shows only while VerClave is down
+    QToolButton* VerClave;
     QCheckBox* Pantalla2;
 
 protected:

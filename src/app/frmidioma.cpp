@@ -113,7 +113,7 @@ void frmidioma::ConfigurarGrilla()
     grilla->setRows(1);
     grilla->setTextMatrix(0, kColumnaMarca, textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("OK")));
     grilla->setTextMatrix(0, kColumnaArchivo, textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("Formulario")));
-    grilla->setTextMatrix(0, kColumnaTitulo, QStringLiteral("Caption"));
+    grilla->setTextMatrix(0, kColumnaTitulo, textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("Titulo")));
     grilla->setToolTip(BuscarTraduccion(textos, objectName(), QStringLiteral("Grilla_tt"), grilla->toolTip()));
 }
 

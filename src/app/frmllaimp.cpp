@@ -121,16 +121,6 @@ QString frmllaimp::Texto(const QString& etiqueta, const QString& porDefecto) con
     return BuscarTraduccion(contexto_.textos, objectName(), etiqueta, porDefecto);
 }
 
-template <typename Paso>
-void frmllaimp::ConBase(Paso paso)
-{
-    try {
-        paso();
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-    }
-}
-
 TablaImportada frmllaimp::TablaElegida() const
 {
     return TablaDeNumero(qint16(CmbTbl->currentData().toInt()));
@@ -143,12 +133,12 @@ QString frmllaimp::ClaveGrilla() const
 
 void frmllaimp::RestaurarColumnas()
 {
-    ConBase([this] { RestaurarColumnasGrilla(contexto_.geometria, *grilla, ClaveGrilla()); });
+    ConBase(contexto_.base, [this] { RestaurarColumnasGrilla(contexto_.geometria, *grilla, ClaveGrilla()); });
 }
 
 void frmllaimp::GuardarColumnas()
 {
-    ConBase([this] { GuardarColumnasGrilla(contexto_.geometria, *grilla, ClaveGrilla()); });
+    ConBase(contexto_.base, [this] { GuardarColumnasGrilla(contexto_.geometria, *grilla, ClaveGrilla()); });
 }
 
 void frmllaimp::ElegirTabla(TablaImportada tabla)
@@ -247,7 +237,7 @@ void frmllaimp::ImportarTodas()
     ImportacionCsv::Pasos pasos;
     pasos.elegido = [this](TablaImportada tabla, const QString& ruta) {
         Origen->setText(ruta);
-        ConBase([&] {
+        ConBase(contexto_.base, [&] {
             RestaurarColumnasGrilla(contexto_.geometria, *grilla,
                                     objectName() + QLatin1Char(' ') + importacion_.TextoTabla(tabla));
         });

@@ -81,10 +81,6 @@ private:
     void MostrarArchivo(const ArchivoImportado& archivo);
     // Back to the selection state with the grid holding only its title row.
     void VaciarRevision();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    void ConBase(Paso paso);
-
     ContextoVentanas& contexto_;
     ImportacionCsv importacion_;
     std::optional<ArchivoImportado> revision_;

@@ -71,11 +71,7 @@ QString TextoNumero(double valor, int decimales = 0)
 
 qint16 EnteroDe(const CuadroTexto* campo)
 {
-    try {
-        return ConvertirAEntero(campo->text());
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
+    return ConvertirOCero(ConvertirAEntero, campo->text());
 }
 
 bool EsTeclaFuncion(int tecla)
@@ -202,8 +198,9 @@ void frmsetup::ConstruirSistema()
     KeyPau = tecla("lblKeyPau", "Pausar Grabación: ", "KeyPau", 120);
     KeyCon = tecla("lblKeyCon", "Reanudar Grabacón: ", "KeyCon", 3720);
     ++fila;
-    Etiqueta(marco, "lblDiferir", "Diferir finalización (Segundos): ", 120, arriba(), 2640);
-    Diferir = Numero(marco, "Diferir", columna, arriba(), 720);
+    // The longest label of the frame: its short field moves right to make room.
+    Etiqueta(marco, "lblDiferir", "Diferir finalización (Segundos): ", 120, arriba(), 3240);
+    Diferir = Numero(marco, "Diferir", 3420, arriba(), 720);
     ++fila;
     ImgRoj = ruta("lblImgRoj", "Imágen Rojo:", "ImgRoj", "HlpRoj", &boton);
     ImgAzu = ruta("lblImgAzu", "Imágen Azul:", "ImgAzu", "HlpAzu", &boton);
@@ -235,7 +232,7 @@ void frmsetup::ConstruirCompetencia()
         return combo;
     };
     const auto casilla = [&](const char* nombre, const char* texto) {
-        auto* c = Poner(new QCheckBox(QString::fromUtf8(texto), marco), nombre, 120, arriba(), 3840);
+        auto* c = Poner(new QCheckBox(QString::fromUtf8(texto), marco), nombre, 120, arriba(), 4200);
         c->setLayoutDirection(Qt::RightToLeft);
         ++fila;
         return c;

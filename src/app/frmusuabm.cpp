@@ -121,11 +121,8 @@ void frmusuabm::Construir()
     TxtKey = Colocar(new CuadroTexto(GroupBox2), "TxtKey", 1620, 900, 1200, 315);
     TxtKey->setNumerico(true);
     TxtKey->setMaxLength(12);
-    TxtKey->setEchoMode(QLineEdit::Password);
-    CmdVerClave = Colocar(new QToolButton(GroupBox2), "CmdVerClave", 2880, 900, 540, 315);
-    CmdVerClave->setText(QStringLiteral("Ver"));
-    CmdVerClave->setToolTip(QStringLiteral("Mostrar la clave"));
-    CmdVerClave->setCheckable(true);
+    CmdVerClave = Colocar(TxtKey->CrearBotonVer(GroupBox2, QStringLiteral("Mostrar la clave")), "CmdVerClave", 2880, 900,
+                          540, 315);
     CmdKey = Colocar(new QPushButton(QStringLiteral("Generar"), GroupBox2), "CmdKey", 3480, 900, 930, 315);
     CmdKey->setToolTip(QStringLiteral("Generar una clave"));
     etiqueta("lblPri", "Nivel: ", 1440);
@@ -134,8 +131,6 @@ void frmusuabm::Construir()
     TxtPri->setMaxLength(1);
     TxtPri->setAlignment(Qt::AlignRight);
 
-    connect(CmdVerClave, &QToolButton::toggled, this,
-            [this](bool ver) { TxtKey->setEchoMode(ver ? QLineEdit::Normal : QLineEdit::Password); });
     connect(CmdKey, &QPushButton::clicked, this, &frmusuabm::GenerarClaveUsuario);
     connect(CmdColumnas, &QPushButton::clicked, this, [this] {
         AjustarGrillaConFilas(*grilla);
@@ -174,18 +169,6 @@ bool frmusuabm::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-template <typename Paso>
-bool frmusuabm::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
-
 void frmusuabm::Avisar(const QString& etiqueta, Icono icono)
 {
     entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), etiqueta),
@@ -216,7 +199,7 @@ void frmusuabm::BotonPulsado(int id)
 
 void frmusuabm::AbrirTablaUsuarios()
 {
-    ConBase([this] { tabla_ = usuarios_.Todos(); });
+    ConBase(entorno_.contexto.base, [this] { tabla_ = usuarios_.Todos(); });
 }
 
 void frmusuabm::PrepararGrillaUsuarios()
@@ -286,7 +269,8 @@ void frmusuabm::MostrarUsuario()
         return;
     }
     const Usuario& usuario = tabla_.at(actual_);
-    TxtKey->setText(QString::number(usuario.clave));
+    // No stored key is ever shown: in modify mode an empty field keeps it.
+    TxtKey->clear();
     TxtNom->setText(usuario.nombre);
     TxtPri->setText(QString::number(usuario.nivel));
     Registro = usuario.registro;
@@ -416,7 +400,8 @@ void frmusuabm::GuardarUsuario()
 {
     qint32 registro = modo_ == QLatin1Char('M') ? Registro : 0;
     Usuarios::Rechazo rechazo = Usuarios::Rechazo::Ninguno;
-    if (!ConBase([&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
+    if (!ConBase(entorno_.contexto.base,
+                 [&] { rechazo = usuarios_.Guardar(registro, TxtNom->text(), TxtKey->text(), TxtPri->text()); }))
         return;
     switch (rechazo) {
     case Usuarios::Rechazo::ClaveInvalida:
@@ -454,7 +439,7 @@ void frmusuabm::EliminarUsuario()
         entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DelRec")),
                                    entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion);
     if (respuesta == Respuesta::Si)
-        ConBase([this] { usuarios_.Eliminar(Registro); });
+        ConBase(entorno_.contexto.base, [this] { usuarios_.Eliminar(Registro); });
     AbrirTablaUsuarios();
     LlenarGrillaUsuarios();
     if (grilla->Rows() > 1) {
@@ -473,7 +458,7 @@ void frmusuabm::EliminarUsuario()
 void frmusuabm::GenerarClaveUsuario()
 {
     QString clave;
-    if (!ConBase([&] { clave = usuarios_.GenerarClave(); }))
+    if (!ConBase(entorno_.contexto.base, [&] { clave = usuarios_.GenerarClave(); }))
         return;
     if (clave.isEmpty())
         QApplication::beep();

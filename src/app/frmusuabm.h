@@ -77,10 +77,6 @@ private:
     bool SeleccionarRegistro(qint32 registro);
     void OcultarColumnaRegistro();
     void Avisar(const QString& etiqueta, Icono icono);
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    bool ConBase(Paso paso);
-
     EntornoVentanas entorno_;
     Usuarios usuarios_;
     QList<Usuario> tabla_;   // every user, by user number

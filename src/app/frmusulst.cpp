@@ -49,7 +49,7 @@ frmusulst::frmusulst(EntornoVentanas entorno, QWidget* padre)
 
     PrepararGrillaLista();
     columnasRestauradas_ = ventana->RestaurarColumnasGrilla(*grilla);
-    ConBase([this] { std::tie(Pcod, Ucod) = lista_.Extremos(); });
+    ConBase(entorno_.contexto.base, [this] { std::tie(Pcod, Ucod) = lista_.Extremos(); });
     Dcod->setText(QString::number(Pcod));
     Hcod->setText(QString::number(Ucod));
     PonerBotones(false);
@@ -107,18 +107,6 @@ void frmusulst::PrepararGrillaLista()
     for (int columna = 0; columna < titulos.size(); ++columna)
         grilla->setTextMatrix(0, columna, textos.TraerTexto(QStringLiteral("Generic"), titulos.at(columna)));
     listaCargada_ = false;
-}
-
-template <typename Paso>
-bool frmusulst::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
 }
 
 void frmusulst::Avisar(const QString& etiqueta)
@@ -201,7 +189,7 @@ void frmusulst::ListarUsuarios()
 {
     grilla->setRows(1);
     QList<Usuario> usuarios;
-    if (!ConBase([&] { usuarios = lista_.Listar(Filtro()); }))
+    if (!ConBase(entorno_.contexto.base, [&] { usuarios = lista_.Listar(Filtro()); }))
         return;
     PrepararProgreso(PB, 0, double(usuarios.size()));
     AlternarBotonVistaPrevia(*TbList, -1, style()->standardIcon(QStyle::SP_MediaStop), estado_);
@@ -238,7 +226,8 @@ void frmusulst::Alinear()
     if (grilla->Rows() <= 1)
         return;
     AjustarColumnasGrilla(*grilla);
-    ConBase([this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
+    ConBase(entorno_.contexto.base,
+            [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 void frmusulst::Imprimir()
@@ -250,7 +239,7 @@ void frmusulst::Imprimir()
     const Sesion& sesion = entorno_.contexto.sesion;
     const FiltroUsuarios filtro = Filtro();
     QList<Usuario> usuarios;
-    if (!ConBase([&] { usuarios = lista_.Listar(filtro); }))
+    if (!ConBase(entorno_.contexto.base, [&] { usuarios = lista_.Listar(filtro); }))
         return;
     const QString titulo = windowTitle();
     MostrarVistaReporte(QString::fromLatin1(kReporteUsuarios), DatosReporteUsuarios(usuarios, filtro, sesion, titulo),

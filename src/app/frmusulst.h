@@ -63,10 +63,6 @@ private:
     void PonerBotones(bool listado);
     FiltroUsuarios Filtro() const;
     void Avisar(const QString& etiqueta);
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    bool ConBase(Paso paso);
-
     EntornoVentanas entorno_;
     ListaUsuarios lista_;
     AbridorEscritorio abridor_;

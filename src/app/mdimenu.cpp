@@ -64,14 +64,10 @@ QAction* AgregarEntrada(QMenu* menu, const char* nombre, const char* texto, cons
     return entrada;
 }
 
-// The command of an entry whose window lives in a library above this one: what
-// the program registered for it; none while nothing is registered.
+// The command of an entry whose window lives in a library above this one.
 Orden Registrada(const char* entrada, const EntornoVentanas& entorno)
 {
-    const AbridorVentana abrir = AbridorDe(QLatin1String(entrada));
-    if (!abrir)
-        return {};
-    return [abrir, &entorno] { abrir(entorno); };
+    return OrdenRegistrada(QLatin1String(entrada), entorno);
 }
 
 } // namespace
@@ -84,7 +80,7 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     resize(TwipsAPixeles(19620), TwipsAPixeles(11265));
 
     CrearMenus();
-    CrearMenusEmergentes(this, acciones_);
+    CrearMenusEmergentes(this, acciones_, entorno_);
     auto* centro = new QWidget(this);
     auto* disposicion = new QHBoxLayout(centro);
     disposicion->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +171,10 @@ void mdimenu::CrearBarraMenu()
     barra_->setAutoFillBackground(true);
     QPalette negro = barra_->palette();
     negro.setColor(QPalette::Window, Qt::black);
+    // A button whose window is not there yet is plainly off: dark, its picture greyed.
+    negro.setColor(QPalette::Disabled, QPalette::Button, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Light, QColor(0x30, 0x30, 0x30));
+    negro.setColor(QPalette::Disabled, QPalette::Midlight, QColor(0x30, 0x30, 0x30));
     barra_->setPalette(negro);
     barra_->setFixedWidth(TwipsAPixeles(kAnchoBarra));
 
@@ -257,6 +257,8 @@ void mdimenu::Cargar()
         base.AvisarError(error.error(), error.clase());
     }
     barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+    // The area has its size by now: later resizes paint the picture again.
+    PintarFondoMenu(*this, sesion.parametros.ImagenFondo);
 }
 
 QString mdimenu::Texto(const QString& etiqueta) const

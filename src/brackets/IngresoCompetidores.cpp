@@ -5,7 +5,6 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
-#include "common/ErrorBase.h"
 #include "common/Transaccion.h"
 
 #include <QtSql/QSqlQuery>
@@ -44,13 +43,7 @@ QList<CompetidorIngresado> IngresoCompetidores::Cargar() const
 
 bool IngresoCompetidores::Borrar(qint32 registro)
 {
-    try {
-        base_.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dllreg = ?"), {registro});
-        return true;
-    } catch (const ErrorBase& error) {
-        base_.AvisarError(error.error(), error.clase());
-        return false;
-    }
+    return ConBase(base_, [&] { base_.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dllreg = ?"), {registro}); });
 }
 
 void IngresoCompetidores::NombrarCategoria(const QString& pregunta, bool mirarEntrada, const PreguntaTexto& preguntar)
@@ -68,7 +61,7 @@ template <typename Filas>
 bool IngresoCompetidores::Grabar(const QString& pregunta, bool mirarEntrada, const PreguntaTexto& preguntar,
                                  Filas filas)
 {
-    try {
+    return ConBase(base_, [&] {
         // Asked before the transaction, which must not wait for the operator.
         NombrarCategoria(pregunta, mirarEntrada, preguntar);
         Transaccion transaccion(base_);
@@ -77,11 +70,7 @@ bool IngresoCompetidores::Grabar(const QString& pregunta, bool mirarEntrada, con
         llave.CrearCategoria(llamador_.Competencia(), competidores);
         llave.ActualizarCompetidores(competidores);
         transaccion.Confirmar();
-        return true;
-    } catch (const ErrorBase& error) {
-        base_.AvisarError(error.error(), error.clase());
-        return false;
-    }
+    });
 }
 
 bool IngresoCompetidores::GrabarIngreso(const QList<CompetidorIngresado>& filas, const PreguntaTexto& preguntar)

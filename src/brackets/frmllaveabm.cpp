@@ -4,7 +4,6 @@
 #include "brackets/LlamadorIngreso.h"
 #include "brackets/LlaveManual.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -157,11 +156,7 @@ void frmllaveabm::ConfigurarGrillaCompetidores()
 void frmllaveabm::CargarCompetidoresAbm()
 {
     QList<CompetidorIngresado> filas;
-    try {
-        filas = ingreso_.Cargar();
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    ConBase(entorno_.contexto.base, [&] { filas = ingreso_.Cargar(); });
     llenando_ = true;
     // A bracket of more rows than the list holds shows them all, so that none is lost on saving.
     grilla->setRows(int(qMax<qsizetype>(kFilas, filas.size())) + 1);
@@ -200,8 +195,10 @@ void frmllaveabm::NombreEditado(int fila)
         grilla->setTextMatrix(fila, kColumnaNombre, QStringLiteral("Competidor ") + QString::number(fila));
         llenando_ = false;
     }
+    // After the grid has closed the editor that wrote the name.
     if (grilla->EsFilaDatos(fila + 1))
-        grilla->setCurrentCell(fila, kColumnaNombre);
+        QMetaObject::invokeMethod(
+            this, [this, fila] { grilla->setCurrentCell(fila, kColumnaNombre); }, Qt::QueuedConnection);
 }
 
 void frmllaveabm::LlenarDemo()
@@ -343,11 +340,8 @@ bool frmllaveabm::eventFilter(QObject* objeto, QEvent* evento)
         if (raton->button() == Qt::RightButton) {
             AjustarColumnasGrilla(*grilla);
             grilla->setColumnHidden(kColumnaRegistro, true);
-            try {
-                GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName());
-            } catch (const ErrorBase& error) {
-                entorno_.contexto.base.AvisarError(error.error(), error.clase());
-            }
+            ConBase(entorno_.contexto.base,
+                    [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
             return false;
         }
         const QModelIndex indice = grilla->indexAt(raton->position().toPoint());

@@ -4,6 +4,7 @@
 #include "brackets/LibroExcel.h"
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
+#include "common/Carpetas.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/Mensajero.h"
@@ -267,11 +268,8 @@ void frmllaveimportar::AjustarColumnas()
     if (grilla->Rows() < 2)
         return;
     AjustarColumnasGrilla(*grilla);
-    try {
-        GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName());
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    ConBase(entorno_.contexto.base,
+            [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 } // namespace zeplar

@@ -1,7 +1,6 @@
 #include "catalogues/EditorCatalogo.h"
 
 #include "app/Colocacion.h"
-#include "catalogues/PasoConAviso.h"
 #include "common/BaseDatos.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -184,7 +183,7 @@ void EditorCatalogo::Avisar(const QString& etiqueta, Icono icono)
 
 bool EditorCatalogo::ConBase(const std::function<void()>& paso)
 {
-    return PasoConAviso(entorno_.contexto.base, paso);
+    return zeplar::ConBase(entorno_.contexto.base, paso);
 }
 
 } // namespace zeplar

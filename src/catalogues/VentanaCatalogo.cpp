@@ -5,9 +5,8 @@
 #include "catalogues/EditorCategoria.h"
 #include "catalogues/ListadoCategorias.h"
 #include "catalogues/Numeros.h"
-#include "catalogues/PasoConAviso.h"
-#include "catalogues/frmmodabm.h"
 #include "common/BaseDatos.h"
+#include "catalogues/frmmodabm.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "schema/Creacion.h"
@@ -198,7 +197,7 @@ void VentanaCatalogo::CargarCatalogo()
         return;
     cargando_ = true;
     QList<QStringList> filas;
-    recargaFallida_ = !PasoConAviso(entorno_.contexto.base, [&] { filas = lista_.Cargar(entorno_.contexto.sesion.parametros.UnidadPeso); });
+    recargaFallida_ = !ConBase(entorno_.contexto.base, [&] { filas = lista_.Cargar(entorno_.contexto.sesion.parametros.UnidadPeso); });
     if (!recargaFallida_) {
         PrepararProgreso(PB, 0, double(filas.size()));
         grilla->setRows(1);
@@ -252,7 +251,7 @@ void VentanaCatalogo::Ejecutar(int comando)
     case 24: Pegar(); break;
     case 31: CargarCatalogo(); break;
     case 32: Alinear(); break;
-    case 33: PasoConAviso(entorno_.contexto.base, [&] { contexto.geometria.BorrarFormularioGuardado(Ventana::De(this)->Clave()); }); break;
+    case 33: ConBase(entorno_.contexto.base, [&] { contexto.geometria.BorrarFormularioGuardado(Ventana::De(this)->Clave()); }); break;
     case 41: frmAbout::Mostrar(entorno_); break;
     default: break;
     }
@@ -292,7 +291,7 @@ void VentanaCatalogo::Eliminar()
     }
     if (!Preguntar(QStringLiteral("DeseaEliminar")))
         return;
-    if (!PasoConAviso(entorno_.contexto.base, [&] { lista_.Eliminar(NumeroTecleado(grilla->TextMatrix(fila, 0))); }))
+    if (!ConBase(entorno_.contexto.base, [&] { lista_.Eliminar(NumeroTecleado(grilla->TextMatrix(fila, 0))); }))
         return;
     QuitarFilaGrilla(*grilla, fila);
     if (grilla->Rows() > grilla->FixedRows())
@@ -307,7 +306,7 @@ void VentanaCatalogo::EliminarTodo()
         return;
     ContextoVentanas& contexto = entorno_.contexto;
     Creacion creacion(contexto.base, contexto.textos, contexto.sesion);
-    PasoConAviso(entorno_.contexto.base, [&] { lista_.EliminarTodo(creacion); });
+    ConBase(entorno_.contexto.base, [&] { lista_.EliminarTodo(creacion); });
     CargarCatalogo();
 }
 
@@ -315,7 +314,7 @@ void VentanaCatalogo::Pegar()
 {
     if (Source < 1)
         return;
-    if (PasoConAviso(entorno_.contexto.base, [this] { lista_.Pegar(Source); }))
+    if (ConBase(entorno_.contexto.base, [this] { lista_.Pegar(Source); }))
         CargarCatalogo();
 }
 
@@ -324,7 +323,7 @@ void VentanaCatalogo::Alinear()
     if (grilla->Rows() <= grilla->FixedRows())
         return;
     AjustarColumnasGrilla(*grilla);
-    PasoConAviso(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
+    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
 }
 
 void VentanaCatalogo::MoverVentana(int tecla)

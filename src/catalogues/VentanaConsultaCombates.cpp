@@ -3,7 +3,6 @@
 #include "app/Colocacion.h"
 #include "catalogues/AnchosConsulta.h"
 #include "catalogues/Numeros.h"
-#include "catalogues/PasoConAviso.h"
 #include "common/BaseDatos.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -301,7 +300,7 @@ void VentanaConsultaCombates::Consultar()
     grilla->setRows(1);
     hayFilas_ = false;
     QList<QStringList> filas;
-    if (!PasoConAviso(entorno_.contexto.base, [&] {
+    if (!ConBase(entorno_.contexto.base, [&] {
             filas = consulta_.Consultar({Darea->text(), Harea->text(), Dcont->text(), Hcont->text(),
                                          Competidor->text(), Optfin->isChecked()});
         }))
@@ -337,7 +336,7 @@ void VentanaConsultaCombates::EliminarCombate()
         QApplication::beep();
         return;
     }
-    if (!PasoConAviso(entorno_.contexto.base,
+    if (!ConBase(entorno_.contexto.base,
                       [&] { consulta_.Eliminar(NumeroTecleado(grilla->TextMatrix(fila, grilla->Cols() - 1))); }))
         return;
     QuitarFilaGrilla(*grilla, fila);

@@ -37,9 +37,13 @@ const std::pair<const char*, const char*> kPredeterminados[] = {
     {"Comandos/Impresoras", "system-config-printer"},
     {"Comandos/Bluetooth", "blueman-manager"},
     {"Comandos/Joysticks", "jstest-gtk"},
+    {"Comandos/InformacionSistema", "hardinfo"},
     {"Direcciones/VideoTutorial", ""},
     {"Direcciones/SitioWeb", ""},
     {"ServidorLocal/Programa", ""},
+    {"Moviles/Usuario", "root"},
+    {"Moviles/Clave", ""},
+    {"Moviles/BaseDeDatos", "torneo"},
 };
 
 const char* Predeterminado(const QString& clave)
@@ -48,6 +52,23 @@ const char* Predeterminado(const QString& clave)
         if (clave == QLatin1String(nombre))
             return valor;
     return "";
+}
+
+// The defaults as an INI text, one section per group in the order above.
+QByteArray TextoPredeterminado()
+{
+    QByteArray texto;
+    QByteArray seccion;
+    for (const auto& [nombre, valor] : kPredeterminados) {
+        const QByteArray clave(nombre);
+        const qsizetype barra = clave.indexOf('/');
+        if (clave.left(barra) != seccion) {
+            seccion = clave.left(barra);
+            texto += (texto.isEmpty() ? "[" : "\n[") + seccion + "]\n";
+        }
+        texto += clave.mid(barra + 1) + '=' + valor + '\n';
+    }
+    return texto;
 }
 
 } // namespace
@@ -59,14 +80,20 @@ QString AjustesPrograma::Ruta()
 
 void AjustesPrograma::AsegurarArchivo()
 {
-    if (QFile::exists(Ruta()))
+    constexpr QFile::Permissions kSoloDueno = QFile::ReadOwner | QFile::WriteOwner;
+    QFile archivo(Ruta());
+    if (archivo.exists()) {
+        // A file left readable by others (by an older version, or by hand) is
+        // closed to them again: it holds keys.
+        constexpr QFile::Permissions kOtros = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        if (archivo.permissions() & kOtros)
+            archivo.setPermissions(kSoloDueno);
         return;
-    {
-        QSettings ajustes(Ruta(), QSettings::IniFormat);
-        for (const auto& [nombre, valor] : kPredeterminados)
-            ajustes.setValue(QLatin1String(nombre), QString::fromUtf8(valor));
     }
-    QFile::setPermissions(Ruta(), QFile::ReadOwner | QFile::WriteOwner);
+    // Created private: never readable by others, not even for a moment.
+    if (archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly, kSoloDueno))
+        archivo.write(TextoPredeterminado());
 }
 
 QString AjustesPrograma::Leer(const QString& clave)

@@ -3,12 +3,11 @@
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/InsercionFilas.h"
 #include "common/Regional.h"
 #include "common/TiposCampo.h"
-#include "common/Transaccion.h"
 
 #include <QtCore/QLocale>
-#include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 #include <optional>
@@ -58,7 +57,8 @@ QList<Columna> ColumnasCarga(BaseDatos& base, const QString& tabla)
 {
     const QSqlRecord registro = base.conexion().record(tabla);
     // The engine's own word on a missing table; SQLite tells the declared types here.
-    QSqlQuery vacia = base.Ejecutar(QStringLiteral("select * from %1 where 1 = 0").arg(tabla));
+    QSqlQuery vacia =
+        base.Ejecutar(QStringLiteral("select * from %1 where 1 = 0").arg(base.dialecto().CitarIdentificador(tabla)));
     QHash<QString, bool> numericas;
     for (const TipoCampo& tipo : TiposDeConsulta(vacia, base.dialecto())) {
         const ClaseCampo clase = ClaseDeTipo(tipo.ado);
@@ -152,23 +152,16 @@ qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString&
 
     QStringList nombres;
     for (const Columna& columna : columnas)
-        nombres << base.dialecto().CitarIdentificador(columna.campo.name());
-    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                            .arg(tabla, nombres.join(QStringLiteral(", ")),
-                                 QStringList(nombres.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    Transaccion transaccion(base);
-    {
-        QSqlQuery insercion(base.conexion());
-        if (!insercion.prepare(sql))
-            throw ErrorBase(insercion.lastError(), base.dialecto().Clasificar(insercion.lastError()));
-        for (const Fila& fila : filas) {
-            for (qsizetype i = 0; i < fila.valores.size(); ++i)
-                insercion.bindValue(static_cast<int>(i), fila.valores[i]);
-            if (!insercion.exec())
-                throw ErrorArchivo(ruta, insercion.lastError().text(), fila.linea);
-        }
+        nombres << columna.campo.name();
+    QList<QVariantList> valores;
+    valores.reserve(filas.size());
+    for (const Fila& fila : filas)
+        valores.append(fila.valores);
+    try {
+        InsertarFilas(base, tabla, nombres, valores);
+    } catch (const ErrorFilaRechazada& error) {
+        throw ErrorArchivo(ruta, error.descripcion(), filas.at(error.fila()).linea);
     }
-    transaccion.Confirmar();
     return base.ContarFilasConsulta(tabla);
 }
 

@@ -11,7 +11,7 @@ class BaseDatos;
 // one row: its fields go, in order, into the table's columns other than the
 // auto-number key, and fields past the last column are ignored (such as the row
 // key an export carries). The whole file is read and checked first, then every
-// row goes in through one prepared statement inside one transaction, so a line
+// row goes in with its values bound inside one transaction (InsertarFilas), so a line
 // with too few fields, a number that is not one, or a row the engine refuses
 // leaves the table as it was; ErrorArchivo then names the line. Numeric columns
 // accept "," or "." as decimal separator and read an empty field as null; texts

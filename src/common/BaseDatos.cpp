@@ -1,7 +1,5 @@
 #include "common/BaseDatos.h"
 
-#include "common/AjustesPrograma.h"
-#include "common/DialectoSqlServer.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
@@ -73,17 +71,51 @@ Respuesta BaseDatos::Avisar(const QString& texto, const QString& titulo, Botones
     return mensajero_.Mostrar(texto, titulo, botones, icono);
 }
 
+QString BaseDatos::MensajeFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir) const
+{
+    // Only a database on a server has a server: the embedded one is a file.
+    const bool archivo = datos_.servidor.isEmpty();
+    const char* clave = archivo ? "FalloOperacionArchivo" : "FalloOperacionServidor";
+    if (clase == ClaseFallo::AccesoDenegado)
+        clave = archivo ? "FalloPermisoArchivo" : "FalloPermisoServidor";
+    else if (alAbrir || clase == ClaseFallo::General)
+        clave = archivo ? "FalloAbrirArchivo" : "FalloAbrirServidor";
+    const QString salto = QStringLiteral("\r\n");
+    QString detalle = error.text().trimmed();
+    if (clase == ClaseFallo::AccesoDenegado && !error.nativeErrorCode().isEmpty())
+        detalle = error.nativeErrorCode() + salto + detalle;
+    return ReemplazarMarcas(Texto(QLatin1String(clave)), {datos_.baseDeDatos, datos_.servidor, datos_.usuario}) +
+           salto + salto + detalle;
+}
+
+void BaseDatos::AvisarFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir)
+{
+    QString titulo = tituloMensajes_.isEmpty() ? Texto(QStringLiteral("Atencion")) : tituloMensajes_;
+    if (clase == ClaseFallo::AccesoDenegado)
+        titulo = Texto(QStringLiteral("AccesoDenegado"));
+    Avisar(MensajeFallo(error, clase, alAbrir), titulo, Botones::Aceptar, Icono::Exclamacion);
+}
+
 void BaseDatos::AvisarError(const QSqlError& error, ClaseFallo clase)
 {
-    if (clase == ClaseFallo::AccesoDenegado)
-        Avisar(error.nativeErrorCode() + QStringLiteral("\r\n") + error.text(), Texto(QStringLiteral("AccesoDenegado")),
-               Botones::Aceptar, Icono::Exclamacion);
-    else
-        Avisar(error.text(), QString(), Botones::Aceptar, Icono::Ninguno);
+    AvisarFallo(error, clase, false);
+}
+
+bool BaseDatos::NombreBaseAceptado(const QString& base)
+{
+    valorAuxiliar_ = 0;
+    if (Dialecto::EsIdentificador(base))
+        return true;
+    // Refused before anything changes: an open connection stays as it was.
+    Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_, Botones::Aceptar,
+           Icono::Exclamacion);
+    valorAuxiliar_ = 1;
+    return false;
 }
 
 void BaseDatos::Usar(const DatosConexion& datos)
 {
+    valorAuxiliar_ = 0;
     datos_ = datos;
     dialecto_ = Dialecto::Para(datos.motor);
     datos_.motor = dialecto_->Motor();
@@ -98,6 +130,7 @@ QSqlDatabase BaseDatos::NuevaConexion(const QString& controlador)
 void BaseDatos::Cerrar()
 {
     conectada_ = false;
+    transacciones_ = 0;
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {
@@ -152,7 +185,7 @@ BaseDatos::Seguir BaseDatos::PasoMySql(const Paso& paso, const QString& servidor
                 return Seguir::No;
             }
         }
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
         if (++fallosSinSalida >= kReintentos) {
             // The same refusal again and again: hand over to the server settings.
             valorAuxiliar_ = 1;
@@ -164,14 +197,9 @@ BaseDatos::Seguir BaseDatos::PasoMySql(const Paso& paso, const QString& servidor
 void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, const QString& usuario,
                               const QString& clave)
 {
-    Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
-    if (!Dialecto::EsIdentificador(base)) {
-        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
-               Botones::Aceptar, Icono::Exclamacion);
-        valorAuxiliar_ = 1;
-        conectada_ = false;
+    if (!NombreBaseAceptado(base))
         return;
-    }
+    Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
     const Direccion direccion = SepararPuerto(servidor, kPuertoMySql);
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setHostName(direccion.anfitrion);
@@ -207,9 +235,10 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
 
 bool BaseDatos::CrearBaseAccess(const QString& archivo)
 {
-    // An empty file is an empty SQLite database.
+    // An empty file is an empty SQLite database. It holds the users' keys: its
+    // owner alone may read it, from the start.
     QFile nuevo(archivo);
-    return nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    return nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
@@ -251,7 +280,7 @@ void BaseDatos::ConectarAccess(const QString& archivo, const QString& clave)
                 return;
             }
         }
-        AvisarError(error, dialecto_->Clasificar(error));
+        AvisarFallo(error, dialecto_->Clasificar(error), true);
         conectada_ = false;
         if (intento >= kReintentos)
             return;
@@ -263,20 +292,10 @@ void BaseDatos::ConectarAccess(const QString& archivo, const QString& clave)
 void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
                                   const QString& clave, const QString& motor)
 {
-    Usar({motor, servidor, base, usuario, clave});
-    if (!Dialecto::EsIdentificador(base)) {
-        Avisar(ReemplazarMarcas(Texto(QStringLiteral("NombreBaseInvalido")), {base}), tituloMensajes_,
-               Botones::Aceptar, Icono::Exclamacion);
-        conectada_ = false;
+    if (!NombreBaseAceptado(base))
         return;
-    }
-    const auto& sqlServer = static_cast<const DialectoSqlServer&>(*dialecto_);
-    const bool version2000 = sqlServer.version() == DialectoSqlServer::Version::V2000;
-    // The 2000 route has always logged in as the configured system user.
-    const QString usuarioReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : usuario;
-    const QString claveReal = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : clave;
-    const QString texto = DialectoSqlServer::TextoConexion(AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")),
-                                                         servidor, base, usuarioReal, claveReal);
+    Usar({motor, servidor, base, usuario, clave});
+    const QString texto = dialecto_->NombreConexion(datos_);
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setDatabaseName(texto);
     if (db.open()) {
@@ -293,7 +312,7 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
             try {
                 CrearBaseSqlServer(servidor, base, motor);
             } catch (const ErrorBase& fallo) {
-                AvisarError(fallo.error(), fallo.clase());
+                AvisarFallo(fallo.error(), fallo.clase(), true);
                 conectada_ = false;
                 return;
             }
@@ -302,14 +321,14 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
             conectada_ = db.open();
             recienCreada_ = conectada_;
             if (!conectada_)
-                AvisarError(db.lastError(), ClaseFallo::Otro);
+                AvisarFallo(db.lastError(), ClaseFallo::Otro, true);
             return;
         }
     } else if (clase == ClaseFallo::AccesoDenegado) {
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
         return;
     } else {
-        AvisarError(error, clase);
+        AvisarFallo(error, clase, true);
     }
     conectada_ = false;
     if (Avisar(Texto(QStringLiteral("Error10")), tituloMensajes_, Botones::SiNo, Icono::Pregunta) == Respuesta::Si)
@@ -319,17 +338,12 @@ void BaseDatos::ConectarSqlServer(const QString& servidor, const QString& base, 
 void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor)
 {
     const auto dialecto = Dialecto::Para(motor);
-    const bool version2000 =
-        static_cast<const DialectoSqlServer&>(*dialecto).version() == DialectoSqlServer::Version::V2000;
-    const QString usuario = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : datos_.usuario;
-    const QString clave = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : datos_.clave;
     const QString nombre = nombreConexion_ + QStringLiteral("_master");
     QSqlError error;
     {
         QSqlDatabase master = QSqlDatabase::addDatabase(dialecto->Controlador(), nombre);
-        master.setDatabaseName(DialectoSqlServer::TextoConexion(
-            AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")), servidor, QStringLiteral("master"),
-            usuario, clave));
+        master.setDatabaseName(
+            dialecto->NombreConexion({motor, servidor, QStringLiteral("master"), datos_.usuario, datos_.clave}));
         if (!master.open()) {
             error = master.lastError();
         } else {
@@ -367,9 +381,21 @@ QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
     return consulta;
 }
 
+bool ConBase(BaseDatos& base, const std::function<void()>& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
 qint32 BaseDatos::ContarFilasConsulta(const QString& fuente)
 {
-    const QString desde = Dialecto::EsIdentificador(fuente) ? fuente : QStringLiteral("(%1) cuenta").arg(fuente);
+    const QString desde = Dialecto::EsIdentificador(fuente) ? dialecto_->CitarIdentificador(fuente)
+                                                            : QStringLiteral("(%1) cuenta").arg(fuente);
     QSqlQuery consulta = Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + desde);
     return consulta.next() ? consulta.value(0).toInt() : 0;
 }

@@ -45,7 +45,8 @@ public:
     void ConectarAccess(const QString& archivo, const QString& clave);
     void ConectarSqlServer(const QString& servidor, const QString& base, const QString& usuario,
                            const QString& clave, const QString& motor);
-    // Creates an empty database file; false when the file cannot be written.
+    // Creates an empty database file, readable and writable by its owner only;
+    // false when the file cannot be written.
     static bool CrearBaseAccess(const QString& archivo);
     // Creates the database on the server when it lacks it; throws ErrorBase.
     void CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor);
@@ -53,7 +54,9 @@ public:
     void ReconectarBase();
     void Cerrar();
 
-    // Flags left by the last connect call; closing clears BaseConectada.
+    // Flags left by the last connect call; closing clears BaseConectada. A
+    // database name that is no identifier is refused before anything changes:
+    // the connection open before, its data and dialect stay as they were.
     bool BaseConectada() const { return conectada_; }
     bool BaseRecienCreada() const { return recienCreada_; }
     QVariant ValorAuxiliar() const { return valorAuxiliar_; }
@@ -67,8 +70,10 @@ public:
     // Rows of a table or of a query text.
     qint32 ContarFilasConsulta(const QString& fuente);
 
-    // Tells the operator of a failed statement: the engine's refusal of the user
-    // under its own title with the error's number, anything else as it came.
+    // Tells the operator of a failed statement: which database failed (the
+    // file, or the database and its server), what the operator can do, in the
+    // current language, then the driver's text; the engine's refusal of the user
+    // under its own title with the error's number.
     void AvisarError(const QSqlError& error, ClaseFallo clase);
 
 private:
@@ -76,12 +81,20 @@ private:
     enum class Seguir { Si, No };
 
     QString Texto(const QString& etiqueta) const;
+    // The message of a failure: what failed and what to do, then the driver's
+    // text. alAbrir: the database could not be opened at all.
+    QString MensajeFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir) const;
+    void AvisarFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir);
     Respuesta Avisar(const QString& texto, const QString& titulo, Botones botones, Icono icono);
     QSqlDatabase NuevaConexion(const QString& controlador);
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
+    // False, after telling the operator, for a name that is no identifier.
+    bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
+
+    friend class Transaccion;
 
     Mensajero& mensajero_;
     const FuenteTextos* textos_ = nullptr;
@@ -92,6 +105,11 @@ private:
     bool conectada_ = false;
     bool recienCreada_ = false;
     QVariant valorAuxiliar_;
+    int transacciones_ = 0; // Transaccion objects open on the connection
 };
+
+// Runs a step that reads or writes the database; a failed statement is told to
+// the operator (BaseDatos::AvisarError). False when the step failed.
+bool ConBase(BaseDatos& base, const std::function<void()>& paso);
 
 } // namespace zeplar

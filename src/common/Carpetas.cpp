@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace zeplar {
 
@@ -16,6 +17,11 @@ QString CarpetaPrograma()
 QString RutaPrograma(const QString& relativa)
 {
     return QDir(CarpetaPrograma()).filePath(relativa);
+}
+
+bool ExisteArchivo(const QString& ruta)
+{
+    return !ruta.isEmpty() && QFileInfo::exists(ruta);
 }
 
 } // namespace zeplar

@@ -11,4 +11,7 @@ QString CarpetaPrograma();
 // A path under the program folder, joined with "/".
 QString RutaPrograma(const QString& relativa);
 
+// True when the path names a file or folder that exists; false for no path.
+bool ExisteArchivo(const QString& ruta);
+
 } // namespace zeplar

@@ -1,7 +1,6 @@
 #include "common/Conversiones.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
@@ -144,30 +143,88 @@ std::optional<double> LeerNumero(const QString& texto)
     return std::strtod(ascii.constData(), nullptr);
 }
 
-std::optional<QDate> LeerParteFecha(const QString& texto)
+// Up to three groups of ASCII digits, each of at most four, joined by single
+// characters that are not digits: "15/03/2024", "08:30". Read without regular
+// expressions: an import reads a date on every line.
+struct Grupos {
+    int cuantos = 0;
+    int numeros[3] = {};
+    int cifras[3] = {};
+    QChar separadores[2];
+};
+
+std::optional<Grupos> LeerGrupos(QStringView texto)
 {
-    static const QRegularExpression diaPrimero(QStringLiteral(R"(^(\d{1,2})([/-])(\d{1,2})\2(\d{4})$)"));
-    static const QRegularExpression anioPrimero(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
+    Grupos grupos;
+    qsizetype i = 0;
+    while (true) {
+        if (grupos.cuantos == 3)
+            return std::nullopt;
+        int& numero = grupos.numeros[grupos.cuantos];
+        int& cifras = grupos.cifras[grupos.cuantos];
+        while (i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9' && cifras < 5) {
+            numero = numero * 10 + (texto[i].unicode() - u'0');
+            ++cifras;
+            ++i;
+        }
+        if (cifras == 0 || cifras > 4)
+            return std::nullopt;
+        ++grupos.cuantos;
+        if (i == texto.size())
+            return grupos;
+        if (grupos.cuantos == 3)
+            return std::nullopt;
+        grupos.separadores[grupos.cuantos - 1] = texto[i++];
+    }
+}
+
+// d/m/yyyy or d-m-yyyy (one or two digits for day and month), or yyyy-m-d.
+std::optional<QDate> LeerParteFecha(QStringView texto)
+{
+    const std::optional<Grupos> g = LeerGrupos(texto);
+    if (!g || g->cuantos != 3)
+        return std::nullopt;
     QDate fecha;
-    if (const auto m = diaPrimero.match(texto); m.hasMatch())
-        fecha = QDate(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt());
-    else if (const auto m = anioPrimero.match(texto); m.hasMatch())
-        fecha = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QChar separador = g->separadores[0];
+    if (separador != g->separadores[1])
+        return std::nullopt;
+    if ((separador == u'/' || separador == u'-') && g->cifras[0] <= 2 && g->cifras[1] <= 2 && g->cifras[2] == 4)
+        fecha = QDate(g->numeros[2], g->numeros[1], g->numeros[0]);
+    else if (separador == u'-' && g->cifras[0] == 4 && g->cifras[1] <= 2 && g->cifras[2] <= 2)
+        fecha = QDate(g->numeros[0], g->numeros[1], g->numeros[2]);
     if (!fecha.isValid())
         return std::nullopt;
     return fecha;
 }
 
-std::optional<QTime> LeerHora(const QString& texto)
+// h:mm or h:mm:ss (one or two digits for the hour).
+std::optional<QTime> LeerHora(QStringView texto)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::(\d{2}))?$)"));
-    const auto m = forma.match(texto);
-    if (!m.hasMatch())
+    const std::optional<Grupos> g = LeerGrupos(texto);
+    if (!g || g->cuantos < 2 || g->cifras[0] > 2 || g->cifras[1] != 2 || g->separadores[0] != u':')
         return std::nullopt;
-    const QTime hora(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (g->cuantos == 3 && (g->cifras[2] != 2 || g->separadores[1] != u':'))
+        return std::nullopt;
+    const QTime hora(g->numeros[0], g->numeros[1], g->cuantos == 3 ? g->numeros[2] : 0);
     if (!hora.isValid())
         return std::nullopt;
     return hora;
+}
+
+// The parts of a text between runs of blanks and "T".
+QList<QStringView> PartesFechaHora(QStringView texto)
+{
+    QList<QStringView> partes;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i < texto.size() && texto[i] != u' ' && texto[i] != u'T')
+            continue;
+        partes.append(texto.mid(inicio, i - inicio));
+        while (i + 1 < texto.size() && (texto[i + 1] == u' ' || texto[i + 1] == u'T'))
+            ++i;
+        inicio = i + 1;
+    }
+    return partes;
 }
 
 // A text read as a date, a date and a time, or a time alone (on day 0).
@@ -177,8 +234,7 @@ std::optional<QDateTime> LeerFecha(const QString& texto)
     if (const auto hora = LeerHora(limpio))
         return QDateTime(kOrigenDias, *hora);
 
-    static const QRegularExpression corte(QStringLiteral("[T ]+"));
-    const QStringList partes = limpio.split(corte);
+    const QList<QStringView> partes = PartesFechaHora(limpio);
     if (partes.size() <= 2) {
         const auto fecha = LeerParteFecha(partes[0]);
         const auto hora = partes.size() == 2 ? LeerHora(partes[1]) : std::optional<QTime>(QTime(0, 0));
@@ -273,14 +329,6 @@ Entero ConvertirAEnteroDe(const QVariant& valor)
     return static_cast<Entero>(redondeado);
 }
 
-QString Rellenar(const QString& texto, int ancho, QChar relleno)
-{
-    if (ancho < 0)
-        throw std::invalid_argument("negative padding width");
-    const QString completo = QString(ancho, relleno) + texto;
-    return completo.right(ancho);
-}
-
 QString MayusculaTrasBlanco(const QString& texto)
 {
     QString resultado = texto.toLower();
@@ -307,6 +355,11 @@ bool EsNumerico(const QVariant& valor)
 bool EsFecha(const QVariant& valor)
 {
     return FechaDeValor(valor, false).has_value();
+}
+
+std::optional<QDate> ConvertirAFecha(const QVariant& valor)
+{
+    return FechaDeValor(valor, false);
 }
 
 double ConvertirADoble(const QVariant& valor)
@@ -350,6 +403,11 @@ QString ConvertirATexto(const QVariant& valor)
     return TextoDe(valor).trimmed();
 }
 
+QString TextoDeValor(const QVariant& valor)
+{
+    return TextoDe(valor);
+}
+
 QVariant ConvertirATipo(const QVariant& valor, const QString& tipo)
 {
     if (tipo == u"Integer")
@@ -365,24 +423,6 @@ QVariant ConvertirATipo(const QVariant& valor, const QString& tipo)
     if (tipo == u"String")
         return QVariant::fromValue(ConvertirATexto(valor));
     return valor;
-}
-
-QString EntrecomillarSql(const QString& texto)
-{
-    const std::optional<QDate> fecha = FechaDeValor(texto, false);
-    if (!fecha)
-        return QStringLiteral("''");
-    return u'\'' + fecha->toString(QStringLiteral("yyyyMMdd")) + u'\'';
-}
-
-QString RellenarCeros(const QString& texto, int ancho)
-{
-    return Rellenar(texto, ancho, u'0');
-}
-
-QString RellenarEspacios(const QVariant& valor, int ancho)
-{
-    return Rellenar(TextoDe(valor), ancho, u' ');
 }
 
 QString CapitalizarPalabras(const QString& texto)
@@ -453,11 +493,6 @@ QString CortarEnUltimo(const QString& texto, const QString& separador, int parte
     const qsizetype posicion = texto.lastIndexOf(separador, -1, Qt::CaseInsensitive);
     const QString cabeza = posicion < 0 ? QString() : texto.left(posicion + 1);
     return parte == 1 ? texto.mid(cabeza.size()) : cabeza;
-}
-
-bool ExisteArchivo(const QString& ruta)
-{
-    return !ruta.isEmpty() && QFileInfo::exists(ruta);
 }
 
 } // namespace zeplar

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace zeplar {
 
@@ -20,6 +23,9 @@ public:
 bool EsNumerico(const QVariant& valor);
 // True for dates and texts that read as a date or a time.
 bool EsFecha(const QVariant& valor);
+// The date of a value that passes EsFecha (a time alone is on 30/12/1899);
+// nothing for any other.
+std::optional<QDate> ConvertirAFecha(const QVariant& valor);
 
 // Non-numeric values give 0, true gives -1. A text too large for a double throws
 // ErrorDesbordamiento.
@@ -31,16 +37,12 @@ float ConvertirASimple(const QVariant& valor);
 // Trimmed; null and empty give the empty text, numbers are written with ".",
 // dates as dd/MM/yyyy (with HH:mm:ss when the time is not midnight).
 QString ConvertirATexto(const QVariant& valor);
+// The same text with its blanks kept.
+QString TextoDeValor(const QVariant& valor);
 // By type name, compared with case: "Integer", "Long", "Single", "Double",
 // "Currency", "Date", "String"; any other name gives the value unchanged.
 QVariant ConvertirATipo(const QVariant& valor, const QString& tipo);
 
-// A date text as 'yyyymmdd' between apostrophes; anything else gives ''.
-QString EntrecomillarSql(const QString& texto);
-// Left-padded to the width with zeros or blanks, cut from the left when longer;
-// a negative width throws std::invalid_argument.
-QString RellenarCeros(const QString& texto, int ancho);
-QString RellenarEspacios(const QVariant& valor, int ancho);
 QString CapitalizarPalabras(const QString& texto);
 QString ConvertirNombrePropio(const QString& texto);
 
@@ -54,9 +56,21 @@ QString FormatearFechaVar(const QVariant& valor);
 // significant digits as written (2.125 to 2 decimals gives 2.13); decimals of 0
 // or less give a whole number.
 double RedondearDecimales(double valor, int decimales);
+// What the conversion gives (ConvertirAEntero, ConvertirALargo, ...), or
+// siNoCabe, 0 unless given, when the value does not fit the type.
+template <typename Numero>
+Numero ConvertirOCero(Numero (*convertir)(const QVariant&), const QVariant& valor,
+                      std::type_identity_t<Numero> siNoCabe = 0)
+{
+    try {
+        return convertir(valor);
+    } catch (const ErrorDesbordamiento&) {
+        return siNoCabe;
+    }
+}
+
 // Part 1: what follows the last separator (case ignored); any other part: what
 // precedes it, with the separator's first character.
 QString CortarEnUltimo(const QString& texto, const QString& separador, int parte);
-bool ExisteArchivo(const QString& ruta);
 
 } // namespace zeplar

@@ -1,10 +1,12 @@
 #include "common/Dialecto.h"
 
+#include "common/BaseDatos.h"
 #include "common/DialectoAccess.h"
 #include "common/DialectoMySql.h"
 #include "common/DialectoSqlServer.h"
 
 #include <QtCore/QRegularExpression>
+#include <stdexcept>
 
 namespace zeplar {
 
@@ -24,6 +26,34 @@ QString Dialecto::AdaptarCreacion(const QString& sentencia) const
     return EnsancharClaves(sentencia, TraerAutoincremento());
 }
 
+QString Dialecto::NombreConexion(const DatosConexion& datos) const
+{
+    return datos.baseDeDatos;
+}
+
+QString Dialecto::RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const
+{
+    ExigirIdentificador(tabla);
+    ExigirIdentificador(nuevoNombre);
+    return QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+        .arg(CitarIdentificador(tabla), CitarIdentificador(nuevoNombre));
+}
+
+QString Dialecto::MarcarPunto(const QString& nombre) const
+{
+    return QStringLiteral("SAVEPOINT ") + nombre;
+}
+
+QStringList Dialecto::VolverAlPunto(const QString& nombre) const
+{
+    return {QStringLiteral("ROLLBACK TO SAVEPOINT ") + nombre, LiberarPunto(nombre)};
+}
+
+QString Dialecto::LiberarPunto(const QString& nombre) const
+{
+    return QStringLiteral("RELEASE SAVEPOINT ") + nombre;
+}
+
 QString Dialecto::CrearBaseSiFalta(const QString&) const
 {
     return {};
@@ -34,10 +64,28 @@ QString Dialecto::InsertarConClave(const QString&, const QString& insercion) con
     return insercion;
 }
 
+QStringList Dialecto::BorrarBase(const QString&) const
+{
+    return {};
+}
+
 bool Dialecto::EsIdentificador(const QString& nombre)
 {
     static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9_]+$"));
     return patron.match(nombre).hasMatch();
+}
+
+void Dialecto::ExigirIdentificador(const QString& nombre)
+{
+    if (!EsIdentificador(nombre))
+        throw std::invalid_argument("not an identifier: " + nombre.toStdString());
+}
+
+QString Dialecto::Citar(const QString& nombre, QChar abre, QChar cierra)
+{
+    QString citado = nombre;
+    citado.replace(cierra, QString(2, cierra));
+    return abre + citado + cierra;
 }
 
 QString Dialecto::EnsancharClaves(const QString& sentencia, const QString& palabraClave)

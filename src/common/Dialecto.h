@@ -3,6 +3,7 @@
 #include "common/ErrorBase.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 
 class QSqlDatabase;
@@ -28,6 +29,11 @@ public:
 
     // Opens the database through the routine of this engine.
     virtual void Conectar(BaseDatos& base, const DatosConexion& datos) const = 0;
+    // What the driver is given as the database's name: the file, the database on
+    // the server, or the whole connection text.
+    virtual QString NombreConexion(const DatosConexion& datos) const;
+    // True when the database is a file of its own: it is removed to be dropped.
+    virtual bool BaseEnArchivo() const { return false; }
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;
@@ -38,26 +44,51 @@ public:
     // The full name of a member, surname, one blank and given names, as this
     // engine joins texts.
     virtual QString NombreCompleto(const QString& apellido, const QString& nombres) const = 0;
+    // The name between this engine's quotes, each closing quote inside it
+    // doubled, so that any name stays one identifier.
     virtual QString CitarIdentificador(const QString& nombre) const = 0;
+    // The statement that gives a table another name. Both names must be
+    // identifiers (std::invalid_argument otherwise).
+    virtual QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const;
     // True for a table the engine keeps for itself, not one of the program's.
     virtual bool EsTablaDelMotor(const QString&) const { return false; }
     // The characters a text column holds, from the length the driver reports.
     virtual int LargoDeTexto(int largoInformado) const { return largoInformado; }
     virtual QString OrdenAleatorio() const = 0;
+    // True when one INSERT may carry several rows ("VALUES (...), (...)").
+    virtual bool InsertaVariasFilas() const { return true; }
+    // True when creating, renaming and dropping tables are part of the open
+    // transaction, false when the engine commits each of them at once.
+    virtual bool TablasEnTransaccion() const { return true; }
+    // A savepoint of the open transaction: the statement that sets it, those
+    // that undo what followed it and leave it, and the one that keeps what
+    // followed it (empty when nothing is needed).
+    virtual QString MarcarPunto(const QString& nombre) const;
+    virtual QStringList VolverAlPunto(const QString& nombre) const;
+    virtual QString LiberarPunto(const QString& nombre) const;
     // Statement that creates the database when the server lacks it (empty when
-    // the engine has no such statement).
+    // the engine has no such statement). A server's database name must be an
+    // identifier (std::invalid_argument otherwise).
     virtual QString CrearBaseSiFalta(const QString& nombre) const;
     // An INSERT that writes the value of the table's auto-number key itself, as
     // this engine must receive it (the table's name comes from the program).
     virtual QString InsertarConClave(const QString& tabla, const QString& insercion) const;
+    // The statements that drop the database on its server, none for a file. A
+    // server's database name must be an identifier (std::invalid_argument
+    // otherwise).
+    virtual QStringList BorrarBase(const QString& nombre) const;
 
     virtual ClaseFallo Clasificar(const QSqlError& error) const = 0;
 
     // True for names made only of letters, digits and underscores: the only
     // table, column and database names the program puts into a statement.
     static bool EsIdentificador(const QString& nombre);
+    // Throws std::invalid_argument for a name that is not an identifier.
+    static void ExigirIdentificador(const QString& nombre);
 
 protected:
+    // The name between the quotes, the closing one doubled inside it.
+    static QString Citar(const QString& nombre, QChar abre, QChar cierra);
     // Auto-number keys declared smallint become int: a 16-bit key runs out of
     // numbers on a busy day.
     static QString EnsancharClaves(const QString& sentencia, const QString& palabraClave);

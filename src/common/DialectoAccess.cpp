@@ -53,7 +53,7 @@ QString DialectoAccess::NombreCompleto(const QString& apellido, const QString& n
 
 QString DialectoAccess::CitarIdentificador(const QString& nombre) const
 {
-    return QLatin1Char('"') + nombre + QLatin1Char('"');
+    return Citar(nombre, u'"', u'"');
 }
 
 bool DialectoAccess::EsTablaDelMotor(const QString& tabla) const

@@ -10,6 +10,7 @@ public:
     QString Motor() const override { return QStringLiteral("Access"); }
     QString Controlador() const override { return QStringLiteral("QSQLITE"); }
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
+    bool BaseEnArchivo() const override { return true; }
     QString TraerAutoincremento() const override { return QStringLiteral("AUTOINCREMENT"); }
     QString AdaptarCreacion(const QString& sentencia) const override;
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;

@@ -32,13 +32,20 @@ QString DialectoMySql::NombreCompleto(const QString& apellido, const QString& no
 
 QString DialectoMySql::CitarIdentificador(const QString& nombre) const
 {
-    return QLatin1Char('`') + nombre + QLatin1Char('`');
+    return Citar(nombre, u'`', u'`');
 }
 
 QString DialectoMySql::CrearBaseSiFalta(const QString& nombre) const
 {
+    ExigirIdentificador(nombre);
     return QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
         .arg(CitarIdentificador(nombre));
+}
+
+QStringList DialectoMySql::BorrarBase(const QString& nombre) const
+{
+    ExigirIdentificador(nombre);
+    return {QStringLiteral("DROP DATABASE ") + CitarIdentificador(nombre)};
 }
 
 ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const

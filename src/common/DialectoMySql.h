@@ -18,7 +18,9 @@ public:
     // character set it talks to the server in: four bytes a character.
     int LargoDeTexto(int largoInformado) const override { return largoInformado / 4; }
     QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
+    bool TablasEnTransaccion() const override { return false; }
     QString CrearBaseSiFalta(const QString& nombre) const override;
+    QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
 };
 

@@ -1,5 +1,6 @@
 #include "common/DialectoSqlServer.h"
 
+#include "common/AjustesPrograma.h"
 #include "common/BaseDatos.h"
 
 #include <QtSql/QSqlDatabase>
@@ -27,13 +28,22 @@ void DialectoSqlServer::Conectar(BaseDatos& base, const DatosConexion& datos) co
     base.ConectarSqlServer(datos.servidor, datos.baseDeDatos, datos.usuario, datos.clave, Motor());
 }
 
+QString DialectoSqlServer::NombreConexion(const DatosConexion& datos) const
+{
+    const bool version2000 = version_ == Version::V2000;
+    const QString usuario = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")) : datos.usuario;
+    const QString clave = version2000 ? AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000")) : datos.clave;
+    return TextoConexion(AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador")), datos.servidor,
+                         datos.baseDeDatos, usuario, clave);
+}
+
 bool DialectoSqlServer::ExisteTabla(BaseDatos& base, const QString& tabla) const
 {
     if (!EsIdentificador(tabla))
         return false;
     if (version_ == Version::V2008) {
         try {
-            QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+            QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + CitarIdentificador(tabla));
             return consulta.next();
         } catch (const ErrorBase&) {
             return false;
@@ -56,7 +66,14 @@ QString DialectoSqlServer::NombreCompleto(const QString& apellido, const QString
 
 QString DialectoSqlServer::CitarIdentificador(const QString& nombre) const
 {
-    return QLatin1Char('[') + nombre + QLatin1Char(']');
+    return Citar(nombre, u'[', u']');
+}
+
+QString DialectoSqlServer::RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const
+{
+    ExigirIdentificador(tabla);
+    ExigirIdentificador(nuevoNombre);
+    return QStringLiteral("EXEC sp_rename N'%1', N'%2'").arg(tabla, nuevoNombre);
 }
 
 QString DialectoSqlServer::InsertarConClave(const QString& tabla, const QString& insercion) const
@@ -67,9 +84,20 @@ QString DialectoSqlServer::InsertarConClave(const QString& tabla, const QString&
 
 QString DialectoSqlServer::CrearBaseSiFalta(const QString& nombre) const
 {
+    // The name goes between apostrophes too: only an identifier may.
+    ExigirIdentificador(nombre);
     return QStringLiteral("IF NOT EXISTS (SELECT name FROM master.dbo.sysdatabases WHERE name = N'%1') "
                           "CREATE DATABASE %2")
         .arg(nombre, CitarIdentificador(nombre));
+}
+
+QStringList DialectoSqlServer::BorrarBase(const QString& nombre) const
+{
+    ExigirIdentificador(nombre);
+    const QString citado = CitarIdentificador(nombre);
+    return {QStringLiteral("USE master"),
+            QStringLiteral("ALTER DATABASE %1 SET SINGLE_USER WITH ROLLBACK IMMEDIATE").arg(citado),
+            QStringLiteral("DROP DATABASE ") + citado};
 }
 
 ClaseFallo DialectoSqlServer::Clasificar(const QSqlError& error) const

@@ -14,14 +14,27 @@ public:
     QString Motor() const override;
     QString Controlador() const override { return QStringLiteral("QODBC"); }
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
+    // The ODBC connection text of the configured driver. The 2000 route logs in
+    // as the configured system user, whatever the data name.
+    QString NombreConexion(const DatosConexion& datos) const override;
     QString TraerAutoincremento() const override { return QStringLiteral("IDENTITY"); }
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
+    QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("NEWID()"); }
+    bool InsertaVariasFilas() const override { return version_ == Version::V2008; }
+    QString MarcarPunto(const QString& nombre) const override { return QStringLiteral("SAVE TRANSACTION ") + nombre; }
+    QStringList VolverAlPunto(const QString& nombre) const override
+    {
+        return {QStringLiteral("ROLLBACK TRANSACTION ") + nombre};
+    }
+    QString LiberarPunto(const QString&) const override { return {}; }
     QString CrearBaseSiFalta(const QString& nombre) const override;
     // Between IDENTITY_INSERT ON and OFF, in one batch.
     QString InsertarConClave(const QString& tabla, const QString& insercion) const override;
+    // Other users are sent away first: a database in use cannot be dropped.
+    QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
 
     // DSN-less ODBC connection text; every value is braced so that a ";" in a

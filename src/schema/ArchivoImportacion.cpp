@@ -74,13 +74,22 @@ QString ClaveTablaImportada(TablaImportada tabla)
 
 QStringList LimpiarLinea(QStringView linea)
 {
-    QString limpia = linea.toString();
-    limpia.remove(u'"');
-    limpia.remove(u'?');
-    QStringList campos = limpia.split(u';');
-    for (QString& campo : campos)
-        campo.replace(u'\'', u' ');
-    return campos;
+    QStringList campos;
+    campos.reserve(linea.count(u';') + 1);
+    for (qsizetype inicio = 0;;) {
+        const qsizetype fin = linea.indexOf(u';', inicio);
+        const QStringView parte = linea.mid(inicio, (fin < 0 ? linea.size() : fin) - inicio);
+        QString campo = parte.toString();
+        if (parte.contains(u'"') || parte.contains(u'?') || parte.contains(u'\'')) {
+            campo.remove(u'"');
+            campo.remove(u'?');
+            campo.replace(u'\'', u' ');
+        }
+        campos.append(campo);
+        if (fin < 0)
+            return campos;
+        inicio = fin + 1;
+    }
 }
 
 qint32 ContarFilasUsadas(const QString& ruta)
@@ -98,8 +107,10 @@ ArchivoImportado LeerArchivoImportacion(const QString& ruta)
     const QString texto = LeerArchivoTexto(ruta);
     ArchivoImportado archivo;
     archivo.ruta = ruta;
+    const QList<QStringView> lineas = Lineas(texto);
+    archivo.lineas.reserve(lineas.size());
     int numero = 0;
-    for (QStringView linea : Lineas(texto)) {
+    for (QStringView linea : lineas) {
         ++numero;
         if (EnBlanco(linea))
             continue;

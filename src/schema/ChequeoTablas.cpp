@@ -13,6 +13,7 @@
 #include "schema/TablasTorneo.h"
 
 #include <iterator>
+#include <optional>
 
 namespace zeplar {
 
@@ -81,24 +82,32 @@ static_assert(std::size(kPasos) == 45);
 
 void ChequearTablas(Creacion& creacion)
 {
-    int numero = 0;
-    for (const Paso& paso : kPasos) {
-        ++numero;
-        const QString tabla = QString::fromLatin1(paso.tabla);
-        if (creacion.ExisteTabla(tabla))
-            continue;
-        try {
-            creacion.EnUnaTransaccion([&creacion, &paso] { paso.crear(creacion); });
-        } catch (const ErrorBase& error) {
-            // A table left half-made would pass the next check as complete.
+    std::optional<ErrorChequeo> fallo;
+    // The tables made before a failing creator are kept: the failure ends the
+    // walk, not the transaction.
+    creacion.EnTransaccionDeTablas([&] {
+        int numero = 0;
+        for (const Paso& paso : kPasos) {
+            ++numero;
+            const QString tabla = QString::fromLatin1(paso.tabla);
+            if (creacion.ExisteTabla(tabla))
+                continue;
             try {
-                creacion.BorrarTabla(tabla);
-            } catch (const ErrorBase&) {
-                // the creator's error is the one to report
+                creacion.EnUnaTransaccion([&creacion, &paso] { paso.crear(creacion); });
+            } catch (const ErrorBase& error) {
+                // A table left half-made would pass the next check as complete.
+                try {
+                    creacion.BorrarTabla(tabla);
+                } catch (const ErrorBase&) {
+                    // the creator's error is the one to report
+                }
+                fallo.emplace(numero, tabla, error);
+                return;
             }
-            throw ErrorChequeo(numero, tabla, error);
         }
-    }
+    });
+    if (fallo)
+        throw *fallo;
 }
 
 } // namespace zeplar

@@ -57,6 +57,17 @@ void Creacion::EnUnaTransaccion(const std::function<void()>& creador)
     transaccion.Confirmar();
 }
 
+void Creacion::EnTransaccionDeTablas(const std::function<void()>& creadores)
+{
+    if (base_ == nullptr || !dialecto().TablasEnTransaccion()) {
+        creadores();
+        return;
+    }
+    Transaccion transaccion(*base_);
+    creadores();
+    transaccion.Confirmar();
+}
+
 bool Creacion::Existe(const QString& tabla)
 {
     return zeplar::ExisteTabla(*base_, tabla);

@@ -41,6 +41,11 @@ public:
     // reach the disk at once, and where the engine's table creation is
     // transactional a creator that fails leaves nothing behind.
     void EnUnaTransaccion(const std::function<void()>& creador);
+    // Runs several creators in one transaction where the engine's table
+    // changes belong to it (a single write to disk for all of them), each
+    // creator's own transaction a part that fails alone; where the engine
+    // commits table changes at once, simply runs them.
+    void EnTransaccionDeTablas(const std::function<void()>& creadores);
 
 protected:
     Creacion(const FuenteTextos& textos, const Sesion& sesion) : textos_(textos), sesion_(sesion) {}

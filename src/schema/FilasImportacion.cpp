@@ -163,8 +163,8 @@ std::optional<QVariant> Convertir(const QString& texto, const Columna& columna)
     if (columna.tipo == Tipo::Cadena)
         return QVariant(texto.left(columna.largo));
     if (columna.tipo == Tipo::FechaOVacia || columna.tipo == Tipo::Fecha) {
-        if (EsFecha(texto))
-            return QVariant(QDate::fromString(FormatearFechaVar(texto), QStringLiteral("dd/MM/yyyy")));
+        if (const std::optional<QDate> fecha = ConvertirAFecha(texto))
+            return QVariant(*fecha);
         if (columna.tipo == Tipo::FechaOVacia || texto.trimmed().isEmpty())
             return QVariant(QMetaType(QMetaType::QDate));
         return std::nullopt;
@@ -224,6 +224,13 @@ QVariant ValorRelleno(const Columna& columna)
 std::optional<qint16> LeerCodigo(const LineaImportada& linea)
 {
     const QString& campo = linea.campos.at(0);
+    bool entero = false;
+    const int llano = campo.toInt(&entero); // the common case: plain digits
+    if (entero) {
+        if (llano > kCodigoMaximo)
+            throw ErrorLineaImportacion(linea.linea, 0, campo);
+        return llano < 1 ? std::nullopt : std::optional<qint16>(qint16(llano));
+    }
     if (!EsNumerico(campo))
         return std::nullopt;
     double numero = 0;
@@ -242,6 +249,7 @@ std::optional<qint16> LeerCodigo(const LineaImportada& linea)
 QVariantList ConvertirLinea(const LineaImportada& linea, const Disposicion& disposicion)
 {
     QVariantList valores;
+    valores.reserve(disposicion.columnas.size());
     int campo = disposicion.primerCampo;
     for (const Columna& columna : disposicion.columnas) {
         const QString texto = linea.campos.value(campo);
@@ -270,6 +278,10 @@ FilasImportacion ConvertirFilas(TablaImportada tabla, const ArchivoImportado& ar
     for (const Columna& columna : disposicion.columnas)
         filas.columnas << QLatin1String(columna.nombre);
 
+    if (!disposicion.conCodigo) {
+        filas.valores.reserve(archivo.lineas.size());
+        filas.lineas.reserve(archivo.lineas.size());
+    }
     QMap<qint16, std::pair<int, QVariantList>> porCodigo;
     for (const LineaImportada& linea : archivo.lineas) {
         if (linea.campos.value(0).isEmpty())

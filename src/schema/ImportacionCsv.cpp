@@ -2,12 +2,13 @@
 
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
-#include "common/Conversiones.h"
+#include "common/Carpetas.h"
 #include "common/ErrorBase.h"
+#include "common/InsercionFilas.h"
 #include "common/Mensajero.h"
+#include "common/ReemplazoTabla.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
-#include "common/Transaccion.h"
 #include "schema/Creacion.h"
 #include "schema/FilasImportacion.h"
 #include "schema/RecuerdosImportacion.h"
@@ -17,7 +18,6 @@
 #include "schema/TablasReserva.h"
 
 #include <QtCore/QFileInfo>
-#include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
 
 namespace zeplar {
@@ -66,18 +66,23 @@ QString ImportacionCsv::TextoTabla(TablaImportada tabla) const
     return Generico(ClaveTablaImportada(tabla));
 }
 
+QString ImportacionCsv::ConTabla(const QString& texto) const
+{
+    return tablaEnCurso_ ? TextoTabla(*tablaEnCurso_) + QStringLiteral(": ") + texto : texto;
+}
+
 void ImportacionCsv::AvisarPlanilla(const QString& clave)
 {
-    mensajero_.Mostrar(Generico(clave), QString(), Botones::Aceptar, Icono::Critico);
+    mensajero_.Mostrar(ConTabla(Generico(clave)), QString(), Botones::Aceptar, Icono::Critico);
 }
 
 void ImportacionCsv::AvisarErrorSistema(const QString& descripcion)
 {
-    mensajero_.Mostrar(Generico(QStringLiteral("ErrorSistema")) + QLatin1Char(' ') + descripcion,
+    mensajero_.Mostrar(ConTabla(Generico(QStringLiteral("ErrorSistema")) + QLatin1Char(' ') + descripcion),
                        sesion_.TituloMensajes, Botones::Aceptar, Icono::Critico);
 }
 
-bool ImportacionCsv::ValidarPlanilla(const QString& ruta)
+bool ImportacionCsv::PlanillaNombrada(const QString& ruta)
 {
     if (ruta.trimmed().isEmpty()) {
         AvisarPlanilla(QStringLiteral("BuscarPlanilla"));
@@ -87,6 +92,13 @@ bool ImportacionCsv::ValidarPlanilla(const QString& ruta)
         AvisarPlanilla(QStringLiteral("PlanillaNoExiste"));
         return false;
     }
+    return true;
+}
+
+bool ImportacionCsv::ValidarPlanilla(const QString& ruta)
+{
+    if (!PlanillaNombrada(ruta))
+        return false;
     qint32 usadas = 0;
     try {
         usadas = ContarFilasUsadas(ruta);
@@ -102,14 +114,18 @@ bool ImportacionCsv::ValidarPlanilla(const QString& ruta)
 
 std::optional<ArchivoImportado> ImportacionCsv::LeerArchivoCsv(const QString& ruta)
 {
-    if (!ValidarPlanilla(ruta))
+    // The checks of ValidarPlanilla, on the file read once.
+    if (!PlanillaNombrada(ruta))
         return std::nullopt;
     try {
-        return LeerArchivoImportacion(ruta);
+        ArchivoImportado archivo = LeerArchivoImportacion(ruta);
+        if (!archivo.lineas.isEmpty())
+            return archivo;
     } catch (const ErrorArchivo& error) {
         AvisarErrorSistema(error.detalle());
-        return std::nullopt;
     }
+    AvisarPlanilla(QStringLiteral("PlanillaNoValida"));
+    return std::nullopt;
 }
 
 void ImportacionCsv::RecrearTabla(TablaImportada tabla)
@@ -148,24 +164,11 @@ void ImportacionCsv::Escribir(TablaImportada tabla, const FilasImportacion& fila
     QStringList columnas;
     for (const QString& columna : filas.columnas)
         columnas << ColumnaDeTabla(registro, columna);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(nombre, columnas.join(QStringLiteral(", ")),
-                                 QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-
-    Transaccion transaccion(base_);
-    {
-        QSqlQuery insercion(base_.conexion());
-        if (!insercion.prepare(sql))
-            throw ErrorBase(insercion.lastError(), base_.dialecto().Clasificar(insercion.lastError()));
-        for (qsizetype fila = 0; fila < filas.valores.size(); ++fila) {
-            const QVariantList& valores = filas.valores.at(fila);
-            for (qsizetype i = 0; i < valores.size(); ++i)
-                insercion.bindValue(int(i), valores.at(i));
-            if (!insercion.exec())
-                throw ErrorLineaImportacion(filas.lineas.at(fila), -1, QString(), insercion.lastError().text());
-        }
+    try {
+        InsertarFilas(base_, nombre, columnas, filas.valores);
+    } catch (const ErrorFilaRechazada& error) {
+        throw ErrorLineaImportacion(filas.lineas.at(error.fila()), -1, QString(), error.descripcion());
     }
-    transaccion.Confirmar();
 }
 
 bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo)
@@ -173,8 +176,8 @@ bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado&
     const QString archivoTexto = NombreArchivo(archivo.ruta);
     try {
         const FilasImportacion filas = ConvertirFilas(tabla, archivo);
-        RecrearTabla(tabla);
-        Escribir(tabla, filas);
+        ReemplazarTabla(
+            base_, NombreTablaImportada(tabla), [&] { RecrearTabla(tabla); }, [&] { Escribir(tabla, filas); });
         return true;
     } catch (const ErrorLineaImportacion& error) {
         const bool rechazada = error.campo() < 0;
@@ -203,7 +206,9 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
         const QString ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla));
         if (pasos.elegido)
             pasos.elegido(tabla, ruta);
+        tablaEnCurso_ = tabla;
         const std::optional<ArchivoImportado> archivo = LeerArchivoCsv(ruta);
+        tablaEnCurso_.reset();
         if (archivo && pasos.leido)
             pasos.leido(tabla, *archivo);
         if (!archivo || !ImportarTabla(tabla, *archivo)) {
@@ -216,6 +221,9 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
     if (fallidas.isEmpty())
         mensajero_.Mostrar(Generico(QStringLiteral("ProcesoFinalizado")), sesion_.TituloMensajes, Botones::Aceptar,
                            Icono::Informacion);
+    else if (fallidas.size() == TablasImportadas().size())
+        mensajero_.Mostrar(Generico(QStringLiteral("NingunaTablaImportada")), sesion_.TituloMensajes, Botones::Aceptar,
+                           Icono::Exclamacion);
     else
         mensajero_.Mostrar(ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")),
                                             {nombres.join(QStringLiteral(", "))}),

@@ -34,9 +34,9 @@ public:
     // Replaces the table's rows with the file's. Every line is converted before
     // the table is touched: a line that cannot be is named with its number and
     // the table stays as it was. The table is then created anew by its own
-    // creator and the rows go in through one statement inside one transaction;
-    // a row the engine still refuses is named too and leaves the table empty.
-    // False after such a message.
+    // creator and filled in one transaction (ReemplazarTabla); a row the engine
+    // still refuses is named too, and the table keeps the rows it had. False
+    // after such a message.
     bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
 
     // What the window shows while every table is imported: the file taken for a
@@ -48,8 +48,10 @@ public:
     };
     // Asks Generic/"ProcesarTablas"; on Yes imports the six tables in list order,
     // each from the file the station chose last for it. A table whose file fails
-    // is passed over; the closing message is Generic/"ProcesoFinalizado" when all
-    // were loaded, else Generic/"TablasNoImportadas" naming the others. Nothing
+    // is passed over, its message headed by the table's name; the closing
+    // message is Generic/"ProcesoFinalizado" when all were loaded,
+    // "NingunaTablaImportada" when none was, else "TablasNoImportadas" naming
+    // those not loaded. Nothing
     // when the question was not answered Yes; else the tables not loaded.
     std::optional<QList<TablaImportada>> ImportarTodas(const Pasos& pasos = {});
 
@@ -58,6 +60,10 @@ public:
 
 private:
     QString Generico(const QString& clave) const;
+    // The text headed by the table being imported, when "import all" runs.
+    QString ConTabla(const QString& texto) const;
+    // False, after its message, for a file not named or missing.
+    bool PlanillaNombrada(const QString& ruta);
     void AvisarPlanilla(const QString& clave);
     void RecrearTabla(TablaImportada tabla);
     void Escribir(TablaImportada tabla, const FilasImportacion& filas);
@@ -66,6 +72,7 @@ private:
     Sesion& sesion_;
     const FuenteTextos& textos_;
     Mensajero& mensajero_;
+    std::optional<TablaImportada> tablaEnCurso_;
 };
 
 } // namespace zeplar

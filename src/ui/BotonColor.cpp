@@ -1,5 +1,11 @@
 #include "ui/BotonColor.h"
 
+#include "ui/TextoAjustado.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStylePainter>
+
 namespace zeplar {
 
 BotonColor::BotonColor(QWidget* padre) : QPushButton(padre) {}
@@ -19,6 +25,30 @@ void BotonColor::setForeColor(ColorVB color)
 {
     letra_ = color;
     Pintar();
+}
+
+void BotonColor::setAjustarTexto(bool ajustar)
+{
+    ajustar_ = ajustar;
+    update();
+}
+
+void BotonColor::paintEvent(QPaintEvent* evento)
+{
+    if (!ajustar_ || text().isEmpty()) {
+        QPushButton::paintEvent(evento);
+        return;
+    }
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QString texto = opcion.text;
+    opcion.text.clear();
+    pintor.drawControl(QStyle::CE_PushButton, opcion);
+    const QRect caja = style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, this).adjusted(2, 0, -2, 0);
+    pintor.setFont(FuenteAjustada(font(), texto, caja.size()));
+    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pintor.drawText(caja, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, texto);
 }
 
 void BotonColor::Pintar()

@@ -18,6 +18,11 @@ public:
     void setBackColor(ColorVB color);
     ColorVB ForeColor() const { return letra_; }
     void setForeColor(ColorVB color);
+    // Draws a caption too wide or tall for the button smaller instead of cutting it.
+    void setAjustarTexto(bool ajustar);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
 
 signals:
     void colorCambiado(ColorVB fondo);
@@ -27,6 +32,7 @@ private:
 
     ColorVB fondo_ = ColorCaraBoton;
     ColorVB letra_ = RGB(0, 0, 0);
+    bool ajustar_ = false;
 };
 
 } // namespace zeplar

@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 namespace zeplar {
 
@@ -110,6 +111,18 @@ void CuadroTexto::focusOutEvent(QFocusEvent* evento)
 {
     PintarFondo(false);
     QLineEdit::focusOutEvent(evento);
+}
+
+QToolButton* CuadroTexto::CrearBotonVer(QWidget* padre, const QString& ayuda)
+{
+    setEchoMode(QLineEdit::Password);
+    auto* boton = new QToolButton(padre);
+    boton->setText(QStringLiteral("Ver"));
+    boton->setToolTip(ayuda);
+    boton->setCheckable(true);
+    connect(boton, &QToolButton::toggled, this,
+            [this](bool ver) { setEchoMode(ver ? QLineEdit::Normal : QLineEdit::Password); });
+    return boton;
 }
 
 } // namespace zeplar

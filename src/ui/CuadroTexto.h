@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QLineEdit>
 
+class QToolButton;
+
 namespace zeplar {
 
 // The typed text box: free text, or a number (sign, digits and at most Decimales
@@ -20,6 +22,11 @@ public:
     void setDecimales(int decimales);
     // The number typed, 0 when there is none.
     double Valor() const;
+
+    // A password field: the text is masked, and the reveal button made here (a
+    // child of padre, captioned "Ver", the tool tip given) shows it in clear
+    // only while it is down.
+    QToolButton* CrearBotonVer(QWidget* padre, const QString& ayuda);
 
     bool PegarDesdePortapapeles() const { return pegar_; }
     void setPegarDesdePortapapeles(bool pegar) { pegar_ = pegar; }

@@ -102,13 +102,13 @@ DialogoBusqueda::DialogoBusqueda(ContextoVentanas& contexto, PeticionBusqueda& p
 
     HabilitarPegado(this);
     peticion_.ResultadoBusqueda = -1;
-    abierta_ = ConBase([this] { busqueda_.Abrir(); });
+    abierta_ = ConBase(contexto_.base, [this] { busqueda_.Abrir(); });
     if (!abierta_)
         return;
     MostrarFilas();
     combo1_->addItems(busqueda_.Encabezados());
     int guardado = 0;
-    ConBase([&] { guardado = busqueda_.CampoGuardado(); });
+    ConBase(contexto_.base, [&] { guardado = busqueda_.CampoGuardado(); });
     combo1_->setCurrentIndex(guardado);
     ElegirCampo(guardado);
 }
@@ -120,21 +120,9 @@ void DialogoBusqueda::Buscar(ContextoVentanas& contexto, PeticionBusqueda& petic
         dialogo.exec();
 }
 
-template <typename Paso>
-bool DialogoBusqueda::ConBase(Paso paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-        return false;
-    }
-}
-
 void DialogoBusqueda::ElegirCampo(int posicion)
 {
-    ConBase([&] { busqueda_.ElegirCampo(posicion); });
+    ConBase(contexto_.base, [&] { busqueda_.ElegirCampo(posicion); });
     if (busqueda_.Clase() == ClaseCampo::Fecha) {
         fecha_->show();
         fecha_->setFecha(QDate::currentDate());
@@ -167,7 +155,7 @@ void DialogoBusqueda::MostrarFilas()
 void DialogoBusqueda::EjecutarBusqueda()
 {
     BusquedaTabla::Resultado resultado = BusquedaTabla::Resultado::Vacia;
-    if (!ConBase([&] { resultado = busqueda_.Buscar(campo_->text(), fecha_->Fecha()); }))
+    if (!ConBase(contexto_.base, [&] { resultado = busqueda_.Buscar(campo_->text(), fecha_->Fecha()); }))
         return;
     if (resultado == BusquedaTabla::Resultado::Vacia) {
         QApplication::beep();
@@ -206,7 +194,7 @@ void DialogoBusqueda::Elegir()
 
 void DialogoBusqueda::MostrarTodas()
 {
-    if (!ConBase([this] { busqueda_.Limpiar(); }))
+    if (!ConBase(contexto_.base, [this] { busqueda_.Limpiar(); }))
         return;
     MostrarFilas();
     if (campo_->isVisibleTo(this)) {
@@ -223,7 +211,7 @@ void DialogoBusqueda::GuardarColumnas()
     if (grilla_->Rows() < 2)
         return;
     AjustarColumnasGrilla(*grilla_);
-    ConBase([this] { GuardarColumnasGrilla(contexto_.geometria, *grilla_, peticion_.TituloBusqueda); });
+    ConBase(contexto_.base, [this] { GuardarColumnasGrilla(contexto_.geometria, *grilla_, peticion_.TituloBusqueda); });
 }
 
 void DialogoBusqueda::showEvent(QShowEvent* evento)
@@ -247,7 +235,7 @@ void DialogoBusqueda::resizeEvent(QResizeEvent* evento)
 void DialogoBusqueda::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_F12) {
-        ConBase([this] { busqueda_.BorrarTemporales(); });
+        ConBase(contexto_.base, [this] { busqueda_.BorrarTemporales(); });
         return;
     }
     QDialog::keyPressEvent(evento);
@@ -257,7 +245,7 @@ void DialogoBusqueda::closeEvent(QCloseEvent* evento)
 {
     QDialog::closeEvent(evento);
     if (evento->isAccepted())
-        ConBase([this] { busqueda_.BorrarTemporales(); });
+        ConBase(contexto_.base, [this] { busqueda_.BorrarTemporales(); });
 }
 
 bool DialogoBusqueda::eventFilter(QObject* objeto, QEvent* evento)

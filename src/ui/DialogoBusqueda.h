@@ -44,10 +44,6 @@ private:
     void MostrarTodas();
     void GuardarColumnas();
     void MostrarFilas();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    bool ConBase(Paso paso);
-
     ContextoVentanas& contexto_;
     PeticionBusqueda& peticion_;
     BusquedaTabla busqueda_;

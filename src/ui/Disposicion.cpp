@@ -63,7 +63,7 @@ bool Minimizada(const QWidget* widget)
 
 } // namespace
 
-void Disposicion::RegistrarDisposicion(QWidget* ventana)
+void Disposicion::RegistrarDisposicion(QWidget* ventana, const QSize& diseno)
 {
     RedimensionActiva = true;
     controles_.clear();
@@ -76,7 +76,7 @@ void Disposicion::RegistrarDisposicion(QWidget* ventana)
                            {float(lugar.x()), float(lugar.y()), float(lugar.width()), float(lugar.height()),
                             puntos > 0 ? float(puntos) : 0.0f}});
     }
-    diseno_ = ventana->size();
+    diseno_ = diseno.isEmpty() ? ventana->size() : diseno;
 }
 
 void Disposicion::RedimensionarControles(QWidget* ventana) const

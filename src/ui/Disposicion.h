@@ -48,9 +48,11 @@ ControlEscalado EscalarControl(const RegistroControl& registro, TratoControl tra
 class Disposicion {
 public:
     // The controls are the window's named widgets, Qt's inner parts and the
-    // windows it holds (menus, dialogs) aside; timers take no record.
+    // windows it holds (menus, dialogs) aside; timers take no record. The design
+    // size is the window's present size unless given (a window may already have
+    // been made smaller than its design, as a child window in a small area is).
     // Switches the re-layout on.
-    void RegistrarDisposicion(QWidget* ventana);
+    void RegistrarDisposicion(QWidget* ventana, const QSize& diseno = {});
     // Scales every recorded control to the window's current client size; nothing
     // while switched off, while the window is minimised or before a registration.
     void RedimensionarControles(QWidget* ventana) const;

@@ -6,10 +6,15 @@
 #include "ui/BibliotecaXlsx.h"
 #include "ui/Grilla.h"
 
+#include <QtCore/QMimeDatabase>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 namespace zeplar {
 
@@ -115,7 +120,22 @@ bool EscribirLibro(const HojaExcel& hoja, const QString& archivo)
 
 bool AbridorEscritorio::Abrir(const QString& archivo)
 {
+    // The desktop's opener starts even where no program takes the file, and
+    // says so only later: ask first which program takes its type.
+    const QString consulta = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!consulta.isEmpty()) {
+        QProcess programa;
+        programa.start(consulta, {QStringLiteral("query"), QStringLiteral("default"),
+                                  QMimeDatabase().mimeTypeForFile(archivo).name()});
+        if (!programa.waitForFinished() || programa.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
+}
+
+QString AbridorEscritorio::ElegirDestino(const QString& sugerido, const QString& titulo)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, sugerido, QStringLiteral("Excel (*.xlsx)"));
 }
 
 QString ExportadorExcel::ExportarGrillaExcel(const Grilla& grilla, const QString& titulo)
@@ -141,9 +161,34 @@ QString ExportadorExcel::ExportarGrillaExcel(const Grilla& grilla, const QString
         mensajero_.Mostrar(sinExcel, tituloExcel, Botones::Aceptar, Icono::Exclamacion);
         return {};
     }
-    if (!abridor_.Abrir(archivo.fileName()))
-        mensajero_.Mostrar(sinExcel, tituloExcel, Botones::Aceptar, Icono::Exclamacion);
-    return archivo.fileName();
+    if (abridor_.Abrir(archivo.fileName()))
+        return archivo.fileName();
+    return GuardarDondeElija(archivo.fileName(), titulo);
+}
+
+QString ExportadorExcel::GuardarDondeElija(const QString& escrito, const QString& titulo)
+{
+    const QString generico = QStringLiteral("Generic");
+    const QString destino = abridor_.ElegirDestino(
+        QDir::home().filePath(NombreArchivo(titulo) + QStringLiteral(".xlsx")),
+        textos_.TraerTexto(generico, QStringLiteral("GuardarLibro")));
+    if (destino.isEmpty()) {
+        QFile::remove(escrito);
+        return {};
+    }
+    // The dialog asked before replacing a file of that name.
+    QFile::remove(destino);
+    QFile libro(escrito);
+    if (!libro.rename(destino)) {
+        mensajero_.Mostrar(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("ArchivoNoGrabado")),
+                                            {destino, libro.errorString()}),
+                           tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
+        QFile::remove(escrito);
+        return {};
+    }
+    mensajero_.Mostrar(ReemplazarMarcas(textos_.TraerTexto(generico, QStringLiteral("LibroGuardado")), {destino}),
+                       tituloMensajes_, Botones::Aceptar, Icono::Informacion);
+    return destino;
 }
 
 } // namespace zeplar

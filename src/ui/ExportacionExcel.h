@@ -34,19 +34,27 @@ HojaExcel ArmarHoja(const Grilla& grilla, const QString& titulo);
 // columns fitted to their contents; false when the file cannot be written.
 bool EscribirLibro(const HojaExcel& hoja, const QString& archivo);
 
-// Opens a written document with the program the desktop uses for it.
+// Opens a written document with the program the desktop uses for it, and asks
+// where to keep one that nothing opens.
 class AbridorDocumentos {
 public:
     virtual ~AbridorDocumentos() = default;
+    // False when no program takes the document.
     virtual bool Abrir(const QString& archivo) = 0;
+    // The file the operator chooses to save it as (the suggested one first);
+    // empty when the operator cancels.
+    virtual QString ElegirDestino(const QString& sugerido, const QString& titulo) = 0;
 };
 
 class AbridorEscritorio : public AbridorDocumentos {
 public:
     bool Abrir(const QString& archivo) override;
+    QString ElegirDestino(const QString& sugerido, const QString& titulo) override;
 };
 
-// Copies a list window's grid into a new workbook and opens it.
+// Copies a list window's grid into a new workbook (written in the given working
+// folder) and opens it; where no program opens workbooks, the workbook is saved
+// where the operator chooses and nothing stays in the working folder.
 class ExportadorExcel {
 public:
     ExportadorExcel(Mensajero& mensajero, const FuenteTextos& textos, AbridorDocumentos& abridor,
@@ -55,11 +63,15 @@ public:
           carpeta_(carpeta) {}
 
     // A grid without data rows gives the "no data" message. When the workbook
-    // cannot be written or opened the operator is told that there is no Excel.
-    // The file written, empty when none was.
+    // cannot be written the operator is told that there is no Excel. A workbook
+    // no program opens goes where the operator chooses, and the message says
+    // where. The file written (opened or saved), empty when none was.
     QString ExportarGrillaExcel(const Grilla& grilla, const QString& titulo);
 
 private:
+    // Moves the workbook where the operator chooses; the file, or empty.
+    QString GuardarDondeElija(const QString& escrito, const QString& titulo);
+
     Mensajero& mensajero_;
     const FuenteTextos& textos_;
     AbridorDocumentos& abridor_;

@@ -44,11 +44,7 @@ QString SinBlancosFinales(const QVariant& valor)
 
 qint32 CodigoLeido(const QVariant& valor)
 {
-    try {
-        return ConvertirALargo(SinBlancosFinales(valor));
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
+    return ConvertirOCero(ConvertirALargo, SinBlancosFinales(valor));
 }
 
 // The rows as entries; throws ErrorBase when the statement fails and
@@ -101,17 +97,21 @@ void Agregar(ControlLista lista, const QList<Entrada>& entradas, QProgressBar* b
     }
 }
 
-bool NombreDelPrograma(const QString& nombre)
+// The order "column [asc|desc], ..." with each column quoted by the engine's
+// dialect; nothing when it is not a list of identifiers in that form.
+std::optional<QString> OrdenCitado(const Dialecto& dialecto, const QString& orden)
 {
-    return Dialecto::EsIdentificador(nombre);
-}
-
-bool OrdenDelPrograma(const QString& orden)
-{
-    static const QRegularExpression forma(
-        QStringLiteral(R"(^\s*\w+(\s+(asc|desc))?(\s*,\s*\w+(\s+(asc|desc))?)*\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return forma.match(orden).hasMatch();
+    static const QRegularExpression forma(QStringLiteral(R"(^\s*(\w+)(?:\s+(asc|desc))?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList partes;
+    for (const QString& parte : orden.split(u',')) {
+        const QRegularExpressionMatch columna = forma.match(parte);
+        if (!columna.hasMatch() || !Dialecto::EsIdentificador(columna.captured(1)))
+            return std::nullopt;
+        partes << (dialecto.CitarIdentificador(columna.captured(1)) +
+                   (columna.hasCaptured(2) ? u' ' + columna.captured(2) : QString()));
+    }
+    return partes.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -186,9 +186,12 @@ void LlenadorListas::LlenarGrillaConsulta(const QString& tabla, const QString& c
                                           QVariant& ultimo, const QString& orden)
 {
     primero = ultimo = QString();
-    if (!NombreDelPrograma(tabla) || !NombreDelPrograma(campo) || !OrdenDelPrograma(orden))
+    const Dialecto& dialecto = base_.dialecto();
+    const std::optional<QString> ordenCitado = OrdenCitado(dialecto, orden);
+    if (!Dialecto::EsIdentificador(tabla) || !Dialecto::EsIdentificador(campo) || !ordenCitado)
         return;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(campo, tabla, orden);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(dialecto.CitarIdentificador(campo), dialecto.CitarIdentificador(tabla), *ordenCitado);
     for (int intento = 0; intento < BaseDatos::kReintentos; ++intento) {
         try {
             const TablaConsulta resultado = LeerTabla(base_, sql);

@@ -86,6 +86,14 @@ std::unique_ptr<Sonidos> CrearSonidos()
     return std::make_unique<SonidosQt>();
 }
 
+void AlternarSonido(Sonidos& sonidos, const QString& archivo)
+{
+    if (sonidos.Reproduciendo())
+        sonidos.Detener();
+    else
+        sonidos.Reproducir(archivo);
+}
+
 QString SonidoWav(const QString& archivo)
 {
     if (EsWav(archivo))

@@ -21,6 +21,9 @@ public:
 // Sounds through the sound device (Qt Multimedia).
 std::unique_ptr<Sonidos> CrearSonidos();
 
+// A window's sound toggle: stops the sound that plays, or else plays the file.
+void AlternarSonido(Sonidos& sonidos, const QString& archivo);
+
 // The ".wav" of a sound's name ("bell.mp3" -> "bell.wav"); the name itself for a ".wav".
 QString SonidoWav(const QString& archivo);
 

@@ -2,6 +2,11 @@
 
 #include "common/Textos.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QPointer>
+#include <QtCore/QTranslator>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGroupBox>
@@ -188,6 +193,28 @@ void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const Cose
         return;
     Traductor traductor(ventana, textos, cosecha);
     Recorrer(ventana, traductor);
+}
+
+bool TraducirTextosQt(const QString& idioma)
+{
+    static QPointer<QTranslator> traductor;
+    if (traductor) {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+    }
+    if (idioma == QLatin1String("English"))
+        return true;
+    const QLocale lugar = idioma == QStringLiteral("Português") ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                                                 : QLocale(QLocale::Spanish, QLocale::Spain);
+    auto* nuevo = new QTranslator(QCoreApplication::instance());
+    if (!nuevo->load(lugar, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete nuevo;
+        return false;
+    }
+    QCoreApplication::installTranslator(nuevo);
+    traductor = nuevo;
+    return true;
 }
 
 } // namespace zeplar

@@ -1,6 +1,6 @@
 #include "ui/UtilidadesFormulario.h"
 
-#include "common/Conversiones.h"
+#include "common/Carpetas.h"
 #include "common/Teclas.h"
 #include "ui/VentanaPrincipal.h"
 

@@ -15,6 +15,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMdiSubWindow>
 
 namespace zeplar {
@@ -64,30 +65,20 @@ QString Ventana::Clave() const
     return opciones_.clave.isEmpty() ? formulario_->objectName() : opciones_.clave;
 }
 
-template <typename Paso>
-void Ventana::ConBase(Paso paso)
-{
-    try {
-        paso();
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-    }
-}
-
 void Ventana::Cargar()
 {
     if (cargada_)
         return;
     cargada_ = true;
     if (opciones_.proporcional) {
-        disposicion_.RegistrarDisposicion(formulario_);
+        disposicion_.RegistrarDisposicion(formulario_, diseno_);
         disposicion_.RedimensionActiva = false;
     }
     if (!contexto_.sesion.ModoCaptura)
         TraducirFormulario(formulario_, contexto_.textos);
     formulario_->setWindowTitle(contexto_.textos.TraerTexto(formulario_->objectName(), QStringLiteral("Caption")));
     if (opciones_.sinGeometria)
-        Marco()->resize(diseno_);
+        Marco()->resize(MarcoPara(diseno_));
     else
         RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
     if (opciones_.siempreCentrada || opciones_.sinGeometria)
@@ -102,7 +93,7 @@ void Ventana::Cargar()
 
 void Ventana::Descargar()
 {
-    ConBase([this] {
+    ConBase(contexto_.base, [this] {
         for (const QPointer<Grilla>& grilla : std::as_const(grillas_))
             if (grilla)
                 GuardarColumnasGrilla(contexto_.geometria, *grilla, Clave());
@@ -112,10 +103,24 @@ void Ventana::Descargar()
     contexto_.registro.Olvidar(formulario_);
 }
 
+QSize Ventana::MarcoPara(const QSize& interior) const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(Marco());
+    if (!sub)
+        return interior;
+    // The frame's title bar and borders are set once it is polished.
+    sub->ensurePolished();
+    QMargins bordes = sub->contentsMargins();
+    if (const QLayout* disposicion = sub->layout())
+        bordes += disposicion->contentsMargins();
+    return interior.grownBy(bordes);
+}
+
 void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint32 izquierda)
 {
     GeometriaGuardada geometria{alto, ancho, arriba, izquierda};
-    ConBase([&] {
+    bool deGuardada = false;
+    ConBase(contexto_.base, [&] {
         const std::optional<GeometriaGuardada> guardada = contexto_.geometria.Leer(Clave());
         if (!guardada)
             return;
@@ -129,11 +134,15 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
         else
             for (const QScreen* pantalla : QGuiApplication::screens())
                 zonas.append(pantalla->geometry());
-        if (GeometriaAlAlcance(lugar, zonas))
+        if (GeometriaAlAlcance(lugar, zonas)) {
             geometria = *guardada;
+            deGuardada = true;
+        }
     });
+    // A saved size is the frame's; the one given is what the window shows inside it.
     QWidget* marco = Marco();
-    marco->resize(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
+    const QSize tamano(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
+    marco->resize(deGuardada ? tamano : MarcoPara(tamano));
     if (geometria.arriba == 0 && geometria.izquierda == 0)
         CentrarFormulario();
     else
@@ -145,7 +154,7 @@ void Ventana::GuardarFormulario()
     const QWidget* marco = Marco();
     if (!Normal(marco))
         return;
-    ConBase([&] {
+    ConBase(contexto_.base, [&] {
         contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
                                               PixelesATwips(marco->y()), PixelesATwips(marco->x())});
     });
@@ -190,7 +199,7 @@ void Ventana::ReiniciarFormulario()
 
 void Ventana::RestablecerFormulario()
 {
-    ConBase([this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
+    ConBase(contexto_.base, [this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
     if (!contexto_.Reabrir(formulario_))
         RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
 }
@@ -200,7 +209,8 @@ bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
     if (!grillas_.contains(&grilla))
         grillas_.append(&grilla);
     bool restauradas = false;
-    ConBase([&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    ConBase(contexto_.base,
+            [&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
     return restauradas;
 }
 

@@ -56,9 +56,13 @@ public:
     QWidget* Marco() const;
     ClaseVentana Clase() const { return opciones_.clase; }
     QString Clave() const;
+    // The frame's size around an inside of that size: a child window's title
+    // bar and borders added, nothing for any other window.
+    QSize MarcoPara(const QSize& interior) const;
 
-    // Size and place in twips: the saved ones when there are, else these; a top
-    // and left both 0 centre the window.
+    // Size and place in twips: the saved ones when there are, else these (the
+    // size of the window's inside: a child window's frame is added to it); a
+    // top and left both 0 centre the window.
     void RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint32 izquierda);
     void GuardarFormulario();
     // Centred on the main window's client area beside its side bar (a child), on
@@ -84,10 +88,6 @@ protected:
 private:
     Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones);
     void Descargar();
-    // Runs a step that reaches the database; a failure is told to the operator.
-    template <typename Paso>
-    void ConBase(Paso paso);
-
     QWidget* formulario_;
     ContextoVentanas& contexto_;
     OpcionesVentana opciones_;

@@ -22,6 +22,16 @@ public:
         sonando = false;
     }
 
+    // The names of the files played since the last call, without their folder.
+    QStringList Oidos()
+    {
+        QStringList nombres;
+        for (const QString& archivo : std::as_const(reproducidos))
+            nombres << archivo.section(QLatin1Char('/'), -1);
+        reproducidos.clear();
+        return nombres;
+    }
+
     QStringList reproducidos;
     int detenciones = 0;
     bool sonando = false;

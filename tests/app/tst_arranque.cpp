@@ -12,6 +12,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace zeplar;
 using namespace zeplar::pruebas;
 
@@ -51,6 +54,42 @@ private slots:
         QCOMPARE(QFileInfo(RutaSetup(numero)).fileName(), setup);
     }
 
+    // Zeplar.ini holds keys: written with every default (the system
+    // information tool among them) readable by its owner alone whatever the
+    // umask, and a file others could read is closed to them at the next start.
+    void ajustesPrivados_data()
+    {
+        QTest::addColumn<bool>("existia");
+        QTest::newRow("first start") << false;
+        QTest::newRow("readable by others") << true;
+    }
+    void ajustesPrivados()
+    {
+        QFETCH(bool, existia);
+        const QString ruta = AjustesPrograma::Ruta();
+        QFile::remove(ruta);
+        if (existia) {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write("[Usuarios]\nClaveQV=4069\n");
+            archivo.close();
+            QVERIFY(archivo.setPermissions(archivo.permissions() | QFile::ReadOther | QFile::ReadGroup));
+        }
+        const mode_t mascara = ::umask(0);
+        AjustesPrograma::AsegurarArchivo();
+        ::umask(mascara);
+        struct stat estado {};
+        QCOMPARE(::stat(QFile::encodeName(ruta).constData(), &estado), 0);
+        QCOMPARE(estado.st_mode & 0777, mode_t(0600));
+        if (!existia) {
+            QSettings ajustes(ruta, QSettings::IniFormat);
+            QCOMPARE(ajustes.value(QStringLiteral("Comandos/InformacionSistema")).toString(), QStringLiteral("hardinfo"));
+            QCOMPARE(ajustes.value(QStringLiteral("Usuarios/ClaveAdministrador")).toString(), QStringLiteral("7350"));
+            QCOMPARE(ajustes.value(QStringLiteral("Direcciones/SitioWeb"), QStringLiteral("none")).toString(), QString());
+        }
+        QCOMPARE(AjustesPrograma::Leer(QStringLiteral("Usuarios/ClaveQV")), QStringLiteral("4069"));
+    }
+
     // A second copy asks: No ends it; Yes ends the other copies and goes on.
     void segundaCopia_data()
     {
@@ -75,6 +114,34 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
         QCOMPARE(mensajero.terminado, !sigue);
+    }
+
+    // A lock that cannot be written is no other copy: the operator is told the
+    // folder cannot be written, and this copy ends.
+    void carpetaSinEscritura_data()
+    {
+        QTest::addColumn<bool>("soloLectura");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("missing folder") << false;
+    }
+    void carpetaSinEscritura()
+    {
+        QFETCH(bool, soloLectura);
+        QDir carpeta(carpeta_.path());
+        const QString nombre = soloLectura ? QStringLiteral("solo-lectura") : QStringLiteral("no-existe");
+        if (soloLectura) {
+            if (::geteuid() == 0)
+                QSKIP("The superuser writes in a read-only folder.");
+            QVERIFY(carpeta.mkpath(nombre));
+            QVERIFY(QFile::setPermissions(carpeta.filePath(nombre), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        MensajeroDePrueba mensajero;
+        CopiaUnica copia(carpeta.filePath(nombre + QStringLiteral("/copia.lock")));
+        QVERIFY(!copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("CarpetaSinEscritura"));
+        QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("Atencion"));
+        QVERIFY(mensajero.terminado);
     }
 
     // The local database server a station asks for: nothing without a program

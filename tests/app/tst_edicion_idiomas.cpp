@@ -283,7 +283,7 @@ private slots:
 
     // A file that fails leaves the table as it was and names itself: a bad
     // line is found before the table is touched; a text the server refuses
-    // after the table was re-created gives the table its rows back. A missing
+    // goes into a new table that never takes the old one's place. A missing
     // file changes nothing.
     void importarFallido_data()
     {
@@ -324,9 +324,8 @@ private slots:
             QCOMPARE(error.linea(), linea);
         }
         QCOMPARE(idiomas.Tabla(), antes);
-        // A bad line is found before the table is re-created: even the keys stay.
-        if (!soloServidor)
-            QCOMPARE(idiomas.edicion.Cargar(QString()), filasAntes);
+        // The table itself stays, keys and all.
+        QCOMPARE(idiomas.edicion.Cargar(QString()), filasAntes);
 
         QFile::remove(ruta);
         QVERIFY(!idiomas.edicion.Importar());

@@ -54,7 +54,7 @@ int Filas(BaseDatos& base, int estacion)
 
 Q_DECLARE_METATYPE(EdicionParametros::Copia)
 
-class TstEdicionParametros : public QObject {
+class PruebaEdicionParametros : public QObject {
     Q_OBJECT
 
 private slots:
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEdicionParametros)
+QTEST_MAIN(PruebaEdicionParametros)
 #include "tst_edicion_parametros.moc"

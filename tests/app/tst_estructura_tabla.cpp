@@ -146,6 +146,35 @@ private slots:
         QCOMPARE(TablasDeLaBase(base), QStringList());
         QCOMPARE(mensajero.mostrados.size(), 8);
     }
+
+    // A name holding a quote character of any engine is one name: the drop
+    // removes that table alone and touches no other.
+    void borrarTablaConComillas_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("tabla");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, backquote", motor) << QString::fromLatin1(motor) << QStringLiteral("x`, `maepru");
+            QTest::addRow("%s, double quote", motor) << QString::fromLatin1(motor) << QStringLiteral("x\", \"maepru");
+            QTest::addRow("%s, bracket", motor) << QString::fromLatin1(motor) << QStringLiteral("x], [maepru");
+        }
+    }
+    void borrarTablaConComillas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, tabla);
+        BaseDatos& base = prueba.base();
+        pruebas::CrearTablaPrueba(base);
+        base.Ejecutar(QStringLiteral("create table x (n int)"));
+        base.Ejecutar(QStringLiteral("create table %1 (n int)").arg(base.dialecto().CitarIdentificador(tabla)));
+        QVERIFY(TablasDeLaBase(base).contains(tabla));
+
+        prueba.mensajero().respuestas = {Respuesta::Si};
+        QVERIFY(BorrarTabla(base, prueba.mensajero(), TextosPorClave(), QStringLiteral("Zeplar"), tabla, true));
+        QStringList quedan = TablasDeLaBase(base);
+        quedan.sort();
+        QCOMPARE(quedan, (QStringList{"maepru", "x"}));
+    }
 };
 
 QTEST_MAIN(PruebaEstructuraTabla)

@@ -11,7 +11,7 @@ using namespace zeplar;
 using pruebas::BaseDePrueba;
 using pruebas::Escritorio;
 
-class TstFrmAbout : public QObject {
+class PruebaFrmabout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmAbout)
+QTEST_MAIN(PruebaFrmabout)
 #include "tst_frmabout.moc"

@@ -5,6 +5,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
 
 using namespace zeplar;
 using pruebas::BaseDePrueba;
@@ -37,12 +38,12 @@ void PrepararEstacion(Escritorio& escritorio)
 
 } // namespace
 
-class TstFrmconstantes : public QObject {
+class PruebaFrmconstantes : public QObject {
     Q_OBJECT
 
 private slots:
-    // Opening and closing writes back what was loaded; the code is shared, the
-    // switches belong to the station, and the session follows.
+    // Opening and closing writes back what was loaded; the code is shared (and
+    // masked), the switches belong to the station, and the session follows.
     void cierraYGraba_data() { pruebas::AgregarMotores(); }
     void cierraYGraba()
     {
@@ -54,6 +55,12 @@ private slots:
         QVERIFY(!ventana->ModoPrueba->isChecked());
         QVERIFY(ventana->Mensajes->isChecked());
         QCOMPARE(ventana->Clave->text(), QStringLiteral("4321"));
+        // The code is masked; its reveal button shows it while down.
+        QCOMPARE(ventana->Clave->echoMode(), QLineEdit::Password);
+        ventana->VerClave->click();
+        QCOMPARE(ventana->Clave->echoMode(), QLineEdit::Normal);
+        ventana->VerClave->click();
+        QCOMPARE(ventana->Clave->echoMode(), QLineEdit::Password);
         QVERIFY(ventana->Pantalla2->isChecked());
         ventana->ModoPrueba->setChecked(true);
         QTest::keyClick(ventana, Qt::Key_Escape);
@@ -129,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmconstantes)
+QTEST_MAIN(PruebaFrmconstantes)
 #include "tst_frmconstantes.moc"

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(grilla->Rows(), 3);
         QCOMPARE(grilla->TextMatrix(0, 0), QStringLiteral("OK"));
         QCOMPARE(grilla->TextMatrix(0, 1), QStringLiteral("Formulario"));
-        QCOMPARE(grilla->TextMatrix(0, 2), QStringLiteral("Caption"));
+        QCOMPARE(grilla->TextMatrix(0, 2), QStringLiteral("Titulo"));
         QCOMPARE(grilla->TextMatrix(1, 1), QStringLiteral("frmAbout.frm"));
         QCOMPARE(grilla->TextMatrix(2, 1), QStringLiteral("frmvalidacion.frm"));
         QCOMPARE(Marcas(grilla), QStringLiteral("00"));

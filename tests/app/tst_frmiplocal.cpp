@@ -12,7 +12,7 @@ using namespace zeplar;
 using pruebas::BaseDePrueba;
 using pruebas::Escritorio;
 
-class TstFrmiplocal : public QObject {
+class PruebaFrmiplocal : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmiplocal)
+QTEST_MAIN(PruebaFrmiplocal)
 #include "tst_frmiplocal.moc"

@@ -46,7 +46,7 @@ frmsetup* AbrirActiva(Escritorio& escritorio)
 
 } // namespace
 
-class TstFrmsetup : public QObject {
+class PruebaFrmsetup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmsetup)
+QTEST_MAIN(PruebaFrmsetup)
 #include "tst_frmsetup.moc"

@@ -92,6 +92,7 @@ private slots:
         QCOMPARE(ventana->ModoEdicion(), QLatin1Char('C'));
         QCOMPARE(ventana->Registro, 1);
         QCOMPARE(ventana->TxtNom->text(), QStringLiteral("QV"));
+        QVERIFY(ventana->TxtKey->text().isEmpty());
         QCOMPARE(ventana->TxtKey->echoMode(), QLineEdit::Password);
         QVERIFY(!ventana->GroupBox2->isEnabled());
         QVERIFY(!ventana->CmdVerClave->isEnabled());
@@ -194,16 +195,25 @@ private slots:
         Pulsar(ventana, BotonGrabar);
         QCOMPARE(UltimoMensaje(u.mensajero), QStringLiteral("Generic/ExisteRegistro"));
         QCOMPARE(ventana->ModoEdicion(), QLatin1Char('M'));
-        // Cancelling restores the fields from the database.
+        // Cancelling restores the fields from the database; the stored key is
+        // never put into its field.
         Pulsar(ventana, BotonCancelar);
         QCOMPARE(ventana->ModoEdicion(), QLatin1Char('C'));
-        QCOMPARE(ventana->TxtKey->text(), QStringLiteral("7350"));
+        QVERIFY(ventana->TxtKey->text().isEmpty());
         Pulsar(ventana, BotonModificar);
+        QVERIFY(ventana->TxtKey->text().isEmpty());
         ventana->TxtNom->setText(QStringLiteral("Jefe"));
         ventana->TxtPri->setText(QStringLiteral("3"));
         Pulsar(ventana, BotonGrabar);
         QCOMPARE(ventana->ModoEdicion(), QLatin1Char('C'));
         QCOMPARE(FilasMaeusu(prueba.base()).at(1), QStringLiteral("2 Jefe 7350 3"));
+        QVERIFY(ventana->TxtKey->text().isEmpty());
+        // A key typed in modify mode replaces the stored one.
+        Pulsar(ventana, BotonModificar);
+        ventana->TxtKey->setText(QStringLiteral("8642"));
+        Pulsar(ventana, BotonGrabar);
+        QCOMPARE(FilasMaeusu(prueba.base()).at(1), QStringLiteral("2 Jefe 8642 3"));
+        QVERIFY(ventana->TxtKey->text().isEmpty());
     }
 
     // Deleting asks first; No keeps the user and the row. Once the last user

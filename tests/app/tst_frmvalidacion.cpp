@@ -47,7 +47,7 @@ void Hacer(frmvalidacion& prompt, const QString& paso)
 
 } // namespace
 
-class TstFrmvalidacion : public QObject {
+class PruebaFrmvalidacion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFrmvalidacion)
+QTEST_MAIN(PruebaFrmvalidacion)
 #include "tst_frmvalidacion.moc"

@@ -1,4 +1,5 @@
 #include "apoyo_Estacion.h"
+#include "common/ArchivoTexto.h"
 #include "common/Consultas.h"
 #include "common/ParametrosUsuario.h"
 #include "ui/BusquedaTabla.h"
@@ -61,6 +62,37 @@ private slots:
         QCOMPARE(estacion.pantalla.Veces(QStringLiteral("servidor")), 0);
         QCOMPARE(estacion.pantalla.sucesos.first(), QStringLiteral("campos 0"));
         QVERIFY(estacion.pantalla.sucesos.contains(QStringLiteral("campos 1")));
+    }
+
+    // A language chosen in the login window counts at once everywhere: the
+    // title of every message (the database's too) and Qt's own buttons.
+    void cambioDeIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("si");
+        QTest::newRow("English") << "English" << "Attention" << "&Yes";
+        QTest::newRow("Portuguese") << "Português" << "Atenção" << "&Sim";
+        QTest::newRow("back to Spanish") << "Español" << "Atención" << "&Sí";
+    }
+    void cambioDeIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, titulo);
+        QFETCH(QString, si);
+        Estacion estacion(QStringLiteral("Access"), idiomas_);
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        estacion.inicio.ElegirIdioma(QStringLiteral("English"));
+        estacion.inicio.ElegirIdioma(idioma);
+        QCOMPARE(estacion.programa.sesion().TituloMensajes, titulo);
+        try {
+            estacion.base().Ejecutar(QStringLiteral("select * from no_existe"));
+            QFAIL("the statement ran");
+        } catch (const ErrorBase& error) {
+            estacion.base().AvisarError(error.error(), error.clase());
+        }
+        QCOMPARE(estacion.mensajero.mostrados.last().titulo, titulo);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), si);
     }
 
     // The default administrator logs in: the first login checks every table
@@ -292,6 +324,40 @@ private slots:
         QVERIFY(!estacion.programa.sesion().EjecutarXampp);
         QVERIFY(QFileInfo::exists(QDir(estacion.carpeta()).filePath(QStringLiteral("0.mdb"))));
         QVERIFY(estacion.mensajero.mostrados.isEmpty());
+    }
+
+    // A Setup.NNN that names no engine (cut short, emptied, or not text at all)
+    // is written anew with the defaults of a first start, and the operator is
+    // told once: the station opens its embedded database "torneo".
+    void setupIlegible_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::newRow("cut short") << QByteArray("[Configuracion]\r\nservidor=sala\r\nbasededatos=tor");
+        QTest::newRow("empty") << QByteArray();
+        QByteArray binario;
+        for (int i = 0; i < 600; ++i)
+            binario.append(char((i * 37) % 256));
+        QTest::newRow("binary") << binario;
+    }
+    void setupIlegible()
+    {
+        QFETCH(QByteArray, contenido);
+        Estacion estacion(QStringLiteral("Access"), idiomas_);
+        QFile archivo(RutaSetup(1));
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+        archivo.close();
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        QCOMPARE(estacion.mensajero.mostrados.size(), 1);
+        QVERIFY(estacion.mensajero.mostrados.first().texto.contains(RutaSetup(1)));
+        QCOMPARE(estacion.mensajero.mostrados.first().titulo, QStringLiteral("Atención"));
+        QCOMPARE(LeerIni(RutaSetup(1), QStringLiteral("Configuracion"), QStringLiteral("SqlVersion")), QStringLiteral("Access"));
+        QCOMPARE(LeerIni(RutaSetup(1), QStringLiteral("Configuracion"), QStringLiteral("basededatos")), QStringLiteral("torneo"));
+        QVERIFY(!LeerArchivoTexto(RutaSetup(1)).contains(QLatin1String("sala")));
+        QCOMPARE(QFileInfo(RutaSetup(1)).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        QCOMPARE(estacion.base().datos().baseDeDatos, QDir(estacion.carpeta()).filePath(QStringLiteral("torneo.mdb")));
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        QCOMPARE(estacion.mensajero.mostrados.size(), 1);
     }
 
     // Before a connection to a server whose host is not "localhost", a changed

@@ -3,6 +3,7 @@
 #include "common/Consultas.h"
 #include "common/ParametrosUsuario.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 
@@ -104,6 +105,37 @@ private slots:
         estacion.campos.clave = QStringLiteral("7350");
         QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::Aceptado);
         QCOMPARE(estacion.Filas(QStringLiteral("maebra")), 528);
+    }
+
+    // A language file that cannot be loaded and a table the engine refuses are
+    // both named in one message; every other step still runs, and the command
+    // does not count as done.
+    void inicializarTodoIncompleto_data() { AgregarMotores(); }
+    void inicializarTodoIncompleto()
+    {
+        QFETCH(QString, motor);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, QFINDTESTDATA("../../data/Languages"));
+        Preparar(estacion);
+        const QString formularios = QDir(estacion.carpeta()).filePath(QStringLiteral("Languages/formularios.csv"));
+        QFile archivo(formularios);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write("frmlogin;Caption;Inicio;Log in;Inicio;\r\nfrmlogin;corta\r\n");
+        archivo.close();
+        estacion.creacion.fallarEn = QStringLiteral("CREATE TABLE maeusu");
+
+        estacion.mensajero.respuestas = {Respuesta::Si};
+        MantenimientoBase mantenimiento(estacion.programa, estacion.creacion);
+        QVERIFY(!mantenimiento.InicializarTodosLosDatos());
+        const QString aviso = estacion.mensajero.mostrados.last().texto;
+        QVERIFY2(aviso.contains(formularios) && aviso.contains(QLatin1String(" 2 ")), qPrintable(aviso));
+        QVERIFY2(aviso.contains(QLatin1String("maeusu")) && aviso.contains(QLatin1String("refused")), qPrintable(aviso));
+        BaseDatos& base = estacion.base();
+        for (const char* tabla : {"movtemp", "maefrm", "maegrd", "maeparusu", "maeemp", "config", "mensajes"})
+            QVERIFY2(ExisteTabla(base, QLatin1String(tabla)), tabla);
+        QVERIFY(!ExisteTabla(base, QStringLiteral("maeusu")));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("formularios")));
+        QCOMPARE(estacion.Parametro(QStringLiteral("Chequear tablas")), QStringLiteral("Y"));
     }
 
     // Started with "/help", nothing is connected: a command opens the station's

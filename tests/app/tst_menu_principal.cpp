@@ -6,7 +6,9 @@
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -213,6 +215,28 @@ private slots:
         pruebas::Eliminar();
     }
 
+    // The station's background picture covers the area of the child windows
+    // as soon as the main window opens.
+    void fondoAlAbrir()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        const QString imagen = QDir(prueba.carpeta()).filePath(QStringLiteral("fondo.png"));
+        QImage pintada(64, 36, QImage::Format_RGB32);
+        pintada.fill(Qt::darkGreen);
+        QVERIFY(pintada.save(imagen));
+        Creacion creacion(prueba.base(), escritorio.textos, escritorio.sesion);
+        CrearTablaMaeparusu(creacion);
+        prueba.base().Ejecutar(QStringLiteral("update maeparusu set parimg = ? where parcod = ?"), {imagen, 3});
+
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        const QBrush fondo = principal->AreaHijas()->background();
+        QCOMPARE(fondo.style(), Qt::TexturePattern);
+        QCOMPARE(fondo.texture().size(), principal->AreaHijas()->viewport()->size());
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
     // "Desactivar inicio automático" tells so, writes Config.NNN and also
     // clears the station's config row, which the login follows.
     void desactivarInicio_data() { pruebas::AgregarMotores(); }
@@ -260,13 +284,25 @@ private slots:
         QCOMPARE(botones.size(), 9);
         for (const QToolButton* boton : botones)
             QCOMPARE(boton->isEnabled(), QStringList({"btn0006", "btn0007", "btn0008", "btn0009"}).contains(boton->objectName()));
+        // And they look it: a disabled button is drawn much darker than one that works.
+        const auto claridad = [&](const char* nombre) {
+            const QImage imagen = principal->findChild<QToolButton*>(QLatin1String(nombre))->grab().toImage();
+            qint64 suma = 0;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    suma += qGray(imagen.pixel(x, y));
+            return double(suma) / double(qMax(1, imagen.width() * imagen.height()));
+        };
+        for (const char* apagado : {"btn0001", "btn0002", "btn0003", "btn0004", "btn0005"})
+            QVERIFY2(claridad(apagado) < claridad("btn0006") * 0.6, apagado);
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }
 
     // An entry whose window lives in a library above the main window's runs
     // what the program registered for it, and its side-bar button follows; a
-    // side-bar button without an entry runs what is registered under its name.
+    // side-bar button without an entry runs what is registered under its name,
+    // and so does a popup entry.
     void entradasRegistradas()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -277,9 +313,11 @@ private slots:
             abiertas << QStringLiteral("btn0005");
             QCOMPARE(&entorno.contexto, &escritorio.contexto);
         });
+        RegistrarAbridor(QStringLiteral("zpopDisJoy"),
+                         [&](const EntornoVentanas&) { abiertas << QStringLiteral("zpopDisJoy"); });
         QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
-        RegistrarAbridor(QStringLiteral("m0401"), {});
-        RegistrarAbridor(QStringLiteral("btn0005"), {});
+        for (const char* entrada : {"m0401", "btn0005", "zpopDisJoy"})
+            RegistrarAbridor(QLatin1String(entrada), {});
 
         Disparar(principal, "m0401");
         QVERIFY(!principal->findChild<QAction*>("m0402")->isEnabled());
@@ -288,7 +326,8 @@ private slots:
             QVERIFY2(barra->isEnabled(), boton);
             barra->click();
         }
-        QCOMPARE(abiertas, (QStringList{"m0401", "m0401", "btn0005"}));
+        Disparar(principal, "zpopDisJoy");
+        QCOMPARE(abiertas, (QStringList{"m0401", "m0401", "btn0005", "zpopDisJoy"}));
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

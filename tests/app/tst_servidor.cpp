@@ -119,6 +119,9 @@ private slots:
         QTest::newRow("empty database") << "baseDeDatos" << "" << "MySql" << false << R::FaltaBaseDeDatos;
         QTest::newRow("empty user") << "usuario" << "" << "MySql" << false << R::FaltaUsuario;
         QTest::newRow("empty user on the embedded database") << "usuario" << "" << "Access" << false << R::Cambio;
+        // "," separates the fields of a profile: a value holding one would shift the others.
+        QTest::newRow("comma in the password") << "clave" << "a,b" << "MySql" << false << R::ComaEnCampo;
+        QTest::newRow("comma in the client") << "cliente" << "Club, Sur" << "MySql" << true << R::ComaEnCampo;
     }
     void aceptar()
     {
@@ -164,8 +167,8 @@ private slots:
     }
 
     // One profile per server name (letter case ignored, the later name kept);
-    // a chosen profile fills every field but the host; one that is too short or
-    // missing applies nothing; an engine the list lacks leaves the one shown.
+    // a chosen profile fills every field but the host; one without a host still
+    // applies; one too short, too long or missing applies nothing; an engine the list lacks leaves the one shown.
     void perfiles()
     {
         ConfiguracionServidor configuracion(1);
@@ -179,9 +182,11 @@ private slots:
         configuracion.Aceptar(campos, "MySql", false);
         QFile archivo(Conexiones());
         QVERIFY(archivo.open(QIODevice::Append));
-        archivo.write("=sin nombre\r\ncorto=MySql,a,b\r\nraro=Oracle,srv,u,c,base,sis,cli,host\r\n");
+        archivo.write("=sin nombre\r\ncorto=MySql,a,b\r\nraro=Oracle,srv,u,c,base,sis,cli,host\r\n"
+                      "largo=MySql,srv,u,c,la,clave,base,sis,cli,host\r\nviejo=MySql,srv2,u2,c2,base2,sis2,cli2\r\n");
         archivo.close();
-        QCOMPARE(ConfiguracionServidor::Perfiles(), QStringList({"Sala2", "SERVIDOR1", "", "corto", "raro"}));
+        QCOMPARE(ConfiguracionServidor::Perfiles(),
+                 QStringList({"Sala2", "SERVIDOR1", "", "corto", "raro", "largo", "viejo"}));
 
         CamposServidor elegido;
         elegido.motor = QStringLiteral("Sql Server 2008");
@@ -192,7 +197,10 @@ private slots:
         const CamposServidor antes = elegido;
         QVERIFY(!ConfiguracionServidor::AplicarOpcion(elegido, 9, QStringLiteral("corto")));
         QVERIFY(!ConfiguracionServidor::AplicarOpcion(elegido, 9, QStringLiteral("ninguno")));
+        QVERIFY(!ConfiguracionServidor::AplicarOpcion(elegido, 11, QStringLiteral("largo")));
         QCOMPARE(elegido, antes);
+        QVERIFY(ConfiguracionServidor::AplicarOpcion(elegido, 12, QStringLiteral("viejo")));
+        QCOMPARE(elegido, (CamposServidor{"MySql", "h", "srv2", "u2", "c2", "base2", "sis2", "cli2", false}));
         QVERIFY(ConfiguracionServidor::AplicarOpcion(elegido, 10, QStringLiteral("raro")));
         QCOMPARE(elegido.motor, QStringLiteral("MySql"));
         QCOMPARE(elegido.servidor, QStringLiteral("srv"));
@@ -291,6 +299,7 @@ private slots:
         QVERIFY(ventana.SuIp->text().startsWith(QLatin1String("Aviso/Su Ip")));
         QCOMPARE(ventana.Opciones->itemText(0), QStringLiteral("Aviso/SelectConfig"));
         QCOMPARE(ventana.SqlVer->currentText(), QStringLiteral("MySql"));
+        QCOMPARE(ventana.findChild<QLabel*>(QStringLiteral("lblClave"))->text(), QStringLiteral("Contraseña: "));
 
         ventana.SqlVer->setCurrentIndex(1); // by code: the fields stay
         QCOMPARE(ventana.NombredeUsuario->text(), QStringLiteral("root"));
@@ -300,6 +309,17 @@ private slots:
         QVERIFY(!ventana.isVisible());
         QVERIFY(!QFile::exists(RutaSetup(1)));
         QVERIFY(!ventana.ConexionCambiada());
+
+        // A "," in a field is refused with a message; the window stays open.
+        Setup conComa(escritorio.entorno, true);
+        conComa.show();
+        conComa.ClavedeAcceso->setText(QStringLiteral("a,b"));
+        conComa.CmdAprueba->click();
+        QCOMPARE(mensajero.mostrados.last().texto, QStringLiteral("Aviso/ComaEnCampo"));
+        QVERIFY(conComa.isVisible());
+        QVERIFY(!QFile::exists(RutaSetup(1)));
+        QVERIFY(!conComa.ConexionCambiada());
+        conComa.close();
 
         // Asked by the login, accepting unchanged fields counts as a change.
         Setup otra(escritorio.entorno, true);

@@ -116,7 +116,17 @@ private slots:
         QCOMPARE(usuarios.Guardar(nuevo, QStringLiteral("O'Neill"), QStringLiteral("4069"), QStringLiteral("2")),
                  Rechazo::Ninguno);
         QCOMPARE(Nombres(usuarios.Todos()), QStringList({"2 Jefe", "3 O'Neill"}));
-        QCOMPARE(usuarios.Todos().last().clave, qint64(4069));
+        QCOMPARE(FilasMaeusu(base).last(), QStringLiteral("3 O'Neill 4069 2"));
+
+        // An existing user saved without a key keeps the stored one; a new user
+        // needs one. The list of users never carries a key.
+        qint32 jefe = 2;
+        QCOMPARE(usuarios.Guardar(jefe, QStringLiteral("Jefa"), QStringLiteral("  "), QStringLiteral("2")), Rechazo::Ninguno);
+        qint32 otro = 0;
+        QCOMPARE(usuarios.Guardar(otro, QStringLiteral("Otro"), QString(), QStringLiteral("2")), Rechazo::ClaveInvalida);
+        QCOMPARE(FilasMaeusu(base), QStringList({"2 Jefa 7350 2", "3 O'Neill 4069 2"}));
+        for (const Usuario& usuario : usuarios.Todos())
+            QCOMPARE(usuario.clave, qint64(0));
     }
 
     // A drawn key is four digits, never zero, never a key in use; with one key

@@ -1,6 +1,8 @@
 #include "apoyo/BaseDePrueba.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/Sesion.h"
+#include "common/TextosIdioma.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -35,9 +37,12 @@ private slots:
         BaseDatos& base = prueba.base();
         QVERIFY(!base.BaseRecienCreada());
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
-        if (motor == QLatin1String("Access"))
+        if (motor == QLatin1String("Access")) {
             QVERIFY(QFileInfo(base.datos().baseDeDatos).isFile());
-        else
+            // It holds the users' keys: its owner's alone.
+            constexpr QFile::Permissions kOtros = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+            QCOMPARE(QFileInfo(base.datos().baseDeDatos).permissions() & kOtros, QFile::Permissions());
+        } else
             QCOMPARE(base.ValorAuxiliar().toInt(), 0);
         base.Ejecutar(QStringLiteral("create table t (n int)"));
         QVERIFY(ExisteTabla(base, QStringLiteral("t")));
@@ -69,13 +74,36 @@ private slots:
         QVERIFY(!base.BaseConectada());
         base.ReconectarBase();
         QVERIFY(base.BaseConectada());
-        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
-        QVERIFY(!base.BaseConectada());
-        base.Conectar(datos);
-        QVERIFY(base.BaseConectada());
         prueba.mensajero().respuestas = {Respuesta::Si};
         base.ConectarMySql(kServidorCaido, QStringLiteral("torneo"), QStringLiteral("u"), QStringLiteral("c"));
         QVERIFY(!base.BaseConectada());
+        base.Conectar(datos);
+        QVERIFY(base.BaseConectada());
+    }
+
+    // A refused database name changes nothing: the connection open before keeps
+    // its data and the dialect of its engine, and goes on working.
+    void nombreRechazadoConservaConexion_data() { pruebas::AgregarMotores(); }
+    void nombreRechazadoConservaConexion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int)"));
+        const QString baseAntes = base.datos().baseDeDatos;
+        base.ConectarMySql(kServidorCaido, QStringLiteral("torneo`; drop"), QStringLiteral("u"), QStringLiteral("c"));
+        QCOMPARE(base.ValorAuxiliar().toInt(), 1);
+        base.ConectarSqlServer(kServidorCaido, QStringLiteral("x]; drop"), QStringLiteral("u"), QStringLiteral("c"),
+                               QStringLiteral("Sql Server 2008"));
+        QCOMPARE(prueba.mensajero().mostrados.size(), 2);
+        QVERIFY(prueba.mensajero().mostrados.at(1).texto.contains(QLatin1String("NombreBaseInvalido")));
+
+        QVERIFY(base.BaseConectada());
+        QCOMPARE(base.datos().motor, motor);
+        QCOMPARE(base.dialecto().Motor(), motor);
+        QCOMPARE(base.datos().baseDeDatos, baseAntes);
+        base.Ejecutar(QStringLiteral("insert into t (n) values (?)"), {7});
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("t")), 1);
+        QVERIFY(ExisteTabla(base, QStringLiteral("t")));
     }
 
     void archivoEnCarpetaInexistente()
@@ -88,9 +116,26 @@ private slots:
         QVERIFY(mensajero.mostrados.first().texto.contains(QLatin1String("ArchivoNoCreado")));
     }
 
-    // A file that is not a database is reported and tried a bounded number of times.
+    // A file that is not a database is reported and tried a bounded number of
+    // times. The message names the file and what the operator can do, in the
+    // language of the moment and under the program's title; the driver's words
+    // follow.
+    void archivoQueNoEsBase_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("consejo");
+        QTest::newRow("Spanish") << "Español" << "Atención" << "restaure una copia";
+        QTest::newRow("English") << "English" << "Attention" << "restore a copy";
+    }
     void archivoQueNoEsBase()
     {
+        QFETCH(QString, idioma);
+        QFETCH(QString, titulo);
+        QFETCH(QString, consejo);
+        const QString idiomas = QDir(carpeta_.path()).filePath(QStringLiteral("Languages"));
+        QDir().mkpath(idiomas);
+        QFile::copy(QFINDTESTDATA("../../data/Languages/avisos.csv"), QDir(idiomas).filePath(QStringLiteral("avisos.csv")));
         const QString ruta = QDir(carpeta_.path()).filePath(QStringLiteral("texto.mdb"));
         QFile archivo(ruta);
         QVERIFY(archivo.open(QIODevice::WriteOnly));
@@ -98,9 +143,17 @@ private slots:
         archivo.close();
         MensajeroDePrueba mensajero;
         BaseDatos base(mensajero);
+        Sesion sesion;
+        sesion.IdiomaActual = idioma;
+        const TextosIdioma textos(base, sesion);
+        base.PonerTextos(&textos);
         base.ConectarAccess(ruta, QString());
         QVERIFY(!base.BaseConectada());
         QCOMPARE(mensajero.mostrados.size(), BaseDatos::kReintentos);
+        const MensajeroDePrueba::Mensaje& aviso = mensajero.mostrados.first();
+        QCOMPARE(aviso.titulo, titulo);
+        QVERIFY2(aviso.texto.contains(ruta) && aviso.texto.contains(consejo), qPrintable(aviso.texto));
+        QVERIFY2(aviso.texto.indexOf(QLatin1String("file is not a database")) > aviso.texto.indexOf(consejo), qPrintable(aviso.texto));
         QCOMPARE(QFileInfo(ruta).size(), 4096);
     }
 
@@ -158,7 +211,7 @@ private slots:
                            servidor.clave + QStringLiteral("x"));
         QCOMPARE(mensajero.mostrados.size(), BaseDatos::kReintentos);
         QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("AccesoDenegado"));
-        QVERIFY(mensajero.mostrados.first().texto.startsWith(QLatin1String("1045")));
+        QVERIFY(mensajero.mostrados.first().texto.contains(QLatin1String("1045")));
         QCOMPARE(base.ValorAuxiliar().toInt(), 1);
         QVERIFY(!base.BaseConectada());
     }

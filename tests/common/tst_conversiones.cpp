@@ -2,7 +2,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace zeplar;
@@ -14,7 +13,7 @@ const QVariant kNulo(QMetaType::fromType<QString>());
 
 } // namespace
 
-class TstConversiones : public QObject {
+class PruebaConversiones : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,12 +26,12 @@ private slots:
     void convertirAEntero_data();
     void convertirAEntero();
     void desbordamiento();
+    void convertirOCero();
     void convertirATexto_data();
     void convertirATexto();
     void convertirATipo_data();
     void convertirATipo();
 
-    void rellenar();
     void capitalizar_data();
     void capitalizar();
     void cortarEnUltimo_data();
@@ -42,21 +41,18 @@ private slots:
     void formatearFechaCorta();
     void formatearFechaVar_data();
     void formatearFechaVar();
-    void entrecomillarSql_data();
-    void entrecomillarSql();
 
     void redondearDecimales_data();
     void redondearDecimales();
-    void existeArchivo();
 };
 
-void TstConversiones::initTestCase()
+void PruebaConversiones::initTestCase()
 {
     // A locale whose currency symbol is "$"; the decimal separator must not depend on it.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
 }
 
-void TstConversiones::esNumerico_data()
+void PruebaConversiones::esNumerico_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<bool>("esperado");
@@ -81,14 +77,14 @@ void TstConversiones::esNumerico_data()
     QTest::newRow("fecha en texto") << QVariant("25/12/2024") << false;
 }
 
-void TstConversiones::esNumerico()
+void PruebaConversiones::esNumerico()
 {
     QFETCH(QVariant, valor);
     QFETCH(bool, esperado);
     QCOMPARE(EsNumerico(valor), esperado);
 }
 
-void TstConversiones::convertirADoble_data()
+void PruebaConversiones::convertirADoble_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<double>("esperado");
@@ -111,7 +107,7 @@ void TstConversiones::convertirADoble_data()
     QTest::newRow("fecha") << QVariant(QDate(2024, 12, 25)) << 0.0;
 }
 
-void TstConversiones::convertirADoble()
+void PruebaConversiones::convertirADoble()
 {
     QFETCH(QVariant, valor);
     QFETCH(double, esperado);
@@ -119,7 +115,7 @@ void TstConversiones::convertirADoble()
     QCOMPARE(ConvertirASimple(valor), static_cast<float>(esperado));
 }
 
-void TstConversiones::convertirAEntero_data()
+void PruebaConversiones::convertirAEntero_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<int>("esperado");
@@ -137,7 +133,7 @@ void TstConversiones::convertirAEntero_data()
     QTest::newRow("máximo redondeado") << QVariant(32767.4) << 32767;
 }
 
-void TstConversiones::convertirAEntero()
+void PruebaConversiones::convertirAEntero()
 {
     QFETCH(QVariant, valor);
     QFETCH(int, esperado);
@@ -145,7 +141,7 @@ void TstConversiones::convertirAEntero()
     QCOMPARE(ConvertirALargo(valor), esperado);
 }
 
-void TstConversiones::desbordamiento()
+void PruebaConversiones::desbordamiento()
 {
     QVERIFY_THROWS_EXCEPTION(ErrorDesbordamiento, ConvertirAEntero(40000));
     QVERIFY_THROWS_EXCEPTION(ErrorDesbordamiento, ConvertirAEntero(32767.5));
@@ -157,7 +153,19 @@ void TstConversiones::desbordamiento()
     QVERIFY_THROWS_EXCEPTION(ErrorDesbordamiento, ConvertirADoble("1e400"));
 }
 
-void TstConversiones::convertirATexto_data()
+// A value that does not fit gives 0, or the value asked for; one that fits is
+// converted as ever.
+void PruebaConversiones::convertirOCero()
+{
+    QCOMPARE(ConvertirOCero(ConvertirAEntero, 40000), qint16(0));
+    QCOMPARE(ConvertirOCero(ConvertirAEntero, "1e400", -1), qint16(-1));
+    QCOMPARE(ConvertirOCero(ConvertirAEntero, " 12,5 "), qint16(12));
+    QCOMPARE(ConvertirOCero(ConvertirALargo, qlonglong(3000000000LL)), 0);
+    QCOMPARE(ConvertirOCero(ConvertirALargo, "abc", -1), 0);
+    QCOMPARE(ConvertirOCero(ConvertirALargo, 40000), 40000);
+}
+
+void PruebaConversiones::convertirATexto_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("esperado");
@@ -174,14 +182,14 @@ void TstConversiones::convertirATexto_data()
     QTest::newRow("hora") << QVariant(QTime(14, 30)) << "14:30:00";
 }
 
-void TstConversiones::convertirATexto()
+void PruebaConversiones::convertirATexto()
 {
     QFETCH(QVariant, valor);
     QFETCH(QString, esperado);
     QCOMPARE(ConvertirATexto(valor), esperado);
 }
 
-void TstConversiones::convertirATipo_data()
+void PruebaConversiones::convertirATipo_data()
 {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QVariant>("esperado");
@@ -197,7 +205,7 @@ void TstConversiones::convertirATipo_data()
     QTest::newRow("desconocido") << "Variant" << valor;
 }
 
-void TstConversiones::convertirATipo()
+void PruebaConversiones::convertirATipo()
 {
     QFETCH(QString, tipo);
     QFETCH(QVariant, esperado);
@@ -207,20 +215,7 @@ void TstConversiones::convertirATipo()
     QCOMPARE(ConvertirATipo(QVariant(" 25/12/2024 "), "Date"), QVariant("25/12/2024"));
 }
 
-void TstConversiones::rellenar()
-{
-    QCOMPARE(RellenarCeros("5", 2), "05");
-    QCOMPARE(RellenarCeros("7", 3), "007");
-    QCOMPARE(RellenarCeros("12345", 3), "345");
-    QCOMPARE(RellenarCeros("5", 0), "");
-    QCOMPARE(RellenarEspacios(kNulo, 3), "   ");
-    QCOMPARE(RellenarEspacios(42, 5), "   42");
-    QCOMPARE(RellenarEspacios("abcdef", 4), "cdef");
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RellenarCeros("5", -1));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RellenarEspacios(5, -1));
-}
-
-void TstConversiones::capitalizar_data()
+void PruebaConversiones::capitalizar_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("capitalizado");
@@ -232,7 +227,7 @@ void TstConversiones::capitalizar_data()
     QTest::newRow("guion no separa") << "o'neill-díaz" << "O'neill-díaz" << "O'neill-díaz";
 }
 
-void TstConversiones::capitalizar()
+void PruebaConversiones::capitalizar()
 {
     QFETCH(QString, texto);
     QFETCH(QString, capitalizado);
@@ -241,7 +236,7 @@ void TstConversiones::capitalizar()
     QCOMPARE(ConvertirNombrePropio(texto), nombrePropio);
 }
 
-void TstConversiones::cortarEnUltimo_data()
+void PruebaConversiones::cortarEnUltimo_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("separador");
@@ -258,7 +253,7 @@ void TstConversiones::cortarEnUltimo_data()
     QTest::newRow("texto vacío") << "" << "." << 1 << "";
 }
 
-void TstConversiones::cortarEnUltimo()
+void PruebaConversiones::cortarEnUltimo()
 {
     QFETCH(QString, texto);
     QFETCH(QString, separador);
@@ -267,7 +262,7 @@ void TstConversiones::cortarEnUltimo()
     QCOMPARE(CortarEnUltimo(texto, separador, parte), esperado);
 }
 
-void TstConversiones::formatearFechaCorta_data()
+void PruebaConversiones::formatearFechaCorta_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("esperado");
@@ -290,14 +285,14 @@ void TstConversiones::formatearFechaCorta_data()
     QTest::newRow("no fecha") << QVariant("mañana") << "01/01/1900";
 }
 
-void TstConversiones::formatearFechaCorta()
+void PruebaConversiones::formatearFechaCorta()
 {
     QFETCH(QVariant, valor);
     QFETCH(QString, esperado);
     QCOMPARE(FormatearFechaCorta(valor), esperado);
 }
 
-void TstConversiones::formatearFechaVar_data()
+void PruebaConversiones::formatearFechaVar_data()
 {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("esperado");
@@ -308,7 +303,7 @@ void TstConversiones::formatearFechaVar_data()
     QTest::newRow("nulo") << kNulo << "01/01/1900";
 }
 
-void TstConversiones::formatearFechaVar()
+void PruebaConversiones::formatearFechaVar()
 {
     QFETCH(QVariant, valor);
     QFETCH(QString, esperado);
@@ -316,27 +311,7 @@ void TstConversiones::formatearFechaVar()
     QCOMPARE(EsFecha(valor), esperado != "01/01/1900");
 }
 
-void TstConversiones::entrecomillarSql_data()
-{
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("esperado");
-    QTest::newRow("navidad") << "25/12/2024" << "'20241225'";
-    QTest::newRow("ISO") << "2024-12-25" << "'20241225'";
-    QTest::newRow("fecha y hora") << "2024-12-25 08:00:00" << "'20241225'";
-    QTest::newRow("hora") << "08:00" << "'18991230'";
-    QTest::newRow("no fecha") << "O'Neill" << "''";
-    QTest::newRow("número") << "45651" << "''";
-    QTest::newRow("vacío") << "" << "''";
-}
-
-void TstConversiones::entrecomillarSql()
-{
-    QFETCH(QString, texto);
-    QFETCH(QString, esperado);
-    QCOMPARE(EntrecomillarSql(texto), esperado);
-}
-
-void TstConversiones::redondearDecimales_data()
+void PruebaConversiones::redondearDecimales_data()
 {
     QTest::addColumn<double>("valor");
     QTest::addColumn<int>("decimales");
@@ -355,7 +330,7 @@ void TstConversiones::redondearDecimales_data()
     QTest::newRow("grande") << 123456789.456 << 1 << 123456789.5;
 }
 
-void TstConversiones::redondearDecimales()
+void PruebaConversiones::redondearDecimales()
 {
     QFETCH(double, valor);
     QFETCH(int, decimales);
@@ -363,18 +338,5 @@ void TstConversiones::redondearDecimales()
     QCOMPARE(RedondearDecimales(valor, decimales), esperado);
 }
 
-void TstConversiones::existeArchivo()
-{
-    QTemporaryDir carpeta;
-    QVERIFY(carpeta.isValid());
-    QFile archivo(carpeta.filePath("a.txt"));
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    archivo.close();
-    QVERIFY(ExisteArchivo(carpeta.path()));
-    QVERIFY(ExisteArchivo(archivo.fileName()));
-    QVERIFY(!ExisteArchivo(carpeta.filePath("no-existe.txt")));
-    QVERIFY(!ExisteArchivo(QString()));
-}
-
-QTEST_GUILESS_MAIN(TstConversiones)
+QTEST_GUILESS_MAIN(PruebaConversiones)
 #include "tst_conversiones.moc"

@@ -1,8 +1,12 @@
+#include "common/AjustesPrograma.h"
+#include "common/BaseDatos.h"
 #include "common/Dialecto.h"
 #include "common/DialectoAccess.h"
 #include "common/DialectoSqlServer.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <stdexcept>
 
 using namespace zeplar;
 
@@ -10,6 +14,8 @@ class PruebaDialectos : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qputenv("ZEPLAR_HOME", carpeta_.path().toUtf8()); }
+
     void adaptarSqlAccess_data()
     {
         QTest::addColumn<QString>("sentencia");
@@ -115,6 +121,69 @@ private slots:
                  QStringLiteral("DRIVER={FreeTDS};SERVER={srv};DATABASE={torneo};UID={u};PWD={a;b}}c};"));
     }
 
+    // The engine's closing quote inside a name is doubled: the name stays one
+    // identifier, whatever it holds.
+    void citarIdentificador_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("citado");
+        QTest::newRow("MySql, backquote") << "MySql" << "x`, `maeusu" << "`x``, ``maeusu`";
+        QTest::newRow("MySql, other quotes") << "MySql" << "a\"b]c" << "`a\"b]c`";
+        QTest::newRow("Access, double quote") << "Access" << "x\", \"maeusu" << "\"x\"\", \"\"maeusu\"";
+        QTest::newRow("Access, other quotes") << "Access" << "a`b]c" << "\"a`b]c\"";
+        QTest::newRow("Sql Server, bracket") << "Sql Server 2008" << "x], [maeusu" << "[x]], [maeusu]";
+        QTest::newRow("Sql Server, opening bracket") << "Sql Server 2000" << "a[b`c\"" << "[a[b`c\"]";
+    }
+    void citarIdentificador()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QString, nombre);
+        QFETCH(QString, citado);
+        QCOMPARE(Dialecto::Para(motor)->CitarIdentificador(nombre), citado);
+    }
+
+    // Statements that name a database or a table take identifiers only; the
+    // engine's own form otherwise.
+    void sentenciasConNombres()
+    {
+        const auto access = Dialecto::Para(QStringLiteral("Access"));
+        const auto mysql = Dialecto::Para(QStringLiteral("MySql"));
+        const auto sqlServer = Dialecto::Para(QStringLiteral("Sql Server 2008"));
+        for (const auto* dialecto : {mysql.get(), sqlServer.get()}) {
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dialecto->CrearBaseSiFalta("x'); drop database y; --"));
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dialecto->BorrarBase("a]b"));
+        }
+        for (const auto* dialecto : {access.get(), mysql.get(), sqlServer.get()})
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dialecto->RenombrarTabla("movtor", "a`b"));
+
+        QVERIFY(access->BaseEnArchivo());
+        QVERIFY(!mysql->BaseEnArchivo() && !sqlServer->BaseEnArchivo());
+        QCOMPARE(access->BorrarBase("/tmp/torneo.mdb"), QStringList());
+        QCOMPARE(mysql->BorrarBase("torneo"), QStringList{"DROP DATABASE `torneo`"});
+        QCOMPARE(sqlServer->BorrarBase("torneo"),
+                 (QStringList{"USE master", "ALTER DATABASE [torneo] SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
+                              "DROP DATABASE [torneo]"}));
+        QCOMPARE(access->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE \"movtor\" RENAME TO \"movtor_2\""));
+        QCOMPARE(mysql->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE `movtor` RENAME TO `movtor_2`"));
+        QCOMPARE(sqlServer->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("EXEC sp_rename N'movtor', N'movtor_2'"));
+    }
+
+    // The 2000 route logs in as the configured system user; 2008 as the data say.
+    void nombreConexionSqlServer()
+    {
+        const DatosConexion datos{QStringLiteral("Sql Server 2008"), QStringLiteral("srv"), QStringLiteral("torneo"),
+                                  QStringLiteral("ana"), QStringLiteral("c;1")};
+        const QString controlador = AjustesPrograma::Leer(QStringLiteral("SqlServer/Controlador"));
+        QCOMPARE(Dialecto::Para(datos.motor)->NombreConexion(datos),
+                 DialectoSqlServer::TextoConexion(controlador, "srv", "torneo", "ana", "c;1"));
+        QCOMPARE(Dialecto::Para(QStringLiteral("Sql Server 2000"))->NombreConexion(datos),
+                 DialectoSqlServer::TextoConexion(controlador, "srv", "torneo",
+                                                  AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")),
+                                                  AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000"))));
+        QCOMPARE(Dialecto::Para(QStringLiteral("MySql"))->NombreConexion(datos), QStringLiteral("torneo"));
+    }
+
     void identificadores_data()
     {
         QTest::addColumn<QString>("nombre");
@@ -131,6 +200,9 @@ private slots:
         QFETCH(bool, valido);
         QCOMPARE(Dialecto::EsIdentificador(nombre), valido);
     }
+
+private:
+    QTemporaryDir carpeta_;
 };
 
 QTEST_GUILESS_MAIN(PruebaDialectos)

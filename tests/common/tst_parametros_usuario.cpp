@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), QString()).toString(), QStringLiteral("uno"));
     }
 
-    // Any other failure is shown once and the read goes on with the default.
+    // Any other failure is shown once, titled, naming the database and then the
+    // driver's words, and the read goes on with the default.
     void otroFalloSeMuestra_data()
     {
         pruebas::AgregarMotores();
@@ -164,7 +165,8 @@ private slots:
         QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), 5), QVariant(5));
         QCOMPARE(prueba.mensajero().mostrados.size(), 1);
         QVERIFY(prueba.mensajero().mostrados.first().texto.contains(QStringLiteral("movtemp")));
-        QVERIFY(prueba.mensajero().mostrados.first().titulo.isEmpty());
+        QVERIFY(prueba.mensajero().mostrados.first().texto.startsWith(QLatin1String("FalloOperacion")));
+        QVERIFY(!prueba.mensajero().mostrados.first().titulo.isEmpty());
     }
 
     // Only the station's keys of that window ("name->") go; "_" in a name is no

@@ -278,6 +278,56 @@ private slots:
         QCOMPARE(Filas(prueba.base(), QStringLiteral("select * from ") + nombre), antes);
     }
 
+    // A file that passes every check but holds a row the engine refuses: the
+    // row's line is named and the table keeps every row it had, on every engine
+    // (the new table is filled apart and put in place only when full).
+    void rechazadaPorElMotor_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("tabla");
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("linea");
+        for (const char* motor : {"Access", "MySql"})
+            QTest::addRow("%s, a column that takes no null", motor)
+                << QString::fromLatin1(motor) << int(TablaImportada::CategoriasLucha)
+                << QByteArray("1;M;1;5;12;14;0;40\r\n") << 1;
+        QTest::newRow("MySql, a weight out of the column's range")
+            << QStringLiteral("MySql") << int(TablaImportada::Inscriptos)
+            << QByteArray("1;7;101;30123456;0;3;15;M;1,45;48,5\r\n2;7;102;25123456;0;5;17;F;1,6;1e39\r\n") << 2;
+    }
+    void rechazadaPorElMotor()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, tabla);
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, linea);
+        Importador i(prueba);
+        i.textos.genericos.insert(QStringLiteral("FilaRechazada"), QStringLiteral("línea ?1 de ?2 en ?3: ?4"));
+        const TablaImportada destino = TablaDeNumero(qint16(tabla));
+        const QString nombre = NombreTablaImportada(destino);
+        QVERIFY(i.Importar(TablaImportada::Inscriptos, Dato("inscriptos.csv")));
+        QVERIFY(i.Importar(TablaImportada::CategoriasLucha, Dato("categorias_lucha.csv")));
+        const QList<QStringList> antes = Filas(prueba.base(), QStringLiteral("select * from ") + nombre);
+        const auto tablas = [&] {
+            QStringList nombres = prueba.base().conexion().tables();
+            nombres.sort();
+            return nombres;
+        };
+        const QStringList tablasAntes = tablas();
+
+        QVERIFY(!i.Importar(destino, Escribir(prueba.carpeta(), "rechazo.csv", contenido)));
+        QCOMPARE(i.mensajero.mostrados.size(), 1);
+        const QString prefijo = QStringLiteral("línea %1 de rechazo.csv en %2: ").arg(linea).arg(i.importacion.TextoTabla(destino));
+        QVERIFY2(i.mensajero.mostrados.at(0).texto.startsWith(prefijo), qPrintable(i.mensajero.mostrados.at(0).texto));
+        QCOMPARE(Filas(prueba.base(), QStringLiteral("select * from ") + nombre), antes);
+        QCOMPARE(tablas(), tablasAntes);
+
+        // The table goes on taking files.
+        i.mensajero.mostrados.clear();
+        QVERIFY(i.Importar(TablaImportada::CategoriasLucha, Dato("categorias_lucha.csv")));
+        QCOMPARE(pruebas::Contar(prueba.base(), QStringLiteral("maecdc")), 5);
+    }
+
     // Importing every table takes each table's remembered file; a table whose
     // file fails is passed over and named at the end. A No changes nothing.
     void importarTodas_data() { pruebas::AgregarMotores(); }
@@ -322,6 +372,23 @@ private slots:
         QCOMPARE(pruebas::Contar(base, QStringLiteral("miembros")), 3);
         QVERIFY(!ExisteTabla(base, QStringLiteral("maecdf")));
         QVERIFY(!ExisteTabla(base, QStringLiteral("maeesc")));
+        const QString escuelas = i.importacion.TextoTabla(TablaImportada::Escuelas);
+        QCOMPARE(i.mensajero.mostrados.at(i.mensajero.mostrados.size() - 2).texto,
+                 escuelas + QStringLiteral(": BuscarPlanilla"));
+
+        // No file loads: every message names its table, and the summary says
+        // that none was imported.
+        const QString falta = QDir(prueba.carpeta()).filePath(QStringLiteral("no-existe.csv"));
+        for (TablaImportada tabla : TablasImportadas())
+            GrabarArchivoRecordado(base, estacion, i.importacion.TextoTabla(tabla), falta);
+        i.mensajero.mostrados.clear();
+        QCOMPARE(i.importacion.ImportarTodas()->size(), TablasImportadas().size());
+        QCOMPARE(i.mensajero.mostrados.size(), TablasImportadas().size() + 2);
+        for (int t = 0; t < TablasImportadas().size(); ++t)
+            QCOMPARE(i.mensajero.mostrados.at(t + 1).texto,
+                     i.importacion.TextoTabla(TablasImportadas().at(t)) + QStringLiteral(": PlanillaNoExiste"));
+        QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("NingunaTablaImportada"));
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
     }
 
     // The folder of the file chosen last, kept in Importacion.ini.

@@ -7,10 +7,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImageReader>
 #include <QtTest/QTest>
 
 using namespace zeplar;
+using pruebas::BaseDePrueba;
 using pruebas::Contar;
 using pruebas::Fila;
 
@@ -184,6 +187,29 @@ private slots:
         QCOMPARE(otros.value(0).toFloat(), 2.2f);
         QCOMPARE(otros.value(1).toDate(), hoy);
         QVERIFY(!otros.value(2).toString().isEmpty());
+    }
+
+    // A new station's row names only pictures and sounds that ship with the
+    // program (an ".mp3" plays from the ".wav" of its name).
+    void archivosEnviados()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        BaseDatos& base = prueba.base();
+        pruebas::TextosFijos textos;
+        const Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMaeparusu(creacion);
+        const QString datos = QFINDTESTDATA("../../data");
+        QVERIFY(!datos.isEmpty());
+        const QString programa = CarpetaPrograma() + QLatin1Char('/');
+        for (const QString& archivo : Fila(base, "select parimg, parsdf, parsde from maeparusu")) {
+            QVERIFY2(archivo.startsWith(programa), qPrintable(archivo));
+            QString enviado = QDir(datos).filePath(archivo.mid(programa.size()));
+            if (enviado.endsWith(QLatin1String(".mp3")))
+                enviado = enviado.chopped(4) + QStringLiteral(".wav");
+            QVERIFY2(QFileInfo(enviado).isFile(), qPrintable(enviado));
+        }
+        QVERIFY(QImageReader(QDir(datos).filePath(QStringLiteral("Imagenes/Fondo_Sistema.jpg"))).canRead());
     }
 };
 

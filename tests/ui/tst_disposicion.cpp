@@ -53,7 +53,7 @@ struct VentanaEscalable {
 
 } // namespace
 
-class TstDisposicion : public QObject {
+class PruebaDisposicion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -144,26 +144,40 @@ private slots:
     }
 
     // A window of the layer that scales: at load its controls go from the design
-    // size to the saved size, and they follow every later resize.
+    // size to the saved size, and they follow every later resize. A window made
+    // smaller than its design before it loads (a child window in a small area)
+    // still scales from its design size.
+    void alCargar_data()
+    {
+        QTest::addColumn<QSize>("guardada");
+        QTest::addColumn<bool>("achicada"); // made the saved size before it loads
+        QTest::addColumn<QRect>("etiqueta");
+        QTest::newRow("larger") << QSize(800, 600) << false << QRect(20, 40, 200, 60);
+        QTest::newRow("made smaller before the load") << QSize(200, 150) << true << QRect(5, 10, 50, 15);
+    }
     void alCargar()
     {
+        QFETCH(QSize, guardada);
+        QFETCH(bool, achicada);
         pruebas::BaseDePrueba prueba("Access");
         Sesion sesion;
         pruebas::TextosDePrueba textos(sesion);
         Creacion creacion(prueba.base(), textos, sesion);
         CrearTablaMaefrm(creacion);
         ContextoVentanas contexto(prueba.base(), sesion, textos);
-        contexto.geometria.Guardar("frmescala", {PixelesATwips(600), PixelesATwips(800), 1500, 1500});
+        contexto.geometria.Guardar("frmescala", {PixelesATwips(guardada.height()), PixelesATwips(guardada.width()), 1500, 1500});
 
         VentanaEscalable v;
         Ventana::Adjuntar(&v.ventana, contexto, {ClaseVentana::Suelta, {}, false, true});
+        if (achicada)
+            v.ventana.resize(guardada);
         v.ventana.show();
-        QCOMPARE(v.ventana.size(), QSize(800, 600));
-        QCOMPARE(v.etiqueta->geometry(), QRect(20, 40, 200, 60));
+        QCOMPARE(v.ventana.size(), guardada);
+        QTEST(v.etiqueta->geometry(), "etiqueta");
         v.ventana.resize(400, 300);
         QCOMPARE(v.etiqueta->geometry(), QRect(10, 20, 100, 30));
     }
 };
 
-QTEST_MAIN(TstDisposicion)
+QTEST_MAIN(PruebaDisposicion)
 #include "tst_disposicion.moc"

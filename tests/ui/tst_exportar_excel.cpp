@@ -21,8 +21,15 @@ public:
         abiertos << archivo;
         return abre;
     }
+    QString ElegirDestino(const QString& sugerido, const QString&) override
+    {
+        sugeridos << sugerido;
+        return destino;
+    }
     bool abre = true;
     QStringList abiertos;
+    QString destino; // empty: the operator cancels
+    QStringList sugeridos;
 };
 
 QByteArray LeerParte(QuaZip& libro, const QString& parte)
@@ -165,10 +172,6 @@ private slots:
 
         grilla.AgregarFila({"Ana"});
         exportacion.mensajero.mostrados.clear();
-        exportacion.abridor.abre = false;
-        QVERIFY(!exportacion.exportador.ExportarGrillaExcel(grilla, QStringLiteral("x")).isEmpty());
-        QCOMPARE(exportacion.mensajero.mostrados.value(0).texto, QStringLiteral("SinExcel"));
-        QCOMPARE(exportacion.mensajero.mostrados.value(0).titulo, QStringLiteral("Imprimir a Excel"));
 
         AbridorDePrueba abridor;
         MensajeroDePrueba mensajero;
@@ -177,6 +180,31 @@ private slots:
         QVERIFY(sinCarpeta.ExportarGrillaExcel(grilla, QStringLiteral("x")).isEmpty());
         QCOMPARE(mensajero.mostrados.value(0).texto, QStringLiteral("SinExcel"));
         QVERIFY(abridor.abiertos.isEmpty());
+    }
+
+    // Where no program opens workbooks, the operator chooses where to keep it
+    // and is told where it went; a cancel keeps nothing. Nothing is left in the
+    // working folder either way.
+    void sinProgramaQueAbra()
+    {
+        Grilla grilla;
+        Llenar(grilla, {"Nombre"}, {{"Ana"}});
+        Exportacion exportacion;
+        exportacion.abridor.abre = false;
+        QTemporaryDir elegida;
+        exportacion.abridor.destino = QDir(elegida.path()).filePath(QStringLiteral("usuarios.xlsx"));
+        const QString archivo = exportacion.exportador.ExportarGrillaExcel(grilla, QStringLiteral("Usuarios: lista"));
+        QCOMPARE(archivo, exportacion.abridor.destino);
+        QCOMPARE(LeerLibro(archivo).celdas, (QMap<QString, QVariant>{{"A1", "Nombre "}, {"A2", "Ana "}}));
+        QCOMPARE(exportacion.abridor.sugeridos, QStringList{QDir::home().filePath(QStringLiteral("Usuarios_ lista.xlsx"))});
+        QCOMPARE(exportacion.mensajero.mostrados.size(), 1);
+        QCOMPARE(exportacion.mensajero.mostrados.first().texto, QStringLiteral("LibroGuardado"));
+        QVERIFY(QDir(exportacion.carpeta.path()).isEmpty());
+
+        exportacion.abridor.destino.clear();
+        QVERIFY(exportacion.exportador.ExportarGrillaExcel(grilla, QStringLiteral("x")).isEmpty());
+        QCOMPARE(exportacion.mensajero.mostrados.size(), 1);
+        QVERIFY(QDir(exportacion.carpeta.path()).isEmpty());
     }
 };
 

@@ -72,7 +72,7 @@ Pintado Pintar(const PropiedadesFramej& p, int ancho = 200, int alto = 120)
 
 } // namespace
 
-class TstFramej : public QObject {
+class PruebaFramej : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,7 +131,7 @@ private slots:
     void deshabilitado();
 };
 
-void TstFramej::cargaSinPropiedades_data()
+void PruebaFramej::cargaSinPropiedades_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QVariant>("valor");
@@ -157,7 +157,7 @@ void TstFramej::cargaSinPropiedades_data()
     QTest::newRow("Caption: the instance's name") << "Caption" << QVariant(QStringLiteral("fraDatos"));
 }
 
-void TstFramej::cargaSinPropiedades()
+void PruebaFramej::cargaSinPropiedades()
 {
     QFETCH(QString, nombre);
     QFETCH(QVariant, valor);
@@ -178,7 +178,7 @@ void TstFramej::cargaSinPropiedades()
     QVERIFY(marco.Guardar().isEmpty());
 }
 
-void TstFramej::guardarSoloLoQueDifiere()
+void PruebaFramej::guardarSoloLoQueDifiere()
 {
     const AmbienteFramej ambiente{Fondo, QStringLiteral("Frame1"), FuenteDePrueba()};
     QCOMPARE(PropiedadesPersistidas().size(), 22);
@@ -203,7 +203,7 @@ void TstFramej::guardarSoloLoQueDifiere()
     QCOMPARE(EscribirPropiedades(LeerPropiedades(escritas, ambiente), ambiente), escritas);
 }
 
-void TstFramej::nuevaInstanciaGuardaHeaderStyle()
+void PruebaFramej::nuevaInstanciaGuardaHeaderStyle()
 {
     const AmbienteFramej ambiente{Fondo, QStringLiteral("Frame1"), FuenteDePrueba()};
     const PropiedadesFramej p = NuevaInstancia(ambiente);
@@ -212,7 +212,7 @@ void TstFramej::nuevaInstanciaGuardaHeaderStyle()
     QCOMPARE(EscribirPropiedades(p, ambiente), QVariantMap({{QStringLiteral("headerstyle"), qint64(1)}}));
 }
 
-void TstFramej::coloresGuardadosSeUsanTalCual()
+void PruebaFramej::coloresGuardadosSeUsanTalCual()
 {
     // A stored system colour stays a reference; the surface is cleared to its current value.
     QWidget ventana;
@@ -224,7 +224,7 @@ void TstFramej::coloresGuardadosSeUsanTalCual()
     QCOMPARE(QColor(imagen.pixel(50, 30)), marco.palette().color(QPalette::Button));
 }
 
-void TstFramej::presets_data()
+void PruebaFramej::presets_data()
 {
     QTest::addColumn<int>("estilo");
     QTest::addColumn<ColorVB>("texto");
@@ -247,7 +247,7 @@ void TstFramej::presets_data()
     QTest::newRow("8") << 8 << 0 << 0 << Blanco << 2 << 1 << 0 << 1 << 2;
 }
 
-void TstFramej::presets()
+void PruebaFramej::presets()
 {
     QFETCH(int, estilo);
     PropiedadesFramej p;
@@ -274,7 +274,7 @@ void TstFramej::presets()
     QCOMPARE(p.TextFormat, estilo == 8 ? 16 + 4 + p.Alignment / 2 : 32 + 4 + p.Alignment / 2);
 }
 
-void TstFramej::styleFueraDeRangoNoCambiaNada()
+void PruebaFramej::styleFueraDeRangoNoCambiaNada()
 {
     QWidget ventana;
     Framej marco(&ventana);
@@ -298,7 +298,7 @@ void TstFramej::styleFueraDeRangoNoCambiaNada()
     QCOMPARE(marco.FillColor(), ColorAVB(ventana.palette().color(QPalette::Window)));
 }
 
-void TstFramej::temas_data()
+void PruebaFramej::temas_data()
 {
     QTest::addColumn<int>("tema");
     QTest::addColumn<ColorVB>("desde");
@@ -314,7 +314,7 @@ void TstFramej::temas_data()
     QTest::newRow("-1 as 1") << -1 << RGB(153, 151, 180) << RGB(244, 244, 251) << RGB(75, 75, 111);
 }
 
-void TstFramej::temas()
+void PruebaFramej::temas()
 {
     QFETCH(int, tema);
     QWidget ventana;
@@ -328,7 +328,7 @@ void TstFramej::temas()
     QTEST(marco.Propiedades().ThemeBorder, "borde");
 }
 
-void TstFramej::formatoDeTexto_data()
+void PruebaFramej::formatoDeTexto_data()
 {
     QTest::addColumn<int>("estilo");
     QTest::addColumn<int>("alineacion");
@@ -341,7 +341,7 @@ void TstFramej::formatoDeTexto_data()
     QTest::newRow("0 other") << 0 << 7 << 37;
 }
 
-void TstFramej::formatoDeTexto()
+void PruebaFramej::formatoDeTexto()
 {
     QFETCH(int, estilo);
     QFETCH(int, alineacion);
@@ -351,7 +351,7 @@ void TstFramej::formatoDeTexto()
     QTEST(p.TextFormat, "formato");
 }
 
-void TstFramej::avisosDeCambio_data()
+void PruebaFramej::avisosDeCambio_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QVariant>("valor");
@@ -367,7 +367,7 @@ void TstFramej::avisosDeCambio_data()
     QTest::newRow("Picture") << "Picture" << QVariant(Icono()) << 1;
 }
 
-void TstFramej::avisosDeCambio()
+void PruebaFramej::avisosDeCambio()
 {
     QFETCH(QString, nombre);
     QFETCH(QVariant, valor);
@@ -379,7 +379,7 @@ void TstFramej::avisosDeCambio()
     QCOMPARE(marco.property(nombre.toLatin1()), valor);
 }
 
-void TstFramej::coloresSeTraducen()
+void PruebaFramej::coloresSeTraducen()
 {
     QWidget ventana;
     Framej marco(&ventana);
@@ -395,7 +395,7 @@ void TstFramej::coloresSeTraducen()
     QCOMPARE(marco.Propiedades().ThemeBorder, RGB(5, 6, 7));
 }
 
-void TstFramej::fuenteSinSubrayado()
+void PruebaFramej::fuenteSinSubrayado()
 {
     QWidget ventana;
     Framej marco(&ventana);
@@ -413,7 +413,7 @@ void TstFramej::fuenteSinSubrayado()
     QVERIFY(!marco.Font().strikeOut());
 }
 
-void TstFramej::enabledPasaALosControles()
+void PruebaFramej::enabledPasaALosControles()
 {
     QWidget ventana;
     Framej marco(&ventana);
@@ -443,7 +443,7 @@ void TstFramej::enabledPasaALosControles()
     QVERIFY(texto.isEnabled());
 }
 
-void TstFramej::tamanoMinimo()
+void PruebaFramej::tamanoMinimo()
 {
     QCOMPARE(TamanoMinimoFramej(96), QSize(47, 27));
     QCOMPARE(TamanoMinimoFramej(120), QSize(59, 34));
@@ -455,7 +455,7 @@ void TstFramej::tamanoMinimo()
     QVERIFY(PixelesATwips(marco.height()) >= 400);
 }
 
-void TstFramej::mouseMove()
+void PruebaFramej::mouseMove()
 {
     QWidget ventana;
     Framej marco(&ventana);
@@ -479,7 +479,7 @@ void TstFramej::mouseMove()
     QCOMPARE(movimientos.count(), 0);
 }
 
-void TstFramej::blendColors_data()
+void PruebaFramej::blendColors_data()
 {
     QTest::addColumn<ColorVB>("a");
     QTest::addColumn<ColorVB>("b");
@@ -489,7 +489,7 @@ void TstFramej::blendColors_data()
     QTest::newRow("the body shade") << RGB(240, 240, 240) << RGB(167, 167, 167) << RGB(204, 204, 204);
 }
 
-void TstFramej::blendColors()
+void PruebaFramej::blendColors()
 {
     QFETCH(ColorVB, a);
     QFETCH(ColorVB, b);
@@ -497,7 +497,7 @@ void TstFramej::blendColors()
     QTEST(BlendColors(b, a), "mezcla");
 }
 
-void TstFramej::lineasYCajas()
+void PruebaFramej::lineasYCajas()
 {
     QImage imagen = Blanca(20, 12);
     {
@@ -531,7 +531,7 @@ void TstFramej::lineasYCajas()
         QCOMPARE(Pixel(imagen, p.x(), p.y()), RGB(255, 0, 0));
 }
 
-void TstFramej::degradados_data()
+void PruebaFramej::degradados_data()
 {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QRect>("caja");
@@ -554,7 +554,7 @@ void TstFramej::degradados_data()
     QTest::newRow("another kind: nothing") << 4 << QRect(0, 0, 10, 10) << QList<QPoint>{{5, 5}} << QList<int>{255};
 }
 
-void TstFramej::degradados()
+void PruebaFramej::degradados()
 {
     QFETCH(int, tipo);
     QFETCH(QRect, caja);
@@ -569,7 +569,7 @@ void TstFramej::degradados()
         QCOMPARE(Pixel(imagen, puntos[i].x(), puntos[i].y()), RGB(grises[i], grises[i], grises[i]));
 }
 
-void TstFramej::degradadoSinLineas_data()
+void PruebaFramej::degradadoSinLineas_data()
 {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QSize>("tamano");
@@ -579,7 +579,7 @@ void TstFramej::degradadoSinLineas_data()
     QTest::newRow("1, width 0") << 1 << QSize(0, 10);
 }
 
-void TstFramej::degradadoSinLineas()
+void PruebaFramej::degradadoSinLineas()
 {
     QFETCH(int, tipo);
     QFETCH(QSize, tamano);
@@ -599,7 +599,7 @@ void TstFramej::degradadoSinLineas()
     QCOMPARE(contorno, (tamano.width() + 1) * (tamano.height() + 1));
 }
 
-void TstFramej::grip()
+void PruebaFramej::grip()
 {
     QImage imagen = Blanca(134, 6);
     const ColorVB oscuro = RGB(10, 10, 10), claro = RGB(250, 0, 0);
@@ -619,7 +619,7 @@ void TstFramej::grip()
     QCOMPARE(Pixel(imagen, 60, 1), Blanco);
 }
 
-void TstFramej::esquinasRedondeadas()
+void PruebaFramej::esquinasRedondeadas()
 {
     QImage imagen = Blanca(40, 14);
     {
@@ -643,7 +643,7 @@ void TstFramej::esquinasRedondeadas()
             QCOMPARE(Pixel(imagen, x, y), Pixel(imagen, 19 - x, 11 - y));
 }
 
-void TstFramej::fitCaption_data()
+void PruebaFramej::fitCaption_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("anchoDe");
@@ -654,7 +654,7 @@ void TstFramej::fitCaption_data()
     QTest::newRow("nothing fits") << "Competidor" << "" << "";
 }
 
-void TstFramej::fitCaption()
+void PruebaFramej::fitCaption()
 {
     QFETCH(QString, texto);
     QFETCH(QString, anchoDe);
@@ -671,7 +671,7 @@ void TstFramej::fitCaption()
     }
 }
 
-void TstFramej::iconoDeshabilitado()
+void PruebaFramej::iconoDeshabilitado()
 {
     QImage imagen(10, 10, QImage::Format_RGB32);
     imagen.fill(QColor(255, 0, 0));
@@ -706,7 +706,7 @@ void TstFramej::iconoDeshabilitado()
     QCOMPARE(Pixel(imagen, 6, 0), RGB(255, 0, 0));
 }
 
-void TstFramej::pestana_data()
+void PruebaFramej::pestana_data()
 {
     QTest::addColumn<int>("ancho");
     QTest::addColumn<int>("alto");
@@ -718,7 +718,7 @@ void TstFramej::pestana_data()
     QTest::newRow("narrow frame: slant ends short of the edge") << 40 << 13 << 100 << 74 << 83;
 }
 
-void TstFramej::pestana()
+void PruebaFramej::pestana()
 {
     QFETCH(int, ancho);
     QFETCH(int, alto);
@@ -729,7 +729,7 @@ void TstFramej::pestana()
     QTEST(Redondear(p.ancho + p.alto / 2.0), "punta");
 }
 
-void TstFramej::estiloGrupo()
+void PruebaFramej::estiloGrupo()
 {
     PropiedadesFramej p = Marco(0);
     const Pintado r = Pintar(p);
@@ -759,7 +759,7 @@ void TstFramej::estiloGrupo()
     QCOMPARE(Pintar(p).dibujo.CaptionArea.left, Redondear((199 - d.CaptionWidth) / 2.0) + 3);
 }
 
-void TstFramej::estiloGrupoSinCaption()
+void PruebaFramej::estiloGrupoSinCaption()
 {
     PropiedadesFramej p = Marco(0);
     p.Caption.clear();
@@ -775,7 +775,7 @@ void TstFramej::estiloGrupoSinCaption()
             QVERIFY(Pixel(r.imagen, x, y) != RGB(200, 0, 0));
 }
 
-void TstFramej::estiloBandas()
+void PruebaFramej::estiloBandas()
 {
     PropiedadesFramej p = Marco(1);
     const Pintado r = Pintar(p);
@@ -796,7 +796,7 @@ void TstFramej::estiloBandas()
     QCOMPARE(Pixel(cabecera.imagen, 100, 4), ColorDeLinea(p.ThemeTo, p.ThemeFrom, 1, 22));
 }
 
-void TstFramej::estiloCajaDeTexto()
+void PruebaFramej::estiloCajaDeTexto()
 {
     PropiedadesFramej p = Marco(2);
     QVERIFY(p.RoundedCornerTxtBox);
@@ -826,7 +826,7 @@ void TstFramej::estiloCajaDeTexto()
     QCOMPARE(Pixel(sombra.imagen, 100, 21), p.FrameColor);
 }
 
-void TstFramej::estiloCabecera()
+void PruebaFramej::estiloCabecera()
 {
     PropiedadesFramej p = Marco(3);
     const Pintado r = Pintar(p);
@@ -844,7 +844,7 @@ void TstFramej::estiloCabecera()
     QCOMPARE(Pixel(degradado.imagen, 198, 10), p.FrameColor);
 }
 
-void TstFramej::estiloAgarre()
+void PruebaFramej::estiloAgarre()
 {
     PropiedadesFramej p = Marco(4);
     Pintado r = Pintar(p, 134, 120);
@@ -864,14 +864,14 @@ void TstFramej::estiloAgarre()
     QCOMPARE(Pixel(r.imagen, 20, 6), p.DisabledThemeBorder);
 }
 
-void TstFramej::estiloPestanas_data()
+void PruebaFramej::estiloPestanas_data()
 {
     QTest::addColumn<int>("estilo");
     QTest::newRow("5") << 5;
     QTest::newRow("6") << 6;
 }
 
-void TstFramej::estiloPestanas()
+void PruebaFramej::estiloPestanas()
 {
     QFETCH(int, estilo);
     PropiedadesFramej p = Marco(estilo);
@@ -903,7 +903,7 @@ void TstFramej::estiloPestanas()
     QCOMPARE(Pixel(icono.imagen, 10, 5), Pixel(r.imagen, 10, 5));
 }
 
-void TstFramej::estiloLineaGrabada()
+void PruebaFramej::estiloLineaGrabada()
 {
     PropiedadesFramej p = Marco(7);
     const Pintado r = Pintar(p);
@@ -918,7 +918,7 @@ void TstFramej::estiloLineaGrabada()
     QCOMPARE(Pixel(r.imagen, 100, 60), Fondo);
 }
 
-void TstFramej::estiloRecortado()
+void PruebaFramej::estiloRecortado()
 {
     PropiedadesFramej p = Marco(8);
     p.HeaderStyle = 0;
@@ -946,7 +946,7 @@ void TstFramej::estiloRecortado()
     QVERIFY(marco.mask().isEmpty());
 }
 
-void TstFramej::estiloRecortadoDegradado()
+void PruebaFramej::estiloRecortadoDegradado()
 {
     PropiedadesFramej p = Marco(8);
     p.GradientHeaderStyle = 0;
@@ -964,7 +964,7 @@ void TstFramej::estiloRecortadoDegradado()
     QCOMPARE(Pixel(r.imagen, 100, 60), ColorDeLinea(p.ThemeTo, p.ThemeFrom, 60, 120));
 }
 
-void TstFramej::captionEnVariasLineas()
+void PruebaFramej::captionEnVariasLineas()
 {
     // Style 8 wraps the whole caption and centres the block; other styles cut it with "...".
     PropiedadesFramej p = Marco(8);
@@ -993,7 +993,7 @@ void TstFramej::captionEnVariasLineas()
     QVERIFY(linea.left() >= 6 && linea.right() < 114);
 }
 
-void TstFramej::iconoYCaption_data()
+void PruebaFramej::iconoYCaption_data()
 {
     QTest::addColumn<int>("estilo");
     QTest::addColumn<int>("alineacionIcono");
@@ -1012,7 +1012,7 @@ void TstFramej::iconoYCaption_data()
     QTest::newRow("9: only the icon, at (6, 0)") << 9 << 0 << 16 << RectGdi{22, 0, -22, 0} << QPoint(6, 0);
 }
 
-void TstFramej::iconoYCaption()
+void PruebaFramej::iconoYCaption()
 {
     QFETCH(int, estilo);
     QFETCH(int, alineacionIcono);
@@ -1030,7 +1030,7 @@ void TstFramej::iconoYCaption()
     QCOMPARE(Pixel(r.imagen, icono.x() + centro, icono.y() + centro), RGB(200, 0, 0));
 }
 
-void TstFramej::deshabilitado()
+void PruebaFramej::deshabilitado()
 {
     PropiedadesFramej p = Marco(2);
     p.Enabled = false;
@@ -1055,5 +1055,5 @@ void TstFramej::deshabilitado()
     QVERIFY(hayGris);
 }
 
-QTEST_MAIN(TstFramej)
+QTEST_MAIN(PruebaFramej)
 #include "tst_framej.moc"

@@ -36,7 +36,7 @@ void PrepararGrilla(Grilla& grilla)
 
 } // namespace
 
-class TstGeometria : public QObject {
+class PruebaGeometria : public QObject {
     Q_OBJECT
 
 private slots:
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGeometria)
+QTEST_MAIN(PruebaGeometria)
 #include "tst_geometria.moc"

@@ -17,7 +17,7 @@ const QRect kIzquierda(-1280, 0, 1280, 1024);
 
 } // namespace
 
-class TstMonitores : public QObject {
+class PruebaMonitores : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMonitores)
+QTEST_MAIN(PruebaMonitores)
 #include "tst_monitores.moc"

@@ -1,13 +1,16 @@
+#include "apoyo/MensajeroDePrueba.h"
 #include "common/ArchivoTexto.h"
 #include "common/Textos.h"
 #include "ui/ReporteComposicion.h"
 #include "ui/ReporteDibujo.h"
 #include "ui/ReportePlantilla.h"
+#include "ui/ReporteVista.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 
 using namespace zeplar;
@@ -208,6 +211,20 @@ private slots:
         QVERIFY(paginas.at(0).contains(QStringLiteral("Fila 48")));
         QVERIFY(!paginas.at(0).contains(QStringLiteral("Fila 49")));
         QVERIFY(paginas.at(2).contains(QStringLiteral("130")));
+    }
+
+    // The preview opens large enough to show a page, even where nothing
+    // maximises it: most of the screen's height and width.
+    void vistaDeTamanoUtil()
+    {
+        const PlantillaReporte plantilla = Plantilla();
+        pruebas::MensajeroDePrueba mensajero;
+        VistaReporte vista(plantilla, ComponerReporte(plantilla, Filas(3), textos_), textos_, mensajero, QString());
+        vista.show();
+        const QRect zona = vista.screen()->availableGeometry();
+        QVERIFY2(vista.height() >= zona.height() * 3 / 4 && vista.width() >= zona.width() * 3 / 4,
+                 qPrintable(QStringLiteral("%1x%2").arg(vista.width()).arg(vista.height())));
+        QVERIFY(zona.contains(vista.frameGeometry().topLeft()));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "apoyo/SonidosDePrueba.h"
 #include "ui/Sonidos.h"
 
 #include <QtCore/QTemporaryDir>
@@ -24,6 +25,17 @@ private slots:
         QFETCH(QString, archivo);
         QFETCH(QString, wav);
         QCOMPARE(SonidoWav(archivo), wav);
+    }
+
+    // The sound toggle plays the file, and stops whatever plays.
+    void alternar()
+    {
+        pruebas::SonidosDePrueba sonidos;
+        AlternarSonido(sonidos, QStringLiteral("/p/Sonidos/Bounce.wav"));
+        QCOMPARE(sonidos.reproducidos, QStringList{QStringLiteral("/p/Sonidos/Bounce.wav")});
+        AlternarSonido(sonidos, QStringLiteral("/p/Sonidos/Bounce.wav"));
+        QCOMPARE(sonidos.detenciones, 1);
+        QCOMPARE(sonidos.reproducidos.size(), 1);
     }
 
     // A file that is not there, or not a sound, is silence.

@@ -83,7 +83,7 @@ struct VentanaDePrueba {
 
 } // namespace
 
-class TstTraduccion : public QObject {
+class PruebaTraduccion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -173,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTraduccion)
+QTEST_MAIN(PruebaTraduccion)
 #include "tst_traduccion.moc"

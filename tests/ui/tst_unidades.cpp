@@ -4,7 +4,7 @@
 
 using namespace zeplar;
 
-class TstUnidades : public QObject {
+class PruebaUnidades : public QObject {
     Q_OBJECT
 
 private slots:
@@ -15,7 +15,7 @@ private slots:
     void coloresDeSistema();
 };
 
-void TstUnidades::twips_data()
+void PruebaUnidades::twips_data()
 {
     QTest::addColumn<double>("ppp");
     QTest::addColumn<double>("twips");
@@ -29,7 +29,7 @@ void TstUnidades::twips_data()
     QTest::newRow("an inch at 144 dpi") << 144.0 << 1440.0 << 144 << 144;
 }
 
-void TstUnidades::twips()
+void PruebaUnidades::twips()
 {
     QFETCH(double, ppp);
     QFETCH(double, twips);
@@ -41,7 +41,7 @@ void TstUnidades::twips()
     QCOMPARE(PixelesATwips(pixeles, 96.0), pixeles * 15);
 }
 
-void TstUnidades::colores()
+void PruebaUnidades::colores()
 {
     QCOMPARE(RGB(255, 0, 0), 0x0000FF);
     QCOMPARE(RGB(0, 120, 215), 0xD77800);
@@ -55,7 +55,7 @@ void TstUnidades::colores()
     QCOMPARE(ColorDesdeVB(-1, paleta), QColor(255, 255, 255));
 }
 
-void TstUnidades::coloresDeSistema_data()
+void PruebaUnidades::coloresDeSistema_data()
 {
     QTest::addColumn<ColorVB>("referencia");
     QTest::addColumn<int>("grupo");
@@ -67,7 +67,7 @@ void TstUnidades::coloresDeSistema_data()
     QTest::newRow("3D light") << ColorLuz3D << int(QPalette::Active) << int(QPalette::Midlight);
 }
 
-void TstUnidades::coloresDeSistema()
+void PruebaUnidades::coloresDeSistema()
 {
     QFETCH(ColorVB, referencia);
     QFETCH(int, grupo);
@@ -79,5 +79,5 @@ void TstUnidades::coloresDeSistema()
     QCOMPARE(ColorDesdeVB(referencia, paleta), QColor(11, 22, 33));
 }
 
-QTEST_MAIN(TstUnidades)
+QTEST_MAIN(PruebaUnidades)
 #include "tst_unidades.moc"

@@ -105,7 +105,7 @@ public:
 
 } // namespace
 
-class TstVentana : public QObject {
+class PruebaVentana : public QObject {
     Q_OBJECT
 
 private slots:
@@ -259,8 +259,10 @@ private slots:
         Cerrar(ventana);
     }
 
-    // Under the main window: a child in its client area, centred beside the side
-    // bar, opened once; a right click shows the restore popup on it.
+    // Under the main window: a child in its client area whose inside is the
+    // design size (the frame goes around it), centred beside the side bar,
+    // opened once; a right click shows the restore popup on it; it saves the
+    // frame's place and size.
     void hijaDeLaPrincipal()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -272,8 +274,12 @@ private slots:
         auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
         QVERIFY(sub);
         QCOMPARE(principal.area->subWindowList().size(), 1);
-        // (15000 - 1335 - 6000 - 90) / 2 = 3787.5 twips; (9000 - 4500) / 2 = 2250 twips.
-        QCOMPARE(sub->geometry(), QRect(QPoint(253, 150), kDiseno));
+        QCOMPARE(ventana->size(), kDiseno);
+        const QSize marco = sub->size();
+        QVERIFY(marco.width() > kDiseno.width() && marco.height() > kDiseno.height());
+        // Without a frame: (15000 - 1335 - 6000 - 90) / 2 = 3787.5 twips, (9000 - 4500) / 2 = 2250 twips.
+        QVERIFY(qAbs(sub->x() - (253 - (marco.width() - kDiseno.width()) / 2)) <= 1);
+        QVERIFY(qAbs(sub->y() - (150 - (marco.height() - kDiseno.height()) / 2)) <= 1);
         QCOMPARE(escritorio.Abrir(), ventana);
         QCOMPARE(principal.area->subWindowList().size(), 1);
 
@@ -284,9 +290,10 @@ private slots:
 
         sub->move(40, 30);
         Cerrar(ventana);
-        QCOMPARE(FilaMaefrm(prueba.base()), (QStringList{"4500", "6000", "450", "600"}));
+        QCOMPARE(FilaMaefrm(prueba.base()), (QStringList{QString::number(PixelesATwips(marco.height())),
+                                                          QString::number(PixelesATwips(marco.width())), "450", "600"}));
     }
 };
 
-QTEST_MAIN(TstVentana)
+QTEST_MAIN(PruebaVentana)
 #include "tst_ventana.moc"

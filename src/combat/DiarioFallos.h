@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace zeplar {
+
+class BaseDatos;
+
+// The operations of the sparring scoreboard's journal rows.
+namespace operacion {
+inline const QString sumar = QStringLiteral("sumar");             // a judge's points for a colour
+inline const QString restar = QStringLiteral("restar");           // the same, taken back
+inline const QString advertencia = QStringLiteral("advertencia"); // a side's warnings
+inline const QString punto = QStringLiteral("punto");             // a side's penalty points
+inline const QString aviso = QStringLiteral("aviso");             // a judge calls for attention
+inline const QString mensaje = QStringLiteral("mensaje");         // a note to one judge's device
+} // namespace operacion
+
+// One row of the judge-input journal (table fallos). Colour and points are kept
+// as stored: the sparring scoreboard counts them as whole numbers, the forms
+// scoreboard as decimals.
+struct FilaFallo {
+    QString operacion;
+    QString juez;
+    qint16 area = 0;
+    qint16 round = 0;
+    QVariant color;
+    QVariant puntos;
+    qint32 registro = 0; // the row's key; 0 for a row not written yet
+};
+
+// The judge-input journal of every area, shared by both scoreboards and by the
+// judges' phones, which insert rows of their own. Every statement binds its
+// values; a failing one throws ErrorBase.
+class DiarioFallos {
+public:
+    explicit DiarioFallos(BaseDatos& base) : base_(base) {}
+
+    void Registrar(const FilaFallo& fila);
+
+    // Deletes every row of the area.
+    void BorrarArea(qint16 area);
+    // Deletes the area's judges' points ("sumar" and "restar" rows).
+    void BorrarPuntosJueces(qint16 area);
+    // Deletes every row of one colour of the area.
+    void BorrarColor(qint16 area, qint16 color);
+    // Deletes the area's alerts ("aviso" rows).
+    void BorrarAvisos(qint16 area);
+
+    // Replaces all rows of one judge and colour of the area with the given row, in
+    // one transaction.
+    void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);
+    // Replaces the area's judges' points with the given rows, in one transaction.
+    void ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& filas);
+
+    // The area's rows whose key is above the given one, in key order.
+    QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);
+    // Whether a row of that key is still there.
+    bool Existe(qint32 registro);
+    // How many of the area's rows have a key up to the given one, and the sum of their keys.
+    struct Firma {
+        qint64 filas = 0;
+        qint64 sumaRegistros = 0;
+        bool operator==(const Firma&) const = default;
+    };
+    Firma FirmaHasta(qint16 area, qint32 hasta);
+
+private:
+    BaseDatos& base_;
+};
+
+} // namespace zeplar

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+namespace zeplar {
+
+// What the combat scoreboard leaves to what the program builds after it.
+// Each base does nothing and reports itself unavailable, so the buttons that
+// lead to it stay disabled; the code that builds it derives from it.
+
+// Rounds, round clock, bout record, new bout and the competitors' pictures.
+class RondasLucha {
+public:
+    virtual ~RondasLucha() = default;
+
+    // Start and end of rounds, pause, medical time, stored bouts and the clock dialog.
+    virtual bool Disponible() const { return false; }
+    // The round clock (the scoreboard's one-second tick is switched with it).
+    virtual void ArrancarReloj() {}
+    virtual void DetenerReloj() {}
+    // Ends the round, and the bout when it is decided.
+    virtual void FinalizarRound() {}
+    // Saves the running bout (each tick while a bout runs).
+    virtual void GrabarCombate() {}
+    // Prepares a new bout: 0 a reset by the operator, 1 a bout handed over by a bracket board.
+    virtual void NuevoCombate(qint16 desdeLlave) { Q_UNUSED(desdeLlave); }
+    // Shows the competitor's stored picture (1 red, 2 blue); clears both.
+    virtual void Cargar_Imagen(qint16 color) { Q_UNUSED(color); }
+    virtual void BorrarImagenes() {}
+};
+
+// Brackets and categories: the bracket search, the bracket board, the names.
+class LlavesLucha {
+public:
+    virtual ~LlavesLucha() = default;
+
+    virtual bool Disponible() const { return false; }
+    // Restores the station's last bracket, group and category text.
+    virtual void CargarUltimaLlave() {}
+    // Opens the bracket board for the next bout of the current bracket.
+    virtual void SiguienteCombate() {}
+    // Shows the bracket search; the scoreboard's Cancelar and Temp carry its answer.
+    virtual void BuscarLlave() {}
+    // Distinct competitors of a combat bracket and group.
+    virtual qint16 ContarCompetidores(qint16 llave, qint16 grupo)
+    {
+        Q_UNUSED(llave);
+        Q_UNUSED(grupo);
+        return 0;
+    }
+    // The categories button.
+    virtual void Categorias() {}
+    // Edits a competitor's name (1 red, 2 blue).
+    virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
+};
+
+// The judges' joysticks, the area settings and the judges' phone codes.
+class DispositivosLucha {
+public:
+    virtual ~DispositivosLucha() = default;
+
+    virtual bool JoysticksDisponibles() const { return false; }
+    // Sets the judges' joysticks up (active) or down, for judges 0 to the last.
+    virtual void PrepararJoysticks(bool activos, qint16 maxjueces)
+    {
+        Q_UNUSED(activos);
+        Q_UNUSED(maxjueces);
+    }
+    virtual bool AjustesDisponibles() const { return false; }
+    // The area-settings window, modal; it writes the area's rules, which are reloaded after it.
+    virtual void MostrarAjustesArea() {}
+    virtual bool CodigosDisponibles() const { return false; }
+    // The window of the phones' codes, one per judge, not modal.
+    virtual void MostrarCodigosTelefonos(qint16 maxjueces) { Q_UNUSED(maxjueces); }
+};
+
+// The team match.
+class EquiposLucha {
+public:
+    virtual ~EquiposLucha() = default;
+
+    virtual bool Disponible() const { return false; }
+    // Shows (in a team match) or hides the team frame and its bout button.
+    virtual void Preparar(bool enEquipos, qint16 combateNumero)
+    {
+        Q_UNUSED(enEquipos);
+        Q_UNUSED(combateNumero);
+    }
+};
+
+} // namespace zeplar

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "combat/PalabrasMando.h"
+#include "combat/RecuentoLucha.h"
+#include "ui/Unidades.h"
+
+#include <QtCore/QString>
+#include <array>
+
+namespace zeplar {
+
+// Off colour of the scoreboard's push buttons (green 65280 is on).
+constexpr ColorVB kColorBotonApagado = 0x232020;
+// Neutral fill of the judge frames.
+constexpr ColorVB kColorMarcoNeutro = 4138526;
+constexpr ColorVB kColorRojo = 255;
+constexpr ColorVB kColorAzul = 0xFF0000;
+constexpr ColorVB kColorBlanco = 0xFFFFFF;
+
+// Everything the combat scoreboard knows of its area and of the bout, as values:
+// the window shows it and never keeps any of it in a control. Names follow the
+// scoreboard's own; flags are bool.
+struct EstadoLucha {
+    // ---- The station and the area's rules (CargarAreaLucha) ----
+    qint16 Area = 1;
+    QString Cuenta = QStringLiteral("R"); // "R" the clock counts down, "P" up
+    QString SndFin;                       // end-of-round sound
+    qint16 Tdd = 0;                       // 0 phones and mouse, 1 joysticks
+    QString RutadelSistema;               // the station's data folder
+    QString Duracion = QStringLiteral("00:00:00"); // of a round, "00:mm:ss"
+    qint32 Cronometro = 0;                // the round clock, in seconds
+    QString Reloj = QStringLiteral("00:00");
+    qint16 MinR = 0, SegR = 0, MinE = 0, SegE = 0, MinD = 0, SegD = 0, Minm = 0, Segm = 0, Minf = 0, SegF = 0;
+    qint16 Maxjueces = 2;                 // the last judge's index
+    std::array<QString, 6> IdJue;         // judges 0 to 3, the president (4) and the referee (5)
+    std::array<QString, kJuecesLucha> NombreJuez; // the captions of the judge frames
+    QString Nom_Pre, Nom_Arb;
+    qint16 SistemadeLucha = 1;            // 1 individual, 2 point fight, 3 team match
+    bool FalloDirecto = false;            // the judge frames show the corner each judge favours
+    qint16 Puntodeoro = 0;
+    qint16 RondasDesempate = 0;
+    qint16 TopeLp = 9999;
+    qint16 TopeLe = 0;
+    qint16 Ldd = 0;                       // penalty-point limit; 0 or less is none
+    qint16 Lda = 0;                       // warning limit; 0 or less is none
+    qint16 CombateNumero = 1;             // bout of a team match
+    PalabrasMando palabras;
+
+    // ---- The bout-data frame and the selectors ----
+    qint16 Rondas = 1;     // rounds of the bout, as the rounds selector shows them
+    qint16 Ronda = 0;      // the current round
+    qint32 Control = 0;    // the bout number
+    qint16 Llave = 0;
+    qint16 Grupo = 0;
+    bool Final = false;
+    qint16 Instancia = 0;
+    QString TxtCat;
+    QString CompetidorRojo, CompetidorAzul;
+    QString Temp;          // the mailbox of the bracket windows and of the verdict
+    qint32 Modalidad = 0;  // the modality selected, 0 none
+
+    // ---- Life of the window and of the bout ----
+    QString Modo;          // "" loading, "I" idle, "C" clock running, "P" paused, "S" a stored bout
+    bool Start = false;    // a bout runs
+    bool Firstime = true;  // the window is loading: the selectors do nothing
+    bool FormularioListo = false;
+    bool CargandoArea = false;
+    qint16 EtapaCombate = 0;
+    qint16 KontEmpate = 0;
+    qint16 Descalificacion = 0;
+    qint16 Resultado = 0;  // 1 red wins, 2 blue, 3 nobody
+    bool CombateConcluido = false;
+    bool RecuperandoCombate = false;
+    bool Sencom = false;
+    qint16 Cancelar = -1;
+    qint32 Registro = 0;
+    QString Respuesta;     // the which-competitor answer
+
+    // ---- Point fight ----
+    qint16 lpRojo = 0, LpAzul = 0;
+    qint16 UltimoCastigoRojo = 0, UltimoCastigoAzul = 0;
+    bool MarcadorMostrado = false;
+    bool ConfirmacionPendiente = false;
+    QString RespuestaConfirmacion; // "6" yes, "7" no, empty none
+    qint16 TicsEspera = 0;
+    bool EnTicSegundo = false;
+
+    // ---- The command buttons' roles ----
+    bool OfreceFin = false;             // Boton1 ends the round (else starts one)
+    bool RelojEnPausa = false;          // Boton2 continues (else stops)
+    bool OfreceDescalificacion = false; // Boton4 disqualifies (else resets)
+    bool OfreceAbandono = false;        // Boton5 takes an abandonment (else opens the brackets)
+    bool PdatosHabilitado = true;
+
+    // ---- What the tally and the decision show ----
+    ContadoresLucha contadores;
+    qint32 ScoreRk = 0, ScoreAk = 0;
+    QString ffallo;
+    ColorVB colorFallo = kColorBotonApagado;
+    bool ffalloVisible = false;
+    bool RojaL0Visible = false, RojaL1Visible = false;
+    QString RojaL0, RojaL1; // their captions when a disqualification or abandonment set them
+    bool MsgPtoVisible = false;
+    ColorVB MsgPtoColor = kColorRojo;
+    QString MsgPtoTxt;
+    std::array<ColorVB, kJuecesLucha> colorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
+                                                 kColorMarcoNeutro};
+    std::array<qint16, kJuecesLucha> imagenJuez{1, 1, 1, 1}; // 1 neutral, 2 favours a corner, 3 waits
+
+    // ---- The temporary message ----
+    QString Tom;
+    bool TomVisible = false;
+    bool TimerTActivo = false;
+    qint16 tt = 0, lap = 0;
+
+    // ---- The one-second tick and idleness ----
+    bool Timer4Activo = false;
+    bool TimerAActivo = false;
+    qint16 TimeOff = 0; // idle minutes, 0 never
+    qint32 Kto = 0;     // idle seconds
+};
+
+} // namespace zeplar

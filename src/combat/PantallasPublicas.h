@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+namespace zeplar {
+
+// The public display windows of a scoreboard. This base stands for a station
+// without them: every call does nothing and their buttons stay disabled; the
+// program's displays derive from it.
+class PantallasPublicas {
+public:
+    virtual ~PantallasPublicas() = default;
+
+    virtual bool Disponible() const { return false; }
+    // 0 closes the displays, -1 refreshes them with the bout's names and round.
+    virtual void Refrescar(qint16 modo) { Q_UNUSED(modo); }
+    // Colours the scoreboard's display buttons by whether the displays are in use.
+    virtual void ColorearBotones() {}
+};
+
+} // namespace zeplar

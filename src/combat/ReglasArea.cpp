@@ -1,0 +1,172 @@
+#include "combat/ReglasArea.h"
+
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "schema/TablaAreas.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace zeplar {
+
+namespace {
+
+constexpr int kPuntoDeLucha = 2;
+
+QString Texto(const QSqlQuery& fila, const char* campo)
+{
+    return ConvertirATexto(fila.value(QLatin1String(campo)));
+}
+
+qint16 Entero(const QSqlQuery& fila, const char* campo)
+{
+    return EnteroOCero(fila.value(QLatin1String(campo)));
+}
+
+} // namespace
+
+ParametrosLucha AreaLucha::LeerParametros()
+{
+    QSqlQuery fila = base_.Ejecutar(
+        QStringLiteral("select parare, parcta, parsdf, partdm, parubi from maeparusu where parcod = ?"), {estacion_});
+    ParametrosLucha p;
+    if (!fila.next()) {
+        p.cuenta = QStringLiteral("R");
+        return p;
+    }
+    p.existe = true;
+    p.area = Entero(fila, "parare");
+    if (p.area <= 0)
+        p.area = 1;
+    p.cuenta = Texto(fila, "parcta").left(1);
+    p.sndFin = Texto(fila, "parsdf");
+    p.tdd = Entero(fila, "partdm");
+    p.ruta = Texto(fila, "parubi");
+    return p;
+}
+
+std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
+{
+    const QString sql = QStringLiteral("select * from maeare where arenum = ?");
+    QSqlQuery fila = base_.Ejecutar(sql, {area});
+    if (!fila.next()) {
+        CrearAreaPorDefecto(base_, textos_, area, estacion_);
+        fila = base_.Ejecutar(sql, {area});
+        if (!fila.next())
+            return std::nullopt;
+    }
+    ReglasAreaLucha r;
+    r.rondas = Entero(fila, "arernd");
+    r.minR = Entero(fila, "aremin");
+    r.segR = Entero(fila, "areseg");
+    r.minD = Entero(fila, "aremind");
+    r.segD = Entero(fila, "aresegd");
+    r.minE = Entero(fila, "aremine");
+    r.segE = Entero(fila, "aresege");
+    r.minM = Entero(fila, "areminm");
+    r.segM = Entero(fila, "aresegm");
+    r.rondasFinal = Entero(fila, "areref");
+    r.minF = Entero(fila, "aremef");
+    r.segF = Entero(fila, "aresef");
+    r.jueces = Entero(fila, "arekjl");
+    const char* ids[] = {"areju1", "areju2", "areju3", "areju4"};
+    const char* nombres[] = {"arenj1", "arenj2", "arenj3", "arenj4"};
+    for (int k = 0; k < kJuecesLucha; ++k) {
+        r.ids[k] = Texto(fila, ids[k]);
+        r.nombres[k] = Texto(fila, nombres[k]);
+    }
+    r.idPresidente = Texto(fila, "arepre");
+    r.idArbitro = Texto(fila, "arearb");
+    r.nombrePresidente = Texto(fila, "arenpr");
+    r.nombreArbitro = Texto(fila, "arenar");
+    r.sistema = Entero(fila, "aresdl");
+    r.falloDirecto = Entero(fila, "arelfd");
+    r.puntoDeOro = Entero(fila, "arefpo");
+    r.rondasDesempate = Entero(fila, "arerde");
+    r.topePuntos = Entero(fila, "aretlp");
+    r.topeEquipos = Entero(fila, "aretle");
+    r.limitePuntos = LeerLimitePuntos(area);
+    r.limiteAdvertencias = LeerLimiteAdvertencias(area);
+    return r;
+}
+
+qint16 AreaLucha::LeerLimiteAdvertencias(qint16 area)
+{
+    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arelda"), QStringLiteral("arenum"), area));
+}
+
+qint16 AreaLucha::LeerLimitePuntos(qint16 area)
+{
+    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areldd"), QStringLiteral("arenum"), area));
+}
+
+qint16 AreaLucha::LeerEspera(qint16 area)
+{
+    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areepo"), QStringLiteral("arenum"), area));
+}
+
+qint32 AreaLucha::LeerModalidad()
+{
+    return ConvertirALargo(BuscarValor(base_, QStringLiteral("parmod"), QStringLiteral("maeparusu"),
+                                       QStringLiteral("parcod = ?"), 1, {estacion_}));
+}
+
+qint16 AreaLucha::LeerMinutosInactividad()
+{
+    return EnteroOCero(BuscarValor(base_, QStringLiteral("parldi"), QStringLiteral("maeparusu"),
+                                   QStringLiteral("parcod = ?"), 1, {estacion_}));
+}
+
+void AreaLucha::GuardarArea(qint16 area)
+{
+    ActualizarCampo(base_, QStringLiteral("parare"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"), area,
+                    {estacion_});
+}
+
+void AreaLucha::GuardarModalidad(qint32 modalidad)
+{
+    ActualizarCampo(base_, QStringLiteral("parmod"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
+                    modalidad, {estacion_});
+}
+
+bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
+{
+    QSqlQuery fila = base_.Ejecutar(QStringLiteral("select * from maemod where modcod = ?"), {modalidad});
+    if (!fila.next())
+        return false;
+    const char* columnas[][2] = {{"arernd", "modrnd"},   {"aremin", "modminr"}, {"areseg", "modsegr"},
+                                 {"aremind", "modmind"}, {"aresegd", "modsegd"}, {"aremine", "modmine"},
+                                 {"aresege", "modsege"}, {"areref", "modkrf"},  {"aremef", "modminf"},
+                                 {"aresef", "modsegf"},  {"arefpo", "modoro"}};
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const auto& [area_, modalidad_] : columnas) {
+        asignaciones << QLatin1String(area_) + QLatin1String(" = ?");
+        valores << Entero(fila, modalidad_);
+    }
+    valores << area;
+    base_.Ejecutar(QStringLiteral("UPDATE maeare SET ") + asignaciones.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE arenum = ?"),
+                   valores);
+    return true;
+}
+
+void AreaLucha::GuardarRondas(qint16 area, qint16 rondas)
+{
+    ActualizarCampo(base_, QStringLiteral("arernd"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), rondas,
+                    {area});
+}
+
+void AreaLucha::GuardarSistema(qint16 area, qint16 sistema)
+{
+    base_.Ejecutar(QStringLiteral("update maeare set aresdl = ?, arelfd = ? where arenum = ?"),
+                   {sistema, sistema == kPuntoDeLucha ? 1 : 0, area});
+}
+
+void AreaLucha::MarcarArea(qint16 area, qint16 ocupada)
+{
+    ActualizarCampo(base_, QStringLiteral("aresit"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), ocupada,
+                    {area});
+}
+
+} // namespace zeplar

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "combat/RecuentoLucha.h"
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+
+namespace zeplar {
+
+class BaseDatos;
+class FuenteTextos;
+
+// What the combat scoreboard takes from the station's parameter row.
+struct ParametrosLucha {
+    bool existe = false;  // the station has a row; otherwise the values below are the defaults
+    qint16 area = 1;      // parare; 0 or less is area 1
+    QString cuenta;       // the first letter of parcta: "R" counts down, "P" up
+    QString sndFin;       // parsdf, the end-of-round sound
+    qint16 tdd = 0;       // partdm: 1 joystick, else phones and mouse
+    QString ruta;         // parubi, the station's data folder
+};
+
+// The rules of one area as the combat scoreboard reads them from its row of maeare.
+struct ReglasAreaLucha {
+    qint16 rondas = 0;          // arernd
+    qint16 minR = 0, segR = 0;  // round time
+    qint16 minD = 0, segD = 0;  // rest
+    qint16 minE = 0, segE = 0;  // tie-break round
+    qint16 minM = 0, segM = 0;  // medical time
+    qint16 rondasFinal = 0;     // areref
+    qint16 minF = 0, segF = 0;  // round time of a final
+    qint16 jueces = 0;          // arekjl
+    std::array<QString, kJuecesLucha> ids;     // areju1 to areju4
+    std::array<QString, kJuecesLucha> nombres; // arenj1 to arenj4
+    QString idPresidente, idArbitro;           // arepre, arearb
+    QString nombrePresidente, nombreArbitro;   // arenpr, arenar
+    qint16 sistema = 0;         // aresdl: 1 individual, 2 point fight, 3 team match
+    qint16 falloDirecto = 0;    // arelfd
+    qint16 puntoDeOro = 0;      // arefpo
+    qint16 rondasDesempate = 0; // arerde
+    qint16 topePuntos = 0;      // aretlp
+    qint16 topeEquipos = 0;     // aretle
+    qint16 limitePuntos = 0;    // areldd
+    qint16 limiteAdvertencias = 0; // arelda
+};
+
+// Reading and writing of the rules the combat scoreboard runs by. Every value is
+// bound; a failing statement throws ErrorBase.
+class AreaLucha {
+public:
+    AreaLucha(BaseDatos& base, const FuenteTextos& textos, qint16 estacion)
+        : base_(base), textos_(textos), estacion_(estacion) {}
+
+    ParametrosLucha LeerParametros();
+    // The area's rules; an area without a row gets the default one first. None
+    // when it still has no row.
+    std::optional<ReglasAreaLucha> LeerReglas(qint16 area);
+    // The limits are read on their own (a limit of 0 or less is no limit).
+    qint16 LeerLimiteAdvertencias(qint16 area);
+    qint16 LeerLimitePuntos(qint16 area);
+    // The seconds to wait before a golden-point or point-fight decision (areepo).
+    qint16 LeerEspera(qint16 area);
+    // The station's last chosen modality (parmod), 1 when it has no row.
+    qint32 LeerModalidad();
+    // The station's idle time-out in minutes (parldi), 1 when it has no row.
+    qint16 LeerMinutosInactividad();
+
+    void GuardarArea(qint16 area);
+    void GuardarModalidad(qint32 modalidad);
+    // Copies the modality's rounds and times into the area; false when the
+    // modality has no row (nothing is written).
+    bool CopiarModalidad(qint32 modalidad, qint16 area);
+    void GuardarRondas(qint16 area, qint16 rondas);
+    // The fight system and the direct verdict that goes with it (1 for the point fight).
+    void GuardarSistema(qint16 area, qint16 sistema);
+    // Marks the area free (0) or busy (1).
+    void MarcarArea(qint16 area, qint16 ocupada);
+
+private:
+    BaseDatos& base_;
+    const FuenteTextos& textos_;
+    qint16 estacion_;
+};
+
+} // namespace zeplar

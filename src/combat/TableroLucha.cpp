@@ -1,0 +1,407 @@
+#include "combat/TableroLucha.h"
+
+#include "combat/VistaLucha.h"
+#include "common/BaseDatos.h"
+#include "common/Carpetas.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "common/ErrorBase.h"
+#include "common/ParametrosUsuario.h"
+#include "common/Relleno.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "ui/Sonidos.h"
+
+namespace zeplar {
+
+namespace {
+
+const QString kVieneDeLlave = QStringLiteral("Viene de llave");
+const QString kGrabandoVideo = QStringLiteral("Grabando video");
+const QString kUltimoCombateEquipos = QStringLiteral("Ultimo combate en equipos");
+constexpr qint16 kRondasMaximas = 6;
+constexpr qint16 kJuezMaximo = kJuecesLucha - 1;
+constexpr qint16 kEquipos = 3;
+constexpr qint16 kPuntoDeLucha = 2;
+constexpr qint16 kSinTope = 9999;
+
+QString DosCifras(qint16 valor)
+{
+    return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TableroLucha::TableroLucha(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
+                           const Sesion& sesion)
+    : base_(base), textos_(textos), mensajero_(mensajero), sonidos_(sonidos), sesion_(sesion),
+      area_(base, textos, sesion.UsuarioActual), diario_(base), lector_(diario_)
+{
+    e_.RutadelSistema = CarpetaPrograma();
+}
+
+bool TableroLucha::ModoPrueba() const
+{
+    return sesion_.parametros.ModoPruebaActivo == 1;
+}
+
+QString TableroLucha::Generico(const QString& clave) const
+{
+    return textos_.TraerTexto(QStringLiteral("Generic"), clave);
+}
+
+template <typename Accion>
+void TableroLucha::Paso(Accion paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBase& error) {
+        base_.AvisarError(error.error(), error.clase());
+    }
+}
+
+Respuesta TableroLucha::Preguntar(const QString& clave, Botones botones, Icono icono)
+{
+    if (vista_)
+        vista_->Refrescar();
+    ++preguntas_;
+    const Respuesta respuesta =
+        mensajero_.Mostrar(ReemplazarMarcas(Generico(clave)), sesion_.TituloMensajes, botones, icono);
+    --preguntas_;
+    return respuesta;
+}
+
+void TableroLucha::Avisar(const QString& clave)
+{
+    MostrarMensajeLucha(Generico(clave), 5);
+}
+
+QString TableroLucha::Sonido(const char* archivo) const
+{
+    return e_.RutadelSistema + QLatin1String("/Sonidos/") + QLatin1String(archivo);
+}
+
+// ---- Load, activation, idleness, unload ----
+
+void TableroLucha::Cargar()
+{
+    e_.Modo.clear();
+    e_.FormularioListo = false;
+    e_.Firstime = true;
+    e_.ffalloVisible = false;
+    e_.KontEmpate = 0;
+    e_.Resultado = 0;
+    e_.Modo = QStringLiteral("I");
+    e_.EtapaCombate = 0;
+    e_.RecuperandoCombate = false;
+    Paso([this] { CargarAreaLucha(); });
+    DetenerRelojLucha();
+    Paso([this] { e_.Modalidad = area_.LeerModalidad(); });
+    Paso([this] { llaves_->CargarUltimaLlave(); });
+    AsegurarRondaInicial();
+    Paso([this] {
+        diario_.BorrarAvisos(e_.Area);
+        lector_.Releer();
+    });
+    PonerNombresPorDefectoLucha();
+    PonerCerosLucha();
+    Paso([this] { rondas_->BorrarImagenes(); });
+    Paso([this] { e_.TimeOff = area_.LeerMinutosInactividad(); });
+    e_.TimerAActivo = e_.TimeOff != 0;
+    e_.Kto = 0;
+    pantallas_->ColorearBotones();
+    e_.FormularioListo = true;
+    e_.Start = false;
+    e_.Firstime = false;
+    if (EnteroOCero(LeerParametroUsuario(base_, e_.Area, kGrabandoVideo, 0)) == 1)
+        grabador_->DiferirFin();
+    Paso([this] { area_.MarcarArea(e_.Area, 0); });
+    Paso([this] {
+        rondas_->Cargar_Imagen(1);
+        rondas_->Cargar_Imagen(2);
+    });
+}
+
+void TableroLucha::Activar()
+{
+    const qint16 estacion = sesion_.UsuarioActual;
+    if (EnteroOCero(LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
+        return;
+    if (e_.Cancelar == 0) {
+        e_.Sencom = true;
+        Paso([this] { rondas_->NuevoCombate(1); });
+        e_.ffalloVisible = false;
+        e_.Sencom = false;
+        Paso([this] { CargarAreaLucha(); });
+        Paso([this] { llaves_->CargarUltimaLlave(); });
+    }
+    GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
+}
+
+void TableroLucha::AsegurarRondaInicial()
+{
+    if (e_.Ronda == 0)
+        e_.Ronda = 1;
+}
+
+bool TableroLucha::Tic()
+{
+    VaciarPendientes();
+    if (RecalcularFallosLucha()) {
+        e_.EnTicSegundo = true;
+        try {
+            CalcularResultadoLucha();
+            if (e_.Start)
+                rondas_->GrabarCombate();
+        } catch (const ErrorBase&) {
+            Avisar(QStringLiteral("DiarioNoGrabado"));
+        }
+        e_.EnTicSegundo = false;
+    }
+    if (e_.TimerAActivo)
+        return false;
+    ++e_.Kto;
+    if (!Inactiva())
+        return false;
+    e_.TimerAActivo = false;
+    return true;
+}
+
+bool TableroLucha::TicInactividad()
+{
+    ++e_.Kto;
+    if (!Inactiva() || e_.Start)
+        return false;
+    e_.TimerAActivo = false;
+    return true;
+}
+
+bool TableroLucha::PuedeCerrar()
+{
+    if (!e_.Start || Inactiva())
+        return true;
+    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) == Respuesta::Si)
+        return true;
+    grabador_->DiferirFin();
+    return false;
+}
+
+void TableroLucha::Descargar()
+{
+    Paso([this] { area_.MarcarArea(e_.Area, 0); });
+    pantallas_->Refrescar(0);
+    e_.TimerAActivo = false;
+    e_.Timer4Activo = false;
+}
+
+void TableroLucha::BuscarLlave()
+{
+    llaves_->BuscarLlave();
+    if (e_.Cancelar == -1)
+        return;
+    e_.Llave = EnteroOCero(e_.Temp);
+    e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
+                TraerCampo(base_, QStringLiteral("maecdc"), QStringLiteral("cdcnom"), QStringLiteral("cdccod"), e_.Llave);
+    llaves_->SiguienteCombate();
+}
+
+// ---- Area rules ----
+
+void TableroLucha::SeleccionarRondas(qint16 rondas)
+{
+    if (rondas >= 1 && rondas <= kRondasMaximas)
+        e_.Rondas = rondas;
+}
+
+void TableroLucha::CargarAreaLucha()
+{
+    const ParametrosLucha p = area_.LeerParametros();
+    if (p.existe) {
+        e_.Area = p.area;
+        e_.Cuenta = p.cuenta;
+        e_.SndFin = p.sndFin;
+        e_.Tdd = p.tdd;
+        if (!p.ruta.isEmpty())
+            e_.RutadelSistema = p.ruta;
+    } else {
+        e_.Area = 1;
+        e_.Cuenta = QStringLiteral("R");
+        e_.SndFin = Sonido("Bounce.wav");
+        e_.Tdd = 0;
+    }
+    const std::optional<ReglasAreaLucha> reglas = area_.LeerReglas(e_.Area);
+    if (!reglas)
+        return;
+    const ReglasAreaLucha& r = *reglas;
+    // The selectors that a reload moves run their handlers once it is done, as a
+    // choice of the operator would.
+    const qint16 rondasAntes = e_.Rondas;
+    const qint16 sistemaAntes = e_.SistemadeLucha;
+
+    SeleccionarRondas(r.rondas);
+    if (e_.EtapaCombate == 0)
+        e_.Control = UltimoCombate(base_) + 1;
+    e_.MinR = r.minR;
+    e_.SegR = r.segR;
+    e_.Duracion = QStringLiteral("00:") + DosCifras(e_.MinR) + QLatin1Char(':') + DosCifras(e_.SegR);
+    e_.MinD = r.minD;
+    e_.SegD = r.segD;
+    e_.MinE = r.minE;
+    e_.SegE = r.segE;
+    e_.Minm = r.minM;
+    e_.Segm = r.segM;
+    e_.Minf = r.minF;
+    e_.SegF = r.segF;
+    // A fifth judge has no frame on this scoreboard.
+    e_.Maxjueces = qint16(std::min(r.jueces - 1, int(kJuezMaximo)));
+    for (int k = 0; k < 3; ++k) {
+        e_.IdJue[k] = r.ids[k];
+        e_.NombreJuez[k] = r.nombres[k];
+    }
+    e_.IdJue[4] = r.idPresidente;
+    e_.IdJue[5] = r.idArbitro;
+    e_.Nom_Pre = r.nombrePresidente;
+    e_.Nom_Arb = r.nombreArbitro;
+    if (e_.Maxjueces == kJuezMaximo) {
+        e_.IdJue[kJuezMaximo] = r.ids[kJuezMaximo];
+        e_.NombreJuez[kJuezMaximo] = r.nombres[kJuezMaximo];
+    }
+    dispositivos_->PrepararJoysticks(e_.Tdd == 1, e_.Maxjueces);
+    if (e_.Final) {
+        SeleccionarRondas(r.rondasFinal);
+        e_.Duracion = QStringLiteral("00:") + DosCifras(e_.Minf) + QLatin1Char(':') + DosCifras(e_.SegF);
+    }
+    e_.SistemadeLucha = r.sistema;
+    if (e_.SistemadeLucha == kPuntoDeLucha)
+        e_.Cuenta = QStringLiteral("R");
+    if (e_.SistemadeLucha == kEquipos)
+        e_.CombateNumero = EnteroOCero(
+            LeerParametroUsuario(base_, sesion_.UsuarioActual, kUltimoCombateEquipos, 1));
+    equipos_->Preparar(e_.SistemadeLucha == kEquipos, e_.CombateNumero);
+    if (e_.Cuenta == QLatin1String("R")) {
+        const QStringList partes = e_.Duracion.split(QLatin1Char(':'));
+        e_.Cronometro = partes.value(1).toInt() * 60 + partes.value(2).toInt();
+        e_.Reloj = e_.Duracion.mid(3, 5);
+    } else if (e_.Cuenta == QLatin1String("P")) {
+        e_.Cronometro = 0;
+        e_.Reloj = QStringLiteral("00:00");
+    }
+    e_.Puntodeoro = r.puntoDeOro;
+    e_.RondasDesempate = r.rondasDesempate;
+    e_.TopeLp = r.topePuntos == 0 ? kSinTope : r.topePuntos;
+    e_.TopeLe = r.topeEquipos;
+    e_.FalloDirecto = r.falloDirecto != 0;
+    e_.Ldd = r.limitePuntos;
+    e_.Lda = r.limiteAdvertencias;
+    Terminologia();
+
+    if (!e_.Firstime && e_.Rondas != rondasAntes)
+        ElegirRondas(e_.Rondas);
+    if (!e_.Firstime && r.sistema >= 1 && r.sistema <= kEquipos && r.sistema != sistemaAntes)
+        ElegirSistema(r.sistema);
+}
+
+void TableroLucha::Terminologia()
+{
+    e_.palabras = zeplar::Terminologia(base_, textos_, e_.Area);
+}
+
+void TableroLucha::ElegirArea(qint16 area)
+{
+    if (area <= 0 || e_.CargandoArea)
+        return;
+    area_.GuardarArea(area);
+    CargarAreaLucha();
+}
+
+void TableroLucha::ElegirModalidad(qint32 modalidad)
+{
+    if (!e_.FormularioListo || e_.Modo != QLatin1String("I"))
+        return;
+    area_.GuardarModalidad(modalidad);
+    e_.Modalidad = modalidad;
+    if (modalidad == 0)
+        return;
+    if (area_.CopiarModalidad(modalidad, e_.Area))
+        CargarAreaLucha();
+}
+
+void TableroLucha::ElegirRondas(qint16 rondas)
+{
+    if (e_.Final || e_.Firstime)
+        return;
+    area_.GuardarRondas(e_.Area, rondas);
+    CargarAreaLucha();
+}
+
+void TableroLucha::ElegirSistema(qint16 sistema)
+{
+    if (e_.Firstime)
+        return;
+    area_.GuardarSistema(e_.Area, sistema);
+    CargarAreaLucha();
+}
+
+void TableroLucha::CambiarFinal(bool final)
+{
+    e_.Final = final;
+    CargarAreaLucha();
+    AsegurarRondaInicial();
+}
+
+void TableroLucha::AjustesArea()
+{
+    pantallas_->Refrescar(0);
+    dispositivos_->MostrarAjustesArea();
+    CargarAreaLucha();
+}
+
+// ---- Shared steps ----
+
+void TableroLucha::PonerCerosLucha()
+{
+    for (int i = 0; i <= e_.Maxjueces; ++i)
+        e_.contadores.jueces[i] = {};
+    ContadoresLucha& c = e_.contadores;
+    c.SumAdvAzu = c.SumAdvRoj = c.SumPtoAzu = c.SumPtoRoj = c.TotPtoRoj = c.TotPtoAzu = 0;
+    e_.ScoreAk = e_.ScoreRk = 0;
+}
+
+void TableroLucha::PonerNombresPorDefectoLucha()
+{
+    e_.CompetidorAzul = e_.palabras.txtazu + QLatin1Char(' ') + QString::number(e_.Control);
+    e_.CompetidorRojo = e_.palabras.txtroj + QLatin1Char(' ') + QString::number(e_.Control);
+}
+
+void TableroLucha::ArrancarRelojLucha()
+{
+    rondas_->ArrancarReloj();
+    e_.Timer4Activo = true;
+}
+
+void TableroLucha::DetenerRelojLucha()
+{
+    rondas_->DetenerReloj();
+    e_.Timer4Activo = false;
+}
+
+void TableroLucha::AlternarSonidoFin()
+{
+    AlternarSonido(sonidos_, e_.SndFin);
+}
+
+void TableroLucha::FinalizarRoundLucha()
+{
+    if (finalizando_)
+        return;
+    finalizando_ = true;
+    try {
+        rondas_->FinalizarRound();
+    } catch (...) {
+        finalizando_ = false;
+        throw;
+    }
+    finalizando_ = false;
+}
+
+} // namespace zeplar

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "app/EntornoVentanas.h"
+#include "brackets/Marcador.h"
+#include "combat/TableroLucha.h"
+#include "combat/VistaLucha.h"
+
+#include <QtWidgets/QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace zeplar {
+
+class BotonColor;
+class CuadroTexto;
+class EdicionNumerica;
+class EtiquetaAjustada;
+class Framej;
+class Sonidos;
+
+// The live sparring scoreboard of the station's area. Its rules live in a
+// TableroLucha; the window shows that state after every event and forwards its
+// controls' events to it. Controls carry the names other windows know them by;
+// the controls of one judge are arrays indexed by the judge (0 to 3).
+class frmcomcom : public QWidget, public Marcador, public VistaLucha {
+    Q_OBJECT
+public:
+    frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
+    ~frmcomcom() override;
+
+    // The one scoreboard, brought to the front (made when none is open).
+    static frmcomcom* Mostrar(const EntornoVentanas& entorno);
+
+    TableroLucha& tablero() { return tablero_; }
+    // Shows the state as it stands.
+    void MostrarEstado();
+    // What the timers run: the one-second tick (Timer4), the idle tick between
+    // bouts (TimerA) and the temporary message's (TimerT).
+    void TicSegundo();
+    void TicInactividad();
+    void TicMensaje();
+
+    // ---- Marcador ----
+    QWidget* VentanaMarcador() override { return this; }
+    QString TipoCompetencia() const override { return QStringLiteral("C"); }
+    qint16 Area() const override { return tablero_.estado().Area; }
+    QString CompetidorRojo() const override { return tablero_.estado().CompetidorRojo; }
+    QString CompetidorAzul() const override { return tablero_.estado().CompetidorAzul; }
+    void PonerCompetidorRojo(const QString& nombre) override;
+    void PonerCompetidorAzul(const QString& nombre) override;
+    qint16 Llave() const override { return tablero_.estado().Llave; }
+    void PonerLlave(qint16 llave) override;
+    qint16 Grupo() const override { return tablero_.estado().Grupo; }
+    void PonerGrupo(qint16 grupo) override;
+    qint16 Instancia() const override { return tablero_.estado().Instancia; }
+    void PonerInstancia(qint16 instancia) override;
+    bool Final() const override { return tablero_.estado().Final; }
+    void PonerFinal(bool final) override;
+    QString TxtCat() const override { return tablero_.estado().TxtCat; }
+    void PonerTxtCat(const QString& texto) override;
+    qint16 Cancelar() const override { return tablero_.estado().Cancelar; }
+    void PonerCancelar(qint16 valor) override;
+    QString Temp() const override { return tablero_.estado().Temp; }
+    void PonerTemp(const QString& texto) override;
+    QString Nom_Pre() const override { return tablero_.estado().Nom_Pre; }
+    QString Nom_Arb() const override { return tablero_.estado().Nom_Arb; }
+    qint16 SistemadeLucha() const override { return tablero_.estado().SistemadeLucha; }
+    qint32 Registro() const override { return tablero_.estado().Registro; }
+    void PonerRegistro(qint32 registro) override;
+    void Cargar_Imagen(qint16 color) override;
+    bool TvEncendida() const override;
+    void ColorearExtendida(bool encendida) override;
+
+    // ---- VistaLucha ----
+    void Refrescar() override { MostrarEstado(); }
+    void TraerAlFrente() override;
+    QString PreguntarCompetidor(const QString& accion) override;
+    void Pitar() override;
+
+    // ---- Controls ----
+    // Judge frames by judge: MarcoJuez1, MarcoJuez2, MarcoJuez0, MarcoJuez3.
+    std::array<Framej*, kJuecesLucha> MarcoJuez{};
+    std::array<QLabel*, 6> IdJue{};
+    std::array<EtiquetaAjustada*, kJuecesLucha> R1p{}, A1p{}, Rpe{}, Ape{}, Rtp{}, Atp{};
+    std::array<EtiquetaAjustada*, kJuecesLucha> Titr{}, Tita{}, Lp1{}, Lp2{}, Lp3{};
+    std::array<QFrame*, kJuecesLucha> Line1{};
+    std::array<QLabel*, kJuecesLucha> Bj{};
+    std::array<BotonColor*, kJuecesLucha> InfoAut{}, Gjonoff{};
+
+    QFrame* ScoreR;
+    QFrame* ScoreA;
+    BotonColor* CompetidorRojoBoton;
+    BotonColor* CompetidorAzulBoton;
+    QLabel* ImagenRojo;
+    QLabel* ImagenAzul;
+    EtiquetaAjustada* ScoreRk;
+    EtiquetaAjustada* ScoreAk;
+    Framej* FraAdvRoj;
+    Framej* FraAdvAzu;
+    Framej* FraPtoRoj;
+    Framej* FraPtoAzu;
+    BotonColor* SumAdvRoj;
+    BotonColor* SumAdvAzu;
+    BotonColor* SumPtoRoj;
+    BotonColor* SumPtoAzu;
+    BotonColor* TotPtoRoj;
+    BotonColor* TotPtoAzu;
+    EtiquetaAjustada* LabelP5;
+
+    BotonColor* ffallo;
+    BotonColor* RojaL0;
+    BotonColor* RojaL1;
+    BotonColor* Tom;
+    BotonColor* Msg;
+    Framej* MsgPtoFra;
+    EtiquetaAjustada* MsgPtoTxt;
+    BotonColor* MsgPtoYes;
+    BotonColor* MsgPtoNo;
+    EtiquetaAjustada* Reloj;
+    QLabel* TempEtiqueta;
+
+    Framej* Pdatos;
+    QComboBox* CmbMod;
+    QComboBox* CmbAre;
+    QComboBox* Rondas;
+    EdicionNumerica* Ronda;
+    EdicionNumerica* Control;
+    EdicionNumerica* LlaveNumero;
+    EdicionNumerica* GrupoNumero;
+    QCheckBox* FinalCasilla;
+    QComboBox* Sistema;
+    QComboBox* Dispositivo;
+    CuadroTexto* TxtCatCuadro;
+
+    QFrame* MarcoBarra;
+    std::array<BotonColor*, 8> Boton{}; // Boton1 to Boton8
+    QFrame* Pbotones;
+    BotonColor* Tv;
+    BotonColor* Extended;
+    BotonColor* Nueva_Llave;
+    BotonColor* SoundOnOff;
+    BotonColor* WebCam;
+    BotonColor* Monitorear;
+    BotonColor* Asignar;
+    BotonColor* InitCron;
+    Framej* PanCom;
+    BotonColor* BotonCombate;
+
+    QTimer* Timer4;
+    QTimer* TimerA;
+    QTimer* TimerT;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    void Construir();
+    void ConstruirJuez(int juez, const char* nombreMarco, int izquierda, int arriba);
+    void ConstruirMarcadores();
+    void ConstruirDatos();
+    void ConstruirBarras();
+    void Conectar();
+    void Cargar();
+    void LlenarSelectores();
+    void RotularBotonesLucha();
+    void AplicarColoresLucha();
+    void PrepararMarcosJuecesLucha();
+    void MostrarSelectores();
+    void MostrarBotones();
+    void MostrarMarcos();
+    void MostrarContadores();
+    // Runs an event's work on the rules; a database failure is told; the state is shown after.
+    template <typename Accion>
+    void Hacer(Accion accion);
+    void AbrirPuntajeManual(qint16 color);
+    void ActivarLuego();
+    void CerrarPorInactividad();
+    void Teclear(int tecla);
+    QString Generico(const char* clave) const;
+
+    EntornoVentanas entorno_;
+    std::unique_ptr<Sonidos> sonidos_;
+    TableroLucha tablero_;
+    QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
+    bool cargada_ = false;
+    bool activando_ = false;
+    bool cerrarSinPreguntar_ = false;
+};
+
+} // namespace zeplar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/ErrorBase.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+namespace zeplar {
+
+class BaseDatos;
+
+// A row the engine refused; fila() is its place in the rows given (from 0).
+class ErrorFilaRechazada : public ErrorBase {
+public:
+    ErrorFilaRechazada(const QSqlError& error, ClaseFallo clase, qsizetype fila)
+        : ErrorBase(error, clase), fila_(fila) {}
+    qsizetype fila() const { return fila_; }
+
+private:
+    qsizetype fila_;
+};
+
+// Inserts the rows into the columns of the table (the program's own names) in
+// one transaction: all of them, or none. Each statement carries many rows
+// with every value bound, and is prepared once for all the rows it takes; a
+// value missing at the end of a row is a null. A row the engine refuses
+// undoes the rest and throws ErrorFilaRechazada naming it; a statement that
+// cannot be prepared, or a transaction that cannot start or end, throws ErrorBase.
+void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+                   const QList<QVariantList>& filas);
+
+} // namespace zeplar

@@ -1,0 +1,212 @@
+#include "devices/frmjuesel.h"
+
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
+#include "common/Mensajero.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "devices/ControlesAjustes.h"
+#include "devices/RegistrosJueces.h"
+#include "ui/ColumnasGrilla.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Grilla.h"
+#include "ui/Unidades.h"
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+
+namespace zeplar {
+
+namespace {
+
+constexpr int kAnchoDiseno = 11640;
+constexpr int kAltoDiseno = 6240;
+constexpr int kPaso = 100;
+constexpr int kColumnas = 5;
+constexpr int kColumnaClave = 4;
+
+} // namespace
+
+frmjuesel::frmjuesel(EntornoVentanas entorno, QWidget* padre)
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      entorno_(std::move(entorno))
+{
+    setObjectName(QStringLiteral("frmjuesel"));
+    setWindowTitle(QStringLiteral("Terminales de jueces"));
+    FondoBlanco(this);
+    grilla = new Grilla(this);
+    grilla->setObjectName(QStringLiteral("Grilla"));
+    grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grilla->setContextMenuPolicy(Qt::PreventContextMenu);
+    grilla->installEventFilter(this);
+    grilla->viewport()->installEventFilter(this);
+    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    OpcionesVentana opciones;
+    opciones.clase = ClaseVentana::Suelta;
+    opciones.siempreCentrada = true;
+    Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    // The window sees the keys before its grid.
+    installEventFilter(this);
+    connect(grilla->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) {
+        if (!grilla->horizontalHeader()->isVisible() || !isVisible() || !QApplication::mouseButtons())
+            return;
+        try {
+            GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName());
+        } catch (const ErrorBase& error) {
+            entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        }
+    });
+}
+
+frmjuesel* frmjuesel::Mostrar(const EntornoVentanas& entorno)
+{
+    return static_cast<frmjuesel*>(entorno.contexto.Mostrar(QString::fromLatin1(staticMetaObject.className()),
+                                                            [entorno] { return new frmjuesel(entorno); }));
+}
+
+void frmjuesel::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (cargada_)
+        return;
+    cargada_ = true;
+    ConfigurarGrillaTerminales();
+    CargarTerminalesJueces();
+}
+
+void frmjuesel::ConfigurarGrillaTerminales()
+{
+    grilla->setCols(kColumnas);
+    const char* const titulos[kColumnas] = {"Numero", "Posicion", "Area", "Nombre", "Registro"};
+    for (int columna = 0; columna < kColumnas; ++columna)
+        grilla->setTextMatrix(0, columna,
+                              entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
+                                                                  QLatin1String(titulos[columna])));
+    columnasRestauradas_ = Ventana::De(this)->RestaurarColumnasGrilla(*grilla);
+    grilla->setColWidth(kColumnaClave, 0);
+}
+
+void frmjuesel::CargarTerminalesJueces()
+{
+    grilla->setRows(1);
+    QList<RegistroJuez> registros;
+    try {
+        registros = RegistrosJueces(entorno_.contexto.base).Listar();
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        return;
+    }
+    for (const RegistroJuez& registro : std::as_const(registros))
+        grilla->AgregarFila({registro.id, registro.posicion, registro.area, registro.nombre, registro.clave});
+    for (int fila = 1; fila < grilla->Rows(); ++fila)
+        for (int columna = 0; columna < kColumnaClave; ++columna)
+            if (QTableWidgetItem* celda = grilla->item(fila - 1, columna))
+                celda->setTextAlignment(Qt::AlignCenter);
+    if (registros.isEmpty()) {
+        entorno_.mensajero.Mostrar(
+            entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ArchivoVacio")),
+            entorno_.contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+        return;
+    }
+    grilla->setRow(1);
+    if (!columnasRestauradas_) {
+        AjustarColumnasGrilla(*grilla);
+        grilla->setColWidth(kColumnaClave, 0);
+    }
+}
+
+void frmjuesel::BorrarSeleccionados()
+{
+    if (!grilla->EsFilaDatos(grilla->Row())) {
+        QApplication::beep();
+        return;
+    }
+    const int veces = grilla->RowSel() - grilla->Row() + 1;
+    for (int i = 0; i < veces; ++i) {
+        const int fila = grilla->Row();
+        try {
+            RegistrosJueces(entorno_.contexto.base).BorrarClave(grilla->TextMatrix(fila, kColumnaClave));
+        } catch (const ErrorBase& error) {
+            entorno_.contexto.base.AvisarError(error.error(), error.clase());
+            break;
+        }
+        grilla->RemoveItem(fila);
+        if (!grilla->EsFilaDatos(fila))
+            break;
+        grilla->setRow(fila);
+    }
+    grilla->setCol(0);
+    grilla->setFocus();
+}
+
+void frmjuesel::AjustarYGuardarColumnas()
+{
+    if (grilla->Rows() <= 1)
+        return;
+    AjustarColumnasGrilla(*grilla);
+    grilla->setColWidth(kColumnaClave, 0);
+    try {
+        GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName());
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+    }
+}
+
+void frmjuesel::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (!size().isEmpty())
+        grilla->setGeometry(rect());
+}
+
+void frmjuesel::Mover(int dx, int dy)
+{
+    QWidget* marco = Ventana::De(this)->Marco();
+    marco->move(marco->pos() + QPoint(TwipsAPixeles(dx), TwipsAPixeles(dy)));
+}
+
+void frmjuesel::MoverA(int izquierda, int arriba)
+{
+    Ventana::De(this)->Marco()->move(TwipsAPixeles(izquierda), TwipsAPixeles(arriba));
+}
+
+bool frmjuesel::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A key the grid passed on reaches the window too: it was handled there.
+    if (evento->type() == QEvent::KeyPress && (objeto == grilla || (objeto == this && !grilla->hasFocus()))) {
+        switch (static_cast<QKeyEvent*>(evento)->key()) {
+        case Qt::Key_Left: Mover(-kPaso, 0); break;
+        case Qt::Key_Right: Mover(kPaso, 0); break;
+        case Qt::Key_Up: Mover(0, -kPaso); break;
+        case Qt::Key_Down: Mover(0, kPaso); break;
+        case Qt::Key_Home: MoverA(0, 0); return true;
+        case Qt::Key_End: {
+            const int ancho = entorno_.contexto.principal
+                                  ? PixelesATwips(entorno_.contexto.principal->AnchoExterior())
+                                  : 0;
+            MoverA(ancho + 600, 690);
+            return true;
+        }
+        case Qt::Key_Delete:
+            if (objeto == grilla) {
+                BorrarSeleccionados();
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+    if (objeto == grilla->viewport() && evento->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+        AjustarYGuardarColumnas();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+} // namespace zeplar

@@ -1,0 +1,412 @@
+#include "apoyo_MesaLucha.h"
+#include "app/AbridoresVentanas.h"
+#include "app/EntornoVentanas.h"
+#include "combat/RegistroCombate.h"
+#include "combat/frmcolorselect.h"
+#include "combat/frmcomcom.h"
+#include "combat/frmcompun.h"
+#include "common/ParametrosUsuario.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/CuadroTexto.h"
+#include "ui/EdicionNumerica.h"
+#include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// A logged-in station with the combat scoreboard's tables.
+struct Escritorio {
+    explicit Escritorio(BaseDePrueba& prueba)
+        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
+          entorno{contexto, mensajero, [] {}, {}}
+    {
+        sesion.UsuarioActual = 1;
+        sesion.TituloMensajes = QStringLiteral("Zeplar");
+        sesion.parametros.ModoPruebaActivo = 1;
+        PrepararTablasLucha(base, textos, sesion);
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMaefrm(creacion);
+        CrearTablaMaegrd(creacion);
+    }
+    ~Escritorio()
+    {
+        if (ventana)
+            ventana->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmcomcom* Abrir()
+    {
+        ventana = static_cast<frmcomcom*>(contexto.Mostrar(Clase(), [this] {
+            return new frmcomcom(entorno, std::make_unique<SonidosDePrueba>());
+        }));
+        QCoreApplication::processEvents();
+        return ventana;
+    }
+    // A round running, as the rounds will set it.
+    void EnCurso()
+    {
+        EstadoLucha& e = ventana->tablero().estado();
+        e.Start = true;
+        e.OfreceFin = e.OfreceDescalificacion = e.OfreceAbandono = true;
+        e.Modo = QStringLiteral("C");
+        ventana->MostrarEstado();
+    }
+    void Eliminar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static QString Clase() { return QString::fromLatin1(frmcomcom::staticMetaObject.className()); }
+    QVariant Valor(const QString& sql) { return PrimerValor(base, sql); }
+
+    BaseDatos& base;
+    MensajeroDePrueba& mensajero;
+    Sesion sesion;
+    TextosEspanol textos;
+    ContextoVentanas contexto;
+    EntornoVentanas entorno;
+    QPointer<frmcomcom> ventana;
+};
+
+// Runs the steps inside the next modal dialog of the class, once it shows.
+template <typename Dialogo>
+void EnDialogo(std::function<void(Dialogo&)> pasos)
+{
+    QTimer::singleShot(0, [pasos] {
+        auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+        QVERIFY(dialogo);
+        QApplication::setActiveWindow(dialogo);
+        QVERIFY(QTest::qWaitForWindowActive(dialogo));
+        pasos(*dialogo);
+        // A step that failed leaves no dialog waiting.
+        if (dialogo->isVisible())
+            QTimer::singleShot(0, dialogo, &QWidget::close);
+    });
+}
+
+class AjustesDePrueba : public DispositivosLucha {
+public:
+    explicit AjustesDePrueba(BaseDatos& base) : base_(base) {}
+    bool AjustesDisponibles() const override { return true; }
+    void MostrarAjustesArea() override { base_.Ejecutar(QStringLiteral("update maeare set areter = 'y', arekjl = 3")); }
+
+private:
+    BaseDatos& base_;
+};
+
+} // namespace
+
+class PruebaFrmcomcom : public QObject {
+    Q_OBJECT
+
+private slots:
+    // "Lucha" opens the scoreboard of the station's area with its judges and times,
+    // the command words on the buttons, and the buttons of what comes later disabled.
+    void abrir_data() { AgregarMotores(); }
+    void abrir()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arenj2 = 'Ana', aremin = 1, areseg = 30, aresit = 1"));
+        RegistrarVentanasCombate();
+        const AbridorVentana abrir = AbridorDe(QStringLiteral("m0401"));
+        QVERIFY(abrir);
+        abrir(escritorio.entorno);
+        QCoreApplication::processEvents();
+        escritorio.ventana = qobject_cast<frmcomcom*>(escritorio.contexto.registro.Abierta(Escritorio::Clase()));
+        frmcomcom* v = escritorio.ventana;
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(escritorio.sesion.TipoCompetencia, qint16(2));
+        QCOMPARE(v->MarcoJuez[1]->Caption(), QStringLiteral("Ana"));
+        QVERIFY(v->MarcoJuez[3]->isVisible());
+        QCOMPARE(v->IdJue[0]->text(), QStringLiteral("1"));
+        QCOMPARE(v->Reloj->text(), QStringLiteral("01:30"));
+        QCOMPARE(v->Boton[0]->text(), QStringLiteral("INICIAR"));
+        QCOMPARE(v->Boton[3]->text(), QStringLiteral("REINICIAR"));
+        QCOMPARE(v->Boton[4]->text(), QStringLiteral("LLAVES"));
+        QCOMPARE(v->Titr[0]->text(), QStringLiteral("Rojo"));
+        QCOMPARE(v->CompetidorRojoBoton->text(), QStringLiteral("ROJO 1"));
+        QCOMPARE(v->CmbAre->currentText(), QStringLiteral("1"));
+        QCOMPARE(v->Sistema->currentData().toInt(), 1);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Lucha"));
+        QVERIFY(!v->Boton[0]->isEnabled());
+        QVERIFY(v->Boton[3]->isEnabled());
+        QVERIFY(!v->Boton[7]->isEnabled());
+        QVERIFY(!v->Tv->isEnabled());
+        QVERIFY(v->SoundOnOff->isEnabled());
+        QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        QCOMPARE(QFontInfo(v->ScoreRk->font()).family(), QStringLiteral("DSEG7 Classic"));
+        QCOMPARE(QFontInfo(v->Lp1[0]->font()).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    // The selectors store their choice and the scoreboard reloads from it;
+    // "y" in areter gives the Korean words; the settings button writes, then reloads.
+    void selectores_data() { AgregarMotores(); }
+    void selectores()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'Ana'"));
+        frmcomcom* v = escritorio.Abrir();
+        QCOMPARE(v->MarcoJuez[0]->Caption(), QStringLiteral("Ana"));
+
+        v->CmbAre->setCurrentIndex(1);
+        emit v->CmbAre->activated(1);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select parare from maeparusu where parcod = 1")).toInt(), 2);
+        QCOMPARE(v->tablero().estado().Area, qint16(2));
+        QCOMPARE(v->MarcoJuez[0]->Caption(), escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("Juez 1")));
+
+        v->Rondas->setCurrentIndex(2);
+        emit v->Rondas->activated(2);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select arernd from maeare where arenum = 2")).toInt(), 3);
+        QCOMPARE(v->Rondas->currentText(), QStringLiteral("3"));
+
+        const int punto = v->Sistema->findData(2);
+        v->Sistema->setCurrentIndex(punto);
+        emit v->Sistema->activated(punto);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select aresdl from maeare where arenum = 2")).toInt(), 2);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select arelfd from maeare where arenum = 2")).toInt(), 1);
+        QVERIFY(v->Bj[0]->isVisible());
+        QVERIFY(!v->R1p[0]->isVisible());
+
+        const int modalidad = v->CmbMod->findData(2);
+        QVERIFY(modalidad > 0);
+        v->CmbMod->setCurrentIndex(modalidad);
+        emit v->CmbMod->activated(modalidad);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select parmod from maeparusu where parcod = 1")).toInt(), 2);
+
+        AjustesDePrueba ajustes(escritorio.base);
+        v->tablero().PonerDispositivos(ajustes);
+        v->MostrarEstado();
+        QVERIFY(v->Boton[7]->isEnabled());
+        QTest::mouseClick(v->Boton[7], Qt::LeftButton);
+        QCOMPARE(v->Boton[0]->text(), QStringLiteral("SHIJAK"));
+        QCOMPARE(v->Titr[1]->text(), QStringLiteral("Hong"));
+        QVERIFY(!v->MarcoJuez[3]->isVisible());
+        v->close();
+        escritorio.Eliminar();
+    }
+
+    // Esc closes and frees the area; during a bout it asks first, and No keeps it.
+    void cierre_data() { AgregarMotores(); }
+    void cierre()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmcomcom* v = escritorio.Abrir();
+        escritorio.EnCurso();
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set aresit = 1"));
+        escritorio.mensajero.respuestas = {Respuesta::No};
+        QTest::keyClick(v, Qt::Key_Escape);
+        escritorio.Eliminar();
+        QVERIFY(escritorio.ventana);
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(escritorio.mensajero.mostrados[0].texto,
+                 ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha23"))));
+        QCOMPARE(escritorio.mensajero.mostrados[0].icono, Icono::Critico);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 1);
+        escritorio.mensajero.respuestas = {Respuesta::Si};
+        QTest::keyClick(v, Qt::Key_Escape);
+        escritorio.Eliminar();
+        QVERIFY(!escritorio.ventana);
+        QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
+    }
+
+    // Idle: between bouts the idle tick closes after TimeOff minutes without a
+    // mouse move over the window; in a bout the one-second tick does, unasked.
+    void inactividad_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("enCurso");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, between bouts", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, running bout", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void inactividad()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, enCurso);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 1"));
+        frmcomcom* v = escritorio.Abrir();
+        QVERIFY(v->TimerA->isActive());
+        if (enCurso)
+            escritorio.EnCurso();
+        // The test ticks in place of the timers.
+        v->tablero().estado().TimerAActivo = false;
+        v->MostrarEstado();
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set aresit = 1"));
+        for (int segundo = 1; segundo < 60; ++segundo)
+            enCurso ? v->TicSegundo() : v->TicInactividad();
+        QMouseEvent mover(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &mover);
+        QCOMPARE(v->tablero().estado().Kto, 0);
+        for (int segundo = 1; segundo < 60; ++segundo)
+            enCurso ? v->TicSegundo() : v->TicInactividad();
+        escritorio.Eliminar();
+        QVERIFY(escritorio.ventana);
+        enCurso ? v->TicSegundo() : v->TicInactividad();
+        escritorio.Eliminar();
+        QVERIFY(!escritorio.ventana);
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
+    }
+
+    // In a running bout each input control writes its row, and the counters show
+    // it before the event returns; a phone's row shows at the next tick.
+    void entradas_data() { AgregarMotores(); }
+    void entradas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arefpo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        BaseDatos& base = escritorio.base;
+        QTest::mouseClick(v->R1p[1], Qt::LeftButton);
+        QCOMPARE(Cuenta(base, QStringLiteral("1 = 1")), 0);
+        escritorio.EnCurso();
+
+        QTest::mousePress(v->R1p[1], Qt::LeftButton);
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar' and juez = '2' and color = 1")), 1);
+        QCOMPARE(v->R1p[1]->text(), QStringLiteral("1"));
+        QTest::mousePress(v->Tita[2], Qt::LeftButton);
+        QCOMPARE(v->A1p[2]->text(), QStringLiteral("1"));
+        QTest::mousePress(v->Titr[1], Qt::RightButton);
+        QCOMPARE(v->R1p[1]->text(), QStringLiteral("0"));
+        QTest::mousePress(v->SumAdvRoj, Qt::LeftButton);
+        QCOMPARE(v->SumAdvRoj->text(), QStringLiteral("1"));
+        QTest::mousePress(v->SumPtoAzu, Qt::LeftButton);
+        QCOMPARE(v->SumPtoAzu->text(), QStringLiteral("1"));
+        QCOMPARE(v->TotPtoAzu->text(), QStringLiteral("1"));
+        QCOMPARE(v->Ape[0]->text(), QStringLiteral("1"));
+        QTest::mousePress(v->SumPtoAzu, Qt::RightButton);
+        QCOMPARE(v->SumPtoAzu->text(), QStringLiteral("0"));
+        // A quick pair of presses is two inputs: the second comes as a double click.
+        QTest::mousePress(v->SumAdvAzu, Qt::LeftButton);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), v->SumAdvAzu->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->SumAdvAzu, &doble);
+        QCOMPARE(v->SumAdvAzu->text(), QStringLiteral("2"));
+        QTest::mouseClick(v->InfoAut[3], Qt::LeftButton);
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'mensaje' and juez = '4'")), 1);
+
+        FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 3);
+        QCOMPARE(v->R1p[0]->text(), QStringLiteral("0"));
+        v->TicSegundo();
+        QCOMPARE(v->R1p[0]->text(), QStringLiteral("3"));
+        QCOMPARE(v->ScoreRk->text(), QStringLiteral("1"));
+
+        // The right release over a main score asks before it deletes.
+        escritorio.mensajero.respuestas = {Respuesta::Si};
+        QTest::mouseRelease(v->ScoreRk, Qt::RightButton);
+        QCOMPARE(Cuenta(base, QStringLiteral("color = 1")), 0);
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+
+        QTest::mousePress(v->Asignar, Qt::LeftButton);
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'advertencia'")), 2);
+        QVERIFY(v->ScoreRk->text() != v->ScoreAk->text());
+        QVERIFY(escritorio.mensajero.mostrados.size() == 1);
+    }
+
+    // The point confirmation and the disqualification through the colour dialog.
+    void confirmacionYDescalificacion_data() { AgregarMotores(); }
+    void confirmacionYDescalificacion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set aresdl = 2, areepo = 0, arefpo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        escritorio.EnCurso();
+        for (int k = 0; k < 2; ++k)
+            QTest::mousePress(v->R1p[k], Qt::LeftButton);
+        QVERIFY(v->MsgPtoFra->isVisible());
+        QCOMPARE(v->MsgPtoTxt->text(), escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha38")));
+        QTest::mouseClick(v->MsgPtoYes, Qt::LeftButton);
+        QVERIFY(!v->MsgPtoFra->isVisible());
+        v->TicSegundo();
+        QCOMPARE(v->ScoreRk->text(), QStringLiteral("1"));
+
+        EnDialogo<frmcolorselect>([](frmcolorselect& dialogo) {
+            QCOMPARE(dialogo.windowTitle(), QStringLiteral("Descalificación"));
+            QCOMPARE(dialogo.Opcion0->text(), QStringLiteral("Rojo"));
+            QTest::mouseClick(dialogo.Opcion1, Qt::LeftButton);
+        });
+        QCOMPARE(v->Boton[3]->text(), QStringLiteral("DESCALIFICAR"));
+        QTest::mouseClick(v->Boton[3], Qt::LeftButton);
+        QCOMPARE(v->tablero().estado().Descalificacion, qint16(2));
+        QVERIFY(v->RojaL1->isVisible());
+        QVERIFY(!v->RojaL0->isVisible());
+        QCOMPARE(v->RojaL1->text(), QStringLiteral("DESCALIFICADO"));
+        QCOMPARE(v->Boton[3]->text(), QStringLiteral("REINICIAR"));
+
+        // Esc leaves the question without an answer: nothing changes.
+        escritorio.EnCurso();
+        EnDialogo<frmcolorselect>([](frmcolorselect& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Escape); });
+        QTest::mouseClick(v->Boton[4], Qt::LeftButton);
+        QCOMPARE(v->tablero().estado().Descalificacion, qint16(2));
+        QVERIFY(v->tablero().estado().Respuesta.isEmpty());
+        QCOMPARE(v->Boton[4]->text(), escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("abandonar")));
+    }
+
+    // The manual score: 21 is refused, each box left replaces its judge's rows of
+    // the colour, the side's rows stay, and leaving the last box closes it.
+    void puntajeManual_data() { AgregarMotores(); }
+    void puntajeManual()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arekjl = 3, arefpo = 0"));
+        BaseDatos& base = escritorio.base;
+        frmcomcom* v = escritorio.Abrir();
+        escritorio.EnCurso();
+        FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 4);
+        FilaTelefono(base, QStringLiteral("restar"), QStringLiteral("1"), 1, -1);
+        FilaTelefono(base, QStringLiteral("advertencia"), QStringLiteral("0"), 1, 1);
+        FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 2, 2);
+        v->TicSegundo();
+        bool visto = false;
+        EnDialogo<frmcompun>([&visto, &base](frmcompun& dialogo) {
+            visto = true;
+            QCOMPARE(dialogo.Jueces, qint16(3));
+            QVERIFY(!dialogo.Puntaje[3]->isVisibleTo(&dialogo));
+            QCOMPARE(dialogo.Puntaje[0]->text(), QStringLiteral("3"));
+            QCOMPARE(dialogo.Label23[2]->text(), QStringLiteral("JUEZ 3:"));
+            dialogo.Puntaje[0]->setFocus();
+            dialogo.Puntaje[0]->setText(QStringLiteral("21"));
+            QTest::keyClick(dialogo.Puntaje[0], Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), dialogo.Puntaje[0]);
+            QCOMPARE(Cuenta(base, QStringLiteral("juez = '1' and color = 1")), 2);
+            dialogo.Puntaje[0]->setText(QStringLiteral("20"));
+            QTest::keyClick(dialogo.Puntaje[0], Qt::Key_Tab);
+            QCOMPARE(Cuenta(base, QStringLiteral("juez = '1' and color = 1")), 1);
+            QCOMPARE(QApplication::focusWidget(), dialogo.Puntaje[1]);
+            dialogo.Puntaje[1]->clear();
+            QTest::keyClick(dialogo.Puntaje[1], Qt::Key_Tab);
+            QTest::keyClick(dialogo.Puntaje[2], Qt::Key_Tab);
+        });
+        QTest::mouseDClick(v->ScoreRk, Qt::LeftButton);
+        QVERIFY(visto);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(v->Timer4->isActive());
+        v->TicSegundo();
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar' and juez = '1' and color = 1 and puntos = 20 and round = 0")), 1);
+        QCOMPARE(Cuenta(base, QStringLiteral("juez = '2' and color = 1 and puntos = 0")), 1);
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'advertencia'")), 1);
+        QCOMPARE(Cuenta(base, QStringLiteral("color = 2")), 1);
+        QCOMPARE(v->R1p[0]->text(), QStringLiteral("20"));
+    }
+};
+
+QTEST_MAIN(PruebaFrmcomcom)
+#include "tst_frmcomcom.moc"

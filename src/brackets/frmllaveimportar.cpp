@@ -82,8 +82,8 @@ void frmllaveimportar::MostrarModal(const EntornoVentanas& entorno, LlamadorIngr
 
 void frmllaveimportar::Construir()
 {
-    LblOrigen = Colocar(new QLabel(QStringLiteral("Planilla de excel:"), this), "LblOrigen", kMargen, 150, 1500, 285);
-    Origen = Colocar(new QLineEdit(this), "Origen", 1680, 120, 6600, 345);
+    LblOrigen = Colocar(new QLabel(QStringLiteral("Planilla de excel:"), this), "LblOrigen", kMargen, 150, 1620, 285);
+    Origen = Colocar(new QLineEdit(this), "Origen", 1800, 120, 6480, 345);
     Origen->setReadOnly(true);
     CmdBuscarEn = Colocar(new QPushButton(QStringLiteral("..."), this), "CmdBuscarEn", 8340, 105, 600, 375);
     CmdOdbc = Colocar(new QComboBox(this), "CmdOdbc", 9060, 120, AnchoDiseno - 9060 - kMargen, 345);
@@ -97,11 +97,11 @@ void frmllaveimportar::Construir()
     grilla->setCols(2);
     grilla->setTextMatrix(0, 0, QStringLiteral("#"));
 
-    PB = Colocar(new QProgressBar(this), "PB", kMargen, kArribaBotones + 120, 4000, 255);
+    PB = Colocar(new QProgressBar(this), "PB", kMargen, kArribaBotones + 120, 3600, 255);
     PB->hide();
-    const auto boton = [this](const char* nombre, const char* texto, int izquierda) {
-        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), this), nombre, izquierda, kArribaBotones,
-                          kAnchoBoton, kAltoBoton);
+    const auto boton = [this](const char* nombre, const char* texto, int izquierda, int ancho = kAnchoBoton) {
+        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), this), nombre, izquierda, kArribaBotones, ancho,
+                          kAltoBoton);
         b->setAutoDefault(false);
         return b;
     };
@@ -109,7 +109,10 @@ void frmllaveimportar::Construir()
     CmdCancelar = boton("CmdCancelar", "Cancelar", AnchoDiseno - kMargen - 2 * kAnchoBoton - 60);
     CmdGuardar = boton("CmdGuardar", "Grabar", AnchoDiseno - kMargen - 3 * kAnchoBoton - 120);
     CmdOk = boton("CmdOk", "Leer", AnchoDiseno - kMargen - 4 * kAnchoBoton - 180);
-    CmdColumnas = boton("CmdColumnas", "Ajustar Columnas", AnchoDiseno - kMargen - 5 * kAnchoBoton - 240);
+    // Wider than the others: its caption is the longest.
+    constexpr int kAnchoColumnas = 1800;
+    CmdColumnas = boton("CmdColumnas", "Ajustar Columnas",
+                        AnchoDiseno - kMargen - 4 * kAnchoBoton - 240 - kAnchoColumnas, kAnchoColumnas);
     for (QPushButton* mano : {CmdBuscarEn, CmdOk, CmdColumnas})
         mano->setCursor(Qt::PointingHandCursor);
 

@@ -10,10 +10,11 @@ ZEPLAR_PAQUETES=(
   qt6-multimedia-dev libgl-dev qt6-translations-l10n
   unixodbc-dev tdsodbc
   libx11-dev libxtst-dev
-  libxlsxwriter-dev libquazip1-qt6-dev libsqlite3-dev
+  libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libsqlite3-dev
   sqlite3
   fonts-dejavu-core fonts-dseg
   poppler-utils
+  python3-xlwt
   libsdl2-dev
   libqrencode-dev zbar-tools
 )

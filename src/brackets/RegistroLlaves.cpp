@@ -2,11 +2,34 @@
 
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "brackets/LlamadorIngreso.h"
 #include "brackets/frmbralst.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "brackets/frmllaveabm.h"
+#include "brackets/frmllaveimportar.h"
 
 namespace zeplar {
+
+namespace {
+
+// The caller the text harvest builds the entry dialogs with: no bracket.
+class SinLlave : public LlamadorIngreso {
+public:
+    QString tcom() const override { return {}; }
+    qint16 NumeroLlave() const override { return 0; }
+    QString Competencia() const override { return {}; }
+    void PonerCompetencia(const QString&) override {}
+    QString InpTxt() const override { return {}; }
+};
+
+SinLlave& LlamadorDeCosecha()
+{
+    static SinLlave llamador;
+    return llamador;
+}
+
+} // namespace
 
 void RegistrarVentanasLlaves()
 {
@@ -20,6 +43,13 @@ void RegistrarVentanasLlaves()
         });
     RegistrarVentanaCatalogada(QStringLiteral("frmcompetidor"), [](const EntornoVentanas& entorno) {
         return new frmcompetidor(entorno.contexto, nullptr, 0, QString());
+    });
+    // Opened by the bracket board and the ranking list, never from the main window.
+    RegistrarVentanaCatalogada(QStringLiteral("frmllaveabm"), [](const EntornoVentanas& entorno) {
+        return new frmllaveabm(entorno, LlamadorDeCosecha());
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmllaveimportar"), [](const EntornoVentanas& entorno) {
+        return new frmllaveimportar(entorno, LlamadorDeCosecha());
     });
 }
 

@@ -66,6 +66,11 @@ qint32 Dialecto::ProximoAutonumero(BaseDatos& base, const QString& tabla, const 
     return fila.next() ? ConvertirALargo(fila.value(0)) + 1 : 1;
 }
 
+QString Dialecto::InsertarConClave(const QString&, const QString& insercion) const
+{
+    return insercion;
+}
+
 QStringList Dialecto::BorrarBase(const QString&) const
 {
     return {};

@@ -74,6 +74,9 @@ public:
     // the engine has no such statement). A server's database name must be an
     // identifier (std::invalid_argument otherwise).
     virtual QString CrearBaseSiFalta(const QString& nombre) const;
+    // An INSERT that writes the value of the table's auto-number key itself, as
+    // this engine must receive it (the table's name comes from the program).
+    virtual QString InsertarConClave(const QString& tabla, const QString& insercion) const;
     // The statements that drop the database on its server, none for a file. A
     // server's database name must be an identifier (std::invalid_argument
     // otherwise).

@@ -76,6 +76,12 @@ QString DialectoSqlServer::RenombrarTabla(const QString& tabla, const QString& n
     return QStringLiteral("EXEC sp_rename N'%1', N'%2'").arg(tabla, nuevoNombre);
 }
 
+QString DialectoSqlServer::InsertarConClave(const QString& tabla, const QString& insercion) const
+{
+    const QString citada = CitarIdentificador(tabla);
+    return QStringLiteral("SET IDENTITY_INSERT %1 ON; %2; SET IDENTITY_INSERT %1 OFF").arg(citada, insercion);
+}
+
 QString DialectoSqlServer::CrearBaseSiFalta(const QString& nombre) const
 {
     // The name goes between apostrophes too: only an identifier may.

@@ -31,6 +31,8 @@ public:
     }
     QString LiberarPunto(const QString&) const override { return {}; }
     QString CrearBaseSiFalta(const QString& nombre) const override;
+    // Between IDENTITY_INSERT ON and OFF, in one batch.
+    QString InsertarConClave(const QString& tabla, const QString& insercion) const override;
     // Other users are sent away first: a database in use cannot be dropped.
     QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;

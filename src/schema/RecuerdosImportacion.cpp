@@ -49,15 +49,25 @@ void GrabarArchivoRecordado(BaseDatos& base, qint16 estacion, const QString& tex
     GrabarParametroUsuario(base, estacion, Clave("Ultima excel ") + textoTabla, ruta);
 }
 
+QString LeerCarpetaArchivos(const QString& clave)
+{
+    const QString carpeta = LeerIni(RutaPrograma(QStringLiteral("Importacion.ini")), kSeccion, clave);
+    return carpeta == QLatin1String("0") ? QString() : carpeta;
+}
+
+void GrabarCarpetaArchivos(const QString& clave, const QString& archivo)
+{
+    GrabarIni(RutaPrograma(QStringLiteral("Importacion.ini")), kSeccion, clave, CarpetaDeRuta(archivo));
+}
+
 QString LeerCarpetaImportacion(const FuenteTextos& textos)
 {
-    const QString carpeta = LeerIni(RutaPrograma(QStringLiteral("Importacion.ini")), kSeccion, ClaveCarpeta(textos));
-    return carpeta == QLatin1String("0") ? QString() : carpeta;
+    return LeerCarpetaArchivos(ClaveCarpeta(textos));
 }
 
 void GrabarCarpetaImportacion(const FuenteTextos& textos, const QString& archivo)
 {
-    GrabarIni(RutaPrograma(QStringLiteral("Importacion.ini")), kSeccion, ClaveCarpeta(textos), CarpetaDeRuta(archivo));
+    GrabarCarpetaArchivos(ClaveCarpeta(textos), archivo);
 }
 
 QString CarpetaDeRuta(const QString& ruta)

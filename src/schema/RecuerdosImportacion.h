@@ -22,9 +22,13 @@ void GrabarUltimaTabla(BaseDatos& base, qint16 estacion, TablaImportada tabla);
 QString LeerArchivoRecordado(BaseDatos& base, qint16 estacion, const QString& textoTabla);
 void GrabarArchivoRecordado(BaseDatos& base, qint16 estacion, const QString& textoTabla, const QString& ruta);
 
-// The folder of the file chosen last, kept in Importacion.ini in the program
-// folder under the text Generic/"Inscriptos"; empty when none. Both throw
-// ErrorArchivo when the settings file cannot be read or written.
+// The folder of the file chosen last for a kind of import, kept in
+// Importacion.ini in the program folder (section "Importacion") under the
+// kind's key; empty when none. Both throw ErrorArchivo when the settings file
+// cannot be read or written.
+QString LeerCarpetaArchivos(const QString& clave);
+void GrabarCarpetaArchivos(const QString& clave, const QString& archivo);
+// The same for the table import, under the text Generic/"Inscriptos".
 QString LeerCarpetaImportacion(const FuenteTextos& textos);
 void GrabarCarpetaImportacion(const FuenteTextos& textos, const QString& archivo);
 

@@ -102,6 +102,12 @@ private slots:
         QCOMPARE(sqlServer->CrearBaseSiFalta("torneo"),
                  QStringLiteral("IF NOT EXISTS (SELECT name FROM master.dbo.sysdatabases WHERE name = N'torneo') "
                                 "CREATE DATABASE [torneo]"));
+        const QString insercion = QStringLiteral("INSERT INTO maecdc (cdccod, cdcnom) VALUES (?, ?)");
+        QCOMPARE(sqlServer->InsertarConClave("maecdc", insercion),
+                 QStringLiteral("SET IDENTITY_INSERT [maecdc] ON; INSERT INTO maecdc (cdccod, cdcnom) VALUES (?, ?); "
+                                "SET IDENTITY_INSERT [maecdc] OFF"));
+        QCOMPARE(mysql->InsertarConClave("maecdc", insercion), insercion);
+        QCOMPARE(access->InsertarConClave("maecdc", insercion), insercion);
         QCOMPARE(mysql->CrearBaseSiFalta("torneo"),
                  QStringLiteral("CREATE DATABASE IF NOT EXISTS `torneo` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
     }

@@ -16,6 +16,7 @@ ZEPLAR_PAQUETES=(
   poppler-utils
   libsdl2-dev
   libqrencode-dev zbar-tools
+  ffmpeg xvfb xauth
 )
 
 zeplar_como_root() {

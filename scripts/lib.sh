@@ -17,6 +17,7 @@ ZEPLAR_PAQUETES=(
   python3-xlwt
   libsdl2-dev
   libqrencode-dev zbar-tools
+  ffmpeg xvfb xauth
 )
 
 zeplar_como_root() {

@@ -5,6 +5,7 @@
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
+#include "common/ProgramaGrabadora.h"
 #include "common/Sesion.h"
 #include "common/Transaccion.h"
 #include "schema/CargaParametros.h"
@@ -72,6 +73,12 @@ bool EsColumnaCopiada(const QString& columna)
 {
     return columna.compare(QLatin1String("parcod"), Qt::CaseInsensitive) != 0
         && columna.compare(QLatin1String("parreg"), Qt::CaseInsensitive) != 0;
+}
+
+// The recorder shown for a station that names none: where it would be on Windows.
+QString GrabadorPredeterminado()
+{
+    return CarpetaProgramas() + QStringLiteral("/Bandicam/bdcam.exe");
 }
 
 } // namespace
@@ -143,9 +150,9 @@ ParametrosPantalla EdicionParametros::Iniciales()
 
 void EdicionParametros::AplicarPredeterminados(ParametrosPantalla& p)
 {
-    PonerTexto(p.TxtSoft, CarpetaProgramas() + QStringLiteral("/Bandicam/bdcam.exe"));
+    PonerTexto(p.TxtSoft, GrabadorPredeterminado());
     PonerTexto(p.Imagenes, QDir::rootPath());
-    PonerTexto(p.TxtVid, QDir::homePath() + QStringLiteral("/Documents/Bandicam"));
+    PonerTexto(p.TxtVid, CarpetaGrabadoraPredeterminada());
     PonerTecla(p.KeyIni, 123);
     PonerTecla(p.KeyDet, 122);
     PonerTecla(p.KeyPau, 120);
@@ -157,6 +164,15 @@ void EdicionParametros::AplicarPredeterminados(ParametrosPantalla& p)
     PonerNumero<qint16>(p.Ancho, 3000);
     PonerNumero<double>(p.Multiplicador, 1);
     PonerNumero<qint16>(p.Fuente, 7);
+}
+
+void EdicionParametros::ProponerGrabador(ParametrosPantalla& p, const QString& ffmpeg)
+{
+    const QString actual = p.TxtSoft.trimmed();
+    if (ffmpeg.isEmpty())
+        return;
+    if (actual.isEmpty() || actual == ProgramaGrabadoraSembrado() || actual == GrabadorPredeterminado())
+        p.TxtSoft = ffmpeg;
 }
 
 InstitucionEstacion EdicionParametros::CargarInstitucion()

@@ -81,6 +81,10 @@ public:
     static ParametrosPantalla Iniciales();
     // Fills the empty values: a blank text, a key that is no key name, a 0.
     static void AplicarPredeterminados(ParametrosPantalla& p);
+    // Proposes the installed ffmpeg (its path, empty when none) as the recorder
+    // where the station names none, or only the Windows recorder of the seeded
+    // row or of the defaults, which runs nothing here.
+    static void ProponerGrabador(ParametrosPantalla& p, const QString& ffmpeg);
 
     // Sets the session's championship from the institution and answers the
     // institution (an empty name and championship 0 when it does not exist).

@@ -5,6 +5,7 @@
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
+#include "common/ProgramaGrabadora.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "ui/ContextoVentanas.h"
@@ -368,12 +369,15 @@ void frmsetup::MostrarParametros()
     TxtDen->setText(QSysInfo::machineHostName().trimmed());
     try {
         EdicionParametros edicion(contexto_.base, contexto_.sesion);
-        if (const std::optional<ParametrosPantalla> p = edicion.Leer()) {
+        if (std::optional<ParametrosPantalla> p = edicion.Leer()) {
+            EdicionParametros::ProponerGrabador(*p, BuscarFfmpeg());
             PonerCampos(*p);
             PonerListas(*p);
             ImagenAnterior = p->TxtImg;
         } else {
-            PonerCampos(EdicionParametros::Iniciales());
+            ParametrosPantalla iniciales = EdicionParametros::Iniciales();
+            EdicionParametros::ProponerGrabador(iniciales, BuscarFfmpeg());
+            PonerCampos(iniciales);
         }
         // Loaded also for a station without a row: saving would otherwise
         // blank the institution's name and the pictures.

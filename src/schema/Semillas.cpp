@@ -2,6 +2,7 @@
 
 #include "common/AjustesPrograma.h"
 #include "common/Carpetas.h"
+#include "common/ProgramaGrabadora.h"
 #include "common/Sesion.h"
 #include "schema/Creacion.h"
 #include "schema/TablasCatalogo.h"
@@ -106,7 +107,7 @@ QVariantList ValoresParametros(Creacion& creacion)
             1, 0, 1, 0,
             QStringLiteral("azul"),
             1,
-            QStringLiteral("C:\\Bandicam\\BandicamPortable.exe"),
+            ProgramaGrabadoraSembrado(),
             kTeclaF12, kTeclaF11,
             QDir::homePath() + QStringLiteral("/Videos"),
             5,

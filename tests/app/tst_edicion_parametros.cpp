@@ -149,6 +149,35 @@ private slots:
         QCOMPARE(p.TxtSoft, CarpetaProgramas() + QStringLiteral("/Bandicam/bdcam.exe"));
     }
 
+    // The installed ffmpeg is proposed where the station names no recorder, or
+    // only the Windows recorder of the seeded row or of the defaults; any other
+    // recorder is kept, and nothing is proposed without ffmpeg.
+    void proponerGrabador_data()
+    {
+        QTest::addColumn<QString>("grabador");
+        QTest::addColumn<QString>("ffmpeg");
+        QTest::addColumn<QString>("propuesto");
+        const QString ffmpeg = QStringLiteral("/usr/bin/ffmpeg");
+        const QString sembrado = QStringLiteral("C:\\Bandicam\\BandicamPortable.exe");
+        const QString predeterminado = CarpetaProgramas() + QStringLiteral("/Bandicam/bdcam.exe");
+        QTest::newRow("empty") << QString() << ffmpeg << ffmpeg;
+        QTest::newRow("blank") << QStringLiteral("  ") << ffmpeg << ffmpeg;
+        QTest::newRow("seeded") << sembrado << ffmpeg << ffmpeg;
+        QTest::newRow("default") << predeterminado << ffmpeg << ffmpeg;
+        QTest::newRow("another recorder") << QStringLiteral("/usr/bin/obs") << ffmpeg << QStringLiteral("/usr/bin/obs");
+        QTest::newRow("no ffmpeg") << sembrado << QString() << sembrado;
+    }
+    void proponerGrabador()
+    {
+        QFETCH(QString, grabador);
+        QFETCH(QString, ffmpeg);
+        QFETCH(QString, propuesto);
+        ParametrosPantalla p;
+        p.TxtSoft = grabador;
+        EdicionParametros::ProponerGrabador(p, ffmpeg);
+        QCOMPARE(p.TxtSoft, propuesto);
+    }
+
     // The championship chosen is the institution's at once and gives the row
     // its date and four-digit year.
     void torneoElegido_data() { pruebas::AgregarMotores(); }

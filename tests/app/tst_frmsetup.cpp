@@ -5,6 +5,8 @@
 #include "ui/CuadroTexto.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -155,6 +157,42 @@ private slots:
         QTest::keyClick(ventana, Qt::Key_Escape);
         pruebas::Eliminar();
         QVERIFY(ventana.isNull());
+    }
+
+    // On a station seeded with the Windows recorder the window proposes the
+    // ffmpeg of the PATH; Cancelar stores nothing, Aceptar stores it.
+    void grabadorPropuesto_data() { pruebas::AgregarMotores(); }
+    void grabadorPropuesto()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        PrepararEstacion(escritorio);
+        QTemporaryDir programas;
+        const QString ffmpeg = QDir(programas.path()).filePath(QStringLiteral("ffmpeg"));
+        QFile programa(ffmpeg);
+        QVERIFY(programa.open(QIODevice::WriteOnly));
+        programa.write("#!/bin/sh\n");
+        programa.close();
+        programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray camino = qgetenv("PATH");
+        qputenv("PATH", programas.path().toLocal8Bit());
+        const auto restaurar = qScopeGuard([&] { qputenv("PATH", camino); });
+        const QString sembrado = Columna(escritorio.contexto.base, "parsdg");
+        QCOMPARE(sembrado, QStringLiteral("C:\\Bandicam\\BandicamPortable.exe"));
+
+        QPointer<frmsetup> ventana = AbrirActiva(escritorio);
+        QVERIFY(ventana);
+        QCOMPARE(ventana->TxtSoft->text(), ffmpeg);
+        ventana->Cancelar();
+        pruebas::Eliminar();
+        QVERIFY(ventana.isNull());
+        QCOMPARE(Columna(escritorio.contexto.base, "parsdg"), sembrado);
+
+        ventana = AbrirActiva(escritorio);
+        QVERIFY(ventana);
+        QVERIFY(ventana->Aceptar());
+        pruebas::Eliminar();
+        QCOMPARE(Columna(escritorio.contexto.base, "parsdg"), ffmpeg);
     }
 };
 

@@ -152,9 +152,9 @@ QList<QStringList> ConsultaCombates::Consultar(const FiltroCombates& filtro)
     return filas;
 }
 
-void ConsultaCombates::Eliminar(qint32 registro)
+void EliminarRegistroCombate(BaseDatos& base, qint32 registro)
 {
-    base_.Ejecutar(QStringLiteral("delete from movcom where comreg = ?"), {registro});
+    base.Ejecutar(QStringLiteral("delete from movcom where comreg = ?"), {registro});
 }
 
 } // namespace zeplar

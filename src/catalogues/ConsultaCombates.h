@@ -48,6 +48,9 @@ struct FiltroCombates {
     bool soloFinales = false;
 };
 
+// Removes one bout record; its bracket rows stay. A failing statement throws ErrorBase.
+void EliminarRegistroCombate(BaseDatos& base, qint32 registro);
+
 // The recorded bouts of one kind, every value bound. Failing statements throw
 // ErrorBase.
 class ConsultaCombates {
@@ -58,8 +61,7 @@ public:
     const ConjuntoConsulta& Conjunto() const { return conjunto_; }
     // The cells of every bout the filter selects, area by area, newest record first.
     QList<QStringList> Consultar(const FiltroCombates& filtro);
-    // Removes one bout record; its bracket rows stay.
-    void Eliminar(qint32 registro);
+    void Eliminar(qint32 registro) { EliminarRegistroCombate(base_, registro); }
 
 private:
     QString Celda(const QVariant& valor, FormatoCelda formato) const;

@@ -4,6 +4,7 @@
 #include "catalogues/EditorCategoria.h"
 #include "catalogues/VentanaCatalogo.h"
 #include "catalogues/VentanaConsultaCombates.h"
+#include "catalogues/frmcfalst.h"
 #include "catalogues/frmmodabm.h"
 
 namespace zeplar {
@@ -47,6 +48,9 @@ void RegistrarVentanasCatalogos()
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmcdfabm"), [](const EntornoVentanas& entorno) {
         return new EditorCategoria(entorno, TipoCategoria::Formas);
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmcfalst"), [](const EntornoVentanas& entorno) {
+        return new frmcfalst(entorno, frmcfalst::kLucha);
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmmodabm"),
                                [](const EntornoVentanas& entorno) { return new frmmodabm(entorno); });

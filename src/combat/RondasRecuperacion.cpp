@@ -20,6 +20,16 @@ constexpr qint16 kPuntoDeLucha = 2;
 
 } // namespace
 
+bool RondasTablero::AbrirEleccionCombate()
+{
+    if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
+        t_.Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    e_.Registro = 0;
+    return true;
+}
+
 bool RondasTablero::RecuperarCombateLucha(qint32 registro)
 {
     const std::optional<QSqlRecord> fila = acta_.Leer(registro);

@@ -69,6 +69,9 @@ public:
     void PulsarBoton6();
 
     // ---- Stored bouts ----
+    // Boton7 with nothing loaded: false, after telling so, when no sparring bout
+    // is stored; else the key is cleared for the bout history to write.
+    bool AbrirEleccionCombate();
     // Loads the stored bout of that key; false when it is no longer there.
     bool RecuperarCombateLucha(qint32 registro);
     // Boton7 on a loaded bout: its figures go back to the journal (unless the

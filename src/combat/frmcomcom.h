@@ -185,6 +185,8 @@ private:
     void ConectarRondas();
     void MostrarRondas();
     bool FiltrarRondas(QObject* objeto, QEvent* evento);
+    // Boton7: chooses a stored bout in the bout history, or continues the loaded one.
+    void PulsarBoton7();
     void AjustarReloj();
     void ElegirImagen(qint16 color);
     void LlenarSelectores();

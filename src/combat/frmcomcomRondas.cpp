@@ -3,6 +3,7 @@
 
 #include "combat/frmcomcom.h"
 
+#include "catalogues/frmcfalst.h"
 #include "combat/RondasTablero.h"
 #include "combat/frmcronometro.h"
 #include "devices/InterfacesMarcador.h"
@@ -60,9 +61,7 @@ void frmcomcom::ConectarRondas()
     clic(Boton[1], [this] { rondas_->PulsarBoton2(); });
     clic(Boton[2], [this] { rondas_->PulsarBoton3(); });
     clic(Boton[5], [this] { rondas_->PulsarBoton6(); });
-    // The list of stored bouts comes with the bout history; until then a stored
-    // bout is loaded by its key (RondasTablero::RecuperarCombateLucha).
-    clic(Boton[6], [this] { rondas_->ContinuarCombate(); });
+    connect(Boton[6], &QAbstractButton::clicked, this, &frmcomcom::PulsarBoton7);
     connect(InitCron, &QAbstractButton::clicked, this, &frmcomcom::AjustarReloj);
     for (QWidget* control : {static_cast<QWidget*>(Boton[0]), static_cast<QWidget*>(Boton[6]),
                              static_cast<QWidget*>(Reloj), static_cast<QWidget*>(ImagenRojo),
@@ -98,6 +97,21 @@ bool frmcomcom::FiltrarRondas(QObject* objeto, QEvent* evento)
         return true;
     }
     return false;
+}
+
+void frmcomcom::PulsarBoton7()
+{
+    if (tablero_.estado().Boton7Estado != EstadoLucha::Recuperacion::Elegir) {
+        Hacer([this] { rondas_->ContinuarCombate(); });
+        return;
+    }
+    bool elegir = false;
+    Hacer([this, &elegir] { elegir = rondas_->AbrirEleccionCombate(); });
+    if (!elegir)
+        return;
+    frmcfalst::Mostrar(entorno_, frmcfalst::kLucha, this);
+    if (const qint32 registro = Registro(); registro >= 1)
+        Hacer([this, registro] { rondas_->RecuperarCombateLucha(registro); });
 }
 
 void frmcomcom::AjustarReloj()

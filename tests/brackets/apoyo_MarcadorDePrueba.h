@@ -6,12 +6,12 @@
 
 namespace zeplar::pruebas {
 
-// A scoreboard that keeps what the bracket windows write into it.
+// A scoreboard that keeps what the bracket windows and the bout history write into it.
 class MarcadorDePrueba : public QWidget, public Marcador {
 public:
     QWidget* VentanaMarcador() override { return this; }
     QString TipoCompetencia() const override { return tipo; }
-    qint16 Area() const override { return 1; }
+    qint16 Area() const override { return area; }
     QString CompetidorRojo() const override { return rojo; }
     QString CompetidorAzul() const override { return azul; }
     void PonerCompetidorRojo(const QString& nombre) override { rojo = nombre; }
@@ -33,8 +33,8 @@ public:
     QString Nom_Pre() const override { return {}; }
     QString Nom_Arb() const override { return {}; }
     qint16 SistemadeLucha() const override { return 1; }
-    qint32 Registro() const override { return 0; }
-    void PonerRegistro(qint32) override {}
+    qint32 Registro() const override { return registro; }
+    void PonerRegistro(qint32 valor) override { registro = valor; }
     void Cargar_Imagen(qint16) override {}
     bool TvEncendida() const override { return false; }
     void ColorearExtendida(bool) override {}
@@ -46,6 +46,8 @@ public:
     qint16 grupo = 0;
     qint16 cancelar = 0;
     QString temp = QStringLiteral("C");
+    qint16 area = 1;
+    qint32 registro = 0;
 };
 
 } // namespace zeplar::pruebas

@@ -3,6 +3,7 @@
 #include "app/EntornoVentanas.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "catalogues/frmcfalst.h"
 #include "combat/RegistroCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
@@ -403,6 +404,44 @@ private slots:
         QCOMPARE(v->LlaveNumero->value(), elegida ? 4.0 : 1.0);
         QCOMPARE(v->GrupoNumero->value(), como == QLatin1String("boton") ? 2.0 : 1.0);
         QCOMPARE(v->TxtCatCuadro->text(), elegida ? QStringLiteral("  4-D'ORO") : QStringLiteral("  1-"));
+    }
+
+    // "FALLOS" tells when no sparring bout is stored; else it opens the area's
+    // bout history, and the bout chosen there comes back onto the scoreboard.
+    void historial_data() { AgregarMotores(); }
+    void historial()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        Creacion creacion(escritorio.base, escritorio.textos, escritorio.sesion);
+        CrearTablaMaetdc(creacion);
+        frmcomcom* v = escritorio.Abrir();
+        QTest::mouseClick(v->Boton[6], Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(escritorio.mensajero.mostrados.at(0).texto, QStringLiteral("No hay combates de lucha grabados."));
+
+        const QString alta = QStringLiteral("insert into movcom (comrec, comtco, comare, comnco, comtie, comroj, comazu, "
+                                            "comkju, comtfr, comtfa) values (?, 2, ?, ?, '00:41', ?, ?, 4, 3, 1)");
+        escritorio.base.Ejecutar(alta, {QStringLiteral("P1120000"), 1, 77, QStringLiteral("ROJO R"), QStringLiteral("AZUL A")});
+        escritorio.base.Ejecutar(alta, {QStringLiteral("F1100000"), 2, 78, QStringLiteral("OTRA"), QStringLiteral("AREA")});
+        escritorio.base.Ejecutar(alta, {QStringLiteral("F1100000"), 1, 79, QStringLiteral("ULTIMO"), QStringLiteral("B")});
+        EnDialogo<frmcfalst>([](frmcfalst& historial) {
+            Grilla* grilla = historial.grilla;
+            QCOMPARE(grilla->Rows(), 3);
+            QCOMPARE(grilla->TextMatrix(2, 4), QStringLiteral("Rojo R vs Azul A (Interrumpido)"));
+            const QRect celda = grilla->visualItemRect(grilla->item(1, 0));
+            QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
+            QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
+        });
+        QTest::mouseClick(v->Boton[6], Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(v->Registro(), 1);
+        QCOMPARE(v->tablero().estado().CompetidorRojo, QStringLiteral("ROJO R"));
+        QCOMPARE(v->Control->value(), 77.0);
+        QCOMPARE(v->Boton[6]->text(), QStringLiteral("RECUPERAR"));
+        QVERIFY(v->Boton[6]->isEnabled());
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
     }
 
     // A click on a competitor types the name shown on the button.

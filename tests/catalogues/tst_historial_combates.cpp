@@ -40,9 +40,14 @@ QStringList Registros(const Grilla& grilla)
     return registros;
 }
 
-// The history of a fake sparring scoreboard of the area, shown without waiting.
-frmcfalst* Abrir(Catalogos& c, MarcadorDePrueba*& marcador)
+// The history of a fake sparring scoreboard of area 3, shown without waiting;
+// the fixture's bouts are stored first unless asked otherwise.
+frmcfalst* Abrir(Catalogos& c, MarcadorDePrueba*& marcador, bool conCombates = true)
 {
+    Creacion creacion(c.base, c.textos, c.sesion);
+    CrearTablaMaetdc(creacion);
+    if (conCombates)
+        Combates(c.base);
     marcador = new MarcadorDePrueba;
     marcador->area = 3;
     c.contexto.registro.Anotar(QStringLiteral("zeplar::frmcomcom"), marcador, {});
@@ -128,9 +133,6 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Catalogos c(prueba);
-        Creacion creacion(c.base, c.textos, c.sesion);
-        CrearTablaMaetdc(creacion);
-        Combates(c.base);
         MarcadorDePrueba* marcador = nullptr;
         QPointer<frmcfalst> ventana = Abrir(c, marcador);
         QCOMPARE(ventana->windowTitle(), QStringLiteral("Historial de combates del área: lucha"));
@@ -153,10 +155,8 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Catalogos c(prueba);
-        Creacion creacion(c.base, c.textos, c.sesion);
-        CrearTablaMaetdc(creacion);
         MarcadorDePrueba* marcador = nullptr;
-        frmcfalst* ventana = Abrir(c, marcador);
+        frmcfalst* ventana = Abrir(c, marcador, false);
         QCOMPARE(ventana->grilla->Rows(), 1);
         QCOMPARE(c.mensajero.mostrados.size(), 1);
         QCOMPARE(c.mensajero.mostrados.at(0).texto, QStringLiteral("No se encontraron registros."));
@@ -183,9 +183,6 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Catalogos c(prueba);
-        Creacion creacion(c.base, c.textos, c.sesion);
-        CrearTablaMaetdc(creacion);
-        Combates(c.base);
         MarcadorDePrueba* marcador = nullptr;
         frmcfalst* ventana = Abrir(c, marcador);
         QFETCH(int, fila);

@@ -138,18 +138,20 @@ void frmcomcom::MostrarRondas()
     if (!rondas_)
         return;
     const EstadoLucha& e = tablero_.estado();
-    Boton[0]->setEnabled(e.Boton1Habilitado);
+    // Monitoring keeps starting a bout, the categories and stored bouts off.
+    const bool libre = !e.Monitoreo;
+    Boton[0]->setEnabled(e.Boton1Habilitado && libre);
     Boton[1]->setEnabled(e.OfreceFin);
     Boton[2]->setEnabled(e.OfreceFin);
     Boton[4]->setEnabled(Boton[4]->isEnabled() && e.Boton5Habilitado);
     Boton[5]->setText(e.Boton6Reset ? QStringLiteral("RESET") : Generico("categorias"));
-    Boton[5]->setEnabled(e.Boton6Habilitado && (e.Boton6Reset || tablero_.llaves().Disponible()));
+    Boton[5]->setEnabled(libre && e.Boton6Habilitado && (e.Boton6Reset || tablero_.llaves().Disponible()));
     switch (e.Boton7Estado) {
     case EstadoLucha::Recuperacion::Elegir: Boton[6]->setText(Generico("fallos")); break;
     case EstadoLucha::Recuperacion::Continuar: Boton[6]->setText(Generico("recuperar")); break;
     case EstadoLucha::Recuperacion::Hecha: Boton[6]->setText(QStringLiteral("FALLOS")); break;
     }
-    Boton[6]->setEnabled(e.Boton7Habilitado && e.Boton7Estado != EstadoLucha::Recuperacion::Hecha);
+    Boton[6]->setEnabled(libre && e.Boton7Habilitado && e.Boton7Estado != EstadoLucha::Recuperacion::Hecha);
     Boton[7]->setEnabled(Boton[7]->isEnabled() && e.Boton8Habilitado);
 
     if (e.TcronActivo) {

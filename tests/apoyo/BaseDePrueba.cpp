@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtSql/QSqlRecord>
 
 namespace zeplar::pruebas {
 
@@ -20,6 +21,19 @@ QVariant PrimerValor(BaseDatos& base, const QString& sql, const QVariantList& va
 {
     QSqlQuery fila = base.Ejecutar(sql, valores);
     return fila.next() ? fila.value(0) : QVariant();
+}
+
+QStringList FilasUnidas(BaseDatos& base, const QString& sql, const QVariantList& valores)
+{
+    QStringList filas;
+    QSqlQuery consulta = base.Ejecutar(sql, valores);
+    while (consulta.next()) {
+        QStringList campos;
+        for (int i = 0; i < consulta.record().count(); ++i)
+            campos << (consulta.value(i).isNull() ? QStringLiteral("null") : consulta.value(i).toString());
+        filas << campos.join(QLatin1Char('|'));
+    }
+    return filas;
 }
 
 QString NombreBaseUnico()

@@ -21,6 +21,9 @@ void AgregarMotores();
 // The first column of a statement's first row; an invalid value without a row.
 QVariant PrimerValor(BaseDatos& base, const QString& sql, const QVariantList& valores = {});
 
+// Every value of a statement's rows, joined by "|" per row, a null written "null".
+QStringList FilasUnidas(BaseDatos& base, const QString& sql, const QVariantList& valores = {});
+
 // A fresh, empty database on one engine, removed again at the end of the test.
 class BaseDePrueba {
 public:

@@ -60,15 +60,7 @@ struct Llaves {
     // Every value of a statement's rows, joined by "|" per row.
     QStringList Filas(const QString& sql, const QVariantList& valores = {})
     {
-        QStringList filas;
-        QSqlQuery consulta = base.Ejecutar(sql, valores);
-        while (consulta.next()) {
-            QStringList campos;
-            for (int i = 0; i < consulta.record().count(); ++i)
-                campos << (consulta.value(i).isNull() ? QStringLiteral("null") : consulta.value(i).toString());
-            filas << campos.join(QLatin1Char('|'));
-        }
-        return filas;
+        return FilasUnidas(base, sql, valores);
     }
     qint64 Contar(const QString& tabla)
     {

@@ -46,15 +46,7 @@ struct Catalogos {
     // Every value of a statement's rows, joined by "|" per row.
     QStringList Filas(const QString& sql, const QVariantList& valores = {})
     {
-        QStringList filas;
-        QSqlQuery consulta = base.Ejecutar(sql, valores);
-        while (consulta.next()) {
-            QStringList valores;
-            for (int i = 0; i < consulta.record().count(); ++i)
-                valores << (consulta.value(i).isNull() ? QStringLiteral("null") : consulta.value(i).toString());
-            filas << valores.join(QLatin1Char('|'));
-        }
-        return filas;
+        return FilasUnidas(base, sql, valores);
     }
     qint64 Contar(const QString& tabla)
     {

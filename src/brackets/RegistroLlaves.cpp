@@ -8,6 +8,7 @@
 #include "brackets/frmllabus.h"
 #include "brackets/frmllaveabm.h"
 #include "brackets/frmllaveimportar.h"
+#include "brackets/frmllaveprom.h"
 
 namespace zeplar {
 
@@ -51,6 +52,9 @@ void RegistrarVentanasLlaves()
     RegistrarVentanaCatalogada(QStringLiteral("frmllaveimportar"), [](const EntornoVentanas& entorno) {
         return new frmllaveimportar(entorno, LlamadorDeCosecha());
     });
+    // Opened by the forms scoreboard of an area that ranks by average (frmllaveprom::Abrir).
+    RegistrarVentanaCatalogada(QStringLiteral("frmllaveprom"),
+                               [](const EntornoVentanas& entorno) { return new frmllaveprom(entorno, nullptr); });
 }
 
 } // namespace zeplar

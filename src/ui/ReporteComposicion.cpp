@@ -47,8 +47,9 @@ public:
         PaginaReporte pagina;
         Banda(pagina, plantilla_.encabezado, 0, campos);
         double arriba = plantilla_.encabezado.alto;
-        Linea(pagina, arriba, plantilla_.altoTitulos, Resolver(plantilla_.fuenteTitulos, plantilla_.fuente),
-              [this](const ColumnaReporte& c) { return Palabra(c.seccion, c.titulo); });
+        if (!plantilla_.sinDetalle)
+            Linea(pagina, arriba, plantilla_.altoTitulos, Resolver(plantilla_.fuenteTitulos, plantilla_.fuente),
+                  [this](const ColumnaReporte& c) { return Palabra(c.seccion, c.titulo); });
         arriba += plantilla_.altoTitulos;
         for (qsizetype fila = primeraFila; fila < primeraFila + filas; ++fila) {
             const QVariantMap& valores = datos_.filas.at(fila);
@@ -120,11 +121,19 @@ private:
 
 } // namespace
 
+QStringList NombresCampoTraducido(const FuenteTextos& textos, const QString& clave)
+{
+    const QString texto = textos.TraerTexto(QStringLiteral("Generic"), clave);
+    if (texto.isEmpty() || texto == clave)
+        return {clave};
+    return {clave, texto};
+}
+
 QList<PaginaReporte> ComponerReporte(const PlantillaReporte& plantilla, const DatosReporte& datos,
                                      const FuenteTextos& textos, const QDate& hoy)
 {
     const qsizetype porPagina = qMax(1, plantilla.FilasPorPagina());
-    const qsizetype filas = datos.filas.size();
+    const qsizetype filas = plantilla.sinDetalle ? 0 : datos.filas.size();
     const int total = int(qMax<qsizetype>(1, (filas + porPagina - 1) / porPagina));
     const Compositor compositor(plantilla, datos, textos);
     QList<PaginaReporte> paginas;

@@ -37,9 +37,15 @@ struct PaginaReporte {
     QList<PiezaReporte> piezas;
 };
 
+// The names of a field that is named by a language text (section "Generic"):
+// its key, which the shipped templates use, and its text in the current
+// language, so that a template made for any language finds it.
+QStringList NombresCampoTraducido(const FuenteTextos& textos, const QString& clave);
+
 // Lays the report out page by page: the header band and the column headings on
 // top of every page, as many detail lines as fit, the footer band at the foot.
-// A report without rows is one page. Nothing here draws.
+// A report without rows, and a template without detail, is one page. Nothing
+// here draws.
 QList<PaginaReporte> ComponerReporte(const PlantillaReporte& plantilla, const DatosReporte& datos,
                                      const FuenteTextos& textos, const QDate& hoy = QDate::currentDate());
 

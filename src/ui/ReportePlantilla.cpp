@@ -181,9 +181,14 @@ PlantillaReporte LeerPlantillaReporte(const QString& ruta)
     plantilla.pie = lector.Banda(raiz.value(QStringLiteral("pie")).toObject());
     for (const QJsonValue& columna : raiz.value(QStringLiteral("columnas")).toArray())
         plantilla.columnas.append(lector.Columna(columna.toObject()));
+    plantilla.sinDetalle = raiz.value(QStringLiteral("sinDetalle")).toBool();
 
-    if (plantilla.FilasPorPagina() < 1)
+    if (plantilla.sinDetalle) {
+        if (plantilla.encabezado.alto + plantilla.pie.alto > plantilla.AreaUtil().height())
+            lector.Fallar(QStringLiteral("encabezado, pie: alto"));
+    } else if (plantilla.FilasPorPagina() < 1) {
         lector.Fallar(QStringLiteral("detalle: alto"));
+    }
     return plantilla;
 }
 

@@ -68,6 +68,9 @@ struct PlantillaReporte {
     double altoDetalle = 0;
     BandaReporte pie;
     QList<ColumnaReporte> columnas;
+    // A sheet such as a form: its bands alone on one page, without headings or
+    // detail lines, whatever rows come with the data.
+    bool sinDetalle = false;
 
     // The paper inside the margins.
     QSizeF AreaUtil() const;
@@ -78,7 +81,8 @@ struct PlantillaReporte {
 // The template file of a report name: Reportes/<name>.json in the program folder.
 QString RutaPlantillaReporte(const QString& nombre);
 // Reads a template; an unreadable file, a file that is no template, an unknown
-// word or a page without room for one detail line throws ErrorArchivo.
+// word, a page without room for one detail line (or, without detail, for its
+// bands) throws ErrorArchivo.
 //
 // The file is a JSON object, every size in millimetres:
 //   "pagina": {"tamano": "A4|A3|A5|Carta|Oficio", "orientacion": "vertical|horizontal",
@@ -91,6 +95,7 @@ QString RutaPlantillaReporte(const QString& nombre);
 //   "titulos": {"alto", "fuente"}                    the column headings' row
 //   "detalle": {"alto"}                              one line per row
 //   "columnas": [{"campo", "titulo", "seccion", "ancho", "alineacion", "formato"}]
+//   "sinDetalle": true                               the bands alone, on one page
 PlantillaReporte LeerPlantillaReporte(const QString& ruta);
 
 } // namespace zeplar

@@ -16,6 +16,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolBar>
 
+#include <memory>
+
 namespace zeplar {
 
 VistaReporte::VistaReporte(const PlantillaReporte& plantilla, const QList<PaginaReporte>& paginas,
@@ -66,9 +68,14 @@ void VistaReporte::ElegirPdf()
                        tituloMensajes_, Botones::Aceptar, Icono::Exclamacion);
 }
 
-VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
-                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
-                                  const QString& titulo)
+namespace {
+
+// The preview of a report name, named, titled and covering the screen; none,
+// the operator told, when its template cannot be read.
+std::unique_ptr<VistaReporte> CrearVistaReporte(const QString& plantilla, const DatosReporte& datos,
+                                                const FuenteTextos& textos, Mensajero& mensajero,
+                                                const QString& tituloMensajes, const QString& nombreVentana,
+                                                const QString& titulo, QWidget* padre)
 {
     PlantillaReporte leida;
     const QString ruta = RutaPlantillaReporte(plantilla);
@@ -81,16 +88,40 @@ VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& 
         return nullptr;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* vista = new VistaReporte(leida, ComponerReporte(leida, datos, textos), textos, mensajero, tituloMensajes);
+    auto vista = std::make_unique<VistaReporte>(leida, ComponerReporte(leida, datos, textos), textos, mensajero,
+                                                tituloMensajes, padre);
     vista->setObjectName(nombreVentana);
     vista->setWindowTitle(titulo);
-    vista->setAttribute(Qt::WA_DeleteOnClose);
     // The whole screen also where no window manager maximises it.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         vista->setGeometry(pantalla->availableGeometry());
-    vista->showMaximized();
+    vista->setWindowState(Qt::WindowMaximized);
     QApplication::restoreOverrideCursor();
     return vista;
+}
+
+} // namespace
+
+VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                                  Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                                  const QString& titulo)
+{
+    std::unique_ptr<VistaReporte> vista =
+        CrearVistaReporte(plantilla, datos, textos, mensajero, tituloMensajes, nombreVentana, titulo, nullptr);
+    if (!vista)
+        return nullptr;
+    vista->setAttribute(Qt::WA_DeleteOnClose);
+    vista->showMaximized();
+    return vista.release();
+}
+
+void MostrarVistaReporteModal(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                              Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                              const QString& titulo, QWidget* padre)
+{
+    if (std::unique_ptr<VistaReporte> vista =
+            CrearVistaReporte(plantilla, datos, textos, mensajero, tituloMensajes, nombreVentana, titulo, padre))
+        vista->exec();
 }
 
 } // namespace zeplar

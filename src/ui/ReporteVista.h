@@ -37,5 +37,9 @@ private:
 VistaReporte* MostrarVistaReporte(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
                                   Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
                                   const QString& titulo);
+// The same preview, modal over the given window: returns once it is closed.
+void MostrarVistaReporteModal(const QString& plantilla, const DatosReporte& datos, const FuenteTextos& textos,
+                              Mensajero& mensajero, const QString& tituloMensajes, const QString& nombreVentana,
+                              const QString& titulo, QWidget* padre);
 
 } // namespace zeplar

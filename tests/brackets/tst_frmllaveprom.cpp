@@ -1,0 +1,207 @@
+#include "apoyo_MarcadorDePrueba.h"
+#include "apoyo_Promedios.h"
+#include "brackets/ProximosCombates.h"
+#include "brackets/frmllaveprom.h"
+#include "common/ParametrosUsuario.h"
+#include "ui/Framej.h"
+#include "ui/Grilla.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QLineEdit>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// The forms scoreboard as the list sees it: it keeps what the list sends.
+class FormasDePrueba : public MarcadorDePrueba {
+public:
+    FormasDePrueba()
+    {
+        tipo = QStringLiteral("F");
+        llave = 7;
+        grupo = 1;
+        rojo.clear();
+        azul.clear();
+    }
+    qint16 Instancia() const override { return instancia; }
+    void PonerInstancia(qint16 valor) override { instancia = valor; }
+    QString TxtCat() const override { return txtcat; }
+    void PonerTxtCat(const QString& texto) override { txtcat = texto; }
+
+    qint16 instancia = 0;
+    QString txtcat;
+};
+
+class ProximosDePrueba : public ProximosCombates {
+public:
+    void Mostrar(const AvisoProximos& aviso) override { avisos.append(aviso); }
+    QList<AvisoProximos> avisos;
+};
+
+ProximosDePrueba& Proximos()
+{
+    static ProximosDePrueba proximos;
+    return proximos;
+}
+
+// Bracket 7 of the forms category "FORMAS INFANTILES" with competitors A to G.
+void SieteCompetidores(Promedios& p)
+{
+    p.base.Ejecutar(QStringLiteral("insert into maecdf (cdfcod, cdfgrp, cdfsum, cdfnom) values (7, 1, 7, ?)"),
+                    {QStringLiteral("FORMAS INFANTILES")});
+    for (int i = 0; i < 7; ++i)
+        p.AgregarFila(QStringLiteral("F"), 7, QString(QChar(u'A' + i)), i + 1);
+}
+
+void Marcar(frmllaveprom& lista, int fila)
+{
+    lista.grilla->item(fila - 1, ListaPromedios::kMarca)->setCheckState(Qt::Checked);
+}
+
+QString Parametro(Promedios& p, const char* clave)
+{
+    return LeerParametroUsuario(p.base, p.sesion.UsuarioActual, QLatin1String(clave), QString()).toString();
+}
+
+} // namespace
+
+class PruebaFrmllaveprom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        RegistrarProximosCombates([] { return &Proximos(); });
+    }
+
+    // Ticks on rows 3 and 5 of 7, after a ranking: the scoreboard gets red and
+    // blue, stage 1, the bracket and its category text; the display the pair
+    // after them; the list closes, saved in its ranked order, and tells the
+    // scoreboard it handed a bout over.
+    void enviarPar_data() { AgregarMotores(); }
+    void enviarPar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 3);
+        p.sesion.parametros.AvisoCompetidoresActivo = 1;
+        SieteCompetidores(p);
+        p.Actuacion(QStringLiteral("G"), {9, 9, 9}, QStringLiteral("F"), {8, 8, 8});
+        FormasDePrueba formas;
+        frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, formas);
+        QVERIFY(lista);
+        QVERIFY(frmllaveprom::LlaveAbierta());
+        QCOMPARE(formas.cancelar, qint16(-1));
+        QCOMPARE(lista->lista().Cantidad(), 7);
+        QVERIFY(lista->grilla->isColumnHidden(ListaPromedios::kJuez1 + 3));
+        QCOMPARE(lista->grilla->TextMatrix(7, ListaPromedios::kPromedio), QStringLiteral("9,00"));
+
+        lista->Resultados();
+        QCOMPARE(lista->grilla->TextMatrix(1, ListaPromedios::kNombre), QStringLiteral("G"));
+        QCOMPARE(lista->grilla->TextMatrix(2, ListaPromedios::kNombre), QStringLiteral("F"));
+        Marcar(*lista, 3);
+        Marcar(*lista, 5);
+        Proximos().avisos.clear();
+        QPointer<frmllaveprom> abierta(lista);
+        lista->Competir();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(abierta.isNull());
+        QVERIFY(!frmllaveprom::LlaveAbierta());
+        QCOMPARE(formas.rojo, QStringLiteral("A"));
+        QCOMPARE(formas.azul, QStringLiteral("C"));
+        QCOMPARE(formas.instancia, qint16(1));
+        QCOMPARE(formas.llave, qint16(7));
+        QCOMPARE(formas.txtcat, QStringLiteral("  7-FORMAS INFANTILES"));
+        QCOMPARE(formas.cancelar, qint16(0));
+        QCOMPARE(Parametro(p, "Ultima llave ingresada en formas"), QStringLiteral("7"));
+        QCOMPARE(Parametro(p, "Viene de llave"), QStringLiteral("1"));
+        QCOMPARE(Proximos().avisos.size(), 1);
+        QCOMPARE(Proximos().avisos.at(0).rojoSiguiente, QStringLiteral("D"));
+        QCOMPARE(Proximos().avisos.at(0).azulSiguiente, QStringLiteral("E"));
+        QCOMPARE(Proximos().avisos.at(0).categoria, QStringLiteral("FORMAS INFANTILES"));
+        QCOMPARE(p.Filas(QStringLiteral("select dllnom from movdll order by dllord")),
+                 QStringList({"G", "F", "A", "B", "C", "D", "E"}));
+    }
+
+    // Refusals: no tick or three, a ticked row without a name, a closed
+    // scoreboard; the list stays open and nothing is sent.
+    void rechazos_data() { AgregarMotores(); }
+    void rechazos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 5);
+        SieteCompetidores(p);
+        auto* formas = new FormasDePrueba;
+        frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, *formas);
+        QVERIFY(!lista->grilla->isColumnHidden(ListaPromedios::kJuez1 + 4));
+        lista->Competir();
+        QCOMPARE(p.mensajero.mostrados.size(), 1);
+        QCOMPARE(p.mensajero.mostrados.at(0).texto, p.textos.TraerTexto("Generic", "CantidadErronea"));
+        Marcar(*lista, 1);
+        delete formas;
+        lista->Competir();
+        QCOMPARE(p.mensajero.mostrados.size(), 2);
+        QCOMPARE(p.mensajero.mostrados.at(1).texto, p.textos.TraerTexto("Generic", "MarcadorFormasCerrado"));
+        QVERIFY(lista->isVisible());
+        QVERIFY(lista->close());
+        QCOMPARE(Parametro(p, "Viene de llave"), QStringLiteral("1"));
+    }
+
+    // A bracket number without a category: the new-list frame asks for the
+    // name, which the entry dialogs then read; an empty list closes with
+    // the scoreboard's Cancelar set.
+    void listaNueva_data() { AgregarMotores(); }
+    void listaNueva()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 3);
+        FormasDePrueba formas;
+        frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, formas);
+        lista->activateWindow();
+        QTRY_VERIFY(lista->InpFra->isVisible());
+        QCOMPARE(lista->lista().Cantidad(), 0);
+        lista->AceptarNombre();
+        QVERIFY(lista->InpFra->isVisible());
+        lista->InpTxtCaja->setText(QStringLiteral("FORMAS LIBRES"));
+        lista->AceptarNombre();
+        QVERIFY(!lista->InpFra->isVisible());
+        QCOMPARE(lista->Competencia(), QStringLiteral("FORMAS LIBRES"));
+        formas.cancelar = 0;
+        lista->close();
+        QCOMPARE(formas.cancelar, qint16(-1));
+    }
+
+    // A typed score and a move are saved at closing into the latest record;
+    // the Delete key removes a competitor's row at once.
+    void edicion_data() { AgregarMotores(); }
+    void edicion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 3);
+        SieteCompetidores(p);
+        const qint32 vieja = p.Actuacion(QStringLiteral("B"), {1, 1, 1}, QStringLiteral("A"), {1, 1, 1});
+        const qint32 nueva = p.Actuacion(QStringLiteral("A"), {6, 6, 6}, QStringLiteral("X"), {});
+        FormasDePrueba formas;
+        frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, formas);
+        lista->grilla->item(0, ListaPromedios::kJuez1)->setText(QStringLiteral("9.1"));
+        QTRY_COMPARE(lista->grilla->TextMatrix(1, ListaPromedios::kJuez1), QStringLiteral("9,10"));
+        QCOMPARE(lista->grilla->TextMatrix(1, ListaPromedios::kPromedio), QStringLiteral("7,03"));
+        lista->grilla->setCurrentCell(6, ListaPromedios::kNombre);
+        p.mensajero.respuestas = {Respuesta::Si};
+        lista->EliminarFilaActual();
+        QCOMPARE(p.Contar(QStringLiteral("movdll")), 6);
+        lista->MoverFila(0, 1);
+        QVERIFY(lista->close());
+        QCOMPARE(p.Filas(QStringLiteral("select compr1 from movcom where comreg = ?"), {vieja}), QStringList({"1"}));
+        QCOMPARE(float(PrimerValor(p.base, QStringLiteral("select compr1 from movcom where comreg = ?"), {nueva})
+                           .toDouble()),
+                 9.1f);
+        QCOMPARE(p.Filas(QStringLiteral("select dllnom from movdll order by dllord")),
+                 QStringList({"B", "A", "C", "D", "E", "F"}));
+    }
+};
+
+QTEST_MAIN(PruebaFrmllaveprom)
+#include "tst_frmllaveprom.moc"

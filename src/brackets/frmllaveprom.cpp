@@ -36,7 +36,7 @@ namespace zeplar {
 namespace {
 
 constexpr int kAltoPanel = 1710;
-constexpr int kAnchoBoton = 975;
+constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 495;
 constexpr int kSeparacion = 60;
 constexpr int kMargenDerecho = 300;
@@ -109,7 +109,7 @@ bool frmllaveprom::LlaveAbierta()
 
 QLineEdit* frmllaveprom::Caja(const char* nombre, const char* rotulo, int izquierda, int arriba, int ancho)
 {
-    constexpr int kAnchoRotulo = 1500;
+    constexpr int kAnchoRotulo = 1700;
     constexpr int kAlto = 375;
     auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(rotulo), panel_), (QByteArray(nombre) + "Lab").constData(),
                              izquierda, arriba, kAnchoRotulo, kAlto);
@@ -131,20 +131,24 @@ void frmllaveprom::Construir()
 
     panel_ = Colocar(new QWidget(this), "Resizer2", 0, 0, AnchoDiseno, kAltoPanel);
     area_ = Caja("Area", "Area: ", 0, 120, 900);
-    llave_ = Caja("Llave", "Llave: ", 2500, 120, 900);
-    grupo_ = Caja("Grupo", "Grupo: ", 5000, 120, 900);
-    comp_ = Caja("Comp", "Competidores: ", 7500, 120, 900);
-    bas_ = Caja("Bas", "Base: ", 10000, 120, 900);
+    llave_ = Caja("Llave", "Llave: ", 2800, 120, 900);
+    grupo_ = Caja("Grupo", "Grupo: ", 5600, 120, 900);
+    comp_ = Caja("Comp", "Competidores: ", 8400, 120, 900);
+    bas_ = Caja("Bas", "Base: ", 11200, 120, 900);
     competencia_ = Caja("Competencia", "Competencia: ", 0, 600, 10900);
     jefe_ = Caja("Jefe", "Jefe: ", 0, 1080, 4400);
-    arbitro_ = Caja("Arbitro", "Arbitro: ", 6500, 1080, 4400);
+    arbitro_ = Caja("Arbitro", "Arbitro: ", 6800, 1080, 4400);
     for (QLineEdit* caja : {llave_, grupo_})
         caja->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(llave_, &QWidget::customContextMenuRequested, this, &frmllaveprom::Reconstruir);
     connect(grupo_, &QWidget::customContextMenuRequested, this, &frmllaveprom::Reubicar);
 
-    const auto boton = [this](const char* nombre, const char* texto, int arriba, bool verde) {
-        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), panel_), nombre, 0, arriba, kAnchoBoton, kAltoBoton);
+    // Right-aligned, the last of each row first.
+    const auto boton = [this](const char* nombre, const char* texto, int arriba, bool verde, int desdeDerecha) {
+        const int izquierda =
+            AnchoDiseno - kMargenDerecho - kAnchoBoton - desdeDerecha * (kAnchoBoton + kSeparacion);
+        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), panel_), nombre, izquierda, arriba, kAnchoBoton,
+                          kAltoBoton);
         b->setAutoDefault(false);
         if (verde)
             b->setStyleSheet(
@@ -153,14 +157,14 @@ void frmllaveprom::Construir()
             b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    CmdAgregar = boton("CmdAgregar", "Agregar", 240, false);
-    CmdPrint = boton("CmdPrint", "Imprimir", 240, false);
-    CmdImportar = boton("CmdImportar", "Importar", 240, false);
-    CmdSalir = boton("CmdSalir", "Salir", 240, false);
-    EliminarBoton = boton("Eliminar", "Eliminar", 900, true);
-    ResetBoton = boton("Reset", "Reset", 900, true);
-    ResultadosBoton = boton("Resultados", "Resultados", 900, true);
-    CompetirBoton = boton("Competir", "Competir", 900, true);
+    CmdAgregar = boton("CmdAgregar", "Agregar", 240, false, 3);
+    CmdPrint = boton("CmdPrint", "Imprimir", 240, false, 2);
+    CmdImportar = boton("CmdImportar", "Importar", 240, false, 1);
+    CmdSalir = boton("CmdSalir", "Salir", 240, false, 0);
+    EliminarBoton = boton("Eliminar", "Eliminar", 900, true, 3);
+    ResetBoton = boton("Reset", "Reset", 900, true, 2);
+    ResultadosBoton = boton("Resultados", "Resultados", 900, true, 1);
+    CompetirBoton = boton("Competir", "Competir", 900, true, 0);
     EliminarBoton->setToolTip(QStringLiteral("ELIMINAR COMPETIDORES"));
     ResetBoton->setToolTip(QStringLiteral("BORRAR RESULTADOS"));
     ResultadosBoton->setToolTip(QStringLiteral("MOSTRAR POSICIONES"));
@@ -371,6 +375,15 @@ void frmllaveprom::Activar()
     Disponer();
 }
 
+void frmllaveprom::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Home) {
+        move(0, 0);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void frmllaveprom::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
@@ -505,15 +518,18 @@ void frmllaveprom::Importar()
     AbrirIngreso(true);
 }
 
+bool frmllaveprom::Iniciada()
+{
+    bool iniciada = true;
+    if (ConBase(entorno_.contexto.base, [&] { iniciada = datos_.CompetenciaIniciada(); }) && iniciada)
+        Avisar("CompetenciaIniciada", Icono::Informacion);
+    return iniciada;
+}
+
 void frmllaveprom::AbrirIngreso(bool importar)
 {
-    bool iniciada = false;
-    if (!ConBase(entorno_.contexto.base, [&] { iniciada = datos_.CompetenciaIniciada(); }))
+    if (Iniciada())
         return;
-    if (iniciada) {
-        Avisar("CompetenciaIniciada", Icono::Informacion);
-        return;
-    }
     if (importar)
         frmllaveimportar::MostrarModal(entorno_, *this, this);
     else
@@ -581,13 +597,8 @@ void frmllaveprom::Reubicar()
 {
     if (!Preguntar("OrdenarLlave", Icono::Critico))
         return;
-    bool iniciada = false;
-    if (!ConBase(entorno_.contexto.base, [&] { iniciada = datos_.CompetenciaIniciada(); }))
+    if (Iniciada())
         return;
-    if (iniciada) {
-        Avisar("CompetenciaIniciada", Icono::Informacion);
-        return;
-    }
     ConBase(entorno_.contexto.base, [this] { datos_.Reubicar(); });
     CargarListaPromedios();
 }

@@ -92,6 +92,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -102,6 +103,9 @@ private:
     void ConfigurarGrillaPromedios();
     void MostrarFila(int indice);
     void CeldaEditada(QTableWidgetItem* celda);
+    // The bracket's competition has started, the operator told; also when it
+    // cannot be asked (the error told instead).
+    bool Iniciada();
     void AbrirIngreso(bool importar);
     void EnviarCompetidores(const EnvioPromedios& envio);
     bool Guardar();

@@ -201,6 +201,25 @@ private slots:
         QCOMPARE(p.Filas(QStringLiteral("select dllnom from movdll order by dllord")),
                  QStringList({"B", "A", "C", "D", "E", "F"}));
     }
+
+    // For a person to look at the window on a screen: with ZEPLAR_VER_VENTANA
+    // set, a ranked list of seven stays maximised for that many seconds.
+    void vistaEnPantalla()
+    {
+        const int segundos = qEnvironmentVariableIntValue("ZEPLAR_VER_VENTANA");
+        if (segundos <= 0)
+            QSKIP("ZEPLAR_VER_VENTANA is not set");
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Promedios p(prueba, 5);
+        SieteCompetidores(p);
+        p.Actuacion(QStringLiteral("G"), {9, 9, 9, 8.5, 9}, QStringLiteral("F"), {8, 8, 8, 8, 7.5});
+        FormasDePrueba formas;
+        frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, formas);
+        lista->Resultados();
+        Marcar(*lista, 3);
+        lista->showMaximized();
+        QTest::qWait(segundos * 1000);
+    }
 };
 
 QTEST_MAIN(PruebaFrmllaveprom)

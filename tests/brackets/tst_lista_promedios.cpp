@@ -3,7 +3,12 @@
 #include "brackets/HojaPromedios.h"
 #include "brackets/ListaPromedios.h"
 
+#include "ui/ReporteDibujo.h"
+
 #include <QtCore/QLocale>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -177,6 +182,22 @@ private slots:
         QCOMPARE(datos.filas.at(0).value(QStringLiteral("puesto")).toString(), QStringLiteral("1"));
         QCOMPARE(datos.filas.at(1).value(QStringLiteral("Competidor")).toString(), QStringLiteral("BETO"));
         QCOMPARE(datos.filas.at(1).value(QStringLiteral("puesto")).toString(), QStringLiteral("2"));
+
+        // On paper, through the shipped template: the named rows in the list's order.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const PlantillaReporte plantilla = LeerPlantillaReporte(QFINDTESTDATA("../../data/Reportes/promedios.json"));
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(QStringLiteral("promedios.pdf"));
+        QVERIFY(GuardarReportePdf(pdf, plantilla, ComponerReporte(plantilla, datos, textos)));
+        QProcess proceso;
+        proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(proceso.waitForFinished());
+        const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+        QVERIFY(texto.contains(QStringLiteral("CADETES")));
+        QVERIFY(texto.indexOf(QStringLiteral("ANA")) >= 0);
+        QVERIFY(texto.indexOf(QStringLiteral("ANA")) < texto.indexOf(QStringLiteral("BETO")));
+        QVERIFY(texto.contains(QStringLiteral("8,50")));
     }
 
     // Scores come from the latest forms bout of the bracket number in which

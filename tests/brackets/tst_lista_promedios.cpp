@@ -2,6 +2,7 @@
 #include "brackets/DatosPromedios.h"
 #include "brackets/HojaPromedios.h"
 #include "brackets/ListaPromedios.h"
+#include "schema/TablaByes.h"
 
 #include "ui/ReporteDibujo.h"
 
@@ -279,6 +280,30 @@ private slots:
                  QStringList({"CARLA", "ANA"}));
         datos.BorrarFilas({0, ana});
         QCOMPARE(p.Contar(QStringLiteral("movdll")), 0);
+    }
+
+    // Rebuilding replaces the bracket's rows by the championship's
+    // registrations of the category and group; the bout records stay.
+    void reconstruir_data() { AgregarMotores(); }
+    void reconstruir()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 3);
+        Creacion creacion(p.base, p.textos, p.sesion);
+        CrearTablaMovtor(creacion);
+        CrearTablaMaebra(creacion, true);
+        p.AgregarFila(QStringLiteral("F"), 7, QStringLiteral("VIEJO"), 1);
+        p.AgregarFila(QStringLiteral("F"), 7, QStringLiteral("OTRO GRUPO"), 1);
+        p.base.Ejecutar(QStringLiteral("update movdll set dllgrp = 2 where dllnom = 'OTRO GRUPO'"));
+        p.Actuacion(QStringLiteral("VIEJO"), {8, 8, 8}, QString(), {});
+        for (const char* nombre : {"ANA", "BETO"})
+            p.base.Ejecutar(QStringLiteral("insert into movtor (torcod, torsoc, torayn, torcdf, torgrf, tororf, torllf, "
+                                           "torcfo) values (1, 0, ?, 7, 1, 1, 1, 'SI')"),
+                            {QLatin1String(nombre)});
+        DatosPromedios(p.base, QStringLiteral("F"), 7, 1).Reconstruir(1);
+        QCOMPARE(p.Filas(QStringLiteral("select dllnom, dllgrp from movdll order by dllnom")),
+                 QStringList({"ANA|1", "BETO|1", "OTRO GRUPO|2"}));
+        QCOMPARE(p.Contar(QStringLiteral("movcom")), 1);
     }
 };
 

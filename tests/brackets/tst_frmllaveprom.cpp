@@ -2,11 +2,16 @@
 #include "apoyo_Promedios.h"
 #include "brackets/ProximosCombates.h"
 #include "brackets/frmllaveprom.h"
+#include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 #include "ui/Framej.h"
 #include "ui/Grilla.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtWidgets/QLineEdit>
 
 using namespace zeplar;
@@ -75,6 +80,10 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
         RegistrarProximosCombates([] { return &Proximos(); });
+        qputenv("ZEPLAR_HOME", programa_.path().toUtf8());
+        QVERIFY(QDir().mkpath(RutaPrograma(QStringLiteral("Reportes"))));
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../data/Reportes/promedios.json"),
+                            RutaPrograma(QStringLiteral("Reportes/promedios.json"))));
     }
 
     // Ticks on rows 3 and 5 of 7, after a ranking: the scoreboard gets red and
@@ -193,6 +202,18 @@ private slots:
         lista->EliminarFilaActual();
         QCOMPARE(p.Contar(QStringLiteral("movdll")), 6);
         lista->MoverFila(0, 1);
+
+        // "Imprimir" shows the printed ranking modal over the list, titled as the list.
+        QString titulo;
+        QTimer::singleShot(0, [&] {
+            auto* vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(vista);
+            QCOMPARE(vista->objectName(), QStringLiteral("frmllavepromrpt"));
+            titulo = vista->windowTitle();
+            vista->close();
+        });
+        lista->Imprimir();
+        QCOMPARE(titulo, lista->windowTitle());
         QVERIFY(lista->close());
         QCOMPARE(p.Filas(QStringLiteral("select compr1 from movcom where comreg = ?"), {vieja}), QStringList({"1"}));
         QCOMPARE(float(PrimerValor(p.base, QStringLiteral("select compr1 from movcom where comreg = ?"), {nueva})
@@ -220,6 +241,9 @@ private slots:
         lista->showMaximized();
         QTest::qWait(segundos * 1000);
     }
+
+private:
+    QTemporaryDir programa_;
 };
 
 QTEST_MAIN(PruebaFrmllaveprom)

@@ -511,6 +511,8 @@ void frmllave::closeEvent(QCloseEvent* evento)
     PonerLlaveAbierta(false);
     ConBase(entorno_.contexto.base,
             [&] { GrabarParametroUsuario(entorno_.contexto.base, sesion.UsuarioActual, kVieneDeLlave, 1); });
+    if (Marcador* m = marcador_.get())
+        m->VolverDeLlave();
 }
 
 } // namespace zeplar

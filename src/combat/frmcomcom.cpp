@@ -1002,6 +1002,12 @@ void frmcomcom::ColorearExtendida(bool encendida)
     Extended->setBackColor(encendida ? kVerde : kColorBotonApagado);
 }
 
+void frmcomcom::VolverDeLlave()
+{
+    TraerAlFrente();
+    ActivarLuego();
+}
+
 void frmcomcom::TraerAlFrente()
 {
     Ventana::De(this)->Marco()->show();

@@ -7,6 +7,7 @@
 #include "schema/TablasCombate.h"
 #include "schema/TablasReserva.h"
 #include "ui/BotonColor.h"
+#include "ui/Framej.h"
 #include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
 
@@ -109,6 +110,63 @@ private slots:
         QVERIFY(tablero);
         QTRY_COMPARE(tablero->Col[4][0]->text(), QStringLiteral("O'NEILL LUIS"));
         QVERIFY(tablero->Col[4][1]->text().isEmpty());
+    }
+
+    // F5 refuses a bracket of more than 32 registrations and opens the board
+    // at 32; "Nueva llave" opens an empty bracket under the next category code,
+    // its old rows gone; the right press on "LLAVES" deletes the sparring
+    // brackets only, once the operator says Yes.
+    void limitesYMantenimiento_data() { AgregarMotores(); }
+    void limitesYMantenimiento()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.base;
+        Creacion creacion(base, escritorio.textos, escritorio.sesion);
+        escritorio.sesion.ImportandoMiembros = true;
+        for (auto creador : {CrearTablaMovtor, CrearTablaMovdll, CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaetdc})
+            creador(creacion);
+        base.Ejecutar(QStringLiteral("insert into maecdc (cdcnom, cdcsum, cdcgrp) values ('UNA', 0, 0)"));
+        for (int i = 1; i <= 33; ++i)
+            base.Ejecutar(QStringLiteral("insert into movtor (torcod, torayn, torcdc, torgrl, torclu) "
+                                         "values (0, ?, 1, 1, 'SI')"),
+                          {QStringLiteral("E%1").arg(i)});
+        base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllnom, dllins, dllord) values "
+                                     "('C', 2, 3, 'VIEJA', 1, 1), ('F', 2, 1, 'FORMAS', 1, 1)"));
+        frmcomcom* v = escritorio.Abrir();
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+
+        QTest::keyClick(v, Qt::Key_F5);
+        QVERIFY(!TableroAbierto(escritorio));
+        QCOMPARE(escritorio.mensajero.mostrados.last().texto,
+                 escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha16")));
+        base.Ejecutar(QStringLiteral("delete from movtor where torayn = 'E33'"));
+        QTest::keyClick(v, Qt::Key_F5);
+        QPointer<frmllave> tablero = TableroAbierto(escritorio);
+        QVERIFY(tablero);
+        tablero->close();
+        QTRY_VERIFY(!tablero);
+
+        QApplication::setActiveWindow(v);
+        QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
+        QCOMPARE(v->tablero().estado().Llave, qint16(2));
+        QCOMPARE(v->tablero().estado().Grupo, qint16(1));
+        tablero = TableroAbierto(escritorio);
+        QVERIFY(tablero);
+        QTRY_VERIFY(tablero->InpFra->isVisible());
+        tablero->close();
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll where dllnum = 2")).toInt(), 1);
+
+        base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllnom, dllins, dllord) values "
+                                     "('C', 9, 1, 'OTRA', 1, 1)"));
+        escritorio.mensajero.respuestas = {Respuesta::No, Respuesta::Si};
+        QApplication::setActiveWindow(v);
+        QTest::mouseClick(v->Boton[4], Qt::RightButton);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(), 2);
+        QTest::mouseClick(v->Boton[4], Qt::RightButton);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select dlltco from movdll")).toString(), QStringLiteral("F"));
     }
 };
 

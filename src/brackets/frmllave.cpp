@@ -157,7 +157,7 @@ void frmllave::Construir()
     CmdPrint->setText(QStringLiteral("Imprimir"));
     CmdImportar->setText(QStringLiteral("Importar"));
     CmdSalir->setText(QStringLiteral("Salir"));
-    Extended->setText(QStringLiteral("Extendida"));
+    Extended->setText(QStringLiteral("Pantalla"));
     // Adding, importing, printing and the extended board come with their own windows.
     for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, Extended})
         b->setEnabled(false);

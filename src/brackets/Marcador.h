@@ -68,6 +68,10 @@ public:
     virtual bool TvEncendida() const = 0;
     // The Extended button on (green) or off, as a display window opens or closes.
     virtual void ColorearExtendida(bool encendida) = 0;
+    // The bracket board has closed: the scoreboard comes to the front and takes
+    // what the board handed it, as at its activation (a child window of the
+    // main window is not activated by the board's close).
+    virtual void VolverDeLlave() {}
 };
 
 // A scoreboard held by another window: none once its window has closed.

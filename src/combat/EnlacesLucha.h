@@ -57,6 +57,16 @@ public:
     virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
     // Moves the winner of the bout just ended on in its bracket.
     virtual void AvanzarLlave() {}
+    // Nueva_Llave: a new bracket under the next free category code, on the board.
+    virtual void NuevaLlave() {}
+    // Llave or Grupo has been left: the station keeps its last bracket or group.
+    virtual void SalirLlave() {}
+    virtual void SalirGrupo() {}
+    // Maintenance presses, each asking first: on Boton5 the right button (2)
+    // deletes the sparring brackets and the middle one (4) empties the bracket
+    // table; on Boton6 the categories and registrations are emptied.
+    virtual void VaciarLlaves(qint16 boton) { Q_UNUSED(boton); }
+    virtual void VaciarCategorias() {}
 };
 
 // The judges' joysticks, the area settings and the judges' phone codes.

@@ -1,14 +1,23 @@
 #include "combat/LlavesCombate.h"
 
+#include "brackets/AvanceGanador.h"
 #include "brackets/ColumnasCompetencia.h"
+#include "brackets/ConsultasLlave.h"
+#include "brackets/GeneracionLlave.h"
+#include "brackets/LlaveAbierta.h"
+#include "brackets/UbicacionLlave.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "brackets/frmllave.h"
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "schema/Creacion.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
 #include "ui/ContextoVentanas.h"
 
 namespace zeplar {
@@ -29,6 +38,35 @@ void LlavesCombate::CargarUltimaLlave()
     e.Grupo = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base, estacion, lucha.claveUltimoGrupo, 1));
 }
 
+Respuesta LlavesCombate::Mensaje(const char* clave, Botones botones, Icono icono)
+{
+    const ContextoVentanas& contexto = entorno_.contexto;
+    return entorno_.mensajero.Mostrar(
+        ReemplazarMarcas(contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave))),
+        contexto.sesion.TituloMensajes, botones, icono);
+}
+
+void LlavesCombate::SiguienteCombate()
+{
+    ContextoVentanas& contexto = entorno_.contexto;
+    EstadoLucha& e = tablero_.estado();
+    marcador_.PonerTemp(QStringLiteral("C"));
+    if (ContarInscriptos(contexto.base, contexto.sesion.parametros.CodigoTorneo, QStringLiteral("C"), e.Llave, e.Grupo)
+        > kMaximoCompetidoresLlave) {
+        Mensaje("MensajeLucha16", Botones::Aceptar, Icono::Exclamacion);
+        return;
+    }
+    frmcompetidor::Kont = 0;
+    if (LlaveAbierta())
+        return;
+    frmllave::Abrir(entorno_, marcador_, e.Temp, QStringLiteral("C"));
+}
+
+qint16 LlavesCombate::ContarCompetidores(qint16 llave, qint16 grupo)
+{
+    return qint16(ContarCompetidoresLlave(entorno_.contexto.base, QStringLiteral("C"), llave, grupo));
+}
+
 void LlavesCombate::BuscarLlave()
 {
     frmllabus::Buscar(entorno_, kBusquedaLucha, marcador_);
@@ -38,19 +76,101 @@ void LlavesCombate::Categorias()
 {
     const ContextoVentanas& contexto = entorno_.contexto;
     if (contexto.base.ContarFilasConsulta(QStringLiteral("select * from maecdc")) == 0) {
-        entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha08")),
-                                   contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Informacion);
+        Mensaje("MensajeLucha08", Botones::Aceptar, Icono::Informacion);
         return;
     }
     BuscarLlave();
-    if (tablero_.estado().Cancelar == -1)
+    EstadoLucha& e = tablero_.estado();
+    if (e.Cancelar == -1)
         return;
     CargarUltimaLlave();
+    const QString lucha = QStringLiteral("C");
+    qint32 competidores = ContarCompetidoresLlave(contexto.base, lucha, e.Llave, e.Grupo);
+    if (competidores == 0 && !ExisteLlave(contexto.base, lucha, e.Llave, e.Grupo)) {
+        GenerarLlave(contexto.base, contexto.sesion.parametros.CodigoTorneo, lucha, e.Llave, e.Grupo);
+        competidores = ContarCompetidoresLlave(contexto.base, lucha, e.Llave, e.Grupo);
+    }
+    if (competidores <= kMaximoCompetidoresLlave)
+        SiguienteCombate();
+    else
+        Mensaje("MensajeLucha09", Botones::Aceptar, Icono::Informacion);
+}
+
+void LlavesCombate::NuevaLlave()
+{
+    BaseDatos& base = entorno_.contexto.base;
+    EstadoLucha& e = tablero_.estado();
+    e.Llave = ConvertirOCero(ConvertirAEntero, ProximoCodigoCategoria(base, QStringLiteral("C")));
+    // Rows left under that number, of any group, go.
+    base.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dlltco = ? AND dllnum = ?"), {QStringLiteral("C"), e.Llave});
+    e.Grupo = 1;
+    SiguienteCombate();
+}
+
+void LlavesCombate::SalirLlave()
+{
+    const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
+    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, lucha.claveUltimaLlave,
+                           tablero_.estado().Llave);
+    CargarUltimaLlave();
+}
+
+void LlavesCombate::SalirGrupo()
+{
+    const qint16 grupo = tablero_.estado().Grupo;
+    if (grupo == 0)
+        return;
+    const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
+    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, lucha.claveUltimoGrupo,
+                           grupo);
+}
+
+void LlavesCombate::VaciarLlaves(qint16 boton)
+{
+    ContextoVentanas& contexto = entorno_.contexto;
+    if (boton == TableroLucha::kDerecho) {
+        if (Mensaje("MensajeLucha06", Botones::SiNo, Icono::Exclamacion) == Respuesta::Si)
+            contexto.base.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dlltco = ?"), {QStringLiteral("C")});
+    } else if (boton == TableroLucha::kMedio) {
+        if (Mensaje("MensajeLucha07", Botones::SiNo, Icono::Exclamacion) == Respuesta::Si) {
+            Creacion creacion(contexto.base, contexto.textos, contexto.sesion);
+            CrearTablaMovdll(creacion);
+        }
+    }
+}
+
+void LlavesCombate::VaciarCategorias()
+{
+    ContextoVentanas& contexto = entorno_.contexto;
+    if (Mensaje("MensajeLucha10", Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(contexto.base, contexto.textos, contexto.sesion);
+    CrearTablaMaecdc(creacion);
+    CrearTablaMovtor(creacion);
 }
 
 void LlavesCombate::EditarCompetidor(qint16 color)
 {
     frmcompetidor::Editar(entorno_.contexto, marcador_, color);
+}
+
+void LlavesCombate::AvanzarLlave()
+{
+    const EstadoLucha& e = tablero_.estado();
+    const PalabrasMando& p = e.palabras;
+    const QString ganador = p.txtgan + QLatin1Char(' ');
+    QString rojo = e.CompetidorRojo, azul = e.CompetidorAzul;
+    if (e.ffallo == ganador + p.txtazu)
+        std::swap(rojo, azul);
+    else if (e.ffallo != ganador + p.txtroj)
+        return;
+    AvanceGanador avance(entorno_.contexto.base);
+    if (avance.Avanzar(QStringLiteral("C"), e.Llave, e.Grupo, e.Instancia, rojo, azul))
+        return;
+    const ContextoVentanas& contexto = entorno_.contexto;
+    entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("AvanceNoGrabado"))
+                                   + QLatin1Char('\n') + avance.Error(),
+                               contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
 }
 
 } // namespace zeplar

@@ -482,7 +482,10 @@ void frmcomcom::Conectar()
     clic(Boton[4], [this] { tablero_.PulsarBoton5(); });
     clic(Boton[7], [this] { tablero_.AjustesArea(); });
     clic(SoundOnOff, [this] { tablero_.AlternarSonidoFin(); });
-    clic(Nueva_Llave, [this] { tablero_.llaves().SiguienteCombate(); });
+    clic(Nueva_Llave, [this] { tablero_.llaves().NuevaLlave(); });
+    // The maintenance presses of the bracket buttons (right and middle button).
+    for (BotonColor* b : {Boton[4], Boton[5]})
+        b->installEventFilter(this);
     clic(CompetidorRojoBoton, [this] {
         if (!tablero_.estado().Start)
             tablero_.llaves().EditarCompetidor(1);
@@ -507,8 +510,14 @@ void frmcomcom::Conectar()
     EstadoLucha& e = tablero_.estado();
     numero(Ronda, [&e](double v) { e.Ronda = EnteroOCero(v); });
     numero(Control, [&e](double v) { e.Control = qint32(v); });
-    numero(LlaveNumero, [&e](double v) { e.Llave = EnteroOCero(v); });
-    numero(GrupoNumero, [&e](double v) { e.Grupo = EnteroOCero(v); });
+    numero(LlaveNumero, [this, &e](double v) {
+        e.Llave = EnteroOCero(v);
+        Hacer([this] { tablero_.llaves().SalirLlave(); });
+    });
+    numero(GrupoNumero, [this, &e](double v) {
+        e.Grupo = EnteroOCero(v);
+        Hacer([this] { tablero_.llaves().SalirGrupo(); });
+    });
 
     connect(Timer4, &QTimer::timeout, this, &frmcomcom::TicSegundo);
     connect(TimerA, &QTimer::timeout, this, &frmcomcom::TicInactividad);
@@ -709,6 +718,14 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
             Hacer([this, c = contador, b = boton()] { tablero_.PulsarContador(c, b); });
             return true;
         }
+    if ((objeto == Boton[4] || objeto == Boton[5]) && tipo == QEvent::MouseButtonPress
+        && boton() != TableroLucha::kIzquierdo) {
+        if (objeto == Boton[4])
+            Hacer([this, b = boton()] { tablero_.llaves().VaciarLlaves(b); });
+        else
+            Hacer([this] { tablero_.llaves().VaciarCategorias(); });
+        return true;
+    }
     if (objeto == Asignar && tipo == QEvent::MouseButtonPress && boton() == TableroLucha::kIzquierdo) {
         Hacer([this] { tablero_.PulsarAsignar(); });
         return true;
@@ -983,6 +1000,12 @@ bool frmcomcom::TvEncendida() const
 void frmcomcom::ColorearExtendida(bool encendida)
 {
     Extended->setBackColor(encendida ? kVerde : kColorBotonApagado);
+}
+
+void frmcomcom::VolverDeLlave()
+{
+    TraerAlFrente();
+    ActivarLuego();
 }
 
 void frmcomcom::TraerAlFrente()

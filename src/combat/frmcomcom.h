@@ -85,6 +85,7 @@ public:
     void Cargar_Imagen(qint16 color) override;
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
+    void VolverDeLlave() override;
 
     // ---- VistaLucha ----
     void Refrescar() override { MostrarEstado(); }

@@ -32,6 +32,9 @@ struct Escritorio {
     {
         if (ventana)
             ventana->close();
+        // A bracket board the scoreboard opened closes before the database goes.
+        for (QWidget* otra : QApplication::topLevelWidgets())
+            otra->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -3,14 +3,17 @@
 #include "app/EntornoVentanas.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "brackets/frmllave.h"
 #include "catalogues/frmcfalst.h"
 #include "combat/RegistroCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcompun.h"
 #include "common/ParametrosUsuario.h"
+#include "schema/TablaByes.h"
 #include "schema/TablasCatalogo.h"
 #include "schema/TablasCombate.h"
+#include "schema/TablasReserva.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
@@ -366,8 +369,11 @@ private slots:
         Escritorio escritorio(prueba);
         BaseDatos& base = escritorio.base;
         Creacion creacion(base, escritorio.textos, escritorio.sesion);
-        for (auto creador : {CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor, CrearTablaMovdll})
+        escritorio.sesion.ImportandoMiembros = true;
+        for (auto creador : {CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor, CrearTablaMovdll, CrearTablaMiembros,
+                             CrearTablaMaeesc, CrearTablaMaetdc})
             creador(creacion);
+        creacion.EnUnaTransaccion([&creacion] { CrearTablaMaebra(creacion, true); });
         if (como != QLatin1String("sin categorias"))
             base.Ejecutar(QStringLiteral("insert into maecdc (cdccod, cdcsex, cdcgr1, cdcgr2, cdced1, cdced2, cdcpe1, "
                                          "cdcpe2, cdcpro, cdcgrp, cdcsum, cdcnom) values (4, 'MASCULINO', 1, 10, 10, "
@@ -378,7 +384,7 @@ private slots:
         QApplication::setActiveWindow(v);
         QVERIFY(QTest::qWaitForWindowActive(v));
         QVERIFY(v->Boton[5]->isEnabled());
-        QVERIFY(!v->Nueva_Llave->isEnabled());
+        QVERIFY(v->Nueva_Llave->isEnabled());
         bool visto = false;
         if (como != QLatin1String("sin categorias"))
             EnDialogo<frmllabus>([&](frmllabus& dialogo) {
@@ -400,10 +406,17 @@ private slots:
                      escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha08")));
         }
         const bool elegida = como == QLatin1String("boton") || como == QLatin1String("f1");
-        QCOMPARE(v->tablero().estado().Cancelar, qint16(elegida ? 0 : -1));
+        // The board a pick opens has taken nothing from it yet.
+        QCOMPARE(v->tablero().estado().Cancelar, qint16(-1));
         QCOMPARE(v->LlaveNumero->value(), elegida ? 4.0 : 1.0);
         QCOMPARE(v->GrupoNumero->value(), como == QLatin1String("boton") ? 2.0 : 1.0);
         QCOMPARE(v->TxtCatCuadro->text(), elegida ? QStringLiteral("  4-D'ORO") : QStringLiteral("  1-"));
+        // A bracket picked opens its board, generated first when it had no row.
+        QCOMPARE(escritorio.contexto.registro.Abierta(QString::fromLatin1(frmllave::staticMetaObject.className()))
+                     != nullptr,
+                 elegida);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(),
+                 como == QLatin1String("boton") ? 1 : 0);
     }
 
     // "FALLOS" tells when no sparring bout is stored; else it opens the area's

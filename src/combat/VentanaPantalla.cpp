@@ -1,0 +1,131 @@
+#include "combat/VentanaPantalla.h"
+
+#include "app/EstiloPantalla.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Monitores.h"
+#include "ui/Unidades.h"
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+
+namespace zeplar {
+
+VentanaPantalla::VentanaPantalla(const EntornoVentanas& entorno, QWidget* padre) : QWidget(padre), entorno_(entorno)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, &VentanaPantalla::PantallaQuitada); });
+}
+
+void VentanaPantalla::Adjuntar()
+{
+    OpcionesVentana opciones;
+    opciones.clase = ClaseVentana::Pantalla;
+    opciones.proporcional = true;
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        opciones.tamanoInicial = pantalla->availableGeometry().size();
+    Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    AplicarBordePantalla(this, entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+}
+
+QString VentanaPantalla::Texto(const QString& seccion, const QString& etiqueta) const
+{
+    return entorno_.contexto.textos.TraerTexto(seccion, etiqueta);
+}
+
+void VentanaPantalla::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!cargada_) {
+        cargada_ = true;
+        AplicarEstadoPantalla(this, entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+        Disponer();
+    }
+    ActivarLuego();
+}
+
+void VentanaPantalla::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        ActivarLuego();
+}
+
+void VentanaPantalla::ActivarLuego()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (activando_)
+            return;
+        activando_ = true;
+        Activar();
+        activando_ = false;
+    });
+}
+
+void VentanaPantalla::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    // Not before the load has recorded the design places.
+    if (cargada_ && width() > 0 && height() > 0)
+        Disponer();
+}
+
+void VentanaPantalla::keyPressEvent(QKeyEvent* evento)
+{
+    const Ventana* capa = Ventana::De(this);
+    QWidget* marco = capa ? capa->Marco() : this;
+    switch (evento->key()) {
+    case Qt::Key_Home:
+        marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+        marco->move(0, 0);
+        break;
+    case Qt::Key_End: {
+        const int ancho = entorno_.contexto.principal ? entorno_.contexto.principal->AnchoExterior() : 0;
+        const bool maximizada = marco->isMaximized();
+        marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+        marco->move(ancho + TwipsAPixeles(SeparacionDerecha()), TwipsAPixeles(ArribaDerecha()));
+        if (maximizada)
+            marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
+        break;
+    }
+    default: QWidget::keyPressEvent(evento); break;
+    }
+    marco->show();
+}
+
+void VentanaPantalla::mousePressEvent(QMouseEvent* evento)
+{
+    // The right button opens it through the context menu event.
+    if (evento->button() != Qt::RightButton)
+        if (Ventana* capa = Ventana::De(this))
+            capa->MostrarMenuEmergente();
+    QWidget::mousePressEvent(evento);
+}
+
+void VentanaPantalla::PantallaQuitada()
+{
+    const Ventana* capa = Ventana::De(this);
+    QWidget* marco = capa ? capa->Marco() : this;
+    const QList<Monitor> monitores = MonitoresDelSistema();
+    if (MonitorSecundario(monitores) == 0) {
+        marco->close();
+        return;
+    }
+    const int actual = MonitorMasCercano(monitores, marco->frameGeometry());
+    if (actual > 0 && !monitores.at(actual - 1).principal)
+        return;
+    const bool maximizada = marco->isMaximized();
+    marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+    CentrarEnMonitorSecundario(marco);
+    if (maximizada)
+        marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
+}
+
+} // namespace zeplar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/EntornoVentanas.h"
+
+#include <QtWidgets/QWidget>
+
+namespace zeplar {
+
+// What every public display window does: a top-level window for another
+// monitor that never ends the program, opened at the size of the screen unless
+// a size is saved, with the station's stored state and border, its controls
+// scaled with it. Its activation step runs when it shows and each time it
+// becomes active. Home puts it at the primary screen's corner, End just right
+// of the main window; a press on the bare window opens the main window's
+// display popup on it. When its screen goes away it moves to another
+// non-primary screen, else it closes as Esc does.
+class VentanaPantalla : public QWidget {
+    Q_OBJECT
+public:
+    // The activation step of the window.
+    virtual void Activar() = 0;
+
+protected:
+    // Name the window and build its controls at design size first, then call Adjuntar.
+    explicit VentanaPantalla(const EntornoVentanas& entorno, QWidget* padre = nullptr);
+    // Attaches the window layer (a display, scaled with its size).
+    void Adjuntar();
+    // The place End sends the window to, in twips right of the main window, and its top.
+    virtual int SeparacionDerecha() const { return 600; }
+    virtual int ArribaDerecha() const { return 690; }
+    // Runs after the proportional re-scale of every resize.
+    virtual void Disponer() {}
+
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+    QString Texto(const QString& seccion, const QString& etiqueta) const;
+
+    EntornoVentanas entorno_;
+    bool cargada_ = false;
+
+private:
+    void ActivarLuego();
+    void PantallaQuitada();
+    bool activando_ = false;
+};
+
+} // namespace zeplar

@@ -154,7 +154,7 @@ void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint1
         }
     }
     const QRect fallo = l.value(QStringLiteral("ffallo"));
-    const int altoBanda = H - (fallo.top() + fallo.height());
+    const int altoBanda = std::max(0, H - (fallo.top() + fallo.height()));
     l[QStringLiteral("Tiempo")] = QRect(0, H - altoBanda, W, altoBanda);
     l[QStringLiteral("Ronda")].moveLeft(W - l.value(QStringLiteral("Ronda")).width() - 240);
     l[QStringLiteral("Area")].moveLeft(240);

@@ -15,6 +15,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QFrame>
 
+#include <algorithm>
+
 namespace zeplar {
 
 namespace {

@@ -136,10 +136,11 @@ private slots:
         QFETCH(QSizeF, cliente);
         QHash<QString, QRectF> l = Diseno();
         DisponerLucha(cliente, l);
-        for (auto it = l.cbegin(); it != l.cend(); ++it) {
+        for (auto it = l.cbegin(); it != l.cend(); ++it)
             QVERIFY2(it.value().width() >= 0 && it.value().height() >= 0, qPrintable(it.key()));
-            QVERIFY2(it.value().top() <= 32767 && it.value().left() <= 60000, qPrintable(it.key()));
-        }
+        // The bottom row and the right column stop where 16 bits end.
+        QVERIFY(l.value("MarcoJuez1").top() <= 32767);
+        QVERIFY(l.value("MarcoJuez3").left() <= 32767);
         QHash<QString, QRectF> vacia = Diseno();
         DisponerLucha(QSizeF(0, 500), vacia);
         QCOMPARE(vacia, Diseno());

@@ -275,7 +275,7 @@ private slots:
         // A client area of nothing gives no negative band.
         QHash<QString, QRect> vacia = LugaresExtendida();
         DisponerPantallaLucha(QSize(0, 0), vacia, 2, QStringLiteral("azul"), {});
-        QVERIFY(vacia.value(QStringLiteral("Tiempo")).height() <= 0);
+        QCOMPARE(vacia.value(QStringLiteral("Tiempo")).height(), 0);
     }
 
     // Which judge frames show.

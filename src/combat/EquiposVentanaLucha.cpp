@@ -6,6 +6,7 @@
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
+#include "common/Textos.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Framej.h"
@@ -99,7 +100,9 @@ void EquiposVentanaLucha::Construir()
             Letra(total, kBlanco);
         } else {
             const int indice = i < kFilaTotalesEquipo ? i : i - 1;
-            const QString texto = indice == 5 ? QStringLiteral("Extra") : QString::number(indice + 1);
+            const QString texto = indice == 5 ? entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
+                                                                                    QStringLiteral("CombateExtra"))
+                                              : QString::number(indice + 1);
             auto* radio = Colocar(new QRadioButton(texto, marco), "ComRb", 180, arriba, 2220, kAltoFila - 30);
             radio->setFont(FuenteTexto(9, true));
             radio->setFocusPolicy(Qt::NoFocus);

@@ -165,7 +165,7 @@ private slots:
         Estacion e(prueba, 1);
         e.anfitrion.visibles.insert(QStringLiteral("frmcomcom3"));
         e.control.PulsarTvLe();
-        QCOMPARE(e.anfitrion.pasos, kCerrarTodas + QStringList{"colocar frmcomcom3", "mostrar frmcomcom3"});
+        QCOMPARE(e.anfitrion.pasos, (kCerrarTodas + QStringList{"colocar frmcomcom3", "mostrar frmcomcom3"}));
 
         e.sesion.parametros.PantallaExtendidaActiva = 0;
         e.anfitrion.pasos.clear();

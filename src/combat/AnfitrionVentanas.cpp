@@ -33,7 +33,9 @@ QWidget* AnfitrionVentanas::Cargar(const QString& nombre)
         return nullptr;
     QWidget* ventana = crear();
     contexto_.registro.Anotar(ClaseDePantalla(nombre), ventana, crear);
-    if (Ventana* capa = Ventana::De(ventana))
+    if (auto* pantalla = qobject_cast<VentanaPantalla*>(ventana))
+        pantalla->CargarPantalla();
+    else if (Ventana* capa = Ventana::De(ventana))
         capa->Cargar();
     return ventana;
 }

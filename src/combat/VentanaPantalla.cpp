@@ -1,6 +1,7 @@
 #include "combat/VentanaPantalla.h"
 
 #include "app/EstiloPantalla.h"
+#include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "ui/ContextoVentanas.h"
@@ -29,10 +30,52 @@ void VentanaPantalla::Adjuntar()
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Pantalla;
     opciones.proporcional = true;
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        opciones.tamanoInicial = pantalla->availableGeometry().size();
     Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    // Installed after the window layer's, so it sees the load and the popup first.
+    installEventFilter(this);
     AplicarBordePantalla(this, entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+}
+
+void VentanaPantalla::CargarPantalla()
+{
+    if (pantallaCargada_)
+        return;
+    pantallaCargada_ = true;
+    Ventana* capa = Ventana::De(this);
+    if (!capa)
+        return;
+    bool guardada = false;
+    try {
+        guardada = entorno_.contexto.geometria.Leer(capa->Clave()).has_value();
+    } catch (const ErrorBase&) {
+    }
+    capa->Cargar();
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!guardada && pantalla) {
+        capa->Marco()->resize(pantalla->availableGeometry().size());
+        CentrarEnMonitorSecundario(capa->Marco());
+    }
+}
+
+void VentanaPantalla::AbrirMenu()
+{
+    if (!entorno_.contexto.principal)
+        return;
+    entorno_.contexto.FormularioPopup = this;
+    entorno_.contexto.principal->MostrarMenuEmergente(QStringLiteral("zpopPex"));
+}
+
+bool VentanaPantalla::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == this) {
+        if (evento->type() == QEvent::Show)
+            CargarPantalla();
+        else if (evento->type() == QEvent::ContextMenu) {
+            AbrirMenu();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 QString VentanaPantalla::Texto(const QString& seccion, const QString& etiqueta) const
@@ -104,8 +147,7 @@ void VentanaPantalla::mousePressEvent(QMouseEvent* evento)
 {
     // The right button opens it through the context menu event.
     if (evento->button() != Qt::RightButton)
-        if (Ventana* capa = Ventana::De(this))
-            capa->MostrarMenuEmergente();
+        AbrirMenu();
     QWidget::mousePressEvent(evento);
 }
 

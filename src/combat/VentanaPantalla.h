@@ -19,6 +19,11 @@ class VentanaPantalla : public QWidget {
 public:
     // The activation step of the window.
     virtual void Activar() = 0;
+    // The load, once, before the window first shows (or hidden): its saved
+    // geometry, else the screen's size, on the display monitor.
+    void CargarPantalla();
+    // The main window's display popup on this window.
+    void AbrirMenu();
 
 protected:
     // Name the window and build its controls at design size first, then call Adjuntar.
@@ -36,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     QString Texto(const QString& seccion, const QString& etiqueta) const;
 
@@ -46,6 +52,7 @@ private:
     void ActivarLuego();
     void PantallaQuitada();
     bool activando_ = false;
+    bool pantallaCargada_ = false;
 };
 
 } // namespace zeplar

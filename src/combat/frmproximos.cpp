@@ -119,11 +119,9 @@ void frmproximos::Llenar(const AvisoProximos& aviso)
 void frmproximos::Mostrar(const AvisoProximos& aviso)
 {
     Llenar(aviso);
-    Ventana* capa = Ventana::De(this);
-    if (capa)
-        capa->Cargar();
-    QWidget* marco = capa ? capa->Marco() : this;
-    CentrarEnMonitorSecundario(marco);
+    CargarPantalla();
+    const Ventana* capa = Ventana::De(this);
+    CentrarEnMonitorSecundario(capa ? capa->Marco() : this);
     entorno_.contexto.Presentar(this);
     Activar();
 }
@@ -173,8 +171,7 @@ bool frmproximos::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == Area && evento->type() == QEvent::MouseMove &&
         (static_cast<QMouseEvent*>(evento)->buttons() & Qt::RightButton)) {
-        if (Ventana* capa = Ventana::De(this))
-            capa->MostrarMenuEmergente();
+        AbrirMenu();
         return true;
     }
     return VentanaPantalla::eventFilter(objeto, evento);

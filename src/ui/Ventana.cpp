@@ -23,7 +23,6 @@ namespace zeplar {
 namespace {
 
 const QString kMenuRestablecer = QStringLiteral("zpopRfo");
-const QString kMenuPantalla = QStringLiteral("zpopPex");
 
 bool Normal(const QWidget* marco)
 {
@@ -80,10 +79,8 @@ void Ventana::Cargar()
     formulario_->setWindowTitle(contexto_.textos.TraerTexto(formulario_->objectName(), QStringLiteral("Caption")));
     if (opciones_.sinGeometria)
         Marco()->resize(MarcoPara(diseno_));
-    else {
-        const QSize inicial = opciones_.tamanoInicial.isEmpty() ? diseno_ : opciones_.tamanoInicial;
-        RestaurarFormulario(PixelesATwips(inicial.height()), PixelesATwips(inicial.width()), 0, 0);
-    }
+    else
+        RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
     if (opciones_.siempreCentrada || opciones_.sinGeometria)
         CentrarFormulario();
     if (opciones_.clase == ClaseVentana::Pantalla)
@@ -222,8 +219,7 @@ void Ventana::MostrarMenuEmergente()
     if (!contexto_.principal)
         return;
     contexto_.FormularioPopup = formulario_;
-    contexto_.principal->MostrarMenuEmergente(opciones_.clase == ClaseVentana::Pantalla ? kMenuPantalla
-                                                                                     : kMenuRestablecer);
+    contexto_.principal->MostrarMenuEmergente(kMenuRestablecer);
 }
 
 bool Ventana::eventFilter(QObject* objeto, QEvent* evento)

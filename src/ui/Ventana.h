@@ -30,8 +30,6 @@ struct OpcionesVentana {
     bool proporcional = false;
     // Neither restores nor saves its geometry: opens centred at its design size.
     bool sinGeometria = false;
-    // The size it opens at when none is saved, in pixels; its design size when empty.
-    QSize tamanoInicial;
 };
 
 // What every window does, attached to the window's widget so that the window
@@ -45,7 +43,7 @@ struct OpcionesVentana {
 // Unload (when a close is accepted): saves its geometry when it is neither
 // minimised nor maximised, and the column widths of the grids it restored.
 // Keys that no control takes: Esc closes, F10 resets. A right click that no
-// control takes opens the main window's popup menu "zpopRfo" ("zpopPex" on a display).
+// control takes opens the main window's popup menu "zpopRfo".
 class Ventana : public QObject {
     Q_OBJECT
 public:

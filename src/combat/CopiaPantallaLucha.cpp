@@ -17,14 +17,12 @@ constexpr int kSobreElFondo = 600;
 // A judge's total as the display writes it: the number, 0 when it is none.
 QString Total(const QString& texto)
 {
-    bool ok = false;
-    const double valor = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return QString::number(ok && std::isfinite(valor) ? float(valor) : 0.0f);
+    return QString::number(float(ValorMostrado(texto)));
 }
 
 qint64 Entero(const QString& texto)
 {
-    return qint64(std::nearbyint(texto.toDouble()));
+    return qint64(std::nearbyint(ValorMostrado(texto)));
 }
 
 } // namespace

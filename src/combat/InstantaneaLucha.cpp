@@ -2,6 +2,8 @@
 
 #include "combat/EstadoLucha.h"
 
+#include <cmath>
+
 namespace zeplar {
 
 InstantaneaLucha InstantaneaDe(const EstadoLucha& e, const QString& textoDescalificado)
@@ -46,6 +48,13 @@ InstantaneaLucha InstantaneaDe(const EstadoLucha& e, const QString& textoDescali
     i.cuenta = CuentaEnPantalla();
     i.TopeLe = e.TopeLe;
     return i;
+}
+
+double ValorMostrado(const QString& texto)
+{
+    bool ok = false;
+    const double valor = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok && std::isfinite(valor) ? valor : 0.0;
 }
 
 CuentaPublica& CuentaEnPantalla()

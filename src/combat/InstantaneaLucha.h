@@ -53,6 +53,9 @@ struct InstantaneaLucha {
     qint16 TopeLe = 0;
 };
 
+// A figure as a display reads it: its number, 0 when the text is none.
+double ValorMostrado(const QString& texto);
+
 // The snapshot of a scoreboard's state; the disqualification notices read
 // their design text when the state leaves them empty.
 InstantaneaLucha InstantaneaDe(const EstadoLucha& e, const QString& textoDescalificado);

@@ -1,6 +1,7 @@
 #include "combat/TableroEquipos.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeplar {
 
@@ -13,9 +14,7 @@ constexpr int kMargen = 60;
 
 qint64 Numero(const QString& texto)
 {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok);
-    return ok ? valor : 0;
+    return qint64(std::nearbyint(ValorMostrado(texto)));
 }
 
 } // namespace

@@ -170,4 +170,35 @@ void VentanaPantalla::PantallaQuitada()
         marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
 }
 
+void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo)
+{
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
+    if (fondo != -1) {
+        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(paleta);
+}
+
+QHash<QString, QRect> LugaresEnTwips(const QList<QWidget*>& controles)
+{
+    QHash<QString, QRect> lugares;
+    for (const QWidget* control : controles) {
+        const QRect r = control->geometry();
+        lugares.insert(control->objectName(), QRect(PixelesATwips(r.x()), PixelesATwips(r.y()),
+                                                    PixelesATwips(r.width()), PixelesATwips(r.height())));
+    }
+    return lugares;
+}
+
+void PonerLugares(const QList<QWidget*>& controles, const QHash<QString, QRect>& lugares)
+{
+    for (QWidget* control : controles) {
+        const QRect r = lugares.value(control->objectName());
+        control->setGeometry(TwipsAPixeles(r.x()), TwipsAPixeles(r.y()), TwipsAPixeles(r.width()),
+                             TwipsAPixeles(r.height()));
+    }
+}
+
 } // namespace zeplar

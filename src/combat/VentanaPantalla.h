@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
+#include "ui/Unidades.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
 namespace zeplar {
@@ -54,5 +58,11 @@ private:
     bool activando_ = false;
     bool pantallaCargada_ = false;
 };
+
+// The text colour of a display's control, and its back colour unless it is -1.
+void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo = -1);
+// The places of controls in twips, keyed by control name, for a layout rule; and back.
+QHash<QString, QRect> LugaresEnTwips(const QList<QWidget*>& controles);
+void PonerLugares(const QList<QWidget*>& controles, const QHash<QString, QRect>& lugares);
 
 } // namespace zeplar

@@ -33,17 +33,6 @@ constexpr ColorVB kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150; // pixels
 const QString kNombre = QStringLiteral("frmcomcom2");
 
-void Pintar(QWidget* control, ColorVB letra, ColorVB fondo = -1)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    if (fondo != -1) {
-        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-        control->setAutoFillBackground(true);
-    }
-    control->setPalette(paleta);
-}
-
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
                            int alto, const QFont& fuente, ColorVB letra = kBlanco,
                            Qt::Alignment alineacion = Qt::AlignCenter)
@@ -51,7 +40,7 @@ EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(fuente);
     e->setAlignment(alineacion);
-    Pintar(e, letra);
+    PintarControl(e, letra);
     return e;
 }
 
@@ -91,9 +80,9 @@ frmcomcom2::frmcomcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     LAA->setText(ultima_.txtadv);
     LAR->setText(ultima_.txtadv);
     if (ajustes_.pantallaBlanca) {
-        Pintar(this, kBlanco, kBlanco);
+        PintarControl(this, kBlanco, kBlanco);
         for (QWidget* texto : {Area, Reloj, Ronda})
-            Pintar(texto, kNegro);
+            PintarControl(texto, kNegro);
     }
     CargarImagenCompetidor(1);
     CargarImagenCompetidor(2);
@@ -109,7 +98,7 @@ frmcomcom2::~frmcomcom2() = default;
 
 void frmcomcom2::Construir()
 {
-    Pintar(this, kBlanco, kNegro);
+    PintarControl(this, kBlanco, kNegro);
     Area = Etiqueta(this, "Area", "Area 99", 120, 330, 4500, 1150, FuenteTexto(48, true), kBlanco,
                     Qt::AlignLeft | Qt::AlignVCenter);
     Reloj = Etiqueta(this, "Reloj", "00:00", 5445, 0, 6795, 2100, FuenteDigitos(120, true));
@@ -120,8 +109,8 @@ void frmcomcom2::Construir()
     CompetidorRojo = Etiqueta(this, "CompetidorRojo", "ROJO", 9030, 1905, 9030, 705, nombres, kRojo);
     RojaL1 = Etiqueta(this, "RojaL1", "DESCALIFICADO", 0, 2865, 9030, 645, FuenteTexto(18, true), kBlanco);
     RojaL0 = Etiqueta(this, "RojaL0", "DESCALIFICADO", 9060, 2865, 9000, 645, FuenteTexto(18, true), kBlanco);
-    Pintar(RojaL1, kBlanco, kAzul);
-    Pintar(RojaL0, kBlanco, kRojo);
+    PintarControl(RojaL1, kBlanco, kAzul);
+    PintarControl(RojaL0, kBlanco, kRojo);
     RojaL0->hide();
     RojaL1->hide();
     ImagenAzul = Colocar(new QLabel(this), "ImagenAzul", 120, 3570, 1995, 1800);
@@ -254,7 +243,7 @@ void frmcomcom2::Mostrar()
     SumPtoAzu->setText(c.SumPtoAzu);
     Reloj->setText(c.Reloj);
     ffallo->setText(c.ffallo);
-    Pintar(ffallo, kBlanco, c.colorFallo);
+    PintarControl(ffallo, kBlanco, c.colorFallo);
     ffallo->setVisible(c.ffalloVisible);
     if (!c.parpadeo)
         Timer1->stop();
@@ -311,24 +300,14 @@ void frmcomcom2::Parpadear()
 
 void frmcomcom2::Disponer()
 {
-    QHash<QString, QRect> lugares;
-    const auto twips = [](const QRect& r) {
-        return QRect(PixelesATwips(r.x()), PixelesATwips(r.y()), PixelesATwips(r.width()), PixelesATwips(r.height()));
-    };
-    const auto pixeles = [](const QRect& r) {
-        return QRect(TwipsAPixeles(r.x()), TwipsAPixeles(r.y()), TwipsAPixeles(r.width()), TwipsAPixeles(r.height()));
-    };
-    QList<QWidget*> elementos{Tiempo,   ffallo,   Ronda,     Area,      CompetidorAzul, CompetidorRojo,
-                              ImagenAzul, ImagenRojo, ScoreAk, ScoreRk, SumPtoAzu,      SumPtoRoj,
-                              SumAdvAzu, SumAdvRoj};
+    QList<QWidget*> elementos{Tiempo,    ffallo,     Ronda,   Area,    CompetidorAzul, CompetidorRojo, ImagenAzul,
+                              ImagenRojo, ScoreAk,   ScoreRk, SumPtoAzu, SumPtoRoj,   SumAdvAzu,      SumAdvRoj};
     for (int i = 0; i < kJuecesLucha; ++i)
         elementos << MarcoJuez[i] << Bj[i];
-    for (QWidget* e : std::as_const(elementos))
-        lugares.insert(e->objectName(), twips(e->geometry()));
+    QHash<QString, QRect> lugares = LugaresEnTwips(elementos);
     DisponerPantallaLucha(QSize(PixelesATwips(width()), PixelesATwips(height())), lugares, copia_.UltimoJuez,
                           izquierda, [](QList<int>& lista) { MezclarArreglo(lista); });
-    for (QWidget* e : std::as_const(elementos))
-        e->setGeometry(pixeles(lugares.value(e->objectName())));
+    PonerLugares(elementos, lugares);
     for (int i = 0; i < kJuecesLucha; ++i) {
         MarcoJuez[i]->PonerCaption(QString());
         QLabel* imagen = Image1[i];

@@ -31,24 +31,13 @@ constexpr ColorVB kGris = 0x404040;
 constexpr int kPantallaChica = 1366; // pixels
 const QString kNombre = QStringLiteral("frmcomcom3");
 
-void Pintar(QWidget* control, ColorVB letra, ColorVB fondo = -1)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    if (fondo != -1) {
-        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-        control->setAutoFillBackground(true);
-    }
-    control->setPalette(paleta);
-}
-
 EtiquetaAjustada* Cabecera(QWidget* padre, const char* nombre, const char* texto, int izquierda, int ancho,
                            Qt::Alignment alineacion)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, 60, ancho, 1400);
     e->setFont(FuenteTexto(63.75, true));
     e->setAlignment(alineacion | Qt::AlignVCenter);
-    Pintar(e, kBlanco, kNegro);
+    PintarControl(e, kBlanco, kNegro);
     return e;
 }
 
@@ -58,7 +47,7 @@ EtiquetaAjustada* Cifra(QWidget* padre, const char* nombre, const char* texto, i
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(fuente);
     e->setAlignment(Qt::AlignCenter);
-    Pintar(e, kBlanco);
+    PintarControl(e, kBlanco);
     return e;
 }
 
@@ -94,7 +83,7 @@ frmcomcom3::frmcomcom3(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
 
 void frmcomcom3::Construir()
 {
-    Pintar(this, kBlanco, kNegro);
+    PintarControl(this, kBlanco, kNegro);
     Sistema = Cabecera(this, "Sistema", "Lucha en equipos", 60, 11000, Qt::AlignLeft);
     Area = Cabecera(this, "Area", "Area 99", 12000, 6000, Qt::AlignRight);
     const int arribaMarcos = kAltoDiseno - 1230 - 600;
@@ -103,14 +92,14 @@ void frmcomcom3::Construir()
     const int anchoGrupo = (kAnchoDiseno - 120) / 2;
     const auto grupo = [&](const char* nombre, int izquierda) {
         auto* g = Colocar(new QFrame(this), nombre, izquierda, arribaGrupos, anchoGrupo, altoGrupo);
-        Pintar(g, kBlanco, kNegro);
+        PintarControl(g, kBlanco, kNegro);
         return g;
     };
     ScoreA = grupo("ScoreA", 60);
     ScoreR = grupo("ScoreR", kAnchoDiseno - anchoGrupo - 60);
     const auto nombre = [&](QFrame* g, const char* control, const char* texto, ColorVB color) {
         auto* e = Cifra(g, control, texto, 60, 60, anchoGrupo - 120, 1000, FuenteTexto(40, true));
-        Pintar(e, color, kBlanco);
+        PintarControl(e, color, kBlanco);
         return e;
     };
     CompetidorRojo = nombre(ScoreR, "CompetidorRojo", "ROJO", kRojo);
@@ -196,20 +185,12 @@ void frmcomcom3::Activar()
 
 void frmcomcom3::Disponer()
 {
-    QHash<QString, QRect> lugares;
-    const auto twips = [](const QRect& r) {
-        return QRect(PixelesATwips(r.x()), PixelesATwips(r.y()), PixelesATwips(r.width()), PixelesATwips(r.height()));
-    };
     QList<QWidget*> elementos{Sistema, Area, ScoreR, ScoreA, CompetidorRojo, CompetidorAzul, ScoreRk, ScoreAk};
     for (Framej* m : MarcoCombate)
         elementos << m;
-    for (QWidget* e : std::as_const(elementos))
-        lugares.insert(e->objectName(), twips(e->geometry()));
+    QHash<QString, QRect> lugares = LugaresEnTwips(elementos);
     DisponerEquipos(QSize(PixelesATwips(width()), PixelesATwips(height())), lugares, MaxLe, izquierda);
-    for (QWidget* e : std::as_const(elementos)) {
-        const QRect r = lugares.value(e->objectName());
-        e->setGeometry(TwipsAPixeles(r.x()), TwipsAPixeles(r.y()), TwipsAPixeles(r.width()), TwipsAPixeles(r.height()));
-    }
+    PonerLugares(elementos, lugares);
     for (Framej* m : MarcoCombate)
         m->PonerCaption(QString());
 }

@@ -24,24 +24,13 @@ constexpr ColorVB kBlanco = 0xFFFFFF;
 constexpr ColorVB kNegro = 0;
 const QString kNombre = QStringLiteral("frmproximos");
 
-void Pintar(QWidget* control, ColorVB letra, ColorVB fondo = -1)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    if (fondo != -1) {
-        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-        control->setAutoFillBackground(true);
-    }
-    control->setPalette(paleta);
-}
-
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int arriba, int alto, double puntos,
                            Qt::Alignment alineacion = Qt::AlignCenter, int izquierda = 0, int ancho = kAnchoDiseno)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(FuenteTexto(puntos, true));
     e->setAlignment(alineacion);
-    Pintar(e, kBlanco);
+    PintarControl(e, kBlanco);
     return e;
 }
 
@@ -76,7 +65,7 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Próximos combates"));
-    Pintar(this, kBlanco, kNegro);
+    PintarControl(this, kBlanco, kNegro);
     Area = Etiqueta(this, "Area", " Area Nº: 99", 120, 1500, 63.75, Qt::AlignLeft | Qt::AlignVCenter, 120, 8800);
     Instancia = Etiqueta(this, "Instancia", "Instancia", 120, 1500, 63.75, Qt::AlignRight | Qt::AlignVCenter, 9000, 8955);
     Categoria = Etiqueta(this, "Categoria", "Competencia", 1740, 900, 24);
@@ -91,11 +80,11 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
     Area->installEventFilter(this);
     const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
     if (ParametroEstacion(entorno_.contexto.base, estacion, QStringLiteral("paravi"), 1).toInt() == 1) {
-        Pintar(this, kBlanco, kBlanco);
-        Pintar(Area, kNegro);
-        Pintar(Categoria, kNegro);
-        Pintar(Titulo, kBlanco, kNegro);
-        Pintar(Titulo1, kBlanco, kNegro);
+        PintarControl(this, kBlanco, kBlanco);
+        PintarControl(Area, kNegro);
+        PintarControl(Categoria, kNegro);
+        PintarControl(Titulo, kBlanco, kNegro);
+        PintarControl(Titulo1, kBlanco, kNegro);
     }
     Adjuntar();
 }
@@ -152,19 +141,11 @@ void frmproximos::ColorearExtendida(bool encendida)
 
 void frmproximos::Disponer()
 {
-    QHash<QString, QRect> lugares;
     const QList<QWidget*> etiquetas{Instancia, Categoria, Titulo, CompetidorRojo, CompetidorAzul,
                                     Titulo1,   CompetidorRojo1, CompetidorAzul1};
-    for (QWidget* e : etiquetas) {
-        const QRect r = e->geometry();
-        lugares.insert(e->objectName(), QRect(PixelesATwips(r.x()), PixelesATwips(r.y()), PixelesATwips(r.width()),
-                                              PixelesATwips(r.height())));
-    }
+    QHash<QString, QRect> lugares = LugaresEnTwips(etiquetas);
     DisponerProximos(QSize(PixelesATwips(width()), PixelesATwips(height())), lugares);
-    for (QWidget* e : etiquetas) {
-        const QRect r = lugares.value(e->objectName());
-        e->setGeometry(TwipsAPixeles(r.x()), TwipsAPixeles(r.y()), TwipsAPixeles(r.width()), TwipsAPixeles(r.height()));
-    }
+    PonerLugares(etiquetas, lugares);
 }
 
 bool frmproximos::eventFilter(QObject* objeto, QEvent* evento)

@@ -59,6 +59,11 @@ private:
     bool pantallaCargada_ = false;
 };
 
+// The design size of the scoreboards' displays, in twips, and their black.
+constexpr int kAnchoPantallaDiseno = 18060;
+constexpr int kAltoPantallaDiseno = 10725;
+constexpr ColorVB kColorNegro = 0;
+
 // The text colour of a display's control, and its back colour unless it is -1.
 void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo = -1);
 // The places of controls in twips, keyed by control name, for a layout rule; and back.

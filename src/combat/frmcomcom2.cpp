@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/MezclaArreglo.h"
 #include "combat/AjustesPantallas.h"
+#include "combat/EstadoLucha.h"
 #include "combat/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
@@ -22,19 +23,13 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 18060;
-constexpr int kAltoDiseno = 10725;
-constexpr ColorVB kBlanco = 0xFFFFFF;
-constexpr ColorVB kNegro = 0;
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kAzul = 0xFF0000;
 constexpr ColorVB kColorMarco = 15829286;
 constexpr ColorVB kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150; // pixels
 const QString kNombre = QStringLiteral("frmcomcom2");
 
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, ColorVB letra = kBlanco,
+                           int alto, const QFont& fuente, ColorVB letra = kColorBlanco,
                            Qt::Alignment alineacion = Qt::AlignCenter)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
@@ -48,8 +43,8 @@ BotonColor* Rotulo(QWidget* padre, const char* nombre, int izquierda, int arriba
 {
     auto* b = Colocar(new BotonColor(QString(), padre), nombre, izquierda, arriba, ancho, alto);
     b->setFont(FuenteTexto(puntos, true));
-    b->setBackColor(kNegro);
-    b->setForeColor(kBlanco);
+    b->setBackColor(kColorNegro);
+    b->setForeColor(kColorBlanco);
     b->setAjustarTexto(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -69,7 +64,7 @@ frmcomcom2::frmcomcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Marcador"));
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoPantallaDiseno), TwipsAPixeles(kAltoPantallaDiseno));
     if (marcador_)
         ultima_ = marcador_->Instantanea();
     copia_.UltimoJuez = ultima_.Maxjueces;
@@ -80,9 +75,9 @@ frmcomcom2::frmcomcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     LAA->setText(ultima_.txtadv);
     LAR->setText(ultima_.txtadv);
     if (ajustes_.pantallaBlanca) {
-        PintarControl(this, kBlanco, kBlanco);
+        PintarControl(this, kColorBlanco, kColorBlanco);
         for (QWidget* texto : {Area, Reloj, Ronda})
-            PintarControl(texto, kNegro);
+            PintarControl(texto, kColorNegro);
     }
     CargarImagenCompetidor(1);
     CargarImagenCompetidor(2);
@@ -98,19 +93,19 @@ frmcomcom2::~frmcomcom2() = default;
 
 void frmcomcom2::Construir()
 {
-    PintarControl(this, kBlanco, kNegro);
-    Area = Etiqueta(this, "Area", "Area 99", 120, 330, 4500, 1150, FuenteTexto(48, true), kBlanco,
+    PintarControl(this, kColorBlanco, kColorNegro);
+    Area = Etiqueta(this, "Area", "Area 99", 120, 330, 4500, 1150, FuenteTexto(48, true), kColorBlanco,
                     Qt::AlignLeft | Qt::AlignVCenter);
     Reloj = Etiqueta(this, "Reloj", "00:00", 5445, 0, 6795, 2100, FuenteDigitos(120, true));
-    Ronda = Etiqueta(this, "Ronda", "Round 1", 13920, 330, 3900, 1150, FuenteTexto(48, true), kBlanco,
+    Ronda = Etiqueta(this, "Ronda", "Round 1", 13920, 330, 3900, 1150, FuenteTexto(48, true), kColorBlanco,
                      Qt::AlignRight | Qt::AlignVCenter);
     const QFont nombres = FuenteTexto(26.25, true);
-    CompetidorAzul = Etiqueta(this, "CompetidorAzul", "AZUL", 0, 1890, 9030, 705, nombres, kAzul);
-    CompetidorRojo = Etiqueta(this, "CompetidorRojo", "ROJO", 9030, 1905, 9030, 705, nombres, kRojo);
-    RojaL1 = Etiqueta(this, "RojaL1", "DESCALIFICADO", 0, 2865, 9030, 645, FuenteTexto(18, true), kBlanco);
-    RojaL0 = Etiqueta(this, "RojaL0", "DESCALIFICADO", 9060, 2865, 9000, 645, FuenteTexto(18, true), kBlanco);
-    PintarControl(RojaL1, kBlanco, kAzul);
-    PintarControl(RojaL0, kBlanco, kRojo);
+    CompetidorAzul = Etiqueta(this, "CompetidorAzul", "AZUL", 0, 1890, 9030, 705, nombres, kColorAzul);
+    CompetidorRojo = Etiqueta(this, "CompetidorRojo", "ROJO", 9030, 1905, 9030, 705, nombres, kColorRojo);
+    RojaL1 = Etiqueta(this, "RojaL1", "DESCALIFICADO", 0, 2865, 9030, 645, FuenteTexto(18, true), kColorBlanco);
+    RojaL0 = Etiqueta(this, "RojaL0", "DESCALIFICADO", 9060, 2865, 9000, 645, FuenteTexto(18, true), kColorBlanco);
+    PintarControl(RojaL1, kColorBlanco, kColorAzul);
+    PintarControl(RojaL0, kColorBlanco, kColorRojo);
     RojaL0->hide();
     RojaL1->hide();
     ImagenAzul = Colocar(new QLabel(this), "ImagenAzul", 120, 3570, 1995, 1800);
@@ -119,17 +114,17 @@ void frmcomcom2::Construir()
         imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QFont contador = FuenteDigitos(99.75, true);
     const QFont puntaje = FuenteDigitos(249.75, true);
-    SumPtoAzu = Etiqueta(this, "SumPtoAzu", "0", 120, 3930, 2055, 1980, contador, kAzul);
-    SumAdvAzu = Etiqueta(this, "SumAdvAzu", "0", 6840, 3930, 2055, 1980, contador, kAzul);
-    ScoreAk = Etiqueta(this, "ScoreAk", "0", 2130, 2670, 4815, 4335, puntaje, kAzul);
-    ScoreRk = Etiqueta(this, "ScoreRk", "0", 11213, 2700, 4665, 4275, puntaje, kRojo);
-    SumAdvRoj = Etiqueta(this, "SumAdvRoj", "0", 9150, 3930, 2055, 1980, contador, kRojo);
-    SumPtoRoj = Etiqueta(this, "SumPtoRoj", "0", 15960, 3930, 1935, 1980, contador, kRojo);
+    SumPtoAzu = Etiqueta(this, "SumPtoAzu", "0", 120, 3930, 2055, 1980, contador, kColorAzul);
+    SumAdvAzu = Etiqueta(this, "SumAdvAzu", "0", 6840, 3930, 2055, 1980, contador, kColorAzul);
+    ScoreAk = Etiqueta(this, "ScoreAk", "0", 2130, 2670, 4815, 4335, puntaje, kColorAzul);
+    ScoreRk = Etiqueta(this, "ScoreRk", "0", 11213, 2700, 4665, 4275, puntaje, kColorRojo);
+    SumAdvRoj = Etiqueta(this, "SumAdvRoj", "0", 9150, 3930, 2055, 1980, contador, kColorRojo);
+    SumPtoRoj = Etiqueta(this, "SumPtoRoj", "0", 15960, 3930, 1935, 1980, contador, kColorRojo);
     LFA = Rotulo(this, "LFA", 120, 6090, 2055, 645, 15.75);
     LAA = Rotulo(this, "LAA", 6795, 6090, 2055, 645, 12);
     LAR = Rotulo(this, "LAR", 9105, 6090, 2055, 645, 12);
     LFR = Rotulo(this, "LFR", 15960, 6090, 1935, 645, 15.75);
-    ffallo = Etiqueta(this, "ffallo", "", 0, 7200, kAnchoDiseno, 1065, FuenteTexto(48, true), kBlanco);
+    ffallo = Etiqueta(this, "ffallo", "", 0, 7200, kAnchoPantallaDiseno, 1065, FuenteTexto(48, true), kColorBlanco);
     ffallo->setAutoFillBackground(true);
     ffallo->hide();
     for (int i = 0; i < kJuecesLucha; ++i) {
@@ -138,7 +133,7 @@ void frmcomcom2::Construir()
         f->PonerFrameColor(kColorMarco);
         if (i > 0)
             f->PonerBackColor(kFondoMarco);
-        f->PonerFillColor(kNegro);
+        f->PonerFillColor(kColorNegro);
         const QFont digitos = FuenteDigitos(80.25, true);
         Atp[i] = Etiqueta(f, "Atp", "0", 285, 150, 1620, 1365, digitos);
         Dp[i] = Etiqueta(f, "Dp", ":", 1905, 150, 360, 1365, digitos);
@@ -149,7 +144,7 @@ void frmcomcom2::Construir()
         b->PonerFrameColor(kColorMarco);
         if (i > 0)
             b->PonerBackColor(kFondoMarco);
-        b->PonerFillColor(kNegro);
+        b->PonerFillColor(kColorNegro);
         Image1[i] = Colocar(new QLabel(b), "Image1", 1500, 232, 1200, 1200);
         Image1[i]->setScaledContents(true);
         Image1[i]->setPixmap(IconoJuez(2, TwipsAPixeles(1200)));
@@ -193,7 +188,7 @@ void frmcomcom2::CargarImagenCompetidor(qint16 color)
     // An unreadable picture leaves the box empty.
     const QPixmap imagen = archivo.isEmpty() ? QPixmap()
                                              : CargarImagenProporcional(archivo, kAnchoImagen,
-                                                                        ajustes_.pantallaBlanca ? kBlanco : kNegro);
+                                                                        ajustes_.pantallaBlanca ? kColorBlanco : kColorNegro);
     if (imagen.isNull())
         caja->clear();
     else
@@ -243,7 +238,7 @@ void frmcomcom2::Mostrar()
     SumPtoAzu->setText(c.SumPtoAzu);
     Reloj->setText(c.Reloj);
     ffallo->setText(c.ffallo);
-    PintarControl(ffallo, kBlanco, c.colorFallo);
+    PintarControl(ffallo, kColorBlanco, c.colorFallo);
     ffallo->setVisible(c.ffalloVisible);
     if (!c.parpadeo)
         Timer1->stop();

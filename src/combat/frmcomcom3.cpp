@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "combat/AjustesPantallas.h"
+#include "combat/EstadoLucha.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Framej.h"
@@ -21,12 +22,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 18060;
-constexpr int kAltoDiseno = 10725;
-constexpr ColorVB kBlanco = 0xFFFFFF;
-constexpr ColorVB kNegro = 0;
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kAzul = 0xFF0000;
 constexpr ColorVB kGris = 0x404040;
 constexpr int kPantallaChica = 1366; // pixels
 const QString kNombre = QStringLiteral("frmcomcom3");
@@ -37,7 +32,7 @@ EtiquetaAjustada* Cabecera(QWidget* padre, const char* nombre, const char* texto
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, 60, ancho, 1400);
     e->setFont(FuenteTexto(63.75, true));
     e->setAlignment(alineacion | Qt::AlignVCenter);
-    PintarControl(e, kBlanco, kNegro);
+    PintarControl(e, kColorBlanco, kColorNegro);
     return e;
 }
 
@@ -47,7 +42,7 @@ EtiquetaAjustada* Cifra(QWidget* padre, const char* nombre, const char* texto, i
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(fuente);
     e->setAlignment(Qt::AlignCenter);
-    PintarControl(e, kBlanco);
+    PintarControl(e, kColorBlanco);
     return e;
 }
 
@@ -66,7 +61,7 @@ frmcomcom3::frmcomcom3(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Lucha en equipos"));
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoPantallaDiseno), TwipsAPixeles(kAltoPantallaDiseno));
     if (FuentePantallaLucha* fuente = marcador_.get()) {
         const InstantaneaLucha m = fuente->Instantanea();
         MaxLe = qint16(std::clamp<int>(m.TopeLe, 1, kCombatesEquipo) - 1);
@@ -83,27 +78,27 @@ frmcomcom3::frmcomcom3(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
 
 void frmcomcom3::Construir()
 {
-    PintarControl(this, kBlanco, kNegro);
+    PintarControl(this, kColorBlanco, kColorNegro);
     Sistema = Cabecera(this, "Sistema", "Lucha en equipos", 60, 11000, Qt::AlignLeft);
     Area = Cabecera(this, "Area", "Area 99", 12000, 6000, Qt::AlignRight);
-    const int arribaMarcos = kAltoDiseno - 1230 - 600;
+    const int arribaMarcos = kAltoPantallaDiseno - 1230 - 600;
     const int arribaGrupos = 60 + 1400 + 60;
     const int altoGrupo = arribaMarcos - arribaGrupos - 60;
-    const int anchoGrupo = (kAnchoDiseno - 120) / 2;
+    const int anchoGrupo = (kAnchoPantallaDiseno - 120) / 2;
     const auto grupo = [&](const char* nombre, int izquierda) {
         auto* g = Colocar(new QFrame(this), nombre, izquierda, arribaGrupos, anchoGrupo, altoGrupo);
-        PintarControl(g, kBlanco, kNegro);
+        PintarControl(g, kColorBlanco, kColorNegro);
         return g;
     };
     ScoreA = grupo("ScoreA", 60);
-    ScoreR = grupo("ScoreR", kAnchoDiseno - anchoGrupo - 60);
+    ScoreR = grupo("ScoreR", kAnchoPantallaDiseno - anchoGrupo - 60);
     const auto nombre = [&](QFrame* g, const char* control, const char* texto, ColorVB color) {
         auto* e = Cifra(g, control, texto, 60, 60, anchoGrupo - 120, 1000, FuenteTexto(40, true));
-        PintarControl(e, color, kBlanco);
+        PintarControl(e, color, kColorBlanco);
         return e;
     };
-    CompetidorRojo = nombre(ScoreR, "CompetidorRojo", "ROJO", kRojo);
-    CompetidorAzul = nombre(ScoreA, "CompetidorAzul", "AZUL", kAzul);
+    CompetidorRojo = nombre(ScoreR, "CompetidorRojo", "ROJO", kColorRojo);
+    CompetidorAzul = nombre(ScoreA, "CompetidorAzul", "AZUL", kColorAzul);
     const QFont digitos = FuenteDigitos(PuntosMarcador(), true);
     const int altoScore = 4800, anchoScore = 7000;
     ScoreRk = Cifra(ScoreR, "ScoreRk", "0", (anchoGrupo - anchoScore) / 2, (altoGrupo - altoScore) / 2, anchoScore,
@@ -114,7 +109,7 @@ void frmcomcom3::Construir()
     for (int i = 0; i < kCombatesEquipo; ++i) {
         const QByteArray nombreMarco = QStringLiteral("MarcoCombate%1").arg(i).toLatin1();
         Framej* marco = Colocar(new Framej(this), nombreMarco.constData(), 3660 * i, arribaMarcos, 3600, 1230);
-        marco->PonerBackColor(kNegro);
+        marco->PonerBackColor(kColorNegro);
         marco->PonerFillColor(kGris);
         Azulk[i] = Cifra(marco, "Azulk", "00", 120, 165, 1440, 900, cifras);
         Dp[i] = Cifra(marco, "Dp", ":", 1560, 165, 480, 900, cifras);

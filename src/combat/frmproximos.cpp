@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/Marcador.h"
 #include "combat/AjustesPantallas.h"
+#include "combat/EstadoLucha.h"
 #include "combat/AnfitrionVentanas.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 18075;
 constexpr int kAltoDiseno = 11865;
-constexpr ColorVB kBlanco = 0xFFFFFF;
-constexpr ColorVB kNegro = 0;
 const QString kNombre = QStringLiteral("frmproximos");
 
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int arriba, int alto, double puntos,
@@ -30,7 +29,7 @@ EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(FuenteTexto(puntos, true));
     e->setAlignment(alineacion);
-    PintarControl(e, kBlanco);
+    PintarControl(e, kColorBlanco);
     return e;
 }
 
@@ -65,7 +64,7 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Próximos combates"));
-    PintarControl(this, kBlanco, kNegro);
+    PintarControl(this, kColorBlanco, kColorNegro);
     Area = Etiqueta(this, "Area", " Area Nº: 99", 120, 1500, 63.75, Qt::AlignLeft | Qt::AlignVCenter, 120, 8800);
     Instancia = Etiqueta(this, "Instancia", "Instancia", 120, 1500, 63.75, Qt::AlignRight | Qt::AlignVCenter, 9000, 8955);
     Categoria = Etiqueta(this, "Categoria", "Competencia", 1740, 900, 24);
@@ -80,11 +79,11 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
     Area->installEventFilter(this);
     const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
     if (ParametroEstacion(entorno_.contexto.base, estacion, QStringLiteral("paravi"), 1).toInt() == 1) {
-        PintarControl(this, kBlanco, kBlanco);
-        PintarControl(Area, kNegro);
-        PintarControl(Categoria, kNegro);
-        PintarControl(Titulo, kBlanco, kNegro);
-        PintarControl(Titulo1, kBlanco, kNegro);
+        PintarControl(this, kColorBlanco, kColorBlanco);
+        PintarControl(Area, kColorNegro);
+        PintarControl(Categoria, kColorNegro);
+        PintarControl(Titulo, kColorBlanco, kColorNegro);
+        PintarControl(Titulo1, kColorBlanco, kColorNegro);
     }
     Adjuntar();
 }

@@ -130,6 +130,8 @@ void frmcomcom2::Construir()
     for (int i = 0; i < kJuecesLucha; ++i) {
         const QByteArray marco = Nombre("MarcoJuez", i).toLatin1();
         Framej* f = Colocar(new Framej(this), marco.constData(), 4260 * i, 8850, 4200, 1665);
+        f->PonerStyle(0); // a plain box whose inside takes the fill colour
+        f->PonerRoundedCorner(true);
         f->PonerFrameColor(kColorMarco);
         if (i > 0)
             f->PonerBackColor(kFondoMarco);
@@ -141,6 +143,8 @@ void frmcomcom2::Construir()
         MarcoJuez[i] = f;
         const QByteArray imagen = Nombre("Bj", i).toLatin1();
         Framej* b = Colocar(new Framej(this), imagen.constData(), 4260 * i, 8700, 4200, 1665);
+        b->PonerStyle(0);
+        b->PonerRoundedCorner(true);
         b->PonerFrameColor(kColorMarco);
         if (i > 0)
             b->PonerBackColor(kFondoMarco);

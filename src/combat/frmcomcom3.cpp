@@ -109,6 +109,8 @@ void frmcomcom3::Construir()
     for (int i = 0; i < kCombatesEquipo; ++i) {
         const QByteArray nombreMarco = QStringLiteral("MarcoCombate%1").arg(i).toLatin1();
         Framej* marco = Colocar(new Framej(this), nombreMarco.constData(), 3660 * i, arribaMarcos, 3600, 1230);
+        marco->PonerStyle(0); // a plain box whose inside takes the fill colour
+        marco->PonerRoundedCorner(true);
         marco->PonerBackColor(kColorNegro);
         marco->PonerFillColor(kGris);
         Azulk[i] = Cifra(marco, "Azulk", "00", 120, 165, 1440, 900, cifras);

@@ -80,8 +80,10 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
     const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
     if (ParametroEstacion(entorno_.contexto.base, estacion, QStringLiteral("paravi"), 1).toInt() == 1) {
         PintarControl(this, kColorBlanco, kColorBlanco);
-        PintarControl(Area, kColorNegro);
-        PintarControl(Categoria, kColorNegro);
+        // The stage and the names too: white on white would hide them.
+        for (QWidget* texto : {Area, Instancia, Categoria, CompetidorRojo, CompetidorAzul, CompetidorRojo1,
+                               CompetidorAzul1})
+            PintarControl(texto, kColorNegro);
         PintarControl(Titulo, kColorBlanco, kColorNegro);
         PintarControl(Titulo1, kColorBlanco, kColorNegro);
     }

@@ -107,13 +107,16 @@ private slots:
         e.contadores.jueces[0].Rtp = 5;
         e.contadores.jueces[0].Atp = 3;
         e.Reloj = QStringLiteral("00:42");
+        e.Maxjueces = 2;
         pantalla->Activar();
         QCOMPARE(pantalla->CompetidorRojo->text(), e.CompetidorRojo);
         QCOMPARE(pantalla->ScoreRk->text(), QStringLiteral("2"));
         QCOMPARE(pantalla->Reloj->text(), QStringLiteral("00:42"));
         QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorVB(255));
-        QVERIFY(!pantalla->MarcoJuez[3]->isVisible());
+        // Three judges: the layout pass shows three frames.
         Capturar(pantalla, QStringLiteral("frmcomcom2-3jueces"));
+        QVERIFY(pantalla->MarcoJuez[2]->isVisible());
+        QVERIFY(!pantalla->MarcoJuez[3]->isVisible());
 
         // The verdict: red wins, the area blinks.
         e.ffalloVisible = true;
@@ -195,6 +198,8 @@ private slots:
         QVERIFY(!equipos->MarcoCombate[3]->isVisible());
         QCOMPARE(equipos->MarcoCombate[1]->FillColor(), ColorVB(0xFF0000));
         QCOMPARE(v->Extended->BackColor(), kVerde);
+        equipos->Timer1->stop();
+        equipos->ScoreRk->show();
         Capturar(equipos, QStringLiteral("frmcomcom3"));
         Marco(equipos)->close();
         estacion.Eliminar();

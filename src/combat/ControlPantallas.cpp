@@ -47,6 +47,12 @@ void ControlPantallas::Refrescar(qint16 modo)
     }
 }
 
+void ControlPantallas::IniciarRound()
+{
+    if (EnUso() && sesion_.parametros.AvisoCompetidoresActivo == 1)
+        anfitrion_.Descargar(nombres_.proximos);
+}
+
 void ControlPantallas::CerrarTodas()
 {
     for (const QString& nombre : {nombres_.extendida, nombres_.proximos, nombres_.equipos, nombres_.llave})

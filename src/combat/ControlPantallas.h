@@ -67,6 +67,8 @@ public:
     // again), 0 closes every display; nothing unless the extended screen is in use.
     void Refrescar(qint16 modo) override;
     void ColorearBotones() override { ColorearBotonTv(); }
+    // With the extended screen and the next-bouts option in use, the next-bouts board closes.
+    void IniciarRound() override;
 
     void RefrescarPantallas(qint16 modo) { Refrescar(modo); }
     // Tv green while the station's stored switch is 1.

@@ -116,6 +116,7 @@ void RondasTablero::PulsarBoton1()
     e_.TimerAActivo = false;
     AbrirRound();
     MarcarArea(1);
+    t_.pantallas().IniciarRound();
     t_.pantallas().Refrescar(-1);
 }
 

@@ -120,6 +120,13 @@ private slots:
         e.control.PulsarExtended();
         QCOMPARE(e.anfitrion.pasos, kCerrarTodas);
         QVERIFY(!e.botones.extendida);
+        // A round start closes the next-bouts board only where that option is on.
+        e.anfitrion.pasos.clear();
+        e.control.IniciarRound();
+        QVERIFY(e.anfitrion.pasos.isEmpty());
+        e.sesion.parametros.AvisoCompetidoresActivo = 1;
+        e.control.IniciarRound();
+        QCOMPARE(e.anfitrion.pasos, (QStringList{"descargar frmproximos"}));
         // Any other mode does nothing.
         e.anfitrion.pasos.clear();
         e.control.Refrescar(5);

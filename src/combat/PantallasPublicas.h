@@ -16,6 +16,8 @@ public:
     virtual void Refrescar(qint16 modo) { Q_UNUSED(modo); }
     // Colours the scoreboard's display buttons by whether the displays are in use.
     virtual void ColorearBotones() {}
+    // A round starts: the next-bouts board gives way to the extended scoreboard.
+    virtual void IniciarRound() {}
 };
 
 } // namespace zeplar

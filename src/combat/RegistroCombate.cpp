@@ -4,6 +4,9 @@
 #include "app/EntornoVentanas.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
+#include "combat/frmcomcom2.h"
+#include "combat/frmcomcom3.h"
+#include "combat/frmproximos.h"
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
 #include "common/Sesion.h"
@@ -34,6 +37,16 @@ void RegistrarVentanasCombate()
     RegistrarVentanaCatalogada(QStringLiteral("frmcolorselect"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmcolorselect(entorno);
     });
+    RegistrarVentanaCatalogada(QStringLiteral("frmcomcom2"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmcomcom2(entorno, {});
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmcomcom3"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmcomcom3(entorno, {});
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmproximos"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmproximos(entorno);
+    });
+    RegistrarProximosCombates(&PantallaProximos);
     RegistrarVentanaCatalogada(QStringLiteral("frmcronometro"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmcronometro(entorno, CrearSonidos(), DatosEspera{});
     });

@@ -1,5 +1,6 @@
 #include "combat/RondasTablero.h"
 
+#include "combat/PartidasEquipo.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
 #include "common/BaseDatos.h"
@@ -115,6 +116,7 @@ void RondasTablero::PulsarBoton1()
     e_.TimerAActivo = false;
     AbrirRound();
     MarcarArea(1);
+    t_.pantallas().IniciarRound();
     t_.pantallas().Refrescar(-1);
 }
 
@@ -387,15 +389,9 @@ void RondasTablero::CerrarCombate()
 {
     GrabarFinal();
     t_.llaves().AvanzarLlave();
-    if (e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0) {
-        const qint32 rojo = e_.ScoreRk, azul = e_.ScoreAk;
-        const qint32 ninguno = e_.Maxjueces + 1 - rojo - azul;
-        const auto ultima = [](qint32 valor) { return QString::number(valor).right(1); };
-        e_.Temp = ultima(rojo) + QLatin1Char('-') + ultima(ninguno) + QLatin1Char('-') + ultima(azul);
-        GrabarParametroUsuario(base_, sesion_.UsuarioActual,
-                               Generico("luchaenequipos") + QLatin1Char(' ') + QString::number(e_.CombateNumero),
-                               e_.Temp);
-    }
+    if (e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0)
+        e_.Temp = PartidasEquipo(base_, textos_, sesion_.UsuarioActual)
+                      .GrabarResultado(e_.CombateNumero, e_.ScoreRk, e_.ScoreAk, e_.Maxjueces);
     // The next start opens a new bout with a new number.
     e_.EtapaCombate = 0;
     e_.KontEmpate = 0;

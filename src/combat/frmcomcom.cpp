@@ -2,11 +2,15 @@
 
 #include "app/Colocacion.h"
 #include "combat/DispositivosVentanaLucha.h"
+#include "combat/EquiposVentanaLucha.h"
+#include "combat/PantallasVentanaLucha.h"
+#include "combat/frmproximos.h"
 #include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/RondasTablero.h"
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
+#include "combat/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -30,7 +34,6 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -119,26 +122,6 @@ QString Numero(qint32 valor)
     return QString::number(valor);
 }
 
-// The judge icons of the direct-verdict mode: 1 neutral, 2 favours a corner, 3 waits.
-QPixmap IconoJuez(int imagen, int lado)
-{
-    QPixmap icono(lado, lado);
-    icono.fill(Qt::transparent);
-    QPainter pintor(&icono);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    const QColor tinta = imagen == 2 ? Qt::white : imagen == 3 ? QColor(30, 38, 63) : QColor(160, 160, 160);
-    pintor.setBrush(tinta);
-    pintor.setPen(Qt::NoPen);
-    pintor.drawEllipse(QRectF(lado * 0.3, lado * 0.05, lado * 0.4, lado * 0.4));
-    pintor.drawRoundedRect(QRectF(lado * 0.15, lado * 0.5, lado * 0.7, lado * 0.45), lado * 0.15, lado * 0.15);
-    if (imagen == 3) {
-        pintor.setPen(Qt::white);
-        pintor.setFont(FuenteTexto(lado / 5.0, true));
-        pintor.drawText(QRectF(0, lado * 0.5, lado, lado * 0.45), Qt::AlignCenter, QStringLiteral("?"));
-    }
-    return icono;
-}
-
 qint16 BotonDe(const QMouseEvent* evento)
 {
     switch (evento->button()) {
@@ -172,6 +155,12 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     Conectar();
     dispositivos_ = new DispositivosVentanaLucha(*this, entorno_, ModuloJoystickPrograma());
     tablero_.PonerDispositivos(*dispositivos_);
+    pantallas_ = new PantallasVentanaLucha(*this, entorno_);
+    tablero_.PonerPantallas(pantallas_->control());
+    equipos_ = new EquiposVentanaLucha(*this, entorno_);
+    pantallas_->ConectarTvLe(equipos_->TvLe);
+    tablero_.PonerEquipos(*equipos_);
+    RecordarEntornoProximos(entorno_);
     ConectarRondas();
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
@@ -916,7 +905,8 @@ void frmcomcom::MostrarBotones()
     InitCron->setEnabled(rondas);
     CompetidorRojoBoton->setEnabled(llaves);
     CompetidorAzulBoton->setEnabled(llaves);
-    BotonCombate->setVisible(e.SistemadeLucha == 3 && tablero_.equipos().Disponible());
+    // The bout button steps aside while the team frame is open.
+    BotonCombate->setVisible(e.SistemadeLucha == 3 && tablero_.equipos().Disponible() && !PanCom->isVisible());
     BotonCombate->setEnabled(libre);
 
     Timer4->setInterval(1000);
@@ -1006,6 +996,16 @@ void frmcomcom::VolverDeLlave()
 {
     TraerAlFrente();
     ActivarLuego();
+}
+
+InstantaneaLucha frmcomcom::Instantanea() const
+{
+    return InstantaneaDe(tablero_.estado(), textoDescalificado_);
+}
+
+std::array<FilaEquipo, kFilasEquipo> frmcomcom::FilasEquipo()
+{
+    return equipos_->MostrarResultadosEquipo();
 }
 
 void frmcomcom::TraerAlFrente()

@@ -2,6 +2,7 @@
 
 #include "app/EntornoVentanas.h"
 #include "brackets/Marcador.h"
+#include "combat/InstantaneaLucha.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
 
@@ -21,6 +22,8 @@ namespace zeplar {
 class BotonColor;
 class CuadroTexto;
 class DispositivosVentanaLucha;
+class EquiposVentanaLucha;
+class PantallasVentanaLucha;
 class EsperaVentana;
 class RondasTablero;
 class TiempoMonotono;
@@ -34,7 +37,7 @@ class Sonidos;
 // TableroLucha; the window shows that state after every event and forwards its
 // controls' events to it. Controls carry the names other windows know them by;
 // the controls of one judge are arrays indexed by the judge (0 to 3).
-class frmcomcom : public QWidget, public Marcador, public VistaLucha {
+class frmcomcom : public QWidget, public Marcador, public VistaLucha, public FuentePantallaLucha {
     Q_OBJECT
 public:
     frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -86,6 +89,12 @@ public:
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
     void VolverDeLlave() override;
+
+    // ---- FuentePantallaLucha (and ColorearExtendida above) ----
+    InstantaneaLucha Instantanea() const override;
+    std::array<FilaEquipo, kFilasEquipo> FilasEquipo() override;
+    PantallasVentanaLucha& pantallas() { return *pantallas_; }
+    EquiposVentanaLucha& equipos() { return *equipos_; }
 
     // ---- VistaLucha ----
     void Refrescar() override { MostrarEstado(); }
@@ -210,6 +219,8 @@ private:
     std::unique_ptr<Sonidos> sonidos_;
     TableroLucha tablero_;
     DispositivosVentanaLucha* dispositivos_ = nullptr;
+    PantallasVentanaLucha* pantallas_ = nullptr;
+    EquiposVentanaLucha* equipos_ = nullptr;
     std::unique_ptr<LlavesCombate> llaves_;
     std::unique_ptr<TiempoMonotono> tiempo_;
     std::unique_ptr<EsperaVentana> espera_;

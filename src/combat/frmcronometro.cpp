@@ -1,6 +1,7 @@
 #include "combat/frmcronometro.h"
 
 #include "app/Colocacion.h"
+#include "combat/InstantaneaLucha.h"
 #include "common/Textos.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -99,7 +100,10 @@ frmcronometro::frmcronometro(const EntornoVentanas& entorno, std::unique_ptr<Son
     Mostrar();
 }
 
-frmcronometro::~frmcronometro() = default;
+frmcronometro::~frmcronometro()
+{
+    CuentaEnPantalla().Vercrono = false;
+}
 
 QString frmcronometro::Generico(const char* clave) const
 {
@@ -108,8 +112,14 @@ QString frmcronometro::Generico(const char* clave) const
 
 void frmcronometro::TicEspera()
 {
-    cuenta_.Tic();
+    const bool contado = cuenta_.Tic();
     Mostrar();
+    // The extended display shows the wait while time remains.
+    CuentaPublica& publica = CuentaEnPantalla();
+    if (contado && cuenta_.Restante() > 0)
+        publica.Vercrono = true;
+    publica.MedL = MedL->text();
+    publica.Reloj = Reloj->text();
 }
 
 void frmcronometro::Mostrar()

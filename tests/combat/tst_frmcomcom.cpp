@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!v->Boton[1]->isEnabled());
         QVERIFY(v->Boton[3]->isEnabled());
         QVERIFY(v->Boton[7]->isEnabled());
-        QVERIFY(!v->Tv->isEnabled());
+        QVERIFY(v->Tv->isEnabled());
         QVERIFY(v->SoundOnOff->isEnabled());
         QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());

@@ -1,0 +1,178 @@
+#include "combat/CopiaPantallaLucha.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zeplar {
+
+namespace {
+
+constexpr ColorVB kRojo = 255;
+constexpr ColorVB kAzul = 0xFF0000;
+constexpr ColorVB kVerdeFallo = 0x00C000;
+constexpr ColorVB kNegro = 0;
+constexpr int kMargen = 60;
+constexpr int kSobreElFondo = 600;
+
+// A judge's total as the display writes it: the number, 0 when it is none.
+QString Total(const QString& texto)
+{
+    return QString::number(float(ValorMostrado(texto)));
+}
+
+qint64 Entero(const QString& texto)
+{
+    return qint64(std::nearbyint(ValorMostrado(texto)));
+}
+
+} // namespace
+
+ColorVB ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& m)
+{
+    if (fallo == m.txtgan + QLatin1Char(' ') + m.txtroj)
+        return kRojo;
+    if (fallo == m.txtgan + QLatin1Char(' ') + m.txtazu)
+        return kAzul;
+    return kVerdeFallo;
+}
+
+CopiaPantallaLucha CopiarMarcadorPantalla(const InstantaneaLucha& m, qint16 parpadeoArea,
+                                         const CopiaPantallaLucha& antes)
+{
+    CopiaPantallaLucha c = antes;
+    c.ScoreRk = m.ScoreRk;
+    c.ScoreAk = m.ScoreAk;
+    c.SumAdvRoj = m.SumAdvRoj;
+    c.SumPtoRoj = m.SumPtoRoj;
+    c.SumAdvAzu = m.SumAdvAzu;
+    c.SumPtoAzu = m.SumPtoAzu;
+    c.Reloj = m.Reloj;
+    if (m.ffalloVisible) {
+        c.ffallo = m.ffallo;
+        c.colorFallo = ColorearFalloPantalla(m.ffallo, m);
+        c.ffalloVisible = true;
+        if (parpadeoArea == 1)
+            c.parpadeo = true;
+    } else {
+        c.parpadeo = false;
+        c.ffalloVisible = false;
+    }
+    if (m.Start && !antes.enRound)
+        c.RojaL0Visible = c.RojaL1Visible = false;
+    c.enRound = m.Start;
+    if (m.RojaL0Visible) {
+        c.RojaL0 = m.RojaL0;
+        c.RojaL0Visible = true;
+    }
+    if (m.RojaL1Visible) {
+        c.RojaL1 = m.RojaL1;
+        c.RojaL1Visible = true;
+    }
+    c.UltimoJuez = std::clamp<qint16>(m.Maxjueces, 0, kJuecesLucha - 1);
+    for (int i = 0; i <= c.UltimoJuez; ++i) {
+        c.Rtp[i] = Total(m.Rtp[i]);
+        c.Atp[i] = Total(m.Atp[i]);
+        if (c.Rtp[i] == c.Atp[i])
+            c.colorMarco[i] = kNegro;
+        else if (Entero(c.Rtp[i]) > Entero(c.Atp[i]))
+            c.colorMarco[i] = kRojo;
+        else if (Entero(c.Atp[i]) > Entero(c.Rtp[i]))
+            c.colorMarco[i] = kAzul;
+    }
+    c.TiempoVisible = m.cuenta.Vercrono;
+    if (c.TiempoVisible)
+        c.Tiempo = m.cuenta.MedL + QLatin1Char(' ') + m.cuenta.Reloj;
+    return c;
+}
+
+QString TextoRondaPantalla(const InstantaneaLucha& m, const QString& ronda, const QString& puntoDeOro)
+{
+    if (m.KontEmpate > 0 && m.KontEmpate == m.RondasDesempate && m.Puntodeoro == 1)
+        return puntoDeOro;
+    return ronda + QLatin1Char(' ') + QString::number(m.KontEmpate > 0 ? m.KontEmpate : m.Ronda);
+}
+
+VisibilidadPuntajes PasoParpadeo(qint16 resultado, bool faseOculta)
+{
+    VisibilidadPuntajes v;
+    v.cambiaRojo = resultado == 1 || resultado == 3;
+    v.cambiaAzul = resultado == 2 || resultado == 3;
+    v.visibles = faseOculta;
+    return v;
+}
+
+bool CierrePantallaLucha::Tic(const InstantaneaLucha& m, qint32 segundosCierre)
+{
+    if (!m.Start || segundosCierre <= 0 || m.TcronActivo)
+        return false;
+    if (++segundos_ <= segundosCierre)
+        return false;
+    segundos_ = 0;
+    return true;
+}
+
+JuecesVisibles VisibilidadJuecesPantalla(qint16 ultimoJuez, bool falloDirecto, bool ocultar)
+{
+    JuecesVisibles v;
+    for (int i = 0; i < kJuecesLucha; ++i) {
+        const bool enUso = !ocultar && (i < kJuecesLucha - 1 || ultimoJuez == kJuecesLucha - 1);
+        v.marcos[i] = enUso && !falloDirecto;
+        v.imagenes[i] = enUso && falloDirecto;
+    }
+    return v;
+}
+
+void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint16 ultimoJuez,
+                           const QString& izquierda, const std::function<void(QList<int>&)>& mezclar)
+{
+    const int W = cliente.width();
+    const int H = cliente.height();
+    const auto juez = [](int i) { return QStringLiteral("MarcoJuez%1").arg(i); };
+    const auto imagen = [](int i) { return QStringLiteral("Bj%1").arg(i); };
+    const int ultimo = std::clamp<int>(ultimoJuez, 0, kJuecesLucha - 1);
+    if (W > 0 && H > 0) {
+        QRect primero = l.value(juez(0));
+        primero.moveLeft(int((qint64(W) - qint64(primero.width() + kMargen) * (ultimo + 1)) / 2));
+        primero.moveTop(H - primero.height() - kSobreElFondo);
+        l[juez(0)] = primero;
+        for (int i = 1; i <= ultimo; ++i) {
+            QRect marco = l.value(juez(i));
+            const QRect anterior = l.value(juez(i - 1));
+            marco.moveTopLeft(QPoint(anterior.left() + anterior.width() + kMargen, anterior.top()));
+            l[juez(i)] = marco;
+        }
+        QList<int> lefts;
+        for (int i = 0; i <= ultimo; ++i)
+            lefts.append(l.value(juez(i)).left());
+        if (mezclar)
+            mezclar(lefts);
+        for (int i = 0; i <= ultimo && i < lefts.size(); ++i) {
+            l[juez(i)].moveLeft(lefts.at(i));
+            l[imagen(i)].moveLeft(lefts.at(i));
+        }
+    }
+    const QRect fallo = l.value(QStringLiteral("ffallo"));
+    const int altoBanda = std::max(0, H - (fallo.top() + fallo.height()));
+    l[QStringLiteral("Tiempo")] = QRect(0, H - altoBanda, W, altoBanda);
+    l[QStringLiteral("Ronda")].moveLeft(W - l.value(QStringLiteral("Ronda")).width() - 240);
+    l[QStringLiteral("Area")].moveLeft(240);
+    const QRect nombreAzul = l.value(QStringLiteral("CompetidorAzul"));
+    QRect imagenAzul = l.value(QStringLiteral("ImagenAzul"));
+    imagenAzul.moveTopLeft(QPoint(120, nombreAzul.top() + nombreAzul.height()));
+    l[QStringLiteral("ImagenAzul")] = imagenAzul;
+    l[QStringLiteral("ImagenRojo")].moveTopLeft(QPoint(W - imagenAzul.width() - kMargen, imagenAzul.top()));
+    if (izquierda == QLatin1String("rojo")) {
+        const std::pair<const char*, const char*> pares[] = {{"CompetidorAzul", "CompetidorRojo"},
+                                                             {"ScoreAk", "ScoreRk"},
+                                                             {"SumPtoAzu", "SumPtoRoj"},
+                                                             {"SumAdvAzu", "SumAdvRoj"},
+                                                             {"ImagenAzul", "ImagenRojo"}};
+        for (const auto& [azul, rojo] : pares) {
+            const int izquierdaAzul = l.value(QLatin1String(azul)).left();
+            l[QLatin1String(azul)].moveLeft(l.value(QLatin1String(rojo)).left());
+            l[QLatin1String(rojo)].moveLeft(izquierdaAzul);
+        }
+    }
+}
+
+} // namespace zeplar

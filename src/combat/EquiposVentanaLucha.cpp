@@ -1,0 +1,250 @@
+#include "combat/EquiposVentanaLucha.h"
+
+#include "app/Colocacion.h"
+#include "combat/TableroLucha.h"
+#include "combat/frmcomcom.h"
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
+#include "ui/UtilidadesFormulario.h"
+
+#include <QtWidgets/QRadioButton>
+
+namespace zeplar {
+
+namespace {
+
+constexpr ColorVB kVerde = 65280;
+constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorVB kNegro = 0;
+constexpr int kMargen = 60;
+constexpr int kArribaFilas = 480;
+constexpr int kAltoFila = 375;
+constexpr int kAnchoCifra = 900;
+
+void Letra(QWidget* control, ColorVB color)
+{
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeVB(color, paleta));
+    paleta.setColor(QPalette::ButtonText, ColorDesdeVB(color, paleta));
+    control->setPalette(paleta);
+}
+
+BotonColor* Boton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho, int alto,
+                  ColorVB fondo = kColorBotonApagado)
+{
+    auto* b = Colocar(new BotonColor(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
+    b->setFont(FuenteTexto(9, true));
+    b->setBackColor(fondo);
+    b->setForeColor(kBlanco);
+    b->setAjustarTexto(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+EquiposVentanaLucha::EquiposVentanaLucha(frmcomcom& ventana, const EntornoVentanas& entorno)
+    : QObject(&ventana), ventana_(ventana), entorno_(entorno)
+{
+    Construir();
+    connect(ventana_.BotonCombate, &QAbstractButton::clicked, this, [this] { PulsarBotonCombate(); });
+    for (int i = 0; i < int(ComRb.size()); ++i)
+        connect(ComRb[i], &QAbstractButton::clicked, this, [this, i] { ElegirCombate(i); });
+    connect(BotonOk, &QAbstractButton::clicked, this, [this] { PulsarOk(); });
+    connect(BotonCancel, &QAbstractButton::clicked, this, [this] { PulsarCancel(); });
+    connect(BotonReset, &QAbstractButton::clicked, this, [this] { PulsarReset(); });
+    for (QWidget* boton : {static_cast<QWidget*>(ventana_.BotonCombate), static_cast<QWidget*>(TvLe),
+                           static_cast<QWidget*>(BotonOk), static_cast<QWidget*>(BotonCancel),
+                           static_cast<QWidget*>(BotonReset)})
+        boton->setCursor(Qt::PointingHandCursor);
+}
+
+void EquiposVentanaLucha::Construir()
+{
+    Framej* marco = ventana_.PanCom;
+    marco->PonerStyle(2);
+    marco->PonerHeaderStyle(1);
+    marco->PonerRoundedCornerTxtBox(true);
+    marco->PonerFont(FuenteTexto(9, true));
+    marco->PonerBackColor(kNegro);
+    marco->PonerFillColor(kColorMarcoNeutro);
+    marco->PonerTextColor(kBlanco);
+    marco->PonerCaption(QStringLiteral("LUCHA EN EQUIPOS"));
+    const int columnaRojo = 2520;
+    const auto titulo = [&](const char* nombre, const char* texto, int izquierda, ColorVB fondo) {
+        auto* t = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), marco), nombre, izquierda, kArribaFilas - kAltoFila,
+                          kAnchoCifra, kAltoFila - 30);
+        t->setFont(FuenteTexto(8.25, true));
+        t->setAlignment(Qt::AlignCenter);
+        t->setAutoFillBackground(true);
+        QPalette paleta = t->palette();
+        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
+        paleta.setColor(QPalette::WindowText, Qt::white);
+        t->setPalette(paleta);
+    };
+    titulo("LblRojEquipo", "Rojo", columnaRojo, kColorRojo);
+    titulo("LblEmpEquipo", "Empate", columnaRojo + kAnchoCifra + kMargen, kColorBotonApagado);
+    titulo("LblAzuEquipo", "Azul", columnaRojo + 2 * (kAnchoCifra + kMargen), kColorAzul);
+    for (int i = 0; i < kFilasEquipo; ++i) {
+        const int arriba = kArribaFilas + kAltoFila * i;
+        if (i == kFilaTotalesEquipo) {
+            auto* total = Colocar(new EtiquetaAjustada(QStringLiteral("TOTAL"), marco), "LblTotEquipo", 180, arriba,
+                                  2220, kAltoFila - 30);
+            total->setFont(FuenteTexto(9, true));
+            Letra(total, kBlanco);
+        } else {
+            const int indice = i < kFilaTotalesEquipo ? i : i - 1;
+            const QString texto = indice == 5 ? entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
+                                                                                    QStringLiteral("CombateExtra"))
+                                              : QString::number(indice + 1);
+            auto* radio = Colocar(new QRadioButton(texto, marco), "ComRb", 180, arriba, 2220, kAltoFila - 30);
+            radio->setFont(FuenteTexto(9, true));
+            radio->setFocusPolicy(Qt::NoFocus);
+            Letra(radio, kBlanco);
+            ComRb[indice] = radio;
+        }
+        const ColorVB fondo = i == kFilaTotalesEquipo ? kNegro : kColorBotonApagado;
+        ComRoj[i] = Boton(marco, "ComRoj", "0", columnaRojo, arriba, kAnchoCifra, kAltoFila - 30, fondo);
+        ComEmp[i] = Boton(marco, "ComEmp", "0", columnaRojo + kAnchoCifra + kMargen, arriba, kAnchoCifra, kAltoFila - 30, fondo);
+        ComAzu[i] = Boton(marco, "ComAzu", "0", columnaRojo + 2 * (kAnchoCifra + kMargen), arriba, kAnchoCifra,
+                          kAltoFila - 30, fondo);
+    }
+    const int columnaBotones = 5700;
+    TvLe = Boton(marco, "TvLe", "TV", columnaBotones, kArribaFilas, 1200, 555);
+    BotonOk = Boton(marco, "BotonOk", "OK", columnaBotones, kArribaFilas + 660, 1200, 555, kVerde);
+    BotonOk->setForeColor(kNegro);
+    BotonCancel = Boton(marco, "BotonCancel", "CANCELAR", columnaBotones, kArribaFilas + 1320, 1200, 555);
+    BotonReset = Boton(marco, "BotonReset", "RESET", columnaBotones, kArribaFilas + 1980, 1200, 555);
+}
+
+PartidasEquipo EquiposVentanaLucha::partidas() const
+{
+    return PartidasEquipo(entorno_.contexto.base, entorno_.contexto.textos, entorno_.contexto.sesion.UsuarioActual);
+}
+
+bool EquiposVentanaLucha::Abierto() const
+{
+    return ventana_.PanCom->isVisible();
+}
+
+void EquiposVentanaLucha::Preparar(bool enEquipos, qint16 combateNumero)
+{
+    if (!enEquipos) {
+        ventana_.PanCom->hide();
+        return;
+    }
+    QWidget* marco = ventana_.PanCom;
+    marco->move((ventana_.width() - marco->width()) / 2, (ventana_.height() - marco->height()) / 2);
+    DesmarcarCombatesEquipo();
+    Marcar(combateNumero - 1);
+    RotularBotonCombate(combateNumero);
+}
+
+std::array<FilaEquipo, kFilasEquipo> EquiposVentanaLucha::MostrarResultadosEquipo()
+{
+    std::array<FilaEquipo, kFilasEquipo> filas;
+    try {
+        filas = partidas().Resultados();
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        return filas;
+    }
+    for (int i = 0; i < kFilasEquipo; ++i) {
+        ComRoj[i]->setText(filas[i].rojo);
+        ComEmp[i]->setText(filas[i].empate);
+        ComAzu[i]->setText(filas[i].azul);
+    }
+    return filas;
+}
+
+void EquiposVentanaLucha::RotularBotonCombate(qint16 combate)
+{
+    ventana_.BotonCombate->setText(partidas().RotuloCombate(combate, ventana_.tablero().estado().TopeLe));
+}
+
+void EquiposVentanaLucha::DesmarcarCombatesEquipo()
+{
+    for (QRadioButton* radio : ComRb)
+        Letra(radio, kBlanco);
+}
+
+void EquiposVentanaLucha::Marcar(int indice)
+{
+    if (indice < 0 || indice >= int(ComRb.size()))
+        return;
+    ComRb[indice]->setChecked(true);
+    Letra(ComRb[indice], kVerde);
+}
+
+void EquiposVentanaLucha::PulsarBotonCombate()
+{
+    ventana_.BotonCombate->hide();
+    const qint16 tope = ventana_.tablero().estado().TopeLe;
+    for (int i = 0; i < kFilaTotalesEquipo; ++i) {
+        const bool enSerie = i < tope;
+        for (QWidget* control : {static_cast<QWidget*>(ComRoj[i]), static_cast<QWidget*>(ComEmp[i]),
+                                 static_cast<QWidget*>(ComAzu[i]), static_cast<QWidget*>(ComRb[i])})
+            control->setVisible(enSerie);
+    }
+    ventana_.PanCom->show();
+    ventana_.PanCom->raise();
+    MostrarResultadosEquipo();
+    ventana_.MostrarEstado();
+}
+
+void EquiposVentanaLucha::ElegirCombate(int indice)
+{
+    EstadoLucha& e = ventana_.tablero().estado();
+    e.CombateNumero = qint16(indice + 1);
+    try {
+        partidas().ElegirCombate(e.CombateNumero);
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+    }
+    DesmarcarCombatesEquipo();
+    Marcar(indice);
+}
+
+void EquiposVentanaLucha::CerrarTablero()
+{
+    DescargarFormularioPorNombre(QStringLiteral("frmcomcom3"));
+}
+
+void EquiposVentanaLucha::PulsarOk()
+{
+    ventana_.PanCom->hide();
+    RotularBotonCombate(ventana_.tablero().estado().CombateNumero);
+    CerrarTablero();
+    ventana_.MostrarEstado();
+}
+
+void EquiposVentanaLucha::PulsarCancel()
+{
+    ventana_.PanCom->hide();
+    CerrarTablero();
+    ventana_.MostrarEstado();
+}
+
+void EquiposVentanaLucha::PulsarReset()
+{
+    TableroLucha& tablero = ventana_.tablero();
+    if (tablero.Preguntar(QStringLiteral("MensajeLucha14"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
+        return;
+    try {
+        partidas().Reiniciar();
+    } catch (const ErrorBase& error) {
+        entorno_.contexto.base.AvisarError(error.error(), error.clase());
+        return;
+    }
+    MostrarResultadosEquipo();
+    // Bout 1 is checked, and in progress, as a click on it makes it.
+    ElegirCombate(0);
+}
+
+} // namespace zeplar

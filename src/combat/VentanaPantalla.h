@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/EntornoVentanas.h"
+#include "ui/Unidades.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QRect>
+#include <QtWidgets/QWidget>
+
+namespace zeplar {
+
+// What every public display window does: a top-level window for another
+// monitor that never ends the program, opened at the size of the screen unless
+// a size is saved, with the station's stored state and border, its controls
+// scaled with it. Its activation step runs when it shows and each time it
+// becomes active. Home puts it at the primary screen's corner, End just right
+// of the main window; a press on the bare window opens the main window's
+// display popup on it. When its screen goes away it moves to another
+// non-primary screen, else it closes as Esc does.
+class VentanaPantalla : public QWidget {
+    Q_OBJECT
+public:
+    // The activation step of the window.
+    virtual void Activar() = 0;
+    // The load, once, before the window first shows (or hidden): its saved
+    // geometry, else the screen's size, on the display monitor.
+    void CargarPantalla();
+    // The main window's display popup on this window.
+    void AbrirMenu();
+
+protected:
+    // Name the window and build its controls at design size first, then call Adjuntar.
+    explicit VentanaPantalla(const EntornoVentanas& entorno, QWidget* padre = nullptr);
+    // Attaches the window layer (a display, scaled with its size).
+    void Adjuntar();
+    // The place End sends the window to, in twips right of the main window, and its top.
+    virtual int SeparacionDerecha() const { return 600; }
+    virtual int ArribaDerecha() const { return 690; }
+    // Runs after the proportional re-scale of every resize.
+    virtual void Disponer() {}
+
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    QString Texto(const QString& seccion, const QString& etiqueta) const;
+
+    EntornoVentanas entorno_;
+    bool cargada_ = false;
+
+private:
+    void ActivarLuego();
+    void PantallaQuitada();
+    bool activando_ = false;
+    bool pantallaCargada_ = false;
+};
+
+// The design size of the scoreboards' displays, in twips, and their black.
+constexpr int kAnchoPantallaDiseno = 18060;
+constexpr int kAltoPantallaDiseno = 10725;
+constexpr ColorVB kColorNegro = 0;
+
+// The text colour of a display's control, and its back colour unless it is -1.
+void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo = -1);
+// The places of controls in twips, keyed by control name, for a layout rule; and back.
+QHash<QString, QRect> LugaresEnTwips(const QList<QWidget*>& controles);
+void PonerLugares(const QList<QWidget*>& controles, const QHash<QString, QRect>& lugares);
+
+} // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "combat/DispositivosVentanaLucha.h"
+#include "combat/GrabacionLucha.h"
 #include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/RondasTablero.h"
@@ -12,6 +13,8 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "devices/BotonGrabadora.h"
+#include "devices/GrabadorasPrograma.h"
 #include "devices/ModuloJoystick.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -173,6 +176,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     dispositivos_ = new DispositivosVentanaLucha(*this, entorno_, ModuloJoystickPrograma());
     tablero_.PonerDispositivos(*dispositivos_);
     ConectarRondas();
+    ConectarGrabacion(GrabadorasDelPrograma());
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
     opciones.proporcional = true;
@@ -556,6 +560,7 @@ void frmcomcom::Cargar()
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
     tablero_.Cargar();
+    grabadora_->Cargar();
     MostrarEstado();
 }
 
@@ -619,8 +624,10 @@ void frmcomcom::closeEvent(QCloseEvent* evento)
         MostrarEstado();
         return;
     }
-    if (cargada_)
+    if (cargada_) {
         tablero_.Descargar();
+        grabadora_->Cerrar();
+    }
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     dispositivos_->DetenerSondeos();
@@ -757,6 +764,7 @@ void frmcomcom::MostrarEstado()
     MostrarContadores();
     MostrarBotones();
     MostrarRondas();
+    MostrarGrabacion();
 }
 
 void frmcomcom::MostrarSelectores()
@@ -892,7 +900,7 @@ void frmcomcom::MostrarBotones()
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
     Nueva_Llave->setEnabled(tablero);
-    WebCam->setEnabled(tablero_.grabador().Disponible());
+    WebCam->setEnabled(tablero_.grabador().Disponible() && !e.Start);
     Monitorear->setEnabled(dispositivos.JoysticksDisponibles());
     Dispositivo->setEnabled(dispositivos.JoysticksDisponibles());
     Asignar->setEnabled(e.Start || dispositivos.CodigosDisponibles());

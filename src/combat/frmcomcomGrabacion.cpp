@@ -6,6 +6,7 @@
 #include "combat/GrabacionLucha.h"
 #include "devices/BotonGrabadora.h"
 #include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
 
 #include <QtCore/QTimer>
 

@@ -1,8 +1,5 @@
 #include "apoyo/GrabadorasDePrueba.h"
-#include "apoyo_EscritorioLucha.h"
-#include "combat/RondasTablero.h"
-#include "devices/BotonGrabadora.h"
-#include "ui/BotonColor.h"
+#include "apoyo_GrabacionLucha.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -12,8 +9,6 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kVerde = 65280;
 constexpr qint16 kLucha = 2;
 
 // The scoreboard of station 1 (area 1, one-round bouts) filming with the
@@ -83,12 +78,12 @@ private slots:
         f.escritorio.base.Ejecutar(
             QStringLiteral("insert into movcom (comtco, comare, comnco, comvid, comreg) values (2, 2, ?, 'otra', 900)"),
             {numero});
-        QCOMPARE(v->WebCam->BackColor(), kVerde);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraLista);
         QVERIFY(v->WebCam->isEnabled());
 
         QTest::mouseClick(v->Boton[0], Qt::LeftButton);
         QCOMPARE(f.Llamadas(), QStringList{QStringLiteral("iniciar")});
-        QCOMPARE(v->WebCam->BackColor(), kRojo);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
         QVERIFY(!v->WebCam->isEnabled());
         QCOMPARE(f.Marca(), 1);
         v->TicSegundo(); // the running bout's record
@@ -97,7 +92,7 @@ private slots:
         QTest::mouseClick(v->Boton[0], Qt::LeftButton); // a tie: the round stays open
         QCOMPARE(f.escritorio.mensajero.mostrados.last().texto, f.Texto("MensajeLucha20"));
         QVERIFY(!v->TimerV->isActive());
-        QCOMPARE(v->WebCam->BackColor(), kRojo);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
 
         f.escritorio.mensajero.respuestas = {Respuesta::Si};
         QTest::mouseClick(v->Boton[0], Qt::LeftButton);
@@ -111,25 +106,13 @@ private slots:
         QCOMPARE(f.Comvid(numero, 2), QStringLiteral("otra"));
         QCOMPARE(f.e().Video, video);
         QCOMPARE(f.Marca(), 0);
-        QCOMPARE(v->WebCam->BackColor(), kVerde);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraLista);
         QVERIFY(v->WebCam->isEnabled());
 
-        const qint32 registro =
-            PrimerValor(f.escritorio.base,
-                        QStringLiteral("select comreg from movcom where comnco = ? and comare = 1"), {numero})
-                .toInt();
-        QVERIFY(v->rondas().RecuperarCombateLucha(registro));
-        v->MostrarEstado();
-        QStringList reproducidos;
-        v->grabadora().grabacion().PonerReproductor([&reproducidos](const QString& ruta) {
-            reproducidos << ruta;
-            return true;
-        });
         f.escritorio.mensajero.mostrados.clear();
-        QTest::mouseClick(v->WebCam, Qt::LeftButton);
+        QCOMPARE(ReproducirReabierto(*v, f.escritorio.base, numero), QStringList{video});
         QCOMPARE(f.escritorio.mensajero.mostrados.size(), 1);
         QCOMPARE(f.escritorio.mensajero.mostrados.first().texto, f.Texto("MensajeLucha35"));
-        QCOMPARE(reproducidos, QStringList{video});
     }
 
     // Closing during a round and answering No keeps the bout and its film: no
@@ -148,7 +131,7 @@ private slots:
         QVERIFY(f.escritorio.ventana);
         QVERIFY(!v->TimerV->isActive());
         QCOMPARE(f.Llamadas(), QStringList{QStringLiteral("iniciar")});
-        QCOMPARE(v->WebCam->BackColor(), kRojo);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
 
         f.escritorio.mensajero.respuestas = {Respuesta::Si};
         QTest::mouseClick(v->Boton[0], Qt::LeftButton); // ends the round: the stop is pending

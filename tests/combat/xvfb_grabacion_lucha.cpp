@@ -1,9 +1,6 @@
-#include "apoyo_EscritorioLucha.h"
-#include "combat/RondasTablero.h"
+#include "apoyo_GrabacionLucha.h"
 #include "combat/frmcronometro.h"
 #include "common/ProgramaGrabadora.h"
-#include "devices/BotonGrabadora.h"
-#include "ui/BotonColor.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
@@ -15,8 +12,6 @@ using namespace zeplar::pruebas;
 namespace {
 
 constexpr int kEsperaMs = 30000;
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kVerde = 65280;
 
 // ffmpeg films the round: the recorder's file of this start has frames.
 bool Filmando(const QString& carpeta)
@@ -52,7 +47,7 @@ private slots:
             QStringLiteral("update maeparusu set parsdg = ?, parcdv = ?, pardif = 0 where parcod = 1"),
             {ffmpeg, carpeta.path()});
         frmcomcom* v = escritorio.Abrir();
-        QCOMPARE(v->WebCam->BackColor(), kVerde);
+        QCOMPARE(v->WebCam->BackColor(), kGrabadoraLista);
         const qint32 numero = v->tablero().estado().Control;
         const auto video = [&](int ronda) {
             return QDir(carpeta.path())
@@ -61,7 +56,7 @@ private slots:
 
         for (int ronda = 1; ronda <= 2; ++ronda) {
             QTest::mouseClick(v->Boton[0], Qt::LeftButton);
-            QCOMPARE(v->WebCam->BackColor(), kRojo);
+            QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
             QTRY_VERIFY_WITH_TIMEOUT(Filmando(carpeta.path()), kEsperaMs);
             QTest::qWait(1500);
             v->TicSegundo();
@@ -71,25 +66,18 @@ private slots:
             QTest::mouseClick(v->Boton[0], Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!v->TimerV->isActive(), kEsperaMs);
             QVERIFY2(QFile::exists(video(ronda)), qPrintable(QDir(carpeta.path()).entryList().join(u',')));
-            QCOMPARE(v->WebCam->BackColor(), kVerde);
+            QCOMPARE(v->WebCam->BackColor(), kGrabadoraLista);
         }
         QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files).size(), 2);
         QCOMPARE(PrimerValor(escritorio.base, QStringLiteral("select comvid from movcom where comnco = ?"), {numero})
                      .toString(),
                  video(2));
-        QVERIFY(escritorio.mensajero.mostrados.size() <= 1); // the tie at the end, if asked
+        // Nothing was told but the tie at the end of the bout.
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(escritorio.mensajero.mostrados.first().texto,
+                 ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha20"))));
 
-        const qint32 registro =
-            PrimerValor(escritorio.base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
-        QVERIFY(v->rondas().RecuperarCombateLucha(registro));
-        v->MostrarEstado();
-        QStringList reproducidos;
-        v->grabadora().grabacion().PonerReproductor([&reproducidos](const QString& ruta) {
-            reproducidos << ruta;
-            return true;
-        });
-        QTest::mouseClick(v->WebCam, Qt::LeftButton);
-        QCOMPARE(reproducidos, QStringList{video(2)});
+        QCOMPARE(ReproducirReabierto(*v, escritorio.base, numero), QStringList{video(2)});
     }
 };
 

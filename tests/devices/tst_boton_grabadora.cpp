@@ -17,8 +17,8 @@ constexpr ColorVB kVerde = 65280;
 constexpr ColorVB kApagado = 2301984;
 
 // A scoreboard's recorder button and its timer, on the station of the fixture.
-struct Ventana {
-    Ventana(Grabaciones& g, TableroGrabado tablero, std::function<void()> alRechazar = {})
+struct BotonEnVentana {
+    BotonEnVentana(Grabaciones& g, TableroGrabado tablero, std::function<void()> alRechazar = {})
         : boton(QStringLiteral("WebCam")),
           grabadora(g.base, g.textos, g.mensajero, g.escritorio.sesion, g.grabadoras, tablero, boton, timer,
                     std::move(alRechazar))
@@ -47,7 +47,7 @@ private slots:
         g.Combate(2, 9, 2, QString());
         g.PonerAjuste("pardif", 1);
         g.grabadoras.grabadora.enEjecucion = false;
-        Ventana v(g, TableroGrabado::Lucha);
+        BotonEnVentana v(g, TableroGrabado::Lucha);
         v.grabadora.Cargar();
         QCOMPARE(v.boton.BackColor(), kApagado);
         QCOMPARE(v.boton.cursor().shape(), Qt::PointingHandCursor);
@@ -107,7 +107,7 @@ private slots:
             escrito.write("contenido");
         }
         int pitado = 0;
-        Ventana v(g, lucha ? TableroGrabado::Lucha : TableroGrabado::Formas,
+        BotonEnVentana v(g, lucha ? TableroGrabado::Lucha : TableroGrabado::Formas,
                   lucha ? std::function<void()>([&pitado] { ++pitado; }) : std::function<void()>());
         int reproducido = 0;
         v.grabadora.grabacion().PonerReproductor([&reproducido](const QString&) { return ++reproducido > 0; });

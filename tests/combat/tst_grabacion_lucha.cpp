@@ -74,14 +74,14 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Filmacion f(prueba);
         frmcomcom* v = f.v;
-        const qint32 numero = f.e().Control;
-        f.escritorio.base.Ejecutar(
-            QStringLiteral("insert into movcom (comtco, comare, comnco, comvid, comreg) values (2, 2, ?, 'otra', 900)"),
-            {numero});
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraLista);
         QVERIFY(v->WebCam->isEnabled());
 
         QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        const qint32 numero = f.e().Control;
+        f.escritorio.base.Ejecutar(
+            QStringLiteral("insert into movcom (comtco, comare, comnco, comvid, comreg) values (2, 2, ?, 'otra', 900)"),
+            {numero});
         QCOMPARE(f.Llamadas(), QStringList{QStringLiteral("iniciar")});
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
         QVERIFY(!v->WebCam->isEnabled());
@@ -100,7 +100,7 @@ private slots:
         QTRY_VERIFY(!v->TimerV->isActive());
         const QString video = QDir(f.carpeta.path()).filePath(QStringLiteral("Area_1-Lucha_%1-Round_1.mp4")
                                                                   .arg(numero, 4, 10, QLatin1Char('0')));
-        QVERIFY(QFile::exists(video));
+        QVERIFY2(QFile::exists(video), qPrintable(QDir(f.carpeta.path()).entryList(QDir::Files).join(u',')));
         QCOMPARE(f.Llamadas(), (QStringList{QStringLiteral("iniciar"), QStringLiteral("detener")}));
         QCOMPARE(f.Comvid(numero, 1), video);
         QCOMPARE(f.Comvid(numero, 2), QStringLiteral("otra"));

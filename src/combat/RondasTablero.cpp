@@ -37,6 +37,15 @@ QString Tiempo(qint16 minutos, qint16 segundos)
     return QStringLiteral("00:") + DosCifras(minutos) + QLatin1Char(':') + DosCifras(segundos);
 }
 
+// A film paused for medical time goes on with the round's clock.
+void ReanudarGrabacion(Grabador& grabador, EstadoLucha& e)
+{
+    if (grabador.Grabando() && e.GrabacionPausada) {
+        grabador.Reanudar();
+        e.GrabacionPausada = false;
+    }
+}
+
 } // namespace
 
 // The stage a round's end leaves for the next start.
@@ -450,10 +459,7 @@ void RondasTablero::PulsarBoton2()
         e_.Modo = QStringLiteral("P");
         return;
     }
-    if (t_.grabador().Grabando() && e_.GrabacionPausada) {
-        t_.grabador().Reanudar();
-        e_.GrabacionPausada = false;
-    }
+    ReanudarGrabacion(t_.grabador(), e_);
     reloj_.Arrancar();
     e_.RelojEnPausa = false;
     e_.Modo = QStringLiteral("C");
@@ -507,6 +513,8 @@ void RondasTablero::PulsarBoton3()
         const qint32 queda = SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm));
         GrabarParametroUsuario(base_, e_.Area, clave, TextoReloj(queda));
     }
+    // The film was paused for the medical time only: the round goes on filmed.
+    ReanudarGrabacion(t_.grabador(), e_);
     t_.ArrancarRelojLucha();
     e_.RelojEnPausa = false;
 }

@@ -180,10 +180,8 @@ bool TableroLucha::PuedeCerrar()
 {
     if (!e_.Start || Inactiva())
         return true;
-    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) == Respuesta::Si)
-        return true;
-    grabador_->DiferirFin();
-    return false;
+    // A refusal keeps the bout, and the round's film goes on with it.
+    return Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) == Respuesta::Si;
 }
 
 void TableroLucha::Descargar()

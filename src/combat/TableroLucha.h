@@ -86,7 +86,7 @@ public:
     // The idle tick between bouts; true when the window is to close now.
     bool TicInactividad();
     // Whether the window may close: asks while a bout runs (and the window is not
-    // idle); a refusal keeps the bout and prepares the recorder's delayed stop.
+    // idle); a refusal keeps the bout, its round and the round's recording.
     bool PuedeCerrar();
     // The window closes: the area is free, the displays close, the ticks stop.
     void Descargar();

@@ -5,6 +5,7 @@
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PantallasVentanaLucha.h"
 #include "combat/frmproximos.h"
+#include "combat/GrabacionLucha.h"
 #include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/RondasTablero.h"
@@ -16,6 +17,8 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "devices/BotonGrabadora.h"
+#include "devices/GrabadorasPrograma.h"
 #include "devices/ModuloJoystick.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -162,6 +165,7 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     tablero_.PonerEquipos(*equipos_);
     RecordarEntornoProximos(entorno_);
     ConectarRondas();
+    ConectarGrabacion(GrabadorasDelPrograma());
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     OpcionesVentana opciones;
     opciones.proporcional = true;
@@ -554,6 +558,7 @@ void frmcomcom::Cargar()
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
     tablero_.Cargar();
+    grabadora_->Cargar();
     MostrarEstado();
 }
 
@@ -617,8 +622,10 @@ void frmcomcom::closeEvent(QCloseEvent* evento)
         MostrarEstado();
         return;
     }
-    if (cargada_)
+    if (cargada_) {
         tablero_.Descargar();
+        grabadora_->Cerrar();
+    }
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     dispositivos_->DetenerSondeos();
@@ -763,6 +770,7 @@ void frmcomcom::MostrarEstado()
     MostrarContadores();
     MostrarBotones();
     MostrarRondas();
+    MostrarGrabacion();
 }
 
 void frmcomcom::MostrarSelectores()
@@ -898,7 +906,7 @@ void frmcomcom::MostrarBotones()
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
     Nueva_Llave->setEnabled(tablero);
-    WebCam->setEnabled(tablero_.grabador().Disponible());
+    WebCam->setEnabled(tablero_.grabador().Disponible() && !e.Start);
     Monitorear->setEnabled(dispositivos.JoysticksDisponibles());
     Dispositivo->setEnabled(dispositivos.JoysticksDisponibles());
     Asignar->setEnabled(e.Start || dispositivos.CodigosDisponibles());

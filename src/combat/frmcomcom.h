@@ -20,6 +20,7 @@ class QTimer;
 namespace zeplar {
 
 class BotonColor;
+class BotonGrabadora;
 class CuadroTexto;
 class DispositivosVentanaLucha;
 class EquiposVentanaLucha;
@@ -30,7 +31,9 @@ class TiempoMonotono;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
+class GrabacionLucha;
 class LlavesCombate;
+class ProveedorGrabadora;
 class Sonidos;
 
 // The live sparring scoreboard of the station's area. Its rules live in a
@@ -50,6 +53,9 @@ public:
     // The judges' joysticks, the area settings and the phones' codes.
     DispositivosVentanaLucha& dispositivos() { return *dispositivos_; }
     RondasTablero& rondas() { return *rondas_; }
+    // The screen recording of the rounds, by the program's recorders unless others are given.
+    BotonGrabadora& grabadora() { return *grabadora_; }
+    void PonerGrabadoras(ProveedorGrabadora& grabadoras);
     // Shows the state as it stands.
     void MostrarEstado();
     // What the timers run: the one-second tick (Timer4), the idle tick between
@@ -175,6 +181,7 @@ public:
     QTimer* TimerA;
     QTimer* TimerT;
     QTimer* Tcron; // the round clock: fires at its next whole second
+    QTimer* TimerV; // the recorder's delayed stop and renames
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -195,6 +202,9 @@ private:
     void ConectarRondas();
     void MostrarRondas();
     bool FiltrarRondas(QObject* objeto, QEvent* evento);
+    // The screen recording: WebCam and TimerV (frmcomcomGrabacion.cpp).
+    void ConectarGrabacion(ProveedorGrabadora& grabadoras);
+    void MostrarGrabacion();
     // Boton7: chooses a stored bout in the bout history, or continues the loaded one.
     void PulsarBoton7();
     void AjustarReloj();
@@ -225,6 +235,8 @@ private:
     std::unique_ptr<TiempoMonotono> tiempo_;
     std::unique_ptr<EsperaVentana> espera_;
     std::unique_ptr<RondasTablero> rondas_;
+    std::unique_ptr<BotonGrabadora> grabadora_;
+    std::unique_ptr<GrabacionLucha> grabacionLucha_;
     std::array<QString, 2> imagenMostrada_; // the picture files the boxes show
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
     bool cargada_ = false;

@@ -336,7 +336,8 @@ private slots:
 
     // Medical time: what is left is kept per competitor and area; the area may
     // give the whole time at every call; none left refuses; a cancelled choice
-    // changes nothing; a new bout forgets it.
+    // changes nothing; a new bout forgets it. A film paused for the medical
+    // time goes on when the clock does.
     void tiempoMedico_data() { AgregarMotores(); }
     void tiempoMedico()
     {
@@ -356,8 +357,9 @@ private slots:
         m.espera.restos = {QStringLiteral("00:40"), QStringLiteral("00:00"), QString()};
         m.mensajero.respuestas = {Respuesta::Si};
         m.juego.PulsarBoton3();
-        QCOMPARE(m.grabador.llamadas, QStringList{QStringLiteral("pausar")});
-        QVERIFY(m.e().GrabacionPausada);
+        // Paused for the medical time only: the film goes on with the clock.
+        QCOMPARE(m.grabador.llamadas, (QStringList{QStringLiteral("pausar"), QStringLiteral("reanudar")}));
+        QVERIFY(!m.e().GrabacionPausada);
         QVERIFY(m.e().TcronActivo);
         m.juego.PulsarBoton3();
         QCOMPARE(m.espera.esperas.last().min * 60 + m.espera.esperas.last().seg, 40);

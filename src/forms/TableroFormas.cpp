@@ -3,6 +3,7 @@
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
+#include "combat/ActaCombate.h"
 #include "combat/RecuentoLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
@@ -36,9 +37,9 @@ FallaInicio VerificarOficialesFormas(const EstadoFormas& e)
         if (e.MarcoJuez[j].isEmpty() || e.IdJue[j].isEmpty())
             return {QStringLiteral("FaltaDefinirJuez"), QLatin1Char(' ') + QString::number(j + 1)};
     if (e.NomPre.isEmpty() || e.IdJue[5].isEmpty())
-        return {QStringLiteral("FaltaPresidente")};
+        return {QStringLiteral("FaltaPresidente"), {}, 0};
     if (e.NomArb.isEmpty() || e.IdJue[6].isEmpty())
-        return {QStringLiteral("FaltaArbitro")};
+        return {QStringLiteral("FaltaArbitro"), {}, 0};
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "catalogues/frmcfalst.h"
 #include "combat/RelojMarcha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
@@ -278,7 +279,7 @@ void frmforcom::ConstruirDatos()
     etiqueta(Pdatos, "Label3", "Round:", 60, 720, 900);
     Ronda = numero(Pdatos, "Ronda", 1000, 720, 800);
     Ronda->setRange(0, 9);
-    etiqueta(Pdatos, "Label4", "Forma:", 1860, 720, 1000);
+    etiqueta(Pdatos, "Label4", "Combate:", 1860, 720, 1000);
     Control = numero(Pdatos, "Control", 2900, 720, 900);
     etiqueta(Pdatos, "Label5", "Presidente:", 60, 1080, 900);
     NomPre = NuevoBoton(Pdatos, "NomPre", "", 1000, 1080, 2800, 330, texto, kFondoDatos);
@@ -617,6 +618,12 @@ bool frmforcom::eventFilter(QObject* objeto, QEvent* evento)
 void frmforcom::BuscarLlave()
 {
     frmllabus::Buscar(entorno_, kBusquedaFormas, *this);
+}
+
+qint32 frmforcom::ElegirCombate()
+{
+    frmcfalst::Mostrar(entorno_, frmcfalst::kFormas, this);
+    return Registro();
 }
 
 void frmforcom::EditarCompetidor(qint16 color)

@@ -88,6 +88,8 @@ public:
 
     // ---- VentanasFormas: the windows that exist today ----
     void BuscarLlave() override;
+    bool HistorialDisponible() const override { return true; }
+    qint32 ElegirCombate() override;
     void EditarCompetidor(qint16 color) override;
     void AjustesArea() override;
     void CodigosTelefonos() override;

@@ -45,20 +45,22 @@ public:
 };
 
 // A station running the forms rules of area 1 without a window: three judges
-// J1 to J3, scores 0 to 10, the officials named, test mode on.
+// J1 to J3, scores 0 to 10, the officials named, test mode on. A second station
+// on the same database leaves the tables as they are.
 struct MesaFormas {
-    explicit MesaFormas(BaseDePrueba& prueba, qint16 estacion = 1)
+    explicit MesaFormas(BaseDePrueba& prueba, qint16 estacion = 1, bool crearTablas = true)
         : base(prueba.base()), mensajero(prueba.mensajero()),
           tablero(base, textos, mensajero, sonidos, sesion, tiempo)
     {
         sesion.UsuarioActual = estacion;
         sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.parametros.ModoPruebaActivo = 1;
+        tablero.PonerVentanas(ventanas);
+        if (!crearTablas)
+            return;
         PrepararTablasLucha(base, textos, sesion);
         Creacion creacion(base, textos, sesion);
         CrearTablaMovdll(creacion);
-        tablero.PonerVentanas(ventanas);
-        tablero.estado().Area = 1;
         Area(QStringLiteral("areju1 = 'J1', areju2 = 'J2', areju3 = 'J3', areju4 = 'J4', areju5 = 'J5', "
                             "arepre = 'P', arenpr = 'Presidente', arearb = 'A', arenar = 'Arbitro', arekjf = 3, "
                             "areini = 0, arefin = 10, aresdf = 1, areffd = 0, arernd = 1, aredi1 = 0.1, "

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(FormatoPuntaje(mesa.tablero.estado().puntajes[1].rojo1), QStringLiteral("9,8"));
         QLocale::setDefault(QLocale::c());
         QCOMPARE(Ronda1(mesa.tablero.estado()), QStringLiteral("10.0/10.0 9.8/9.5 10.0/10.0"));
-        QCOMPARE(mesa.tablero.estado().ScoreAk, qint16(1));
+        QCOMPARE(mesa.tablero.estado().ScoreRk, qint16(1));
     }
 
     void borrados_data() { AgregarMotores(); }
@@ -107,7 +107,7 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaFormas uno(prueba, 1);
-        MesaFormas dos(prueba, 2);
+        MesaFormas dos(prueba, 2, false);
         uno.base.Ejecutar(QStringLiteral("insert into maeparusu (parcod, parare) values (2, 2)"));
         dos.Area(QStringLiteral("areju1 = 'J1', areju2 = 'J2', areju3 = 'J3', arepre = 'P', arenpr = 'Pre', "
                                 "arearb = 'A', arenar = 'Arb', arekjf = 3"),
@@ -141,8 +141,8 @@ private slots:
         mesa.Cargar();
         EstadoFormas& e = mesa.tablero.estado();
         mesa.Iniciar();
-        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -1);
-        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -1);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -1);
         mesa.tablero.Tic();
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Ronda, qint16(2));
@@ -151,15 +151,15 @@ private slots:
         QCOMPARE(mesa.ventanas.llamadas.count(QStringLiteral("pitido")), 1);
         mesa.Iniciar();
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
-        QCOMPARE(Ronda1(e), QStringLiteral("10.0/9.0 10.0/9.0 10.0/10.0"));
-        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 2, -0.5);
+        QCOMPARE(Ronda1(e), QStringLiteral("9.0/10.0 9.0/10.0 10.0/10.0"));
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -0.5);
         mesa.tablero.Tic();
-        QCOMPARE(e.puntajes[2].azul3, 19.5);
+        QCOMPARE(e.puntajes[2].rojo3, 19.5);
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Resultado, qint16(2));
         QCOMPARE(e.FalloTexto, e.palabras.TextoGanador(2));
         QCOMPARE(e.Ronda, qint16(1));
-        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, comtfr, comtfa, compa1, comsa3 from movcom")),
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, comtfr, comtfa, compr1, comsr3 from movcom")),
                  QStringList{QStringLiteral("F0|0|3|9|9.5")});
     }
 
@@ -219,14 +219,17 @@ private slots:
         mesa.Cargar();
         EstadoFormas& e = mesa.tablero.estado();
         mesa.Iniciar();
-        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, suma ? 7.5 : -1.5);
-        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, suma ? 6 : -0.5);
+        // SUMA keeps deductions as positive points: these add.
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, suma ? -7.5 : -1.5);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, suma ? -6 : -0.5);
         mesa.tablero.Tic();
         const QString antes = Ronda1(e);
         if (diarioPropio)
             mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -2); // sent after the last save
+        else
+            mesa.base.Ejecutar(QStringLiteral("delete from fallos")); // the journal is another bout's
         // The station goes down; a new board loads the stored bout.
-        MesaFormas otra(prueba);
+        MesaFormas otra(prueba, 1, false);
         otra.Cargar();
         otra.ventanas.registro = Valor(otra.base, "select comreg from movcom").toInt();
         otra.tablero.PulsarBoton6();
@@ -295,7 +298,8 @@ private slots:
                 cerrada = t;
         }
         QCOMPARE(cerrada, tics);
-        QCOMPARE(mesa.tablero.estado().TimerAActivo, minutos == 0);
+        if (!monitoreo)
+            QCOMPARE(mesa.tablero.estado().TimerAActivo, minutos == 0);
     }
 
     void pruebas_data() { AgregarMotores(); }

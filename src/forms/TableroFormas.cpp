@@ -486,6 +486,7 @@ void TableroFormas::PulsarBoton1()
 
 void TableroFormas::IniciarRound()
 {
+    const bool timerA = e_.TimerAActivo;
     e_.TimerAActivo = false;
     if (!e_.CombateReanudado) {
         QString forma;
@@ -496,7 +497,7 @@ void TableroFormas::IniciarRound()
                 e_.Forma.clear();
                 e_.LeyendaVisible = false;
                 area_.GrabarFormaSorteada(e_.Area, 0);
-                e_.TimerAActivo = e_.TimeOff != 0;
+                e_.TimerAActivo = timerA;
                 return;
             }
             e_.Forma = forma;

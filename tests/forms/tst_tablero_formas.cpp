@@ -326,6 +326,28 @@ private slots:
         }
     }
 
+    void sorteo_data() { AgregarMotores(); }
+    // A cancelled draw starts nothing and leaves the idle clock on; a drawn form starts the round.
+    void sorteo()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("aresor = 1, arefde = 7"));
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        QVERIFY(e.TimerAActivo);
+        mesa.tablero.PulsarBoton1();
+        QVERIFY(!e.RondaIniciada);
+        QVERIFY(e.TimerAActivo);
+        QCOMPARE(Valor(mesa.base, "select arefde from maeare where arenum = 1").toInt(), 0);
+        mesa.ventanas.formaSorteada = QStringLiteral("Kwang-Gae");
+        mesa.Iniciar();
+        QCOMPARE(e.Forma, QStringLiteral("Kwang-Gae"));
+        QVERIFY(e.LeyendaVisible);
+        QVERIFY(!e.TimerAActivo);
+        QCOMPARE(mesa.ventanas.llamadas.count(QStringLiteral("sorteo")), 2);
+    }
+
     void vaciar_data() { AgregarMotores(); }
     // The gesture that empties every area's journal asks first.
     void vaciar()

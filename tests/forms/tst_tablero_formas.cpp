@@ -333,6 +333,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaFormas mesa(prueba);
         mesa.Area(QStringLiteral("aresor = 1, arefde = 7"));
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 5"));
         mesa.Cargar();
         EstadoFormas& e = mesa.tablero.estado();
         QVERIFY(e.TimerAActivo);

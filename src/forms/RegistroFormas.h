@@ -2,9 +2,7 @@
 
 namespace zeplar {
 
-// Registers the forms windows with the main window and the text harvest: "m0402"
-// ("Formas", also the side bar's btn0003) opens the forms scoreboard frmforcom.
-// The program calls it once at start.
+// Registers the forms windows the main window opens and the text harvest builds.
 void RegistrarVentanasFormas();
 
 } // namespace zeplar

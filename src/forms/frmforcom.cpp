@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "brackets/frmcompetidor.h"
+#include "combat/ControlesMarcador.h"
 #include "brackets/frmllabus.h"
 #include "catalogues/frmcfalst.h"
 #include "combat/RelojMarcha.h"
@@ -55,46 +56,6 @@ constexpr ColorVB kNegro = 0;
 constexpr ColorVB kAmarillo = RGB(255, 255, 0);
 constexpr ColorVB kFondoDatos = RGB(30, 38, 63);
 
-void Colorear(QWidget* control, ColorVB fondo, ColorVB letra)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    control->setPalette(paleta);
-    control->setAutoFillBackground(true);
-}
-
-void Letra(QWidget* control, ColorVB letra)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    paleta.setColor(QPalette::ButtonText, ColorDesdeVB(letra, paleta));
-    control->setPalette(paleta);
-}
-
-EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, Qt::Alignment alineacion = Qt::AlignCenter)
-{
-    auto* etiqueta = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    etiqueta->setFont(fuente);
-    etiqueta->setAlignment(alineacion);
-    Letra(etiqueta, kColorBlanco);
-    return etiqueta;
-}
-
-BotonColor* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                       int alto, const QFont& fuente, ColorVB fondo = kColorBotonApagado, ColorVB letra = kColorBlanco)
-{
-    auto* boton = Colocar(new BotonColor(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    boton->setFont(fuente);
-    boton->setBackColor(fondo);
-    boton->setForeColor(letra);
-    boton->setAjustarTexto(true);
-    boton->setCursor(Qt::PointingHandCursor);
-    boton->setFocusPolicy(Qt::NoFocus);
-    return boton;
-}
-
 Framej* Marco(QWidget* padre, const char* nombre, const char* titulo, int ancho, int alto)
 {
     auto* marco = Colocar(new Framej(padre), nombre, 0, 0, ancho, alto);
@@ -107,16 +68,6 @@ Framej* Marco(QWidget* padre, const char* nombre, const char* titulo, int ancho,
     marco->PonerFillColor(kFondoDatos);
     marco->PonerTextColor(kColorBlanco);
     return marco;
-}
-
-qint16 BotonDe(const QMouseEvent* evento)
-{
-    switch (evento->button()) {
-    case Qt::LeftButton: return TableroFormas::kIzquierdo;
-    case Qt::RightButton: return TableroFormas::kDerecho;
-    case Qt::MiddleButton: return TableroFormas::kMedio;
-    default: return 0;
-    }
 }
 
 } // namespace

@@ -50,7 +50,7 @@ bool TableroFormas::RecuperarCombateFormas()
     const auto valor = [&fila](const QString& campo) { return fila->value(campo); };
     const auto texto = [&valor](const QString& campo) { return ConvertirATexto(valor(campo)); };
     const auto numero = [&valor](const QString& campo) { return double(ConvertirOCero(ConvertirASimple, valor(campo))); };
-    cargando_ = true;
+    const Cargando cargando(cargando_);
     // The stored area's rules, without the reload's own effects on the scores.
     const qint16 area = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comare")));
     if (area > 0 && area != e_.Area)
@@ -113,7 +113,6 @@ bool TableroFormas::RecuperarCombateFormas()
         pantalla_->Mostrar(0);
         pantalla_->Mostrar(-1);
     }
-    cargando_ = false;
     return true;
 }
 

@@ -99,7 +99,7 @@ QString TableroFormas::Sonido(const char* archivo) const
 
 void TableroFormas::Cargar()
 {
-    cargando_ = true;
+    const Cargando cargando(cargando_);
     e_.Modo = QStringLiteral("T");
     e_.CombateReanudado = false;
     e_.Start = e_.RondaIniciada = false;
@@ -121,7 +121,6 @@ void TableroFormas::Cargar()
     e_.TimerAActivo = e_.TimeOff != 0;
     e_.Kto = 0;
     GrabarNivelArea(0);
-    cargando_ = false;
 }
 
 void TableroFormas::Activar()

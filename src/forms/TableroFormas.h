@@ -164,6 +164,13 @@ public:
     void MostrarMensajeFormas(const QString& texto, qint16 segundos);
 
 private:
+    // Marks a load under way: the selectors' handlers store nothing meanwhile.
+    struct Cargando {
+        explicit Cargando(bool& marca) : marca_(marca) { marca_ = true; }
+        ~Cargando() { marca_ = false; }
+        bool& marca_;
+    };
+
     bool ContarInactividad(bool& activo);
     bool VerificarInicioFormas();
     void IniciarRound();

@@ -49,12 +49,9 @@ public:
 // on the same database leaves the tables as they are.
 struct MesaFormas {
     explicit MesaFormas(BaseDePrueba& prueba, qint16 estacion = 1, bool crearTablas = true)
-        : base(prueba.base()), mensajero(prueba.mensajero()),
+        : base(prueba.base()), mensajero(prueba.mensajero()), sesion(SesionDe(estacion)),
           tablero(base, textos, mensajero, sonidos, sesion, tiempo)
     {
-        sesion.UsuarioActual = estacion;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
-        sesion.parametros.ModoPruebaActivo = 1;
         tablero.PonerVentanas(ventanas);
         if (!crearTablas)
             return;
@@ -65,6 +62,16 @@ struct MesaFormas {
                             "arepre = 'P', arenpr = 'Presidente', arearb = 'A', arenar = 'Arbitro', arekjf = 3, "
                             "areini = 0, arefin = 10, aresdf = 1, areffd = 0, arernd = 1, aredi1 = 0.1, "
                             "aredi2 = 0.3, aredi3 = 0.5, aresdp = 0, aresor = 0, arelpp = 0"));
+    }
+
+    // The station's session: the rules read the station number when they are made.
+    static Sesion SesionDe(qint16 estacion)
+    {
+        Sesion sesion;
+        sesion.UsuarioActual = estacion;
+        sesion.TituloMensajes = QStringLiteral("Zeplar");
+        sesion.parametros.ModoPruebaActivo = 1;
+        return sesion;
     }
 
     void Area(const QString& asignaciones, const QVariantList& valores = {}, qint16 area = 1)

@@ -158,11 +158,11 @@ private slots:
         QTest::newRow("one each and a tie") << "9.2/9.1 8.7/8.9 9.0/9.0" << "1-1 EMPATE 3 255 16711680 4138526";
         QTest::newRow("two red, one equal") << "9.2/9.1 9.0/8.0 9.0/9.0" << "2-0 GANADOR ROJO 1 255 255 4138526";
         QTest::newRow("one red, two equal") << "9.2/9.1 9.0/9.0 9.0/9.0" << "1-0 EMPATE 3 255 4138526 4138526";
-        QTest::newRow("two blue, one red") << "8.0/9.1 9.0/9.5 9.9/9.0" << "1-2 GANADOR AZUL 2 255 16711680 16711680";
+        QTest::newRow("two blue, one red") << "8.0/9.1 9.0/9.5 9.9/9.0" << "1-2 GANADOR AZUL 2 16711680 16711680 255";
         QTest::newRow("five: 2 red, 1 blue, 2 equal") << "9/8 9/8 8/9 9/9 7/7" << "2-1 GANADOR ROJO 1";
         QTest::newRow("five: 2 red, 2 blue, 1 equal") << "9/8 9/8 8/9 8/9 7/7" << "2-2 EMPATE 3";
         QTest::newRow("five: 3 blue, 2 red") << "9/8 9/8 8/9 8/9 7/8" << "2-3 GANADOR AZUL 2";
-        QTest::newRow("9.44 and 9.41 show alike") << "9.44/9.41 9.46/9.41 9.0/9.0" << "1-0 EMPATE 3";
+        QTest::newRow("9.44 and 9.41 show alike") << "9.44/9.41 9.46/9.41 9.0/9.0" << "1-0 EMPATE 3 4138526 255 4138526";
     }
     void votos()
     {

@@ -299,7 +299,7 @@ private slots:
         }
         QCOMPARE(cerrada, tics);
         if (!monitoreo)
-            QCOMPARE(mesa.tablero.estado().TimerAActivo, minutos == 0);
+            QCOMPARE(mesa.tablero.estado().TimerAActivo, false); // off after an idle close, and off without a limit
     }
 
     void pruebas_data() { AgregarMotores(); }

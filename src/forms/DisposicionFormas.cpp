@@ -48,9 +48,10 @@ bool DisponerFormas(int anchoInterior, int altoInterior, int maxjueces, bool con
     d.scoreAk = d.scoreRk;
     // 13. The verdict banner over the bottom of the sides, centred on the window.
     d.ffallo = QRect(QPoint(W / 2 - m.ffallo.width() / 2, arribaLados + altoLados - m.ffallo.height() - M), m.ffallo);
-    // 14. The notice and the legend at the lower right, as wide as the lower data frame.
-    d.tom = QRect(W - m.tom.width() - 2 * M, H - m.tom.height() - M, m.pdatos1.width(), m.tom.height());
-    d.msg = QRect(W - m.msg.width() - 2 * M, H - m.msg.height() - M, m.pdatos1.width(), m.msg.height());
+    // 14. The timed notice centred above the verdict banner, the legend above the
+    // lower data frame: neither covers a command or a field.
+    d.tom = QRect(QPoint(W / 2 - m.tom.width() / 2, d.ffallo.top() - m.tom.height() - M), m.tom);
+    d.msg = QRect(QPoint(W - m.msg.width() - 2 * M, arribaBotones - m.msg.height() - M), m.msg);
     // 15. Seven command buttons of one whole width fill the row left of the lower data frame.
     const int ancho = int(std::lround(double(std::lround(double(W - m.pdatos1.width() - 4 * M))) / 7.0));
     for (int b = 0; b < 7; ++b)

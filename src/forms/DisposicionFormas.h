@@ -9,15 +9,15 @@ namespace zeplar {
 // The design sizes (twips) of the forms scoreboard's controls that its layout
 // moves; heights come from the design, widths too unless the layout sets them.
 struct MedidasFormas {
-    QSize marcoJuez{2430, 2900};
+    QSize marcoJuez{2400, 2900};
     QSize boton{1600, 600};       // Boton1 to Boton7
     QSize pdatos{3900, 2160};
     QSize pdatos1{3900, 600};
-    QSize frmNivel{2700, 1300};
+    QSize frmNivel{2400, 1300};
     QSize nivel{2700, 360};
     QSize pbotones{3900, 420};
     QSize competidor{0, 630};     // width from its side
-    QSize scoreK{3400, 2775};     // the vote counters
+    QSize scoreK{6000, 4500};     // the vote counters
     QSize ffallo{5160, 945};
     QSize tom{5400, 600};
     QSize msg{3900, 600};

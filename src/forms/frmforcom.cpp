@@ -105,7 +105,12 @@ QString frmforcom::Generico(const char* clave) const
 
 void frmforcom::Construir()
 {
-    Colorear(this, kNegro, kColorBlanco);
+    // A black surface with white captions; entry fields keep their own text colour.
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, ColorDesdeVB(kNegro, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeVB(kColorBlanco, paleta));
+    setPalette(paleta);
+    setAutoFillBackground(true);
     const QFont texto = FuenteTexto(8.25);
     TxtCatCuadro = Colocar(new CuadroTexto(this), "TxtCat", 0, 0, medidas_.txtCat.width(), medidas_.txtCat.height());
     TxtCatCuadro->setReadOnly(true);
@@ -243,6 +248,7 @@ void frmforcom::ConstruirDatos()
         c->setFont(texto);
 
     Pdatos1 = Marco(this, "Pdatos1", "", medidas_.pdatos1.width(), medidas_.pdatos1.height());
+    Pdatos1->PonerStyle(0);
     etiqueta(Pdatos1, "Label7", "Llave:", 60, 135, 700);
     LlaveNumero = numero(Pdatos1, "Llave", 800, 135, 1000);
     etiqueta(Pdatos1, "Label8", "Grupo:", 1860, 135, 900);
@@ -250,7 +256,7 @@ void frmforcom::ConstruirDatos()
 
     FrmNivel = Marco(this, "FrmNivel", "NIVEL", medidas_.frmNivel.width(), medidas_.frmNivel.height());
     for (int k = 0; k < 3; ++k) {
-        OptNiv[k] = Colocar(new QRadioButton(FrmNivel), "OptNiv", 120, 360 + 300 * k, 2460, 300);
+        OptNiv[k] = Colocar(new QRadioButton(FrmNivel), "OptNiv", 120, 360 + 300 * k, 2160, 300);
         OptNiv[k]->setObjectName(QStringLiteral("OptNiv%1").arg(k + 1));
         OptNiv[k]->setFont(texto);
         Letra(OptNiv[k], kColorBlanco);

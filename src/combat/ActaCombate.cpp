@@ -92,11 +92,16 @@ void ActaCombate::Grabar(const EstadoLucha& e)
             << Texto(e.Hora, 5) << Entero(e.Maxjueces + 1) << Entero(e.Descalificacion) << Texto(e.Video, 80)
             << Texto(e.Logorojo, 80) << Texto(e.LogoAzul, 80);
 
-    const qint16 area = e.Area;
-    Transaccion transaccion(base_);
-    QSqlQuery busca = base_.Ejecutar(
+    GrabarFila(base_, kTipoLucha, e.Control, e.Area, columnas, valores);
+}
+
+void ActaCombate::GrabarFila(BaseDatos& base, qint16 tipo, qint32 control, qint16 area, QStringList columnas,
+                             QVariantList valores)
+{
+    Transaccion transaccion(base);
+    QSqlQuery busca = base.Ejecutar(
         QStringLiteral("select comreg from movcom where comnco = ? and comare = ? and comtco = ? order by comreg desc"),
-        {e.Control, area, kTipoLucha});
+        {control, area, tipo});
     if (busca.next()) {
         const qint32 registro = ConvertirALargo(busca.value(0));
         busca.finish();
@@ -104,19 +109,19 @@ void ActaCombate::Grabar(const EstadoLucha& e)
         for (const QString& columna : std::as_const(columnas))
             asignaciones << columna + QStringLiteral(" = ?");
         valores << registro;
-        base_.Ejecutar(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
-                           QStringLiteral(" where comreg = ?"),
-                       valores);
+        base.Ejecutar(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
+                          QStringLiteral(" where comreg = ?"),
+                      valores);
     } else {
         busca.finish();
-        base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {e.Control, area});
+        base.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
         columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
-        valores << kTipoLucha << area << e.Control;
-        base_.Ejecutar(QStringLiteral("insert into movcom (") + columnas.join(QStringLiteral(", ")) +
-                           QStringLiteral(") values (") +
-                           QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                           QLatin1Char(')'),
-                       valores);
+        valores << tipo << area << control;
+        base.Ejecutar(QStringLiteral("insert into movcom (") + columnas.join(QStringLiteral(", ")) +
+                          QStringLiteral(") values (") +
+                          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                          QLatin1Char(')'),
+                      valores);
     }
     transaccion.Confirmar();
 }
@@ -129,12 +134,12 @@ std::optional<QSqlRecord> ActaCombate::Leer(qint32 registro)
     return consulta.record();
 }
 
-bool ActaCombate::EsUltimoDelArea(qint32 registro, qint16 area)
+bool ActaCombate::EsUltimoDelArea(qint32 registro, qint16 area, qint16 tipo)
 {
     QSqlQuery consulta = base_.Ejecutar(
         QStringLiteral("select m.comreg, m.comnco, m.comrec, a.arenco from movcom m, maeare a "
                        "where m.comare = ? and m.comtco = ? and a.arenum = m.comare order by m.comreg desc"),
-        {area, kTipoLucha});
+        {area, tipo});
     if (!consulta.next())
         return false;
     return ConvertirALargo(consulta.value(0)) == registro &&
@@ -142,9 +147,9 @@ bool ActaCombate::EsUltimoDelArea(qint32 registro, qint16 area)
            ConvertirATexto(consulta.value(2)).startsWith(QLatin1Char('P'));
 }
 
-void ActaCombate::BorrarArea(qint16 area)
+void ActaCombate::BorrarArea(qint16 area, qint16 tipo)
 {
-    base_.Ejecutar(QStringLiteral("delete from movcom where comare = ? and comtco = ?"), {area, kTipoLucha});
+    base_.Ejecutar(QStringLiteral("delete from movcom where comare = ? and comtco = ?"), {area, tipo});
 }
 
 } // namespace zeplar

@@ -50,6 +50,16 @@ void DiarioFallos::BorrarAvisos(qint16 area)
                    {area, operacion::aviso});
 }
 
+void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round)
+{
+    if (round == 0)
+        base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and juez = ? and color = ?"),
+                       {area, juez, color});
+    else
+        base_.Ejecutar(QStringLiteral("delete from fallos where round = ? and area = ? and juez = ? and color = ?"),
+                       {round, area, juez, color});
+}
+
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)
 {
     Transaccion transaccion(base_);

@@ -48,6 +48,9 @@ public:
     void BorrarColor(qint16 area, qint16 color);
     // Deletes the area's alerts ("aviso" rows).
     void BorrarAvisos(qint16 area);
+    // Deletes one judge's rows of one colour of the area: of every round, or of
+    // the round given.
+    void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.

@@ -1,6 +1,7 @@
 #include "combat/frmcomcom.h"
 
 #include "app/Colocacion.h"
+#include "combat/ControlesMarcador.h"
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PantallasVentanaLucha.h"
@@ -80,59 +81,9 @@ Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, 
     return Colocar(control, nombre, izquierda, arriba, ancho, alto);
 }
 
-void Colorear(QWidget* control, ColorVB fondo, ColorVB letra)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    paleta.setColor(QPalette::Text, ColorDesdeVB(letra, paleta));
-    control->setPalette(paleta);
-    control->setAutoFillBackground(true);
-}
-
-void Letra(QWidget* control, ColorVB letra)
-{
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    control->setPalette(paleta);
-}
-
-EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, Qt::Alignment alineacion = Qt::AlignCenter)
-{
-    auto* etiqueta = Poner(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    etiqueta->setFont(fuente);
-    etiqueta->setAlignment(alineacion);
-    Letra(etiqueta, kColorBlanco);
-    return etiqueta;
-}
-
-BotonColor* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho, int alto,
-                  const QFont& fuente, ColorVB fondo = kColorBotonApagado, ColorVB letra = kColorBlanco)
-{
-    auto* boton = Poner(new BotonColor(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    boton->setFont(fuente);
-    boton->setBackColor(fondo);
-    boton->setForeColor(letra);
-    boton->setAjustarTexto(true);
-    boton->setCursor(Qt::PointingHandCursor);
-    boton->setFocusPolicy(Qt::NoFocus);
-    return boton;
-}
-
 QString Numero(qint32 valor)
 {
     return QString::number(valor);
-}
-
-qint16 BotonDe(const QMouseEvent* evento)
-{
-    switch (evento->button()) {
-    case Qt::LeftButton: return TableroLucha::kIzquierdo;
-    case Qt::RightButton: return TableroLucha::kDerecho;
-    case Qt::MiddleButton: return TableroLucha::kMedio;
-    default: return 0;
-    }
 }
 
 void Seleccionar(QComboBox* combo, int indice)

@@ -1,0 +1,174 @@
+#include "forms/TableroFormas.h"
+
+#include "brackets/AvanceGanador.h"
+#include "combat/ActaCombate.h"
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "common/ParametrosUsuario.h"
+#include "common/Sesion.h"
+#include "schema/Creacion.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
+#include "schema/TablasIdioma.h"
+
+#include <QtSql/QSqlRecord>
+
+namespace zeplar {
+
+// The bout record and the winner's advance, the stored bouts and the
+// maintenance gestures of the forms scoreboard.
+
+void TableroFormas::AvanzarGanadorFormas()
+{
+    const PalabrasMando& p = e_.palabras;
+    QString ganador, perdedor;
+    if (e_.FalloTexto == p.TextoGanador(1)) {
+        ganador = e_.CompetidorRojo;
+        perdedor = e_.CompetidorAzul;
+    } else if (e_.FalloTexto == p.TextoGanador(2)) {
+        ganador = e_.CompetidorAzul;
+        perdedor = e_.CompetidorRojo;
+    } else {
+        return;
+    }
+    // Areas that rank their forms by average move nobody on.
+    if (area_.LeerEntero(e_.Area, QStringLiteral("arelpp")) == 1)
+        return;
+    AvanceGanador avance(base_);
+    if (!avance.Avanzar(QStringLiteral("F"), e_.Llave, e_.Grupo, e_.Instancia, ganador, perdedor))
+        mensajero_.Mostrar(avance.Error(), sesion_.TituloMensajes, Botones::Aceptar, Icono::Critico);
+}
+
+bool TableroFormas::RecuperarCombateFormas()
+{
+    const std::optional<QSqlRecord> fila = ActaCombate(base_).Leer(e_.Registro);
+    if (!fila) {
+        Preguntar(QStringLiteral("MensajeLucha15"), Botones::Aceptar, Icono::Informacion);
+        return false;
+    }
+    const auto valor = [&fila](const QString& campo) { return fila->value(campo); };
+    const auto texto = [&valor](const QString& campo) { return ConvertirATexto(valor(campo)); };
+    const auto numero = [&valor](const QString& campo) { return double(ConvertirOCero(ConvertirASimple, valor(campo))); };
+    const Cargando cargando(cargando_);
+    // The stored area's rules, without the reload's own effects on the scores.
+    const qint16 area = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comare")));
+    if (area > 0 && area != e_.Area)
+        estacion_.GuardarArea(area);
+    CargarAreaFormas();
+    e_.Timer4Activo = false;
+    const qint16 jueces = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")));
+    e_.Maxjueces = jueces < 4 ? 2 : 4;
+    e_.Modo = QStringLiteral("S");
+    e_.Resultado = 0;
+    e_.NomPre = texto(QStringLiteral("comjef"));
+    e_.NomArb = texto(QStringLiteral("comarb"));
+    e_.Control = ConvertirOCero(ConvertirALargo, valor(QStringLiteral("comnco")));
+    e_.Llave = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comlla")));
+    NombrarCategoria();
+    e_.Final = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comfin"))) != 0;
+    const MarcaFormas marca = ActaFormas::LeerMarca(texto(QStringLiteral("comrec")));
+    e_.reglas.falloDirecto = marca.falloDirecto;
+    if (marca.enCurso) {
+        e_.Ronda = marca.ronda;
+        if (marca.rondas == 1 || marca.rondas == 2)
+            e_.Rondas = marca.rondas;
+        e_.Hayempate = marca.hayempate;
+    } else {
+        e_.Ronda = numero(QStringLiteral("comsr1")) == 0 && numero(QStringLiteral("comsa1")) == 0 ? 1 : 2;
+        e_.Rondas = e_.Ronda;
+    }
+    ReiniciarPuntajesFormas();
+    for (int j = 0; j <= e_.Maxjueces; ++j) {
+        const QString n = QString::number(j + 1);
+        e_.MarcoJuez[j] = texto(QStringLiteral("comju") + n);
+        PuntajesJuez& s = e_.puntajes[j];
+        s.rojo1 = RedondearPuntaje(numero(QStringLiteral("compr") + n));
+        s.azul1 = RedondearPuntaje(numero(QStringLiteral("compa") + n));
+        s.rojo2 = RedondearPuntaje(numero(QStringLiteral("comsr") + n));
+        s.azul2 = RedondearPuntaje(numero(QStringLiteral("comsa") + n));
+        s.rojo3 = RedondearPuntaje(s.rojo1 + s.rojo2);
+        s.azul3 = RedondearPuntaje(s.azul1 + s.azul2);
+    }
+    e_.CompetidorRojo = texto(QStringLiteral("comroj"));
+    e_.CompetidorAzul = texto(QStringLiteral("comazu"));
+    e_.Forma = texto(QStringLiteral("comfor"));
+    e_.Video = texto(QStringLiteral("comvid"));
+    e_.Logorojo = texto(QStringLiteral("comiro"));
+    e_.LogoAzul = texto(QStringLiteral("comiaz"));
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), e_.Logorojo);
+    ventanas_->Cargar_Imagen(1);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), e_.LogoAzul);
+    ventanas_->Cargar_Imagen(2);
+    if (!marca.enCurso) {
+        ContarVotosFormas();
+        if (e_.reglas.falloDirecto == 1)
+            for (int j = 0; j <= e_.Maxjueces; ++j)
+                e_.ColorMarco[j] = ColorMarcoJuez(e_.puntajes[j]);
+        MostrarFalloFormas(true);
+    }
+    e_.Boton6Habilitado = true;
+    e_.Recuperable = true;
+    if (sesion_.parametros.PantallaExtendidaActiva == 1) {
+        pantalla_->Mostrar(0);
+        pantalla_->Mostrar(-1);
+    }
+    return true;
+}
+
+void TableroFormas::VaciarDiario()
+{
+    // It would wipe the running bouts of every area: asked first.
+    if (Preguntar(QStringLiteral("CrearTablaFallos"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaFallos(creacion);
+    pendientes_.clear();
+}
+
+void TableroFormas::BorrarLlavesFormas()
+{
+    if (Preguntar(QStringLiteral("MensajeLucha06"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    base_.Ejecutar(QStringLiteral("delete from movdll where dlltco = ?"), {QStringLiteral("F")});
+}
+
+void TableroFormas::RehacerTablaLlaves()
+{
+    if (Preguntar(QStringLiteral("MensajeLucha07"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaMovdll(creacion);
+}
+
+void TableroFormas::RehacerCategoriasFormas()
+{
+    if (Preguntar(QStringLiteral("MensajeLucha10"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaMaecdf(creacion);
+}
+
+void TableroFormas::BorrarCombatesArea()
+{
+    if (ContarCombatesPorTipo(base_, ActaFormas::kTipoFormas) == 0) {
+        ventanas_->Pitar();
+        return;
+    }
+    if (Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    ActaCombate(base_).BorrarArea(e_.Area, ActaFormas::kTipoFormas);
+}
+
+void TableroFormas::RehacerTablaCombates()
+{
+    if (Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        return;
+    Creacion creacion(base_, textos_, sesion_);
+    CrearTablaMovcom(creacion);
+    e_.Boton2Habilitado = true;
+    PulsarBoton2();
+    RotularCompetidoresFormas();
+}
+
+} // namespace zeplar

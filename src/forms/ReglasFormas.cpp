@@ -1,0 +1,127 @@
+#include "forms/ReglasFormas.h"
+
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "combat/RecuentoLucha.h"
+#include "schema/TablaAreas.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace zeplar {
+
+namespace {
+
+QString Tiempo(qint16 minutos, qint16 segundos)
+{
+    return QStringLiteral("00:%1:%2").arg(minutos, 2, 10, QLatin1Char('0')).arg(segundos, 2, 10, QLatin1Char('0'));
+}
+
+QVariant Campo(const QSqlQuery& fila, const QString& campo)
+{
+    return fila.value(campo);
+}
+
+qint16 Entero(const QSqlQuery& fila, const char* campo)
+{
+    return EnteroOCero(Campo(fila, QLatin1String(campo)));
+}
+
+QString Texto(const QSqlQuery& fila, const char* campo)
+{
+    return ConvertirATexto(Campo(fila, QLatin1String(campo)));
+}
+
+} // namespace
+
+QString ReglasAreaFormas::TiempoMinimo() const
+{
+    return Tiempo(minR, segR);
+}
+
+QString ReglasAreaFormas::TiempoMaximo() const
+{
+    return Tiempo(mint, segT);
+}
+
+std::optional<PuntajesIniciales> CalcularPuntajesIniciales(qint16 rondas, qint16 sistema, qint32 pmf, qint32 ptf)
+{
+    if (rondas == 1)
+        return PuntajesIniciales{double(ptf), 0, double(ptf)};
+    if (rondas == 2) {
+        const double inicio = sistema == sistema_formas::kItf2 ? pmf : ptf;
+        return PuntajesIniciales{inicio, inicio, 2 * inicio};
+    }
+    return std::nullopt;
+}
+
+std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
+{
+    const QString sql = QStringLiteral("select * from maeare where arenum = ?");
+    QSqlQuery fila = base_.Ejecutar(sql, {area});
+    if (!fila.next()) {
+        fila.finish();
+        CrearAreaPorDefecto(base_, textos_, area, estacion_);
+        fila = base_.Ejecutar(sql, {area});
+        if (!fila.next())
+            return std::nullopt;
+    }
+    ReglasAreaFormas r;
+    r.minR = Entero(fila, "arepmm");
+    r.segR = Entero(fila, "arepms");
+    r.mint = Entero(fila, "arepxm");
+    r.segT = Entero(fila, "arepxs");
+    r.rondas = Entero(fila, "arernd");
+    // Below four is three judges, else five, as the area settings read it.
+    r.maxjueces = Entero(fila, "arekjf") < 4 ? 2 : 4;
+    for (int j = 0; j <= r.maxjueces; ++j)
+        r.ids[j] = Texto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
+    r.idPresidente = Texto(fila, "arepre");
+    r.nombrePresidente = Texto(fila, "arenpr");
+    r.idArbitro = Texto(fila, "arearb");
+    r.nombreArbitro = Texto(fila, "arenar");
+    r.pmf = ConvertirOCero(ConvertirALargo, Campo(fila, QStringLiteral("areini")));
+    r.ptf = ConvertirOCero(ConvertirALargo, Campo(fila, QStringLiteral("arefin")));
+    for (int k = 0; k < 3; ++k) {
+        r.descuentos[k] = ConvertirOCero(ConvertirASimple, Campo(fila, QStringLiteral("aredi%1").arg(k + 1)));
+        r.topes[k] = EnteroOCero(Campo(fila, QStringLiteral("aremi%1").arg(k + 1)));
+        r.titulos[k] = ConvertirATexto(Campo(fila, QStringLiteral("areti%1").arg(k + 1)));
+    }
+    r.falloDirecto = Entero(fila, "areffd");
+    r.sistema = Entero(fila, "aresdf");
+    r.puntuacion = Entero(fila, "aresdp");
+    r.pes = Entero(fila, "arepes");
+    return r;
+}
+
+qint16 AreaFormas::LeerNivel(qint16 area)
+{
+    const qint16 nivel = EnteroOCero(BuscarValor(base_, QStringLiteral("areniv"), QStringLiteral("maeare"),
+                                                 QStringLiteral("arenum = ?"), 1, {area}));
+    return nivel >= 1 && nivel <= 3 ? nivel : 1;
+}
+
+void AreaFormas::GrabarNivel(qint16 area, qint16 nivel)
+{
+    ActualizarCampo(base_, QStringLiteral("areniv"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), nivel,
+                    {area});
+}
+
+void AreaFormas::GrabarSistema(qint16 area, qint16 sistema)
+{
+    ActualizarCampo(base_, QStringLiteral("aresdf"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), sistema,
+                    {area});
+}
+
+void AreaFormas::GrabarFormaSorteada(qint16 area, qint32 forma)
+{
+    ActualizarCampo(base_, QStringLiteral("arefde"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), forma,
+                    {area});
+}
+
+qint16 AreaFormas::LeerEntero(qint16 area, const QString& columna)
+{
+    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), columna, QStringLiteral("arenum"), area));
+}
+
+} // namespace zeplar

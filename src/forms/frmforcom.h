@@ -1,0 +1,199 @@
+#pragma once
+
+#include "app/EntornoVentanas.h"
+#include "brackets/Marcador.h"
+#include "devices/InterfacesMarcador.h"
+#include "forms/DisposicionFormas.h"
+#include "forms/EnlacesFormas.h"
+#include "forms/TableroFormas.h"
+
+#include <QtWidgets/QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QTimer;
+
+namespace zeplar {
+
+class BotonColor;
+class CuadroTexto;
+class EdicionNumerica;
+class EtiquetaAjustada;
+class Framej;
+class Sonidos;
+class TiempoMonotono;
+
+// The live forms scoreboard of the station's area. Its rules live in a
+// TableroFormas; the window shows that state after every event, forwards its
+// controls' events to it and lays its controls out for its size. Controls
+// carry the names other windows know them by; a judge's controls are arrays
+// indexed by the judge (0 to 4).
+class frmforcom : public QWidget,
+                  public Marcador,
+                  public VentanasFormas,
+                  public AreaDelMarcador,
+                  public JuecesDelMarcador {
+    Q_OBJECT
+public:
+    frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
+    ~frmforcom() override;
+
+    // The one scoreboard, brought to the front (made when none is open).
+    static frmforcom* Mostrar(const EntornoVentanas& entorno);
+
+    TableroFormas& tablero() { return tablero_; }
+    void MostrarEstado();
+    // What the timers run.
+    void TicSegundo();
+    void TicInactividad();
+    void TicMensaje();
+    void TicCron();
+
+    // ---- Marcador ----
+    QWidget* VentanaMarcador() override { return this; }
+    QString TipoCompetencia() const override { return QStringLiteral("F"); }
+    qint16 Area() const override { return tablero_.estado().Area; }
+    QString CompetidorRojo() const override { return tablero_.estado().CompetidorRojo; }
+    QString CompetidorAzul() const override { return tablero_.estado().CompetidorAzul; }
+    void PonerCompetidorRojo(const QString& nombre) override;
+    void PonerCompetidorAzul(const QString& nombre) override;
+    qint16 Llave() const override { return tablero_.estado().Llave; }
+    void PonerLlave(qint16 llave) override;
+    qint16 Grupo() const override { return tablero_.estado().Grupo; }
+    void PonerGrupo(qint16 grupo) override;
+    qint16 Instancia() const override { return tablero_.estado().Instancia; }
+    void PonerInstancia(qint16 instancia) override;
+    bool Final() const override { return tablero_.estado().Final; }
+    void PonerFinal(bool final) override;
+    QString TxtCat() const override { return tablero_.estado().TxtCat; }
+    void PonerTxtCat(const QString& texto) override;
+    qint16 Cancelar() const override { return tablero_.estado().Cancelar; }
+    void PonerCancelar(qint16 valor) override;
+    QString Temp() const override { return tablero_.estado().Temp; }
+    void PonerTemp(const QString& texto) override;
+    QString Nom_Pre() const override { return tablero_.estado().NomPre; }
+    QString Nom_Arb() const override { return tablero_.estado().NomArb; }
+    qint16 SistemadeLucha() const override { return 0; }
+    qint32 Registro() const override { return tablero_.estado().Registro; }
+    void PonerRegistro(qint32 registro) override;
+    void Cargar_Imagen(qint16 color) override;
+    bool TvEncendida() const override;
+    void ColorearExtendida(bool encendida) override;
+
+    // ---- VentanasFormas: the windows that exist today ----
+    void BuscarLlave() override;
+    bool HistorialDisponible() const override { return true; }
+    qint32 ElegirCombate() override;
+    void EditarCompetidor(qint16 color) override;
+    void AjustesArea() override;
+    void CodigosTelefonos() override;
+    void Refrescar() override { MostrarEstado(); }
+    void Pitar() override;
+
+    // ---- AreaDelMarcador, JuecesDelMarcador ----
+    void RecargarArea() override;
+    int CantidadJueces() const override { return tablero_.estado().Maxjueces + 1; }
+
+    // ---- Controls ----
+    std::array<Framej*, kJuecesFormas> MarcoJuez{};
+    std::array<QLabel*, kJuecesFormas> IdJue{};
+    std::array<EtiquetaAjustada*, kJuecesFormas> Titr{}, Tita{}, Rojo1{}, Azul1{}, Rojo2{}, Azul2{}, Rojo3{}, Azul3{};
+    std::array<QFrame*, kJuecesFormas> Line1{};
+    std::array<QLabel*, kJuecesFormas> Bj{};
+    std::array<BotonColor*, kJuecesFormas> InfoAut{}, Gjonoff{};
+
+    QFrame* ScoreR;
+    QFrame* ScoreA;
+    BotonColor* CompetidorRojoBoton;
+    BotonColor* CompetidorAzulBoton;
+    QLabel* ImagenRojo;
+    QLabel* ImagenAzul;
+    EtiquetaAjustada* ScoreRk;
+    EtiquetaAjustada* ScoreAk;
+    BotonColor* LpRstRoj;
+    BotonColor* LpRstAzu;
+    BotonColor* BtnEqu;
+    EtiquetaAjustada* Reloj;
+    BotonColor* ffallo;
+    BotonColor* Tom;
+    BotonColor* Msg;
+
+    QComboBox* Sistema;
+    QComboBox* Dispositivo;
+    CuadroTexto* TxtCatCuadro;
+    Framej* Pdatos;
+    QComboBox* CmbAre;
+    QComboBox* Rondas;
+    EdicionNumerica* Ronda;
+    EdicionNumerica* Control;
+    QCheckBox* FinalCasilla;
+    BotonColor* NomPre;
+    BotonColor* NomArb;
+    BotonColor* FormaBoton;
+    Framej* Pdatos1;
+    EdicionNumerica* LlaveNumero;
+    EdicionNumerica* GrupoNumero;
+    Framej* FrmNivel;
+    std::array<QRadioButton*, 3> OptNiv{};
+    BotonColor* Nivel;
+    std::array<BotonColor*, 7> Boton{}; // Boton1 to Boton7
+    QFrame* Pbotones;
+    BotonColor* Tv;
+    BotonColor* Extended;
+    BotonColor* Nueva_Llave;
+    BotonColor* WebCam;
+    BotonColor* Monitorear;
+    BotonColor* Asignar;
+
+    QTimer* Timer4;
+    QTimer* TimerA;
+    QTimer* TimerT;
+    QTimer* Tcron;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    void Construir();
+    void ConstruirJuez(int juez);
+    void ConstruirLados();
+    void ConstruirDatos();
+    void ConstruirBotones();
+    void Conectar();
+    void Cargar();
+    void LlenarSelectores();
+    void Disponer();
+    void MostrarSelectores();
+    void MostrarJueces();
+    void MostrarBotones();
+    void MostrarTemporizadores();
+    void Hacer(const std::function<void()>& accion);
+    void ActivarLuego();
+    void CerrarPorInactividad();
+    void Teclear(int tecla);
+    QString Generico(const char* clave) const;
+
+    EntornoVentanas entorno_;
+    std::unique_ptr<Sonidos> sonidos_;
+    std::unique_ptr<TiempoMonotono> tiempo_;
+    TableroFormas tablero_;
+    MedidasFormas medidas_;
+    DisposicionFormas disposicion_;
+    int dispuestoPara_ = -1; // the judges and clock the controls were last laid out for
+    bool cargada_ = false;
+    bool activando_ = false;
+    bool cerrarSinPreguntar_ = false;
+};
+
+} // namespace zeplar

@@ -1,0 +1,71 @@
+#include "apoyo_MesaFormas.h"
+
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+class PruebaAvanceFormas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The verdict moves the winner on in the forms bracket, unless the area ranks by average.
+    void avance_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("instancia");
+        QTest::addColumn<int>("ganador"); // 1 red, 2 blue, 0 a tie
+        QTest::addColumn<int>("arelpp");
+        QTest::addColumn<QString>("esperado"); // rows above stage 2: "stage slot name"
+        for (const char* motor : {"Access", "MySql"}) {
+            const auto fila = [motor](const char* nombre) -> QTestData& {
+                return QTest::addRow("%s, %s", motor, nombre) << QString::fromLatin1(motor);
+            };
+            fila("red wins slot 3 of column 2") << 2 << 1 << 0 << "3 2 Cruz Ana";
+            fila("blue wins, the school cut off") << 2 << 2 << 0 << "3 2 Diaz Eva";
+            fila("a tie moves nobody") << 2 << 0 << 0 << "";
+            fila("ranked by average") << 2 << 1 << 1 << "";
+            fila("final won by blue") << 5 << 2 << 0 << "6 1 Diaz Eva|6 2 Cruz Ana";
+        }
+    }
+    void avance()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, instancia);
+        QFETCH(int, ganador);
+        QFETCH(int, arelpp);
+        QFETCH(QString, esperado);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arelpp = ?"), {arelpp});
+        const QString sql = QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllins, dllord, dllsoc, dllnom, dlltpa, dlltip) "
+                                           "values ('F', 4, 1, ?, ?, ?, ?, 'A', 1)");
+        const int columna = instancia;
+        const int primero = instancia == 5 ? 1 : 3;
+        mesa.base.Ejecutar(sql, {columna, primero, 11, QStringLiteral("Cruz Ana")});
+        mesa.base.Ejecutar(sql, {columna, primero + 1, 12, QStringLiteral("Diaz Eva")});
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        e.Llave = 4;
+        e.Grupo = 1;
+        e.Instancia = qint16(instancia);
+        e.CompetidorRojo = QStringLiteral("Cruz Ana");
+        e.CompetidorAzul = QStringLiteral("Diaz Eva (Escuela Sur)");
+        for (int vez = 0; vez < 2; ++vez) {
+            mesa.Iniciar();
+            for (int j = 0; j <= e.Maxjueces && ganador; ++j)
+                mesa.Fila(QStringLiteral("nivel1"), e.IdJue[j], ganador == 1 ? 2 : 1, -1);
+            mesa.tablero.Tic();
+            mesa.mensajero.respuestas = {Respuesta::No};
+            mesa.tablero.PulsarBoton1();
+        }
+        QStringList filas = FilasUnidas(mesa.base, QStringLiteral("select dllins, dllord, dllnom from movdll "
+                                                                  "where dllins > ? order by dllins, dllord"),
+                                        {columna});
+        for (QString& fila : filas)
+            fila.replace(QLatin1Char('|'), QLatin1Char(' '));
+        QCOMPARE(filas.join(QLatin1Char('|')), esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaAvanceFormas)
+#include "tst_avance_formas.moc"

@@ -1,0 +1,175 @@
+#include "apoyo_MesaFormas.h"
+#include "app/AbridoresVentanas.h"
+#include "app/EntornoVentanas.h"
+#include "forms/RegistroFormas.h"
+#include "forms/frmforcom.h"
+#include "schema/TablasEstacion.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
+#include "ui/Unidades.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// A logged-in station with the forms scoreboard's tables and area 1 ready.
+struct Escritorio {
+    explicit Escritorio(BaseDePrueba& prueba)
+        : mesa(prueba), contexto(mesa.base, mesa.sesion, mesa.textos), entorno{contexto, mesa.mensajero, [] {}, {}}
+    {
+        Creacion creacion(mesa.base, mesa.textos, mesa.sesion);
+        CrearTablaMaefrm(creacion);
+        CrearTablaMaegrd(creacion);
+    }
+    ~Escritorio()
+    {
+        if (ventana)
+            ventana->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmforcom* Abrir()
+    {
+        RegistrarVentanasFormas();
+        AbridorDe(QStringLiteral("m0402"))(entorno);
+        QCoreApplication::processEvents();
+        ventana = qobject_cast<frmforcom*>(
+            contexto.registro.Abierta(QString::fromLatin1(frmforcom::staticMetaObject.className())));
+        return ventana;
+    }
+
+    MesaFormas mesa;
+    ContextoVentanas contexto;
+    EntornoVentanas entorno;
+    QPointer<frmforcom> ventana;
+};
+
+} // namespace
+
+class PruebaFrmforcom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void abrir_data() { AgregarMotores(); }
+    // "Formas" opens the board of the station's area with its judges and words.
+    void abrir()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(escritorio.mesa.sesion.TipoCompetencia, qint16(1));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Formas"));
+        QCOMPARE(v->IdJue[1]->text(), QStringLiteral("J2"));
+        QVERIFY(v->MarcoJuez[2]->isVisible());
+        QVERIFY(!v->MarcoJuez[3]->isVisible());
+        QCOMPARE(v->Rojo1[0]->text(), QStringLiteral("10.0"));
+        QCOMPARE(v->Boton[0]->text(), v->tablero().estado().palabras.txtini);
+        QCOMPARE(v->Sistema->currentData().toInt(), 1);
+        QVERIFY(v->Boton[5]->isEnabled());
+        QVERIFY(!v->Tv->isEnabled());
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    void rondas_data() { AgregarMotores(); }
+    // Two rounds by the buttons, ticks driven by the test; a tie taken again, then kept.
+    void rondas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.mesa.Area(QStringLiteral("arernd = 2"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        const EstadoFormas& e = v->tablero().estado();
+        v->Boton[0]->click();
+        QCOMPARE(v->Boton[0]->text(), e.palabras.txtfin);
+        QVERIFY(!v->Boton[6]->isEnabled());
+        QVERIFY(v->Timer4->isActive());
+        escritorio.mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        v->TicSegundo();
+        QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
+        QCOMPARE(v->ScoreRk->text(), QStringLiteral("1"));
+        v->Boton[0]->click();
+        QCOMPARE(e.Ronda, qint16(2));
+        QVERIFY(!v->Timer4->isActive());
+        v->Boton[0]->click();
+        escritorio.mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -0.5);
+        v->TicSegundo();
+        QCOMPARE(v->Rojo3[0]->text(), QStringLiteral("19.5"));
+        QCOMPARE(v->Azul3[0]->text(), QStringLiteral("19.5"));
+        escritorio.mesa.mensajero.respuestas = {Respuesta::Si};
+        v->Boton[0]->click();
+        QVERIFY(v->ffallo->isVisible());
+        QCOMPARE(v->ffallo->text(), e.palabras.txtemp);
+        QCOMPARE(e.Hayempate, qint16(1));
+        v->Boton[0]->click();
+        QCOMPARE(v->Tom->text(), QStringLiteral("Desempate 1"));
+        v->TicSegundo();
+        escritorio.mesa.mensajero.respuestas = {Respuesta::No};
+        v->Boton[0]->click();
+        QCOMPARE(e.Resultado, qint16(3));
+        QCOMPARE(e.Hayempate, qint16(0));
+        QCOMPARE(PrimerValor(escritorio.mesa.base, QStringLiteral("select count(*) from movcom where comrec = 'F0'")).toInt(), 1);
+    }
+
+    void vaciar_data() { AgregarMotores(); }
+    // The right press on the round button asks before it empties every area's journal.
+    void vaciar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        escritorio.mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 3);
+        escritorio.mesa.mensajero.respuestas = {Respuesta::No};
+        QTest::mousePress(v->Boton[0], Qt::RightButton);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 1);
+        QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 1);
+        escritorio.mesa.mensajero.respuestas = {Respuesta::Si};
+        QTest::mousePress(v->Boton[0], Qt::RightButton);
+        QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 0);
+    }
+
+    // The layout for three and five judges: frames in a row 30 twips apart, equal
+    // sides, seven equal buttons ending a margin before the lower data frame.
+    void disposicion_data()
+    {
+        QTest::addColumn<int>("maxjueces");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("three judges") << 2 << 20190;
+        QTest::newRow("five judges") << 4 << 20190;
+        QTest::newRow("wider than 16 bits") << 4 << 40000;
+    }
+    void disposicion()
+    {
+        QFETCH(int, maxjueces);
+        QFETCH(int, ancho);
+        const MedidasFormas m;
+        DisposicionFormas d;
+        QVERIFY(!DisponerFormas(0, 9000, maxjueces, false, m, {}, d));
+        QVERIFY(DisponerFormas(ancho, 10000, maxjueces, true, m, {}, d));
+        QCOMPARE(d.marcoJuez[0].left(), 60);
+        for (int j = 1; j <= maxjueces; ++j)
+            QCOMPARE(d.marcoJuez[j].left(), d.marcoJuez[j - 1].right() + 1 + 30);
+        QCOMPARE(d.marcoJuez[maxjueces + 1 > 4 ? 4 : maxjueces + 1].isValid(), maxjueces == 4);
+        QCOMPARE(d.scoreR.size(), d.scoreA.size());
+        QVERIFY(qAbs(d.scoreR.width() + d.scoreA.width() - (ancho - 180)) <= 1);
+        for (int b = 1; b < 7; ++b) {
+            QCOMPARE(d.boton[b].width(), d.boton[0].width());
+            QCOMPARE(d.boton[b].left(), d.boton[b - 1].right() + 1);
+        }
+        QVERIFY(qAbs(d.pdatos1.left() - 60 - (d.boton[6].right() + 1)) <= 7);
+        QCOMPARE(d.reloj.left(), 60 + 4 * (m.marcoJuez.width() + 30) + m.marcoJuez.width() + 120);
+    }
+};
+
+QTEST_MAIN(PruebaFrmforcom)
+#include "tst_frmforcom.moc"

@@ -1,0 +1,370 @@
+#include "apoyo_MesaFormas.h"
+#include "common/ParametrosUsuario.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+QVariant Valor(BaseDatos& base, const char* sql, const QVariantList& valores = {})
+{
+    return PrimerValor(base, QLatin1String(sql), valores);
+}
+
+// Each judge in use as "red1/blue1".
+QString Ronda1(const EstadoFormas& e)
+{
+    QStringList jueces;
+    for (int j = 0; j <= e.Maxjueces; ++j)
+        jueces << FormatoPuntaje(e.puntajes[j].rojo1) + QLatin1Char('/') + FormatoPuntaje(e.puntajes[j].azul1);
+    return jueces.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class PruebaTableroFormas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void carga_data() { AgregarMotores(); }
+    // The area's rules as the load reads them; a judges' count below 4 is three, else five.
+    void carga()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arekjf = 4, arernd = 2, aresdf = 4, areini = 5, areniv = 3"));
+        mesa.Cargar();
+        const EstadoFormas& e = mesa.tablero.estado();
+        QCOMPARE(e.Maxjueces, qint16(4));
+        QCOMPARE(e.MarcoJuez[4], QStringLiteral("JUEZ 5"));
+        QCOMPARE(e.IdJue[4], QStringLiteral("J5"));
+        QCOMPARE(e.Rondas, qint16(2));
+        QCOMPARE(e.puntajes[4].rojo3, 10.0); // two rounds of ITF 2 from the lowest score
+        QCOMPARE(e.Control, 1);
+        QCOMPARE(e.CompetidorRojo, mesa.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("txtroj")) +
+                                       QStringLiteral(" 1"));
+        QCOMPARE(Valor(mesa.base, "select areniv from maeare where arenum = 1").toInt(), 0);
+        mesa.Area(QStringLiteral("arekjf = 2"));
+        mesa.tablero.CargarAreaFormas();
+        QCOMPARE(e.Maxjueces, qint16(2));
+    }
+
+    void diario_data() { AgregarMotores(); }
+    // Points reach the journal as the decimal they show, whatever the locale;
+    // an apostrophe in a judge's id is a value like any other.
+    void diario()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("areju2 = ?"), {QStringLiteral("O'Neill")});
+        mesa.Cargar();
+        mesa.Iniciar();
+        QLocale::setDefault(QLocale(QLocale::German));
+        mesa.tablero.InsertarFalloFormas(QStringLiteral("nivel1"), QStringLiteral("O'Neill"), 1, 1, -0.2);
+        mesa.tablero.InsertarFalloFormas(QStringLiteral("nivel2"), QStringLiteral("O'Neill"), 1, 2, -0.5);
+        QCOMPARE(Valor(mesa.base, "select puntos from fallos where juez = ? and color = 1", {QStringLiteral("O'Neill")})
+                     .toDouble(),
+                 -0.2);
+        QCOMPARE(FormatoPuntaje(mesa.tablero.estado().puntajes[1].rojo1), QStringLiteral("9,8"));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(Ronda1(mesa.tablero.estado()), QStringLiteral("10.0/10.0 9.8/9.5 10.0/10.0"));
+        QCOMPARE(mesa.tablero.estado().ScoreRk, qint16(1));
+    }
+
+    void borrados_data() { AgregarMotores(); }
+    // Deletes touch the board's area only; a judge's colour by round where asked.
+    void borrados()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 1);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 2);
+        mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J1"), 0, 0, 2);
+        DiarioFallos diario(mesa.base);
+        diario.BorrarJuezColor(1, QStringLiteral("J1"), 1, 2);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 1);
+        diario.BorrarJuezColor(1, QStringLiteral("J1"), 1, 1);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 1);
+        mesa.tablero.LimpiarFallosFormas();
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 2")), 2);
+        mesa.tablero.InfoAut(1);
+        QCOMPARE(FilasDiario(mesa.base).section(QStringLiteral(", "), -1), QStringLiteral("mensaje J2 1 1 0 0"));
+    }
+
+    void acta_data() { AgregarMotores(); }
+    // The first tick adds the record and notes its number in the area; two
+    // areas that drew one number keep a record each.
+    void acta()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas uno(prueba, 1);
+        MesaFormas dos(prueba, 2, false);
+        uno.base.Ejecutar(QStringLiteral("insert into maeparusu (parcod, parare) values (2, 2)"));
+        dos.Area(QStringLiteral("areju1 = 'J1', areju2 = 'J2', areju3 = 'J3', arepre = 'P', arenpr = 'Pre', "
+                                "arearb = 'A', arenar = 'Arb', arekjf = 3"),
+                 {}, 2);
+        uno.Cargar();
+        dos.Cargar();
+        QCOMPARE(uno.tablero.estado().Control, dos.tablero.estado().Control);
+        uno.Iniciar();
+        dos.Iniciar();
+        QVERIFY(!uno.tablero.Tic());
+        QVERIFY(!uno.tablero.Tic());
+        QVERIFY(!dos.tablero.Tic());
+        QCOMPARE(FilasUnidas(uno.base, QStringLiteral("select comtco, comare, comnco, comrec from movcom order by comreg")),
+                 (QStringList{QStringLiteral("1|1|1|P1010"), QStringLiteral("1|2|1|P1010")}));
+        QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 1").toInt(), 1);
+        QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 2").toInt(), 1);
+        // A reload during the round keeps the bout's number and its end word.
+        uno.tablero.ElegirArea(1);
+        QCOMPARE(uno.tablero.estado().Control, 1);
+        QVERIFY(uno.tablero.estado().RondaIniciada);
+        QCOMPARE(uno.tablero.estado().TextoBoton1(), uno.tablero.estado().palabras.txtfin);
+    }
+
+    void dosRondas_data() { AgregarMotores(); }
+    // Two rounds: the first keeps its labels, the second decides and records.
+    void dosRondas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arernd = 2"));
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        mesa.Iniciar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -1);
+        mesa.tablero.Tic();
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(e.Ronda, qint16(2));
+        QVERIFY(e.essegunda);
+        mesa.tablero.PulsarBoton2();
+        QCOMPARE(mesa.ventanas.llamadas.count(QStringLiteral("pitido")), 1);
+        mesa.Iniciar();
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+        QCOMPARE(Ronda1(e), QStringLiteral("9.0/10.0 9.0/10.0 10.0/10.0"));
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -0.5);
+        mesa.tablero.Tic();
+        QCOMPARE(e.puntajes[2].rojo3, 19.5);
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(e.Resultado, qint16(2));
+        QCOMPARE(e.FalloTexto, e.palabras.TextoGanador(2));
+        QCOMPARE(e.Ronda, qint16(1));
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, comtfr, comtfa, compr1, comsr3 from movcom")),
+                 QStringList{QStringLiteral("F0|0|3|9|9.5")});
+    }
+
+    void empate_data()
+    {
+        AgregarMotores();
+    }
+    // A tie answered Yes takes a tie-break round under a new number; No records the tie.
+    void empate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        mesa.Iniciar();
+        mesa.tablero.Tic();
+        mesa.mensajero.respuestas = {Respuesta::Si};
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(e.Hayempate, qint16(1));
+        QVERIFY(e.FalloVisible);
+        QCOMPARE(e.Resultado, qint16(3));
+        QCOMPARE(Valor(mesa.base, "select comrec from movcom").toString(), QStringLiteral("P1010"));
+        mesa.Iniciar();
+        QCOMPARE(e.Tom, QStringLiteral("Desempate 1"));
+        QCOMPARE(e.Control, 2);
+        QCOMPARE(e.CompetidorRojo.section(QLatin1Char(' '), -1), QStringLiteral("2"));
+        mesa.tablero.Tic();
+        mesa.mensajero.respuestas = {Respuesta::No};
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(e.Hayempate, qint16(0));
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comnco, comrec from movcom order by comreg")),
+                 (QStringList{QStringLiteral("1|P1010"), QStringLiteral("2|F0")}));
+        mesa.Iniciar();
+        QCOMPARE(e.Tom, QStringLiteral("Round 1"));
+    }
+
+    void reanudar_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("suma");
+        QTest::addColumn<bool>("diarioPropio");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, scores", motor) << QString::fromLatin1(motor) << false << false;
+            QTest::addRow("%s, SUMA", motor) << QString::fromLatin1(motor) << true << false;
+            QTest::addRow("%s, the bout's own journal", motor) << QString::fromLatin1(motor) << false << true;
+        }
+    }
+    // A stored bout comes back on the board and resumes with the scores it showed.
+    void reanudar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, suma);
+        QFETCH(bool, diarioPropio);
+        MesaFormas mesa(prueba);
+        if (suma)
+            mesa.Area(QStringLiteral("aresdf = 3, arefin = 0"));
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        mesa.Iniciar();
+        // SUMA keeps deductions as positive points: these add.
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, suma ? -7.5 : -1.5);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, suma ? -6 : -0.5);
+        mesa.tablero.Tic();
+        const QString antes = Ronda1(e);
+        if (diarioPropio)
+            mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -2); // sent after the last save
+        else
+            mesa.base.Ejecutar(QStringLiteral("delete from fallos")); // the journal is another bout's
+        // The station goes down; a new board loads the stored bout.
+        MesaFormas otra(prueba, 1, false);
+        otra.Cargar();
+        otra.ventanas.registro = Valor(otra.base, "select comreg from movcom").toInt();
+        otra.tablero.PulsarBoton6();
+        EstadoFormas& o = otra.tablero.estado();
+        QCOMPARE(o.Modo, QStringLiteral("S"));
+        QVERIFY(o.Recuperable);
+        QCOMPARE(Ronda1(o), antes);
+        otra.tablero.PulsarBoton6();
+        QVERIFY(o.CombateReanudado);
+        QVERIFY(o.RondaIniciada);
+        QCOMPARE(o.Control, 1);
+        otra.tablero.Tic();
+        if (diarioPropio)
+            QCOMPARE(Ronda1(o), QStringLiteral("8.5/10.0 10.0/9.5 8.0/10.0"));
+        else
+            QCOMPARE(Ronda1(o), antes);
+        QCOMPARE(FilasUnidas(otra.base, QStringLiteral("select count(*) from movcom")), QStringList{QStringLiteral("1")});
+    }
+
+    void avisos_data() { AgregarMotores(); }
+    // Between rounds a judge's call rings, shows and is deleted; a stranger's stays.
+    void avisos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J9"), 0, 0);
+        QVERIFY(!mesa.tablero.TicInactividad());
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("operacion = 'aviso'")), 1);
+        mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J2"), 0, 0);
+        mesa.tablero.TicInactividad();
+        QCOMPARE(mesa.tablero.estado().Tom, QStringLiteral("Aviso juez 2"));
+        QCOMPARE(mesa.sonidos.Oidos(), QStringList{QStringLiteral("ringout.wav")});
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("operacion = 'aviso'")), 0);
+        // The notice stays its five seconds.
+        for (int s = 0; s < 4; ++s)
+            mesa.tablero.TicMensaje();
+        QVERIFY(mesa.tablero.estado().TomVisible);
+        mesa.tablero.TicMensaje();
+        QVERIFY(!mesa.tablero.estado().TomVisible);
+    }
+
+    void inactividad_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("minutos");
+        QTest::addColumn<bool>("monitoreo");
+        QTest::addColumn<int>("tics");
+        QTest::newRow("ten minutes") << "Access" << 10 << false << 600;
+        QTest::newRow("one minute with both clocks") << "Access" << 1 << true << 30;
+        QTest::newRow("no idle close") << "Access" << 0 << false << -1;
+    }
+    // The idle close counts the seconds of either clock.
+    void inactividad()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, minutos);
+        QFETCH(bool, monitoreo);
+        QFETCH(int, tics);
+        MesaFormas mesa(prueba);
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = ?"), {minutos});
+        mesa.Cargar();
+        int cerrada = -1;
+        for (int t = 1; t <= 700 && cerrada < 0; ++t) {
+            if (mesa.tablero.TicInactividad() || (monitoreo && mesa.tablero.Tic()))
+                cerrada = t;
+        }
+        QCOMPARE(cerrada, tics);
+        if (!monitoreo)
+            QCOMPARE(mesa.tablero.estado().TimerAActivo, false); // off after an idle close, and off without a limit
+    }
+
+    void pruebas_data() { AgregarMotores(); }
+    // Test inputs act at a real level on the round that runs; the test fill never ties.
+    void pruebas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        mesa.Iniciar();
+        mesa.tablero.PulsarPuntaje(0, 2, 1, TableroFormas::kIzquierdo);
+        QCOMPARE(e.puntajes[0].azul1, 9.9);
+        mesa.tablero.PulsarPuntaje(0, 2, 2, TableroFormas::kIzquierdo);
+        e.NivelA = 0;
+        mesa.tablero.PulsarPuntaje(0, 2, 1, TableroFormas::kIzquierdo);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 1);
+        e.NivelA = 3;
+        mesa.tablero.PulsarPuntaje(1, 1, 1, TableroFormas::kMedio);
+        QCOMPARE(e.puntajes[1].rojo1, 0.0);
+        for (int intento = 0; intento < 5; ++intento) {
+            mesa.tablero.PulsarAsignar();
+            QVERIFY(e.ScoreRk != e.ScoreAk);
+        }
+    }
+
+    void sorteo_data() { AgregarMotores(); }
+    // A cancelled draw starts nothing and leaves the idle clock on; a drawn form starts the round.
+    void sorteo()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("aresor = 1, arefde = 7"));
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 5"));
+        mesa.Cargar();
+        EstadoFormas& e = mesa.tablero.estado();
+        QVERIFY(e.TimerAActivo);
+        mesa.tablero.PulsarBoton1();
+        QVERIFY(!e.RondaIniciada);
+        QVERIFY(e.TimerAActivo);
+        QCOMPARE(Valor(mesa.base, "select arefde from maeare where arenum = 1").toInt(), 0);
+        mesa.ventanas.formaSorteada = QStringLiteral("Kwang-Gae");
+        mesa.Iniciar();
+        QCOMPARE(e.Forma, QStringLiteral("Kwang-Gae"));
+        QVERIFY(e.LeyendaVisible);
+        QVERIFY(!e.TimerAActivo);
+        QCOMPARE(mesa.ventanas.llamadas.count(QStringLiteral("sorteo")), 2);
+    }
+
+    void vaciar_data() { AgregarMotores(); }
+    // The gesture that empties every area's journal asks first.
+    void vaciar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 2);
+        mesa.mensajero.respuestas = {Respuesta::No};
+        mesa.tablero.VaciarDiario();
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("1 = 1")), 1);
+        mesa.mensajero.respuestas = {Respuesta::Si};
+        mesa.tablero.VaciarDiario();
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("1 = 1")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaTableroFormas)
+#include "tst_tablero_formas.moc"

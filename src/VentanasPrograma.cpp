@@ -4,6 +4,7 @@
 #include "catalogues/RegistroCatalogos.h"
 #include "combat/RegistroCombate.h"
 #include "devices/RegistroDispositivos.h"
+#include "forms/RegistroFormas.h"
 
 namespace zeplar {
 
@@ -14,6 +15,7 @@ void RegistrarVentanasPrograma()
     RegistrarVentanasLlaves();
     RegistrarVentanasCatalogos();
     RegistrarVentanasCombate();
+    RegistrarVentanasFormas();
 }
 
 } // namespace zeplar

@@ -2,6 +2,8 @@
 
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "forms/frmforpun.h"
+#include "forms/frmniveles.h"
 #include "forms/frmsorteoformas.h"
 #include "ui/ContextoVentanas.h"
 
@@ -15,6 +17,13 @@ void RegistrarVentanasFormas()
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmsorteoformas"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmsorteoformas(entorno, {});
+    });
+    // Opened by the forms scoreboard.
+    RegistrarVentanaCatalogada(QStringLiteral("frmniveles"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmniveles(entorno, {});
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmforpun"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmforpun(entorno, {}, 1);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "app/EntornoVentanas.h"
+#include "forms/DialogoFormas.h"
 #include "combat/DiarioFallos.h"
 #include "common/BaseDatos.h"
 #include "common/Textos.h"
@@ -9,14 +10,11 @@
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
 #include "ui/TextoAjustado.h"
-#include "ui/Traduccion.h"
-#include "ui/Ventana.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -30,7 +28,6 @@ constexpr int kAnchoDiseno = 5445;
 constexpr int kAltoDiseno = 4755;
 // What the dialog loses in height with three judges.
 constexpr int kAltoDosJueces = 1620;
-constexpr ColorVB kFondo = 0x5C3F2D;
 // The judges' letters in the order of their boxes.
 const char* const kLetras[] = {"B", "A", "C", "D", "E"};
 
@@ -47,12 +44,6 @@ frmforpun::frmforpun(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTa
 {
     setObjectName(QStringLiteral("frmforpun"));
     setWindowTitle(QStringLiteral("Puntaje Manual"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
-    fondo.setColor(QPalette::WindowText, Qt::white);
-    setPalette(fondo);
-    setAutoFillBackground(true);
     for (int k = 0; k < 5; ++k) {
         const int arriba = 300 + 750 * k;
         // One text for the five labels; each shows its judge's letter in it.
@@ -68,16 +59,7 @@ frmforpun::frmforpun(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTa
         Puntaje[k]->setText(QStringLiteral("0.00"));
         Puntaje[k]->installEventFilter(this);
     }
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
-    OpcionesVentana opciones;
-    opciones.clase = ClaseVentana::Suelta;
-    opciones.siempreCentrada = true;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
-    auto* cosechar = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(cosechar, &QShortcut::activated, this, [this] {
-        if (entorno_.cosecha)
-            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
-    });
+    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, true);
 }
 
 void frmforpun::Abrir(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTablero> tablero, qint16 color)

@@ -2,16 +2,14 @@
 
 #include "app/Colocacion.h"
 #include "app/EntornoVentanas.h"
+#include "forms/DialogoFormas.h"
 #include "common/BaseDatos.h"
 #include "common/Sesion.h"
 #include "devices/EdicionArea.h"
 #include "forms/NivelesFormas.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/TextoAjustado.h"
-#include "ui/Traduccion.h"
-#include "ui/Ventana.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -21,7 +19,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 4605;
 constexpr int kAltoDiseno = 4170;
-constexpr ColorVB kFondo = 0x5C3F2D;
 
 } // namespace
 
@@ -30,12 +27,6 @@ frmniveles::frmniveles(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDel
 {
     setObjectName(QStringLiteral("frmniveles"));
     setWindowTitle(QStringLiteral("Niveles"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
-    fondo.setColor(QPalette::WindowText, Qt::white);
-    setPalette(fondo);
-    setAutoFillBackground(true);
 
     Label1 = Colocar(new EtiquetaAjustada(QStringLiteral("SELECCIONE EL NIVEL"), this), "Label1", 240, 180, 4125, 375);
     Label1->setFont(FuenteTexto(12, true));
@@ -56,16 +47,7 @@ frmniveles::frmniveles(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDel
     connect(CmdAceptar, &QPushButton::clicked, this, &frmniveles::PulsarAceptar);
     connect(CmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
-    OpcionesVentana opciones;
-    opciones.clase = ClaseVentana::Suelta;
-    opciones.siempreCentrada = true;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
-    auto* cosechar = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(cosechar, &QShortcut::activated, this, [this] {
-        if (entorno_.cosecha)
-            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
-    });
+    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, true);
 }
 
 bool frmniveles::Elegir(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTablero> tablero)

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "app/EntornoVentanas.h"
+#include "forms/DialogoFormas.h"
 #include "common/BaseDatos.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
@@ -11,12 +12,9 @@
 #include "ui/ControlLista.h"
 #include "ui/LlenadoListas.h"
 #include "ui/TextoAjustado.h"
-#include "ui/Traduccion.h"
-#include "ui/Ventana.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -32,7 +30,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 14010;
 constexpr int kAltoDiseno = 6600;
-constexpr ColorVB kFondo = 0x5C3F2D;
 
 // The station's area; area 1 when it cannot be read.
 qint16 AreaSorteo(ContextoVentanas& contexto)
@@ -51,12 +48,6 @@ frmsorteoformas::frmsorteoformas(const EntornoVentanas& entorno, EnlaceVentana<S
 {
     setObjectName(QStringLiteral("frmsorteoformas"));
     setWindowTitle(QStringLiteral("Sorteo de Formas"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
-    fondo.setColor(QPalette::WindowText, Qt::white);
-    setPalette(fondo);
-    setAutoFillBackground(true);
     const QFont fuente = FuenteTexto(11, true);
 
     auto* categoria = Colocar(new EtiquetaAjustada(QStringLiteral("Categoría: "), this), "Label1", 240, 120, 5400, 330);
@@ -120,15 +111,7 @@ frmsorteoformas::frmsorteoformas(const EntornoVentanas& entorno, EnlaceVentana<S
     Resultado->setFont(FuenteTexto(48, true));
     Resultado->setFocusPolicy(Qt::NoFocus);
 
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
-    OpcionesVentana opciones;
-    opciones.clase = ClaseVentana::Suelta;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
-    auto* cosechar = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(cosechar, &QShortcut::activated, this, [this] {
-        if (entorno_.cosecha)
-            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
-    });
+    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, false);
 }
 
 bool frmsorteoformas::Abrir(const EntornoVentanas& entorno, EnlaceVentana<SorteoDelTablero> tablero)

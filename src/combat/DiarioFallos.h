@@ -8,7 +8,7 @@ namespace zeplar {
 
 class BaseDatos;
 
-// The operations of the sparring scoreboard's journal rows.
+// The operations of the scoreboards' journal rows.
 namespace operacion {
 inline const QString sumar = QStringLiteral("sumar");             // a judge's points for a colour
 inline const QString restar = QStringLiteral("restar");           // the same, taken back
@@ -16,6 +16,10 @@ inline const QString advertencia = QStringLiteral("advertencia"); // a side's wa
 inline const QString punto = QStringLiteral("punto");             // a side's penalty points
 inline const QString aviso = QStringLiteral("aviso");             // a judge calls for attention
 inline const QString mensaje = QStringLiteral("mensaje");         // a note to one judge's device
+// A forms judge's score change at level 1, 2 or 3.
+inline const QString nivel1 = QStringLiteral("nivel1");
+inline const QString nivel2 = QStringLiteral("nivel2");
+inline const QString nivel3 = QStringLiteral("nivel3");
 } // namespace operacion
 
 // One row of the judge-input journal (table fallos). Colour and points are kept

@@ -18,6 +18,8 @@ public:
     EnlaceVentana(Ventana* ventana) : objeto_(ventana), interfaz_(ventana)
     {
     }
+    // A window found by its class and the interface it implements.
+    EnlaceVentana(QObject* ventana, Interfaz* interfaz) : objeto_(interfaz ? ventana : nullptr), interfaz_(interfaz) {}
 
     // The interface while the window lives, else none.
     Interfaz* get() const { return objeto_ ? interfaz_ : nullptr; }

@@ -5,6 +5,9 @@
 #include "common/Sesion.h"
 #include "forms/ActaFormas.h"
 #include "forms/frmforcom.h"
+#include "forms/frmforpun.h"
+#include "forms/frmniveles.h"
+#include "forms/frmsorteoformas.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Sonidos.h"
 
@@ -18,6 +21,20 @@ void RegistrarVentanasFormas()
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmforcom"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmforcom(entorno, CrearSonidos());
+    });
+    // The main window's "Sorteo de Formas" (its side-bar button runs the same entry).
+    RegistrarAbridor(QStringLiteral("msdl"), [](const EntornoVentanas& entorno) {
+        frmsorteoformas::Abrir(entorno, SorteoDelTableroAbierto(entorno.contexto));
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmsorteoformas"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmsorteoformas(entorno, {});
+    });
+    // Opened by the forms scoreboard.
+    RegistrarVentanaCatalogada(QStringLiteral("frmniveles"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmniveles(entorno, {});
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmforpun"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmforpun(entorno, {}, 1);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EnDialogo.h"
 #include "apoyo_MesaLucha.h"
 #include "app/EntornoVentanas.h"
 #include "combat/frmcomcom.h"
@@ -67,21 +68,5 @@ struct Escritorio {
     EntornoVentanas entorno;
     QPointer<frmcomcom> ventana;
 };
-
-// Runs the steps inside the next modal dialog of the class, once it shows.
-template <typename Dialogo>
-void EnDialogo(std::function<void(Dialogo&)> pasos)
-{
-    QTimer::singleShot(0, [pasos] {
-        auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
-        QVERIFY(dialogo);
-        QApplication::setActiveWindow(dialogo);
-        QVERIFY(QTest::qWaitForWindowActive(dialogo));
-        pasos(*dialogo);
-        // A step that failed leaves no dialog waiting.
-        if (dialogo->isVisible())
-            QTimer::singleShot(0, dialogo, &QWidget::close);
-    });
-}
 
 } // namespace zeplar::pruebas

@@ -6,6 +6,7 @@
 #include "brackets/frmbralst.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
+#include "brackets/frmllave.h"
 #include "brackets/frmllaveabm.h"
 #include "brackets/frmllaveimportar.h"
 
@@ -41,6 +42,10 @@ void RegistrarVentanasLlaves()
         RegistrarVentanaCatalogada(QLatin1String(busqueda->ventana), [busqueda](const EntornoVentanas& entorno) {
             return new frmllabus(entorno, *busqueda, nullptr);
         });
+    // The bracket board: a scoreboard opens it on itself.
+    RegistrarVentanaCatalogada(QStringLiteral("frmllave"), [](const EntornoVentanas& entorno) {
+        return new frmllave(entorno, nullptr, QStringLiteral("C"), QStringLiteral("C"));
+    });
     RegistrarVentanaCatalogada(QStringLiteral("frmcompetidor"), [](const EntornoVentanas& entorno) {
         return new frmcompetidor(entorno.contexto, nullptr, 0, QString());
     });

@@ -7,6 +7,8 @@
 #include "schema/TablaByes.h"
 #include "schema/TablasCombate.h"
 
+#include <QtSql/QSqlError>
+
 namespace zeplar::pruebas {
 
 // A registration of the championship, with the columns the brackets read.
@@ -67,5 +69,21 @@ struct TablasLlaves {
     TextosPorClave textos;
     Sesion sesion;
 };
+
+// Makes the engine refuse a bracket row of that name.
+inline void RechazarNombre(BaseDatos& base, const QString& nombre)
+{
+    QSqlQuery sql(base.conexion());
+    const bool creado =
+        base.dialecto().Motor() == QLatin1String("MySql")
+            ? sql.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON movdll FOR EACH ROW BEGIN "
+                                      "IF NEW.dllnom = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; "
+                                      "END IF; END")
+                           .arg(nombre))
+            : sql.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON movdll WHEN NEW.dllnom = '%1' "
+                                      "BEGIN SELECT RAISE(ABORT, 'no'); END")
+                           .arg(nombre));
+    QVERIFY2(creado, qPrintable(sql.lastError().text()));
+}
 
 } // namespace zeplar::pruebas

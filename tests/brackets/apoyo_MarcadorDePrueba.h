@@ -20,23 +20,23 @@ public:
     void PonerLlave(qint16 valor) override { llave = valor; }
     qint16 Grupo() const override { return grupo; }
     void PonerGrupo(qint16 valor) override { grupo = valor; }
-    qint16 Instancia() const override { return 0; }
-    void PonerInstancia(qint16) override {}
-    bool Final() const override { return false; }
-    void PonerFinal(bool) override {}
-    QString TxtCat() const override { return {}; }
-    void PonerTxtCat(const QString&) override {}
+    qint16 Instancia() const override { return instancia; }
+    void PonerInstancia(qint16 valor) override { instancia = valor; }
+    bool Final() const override { return final; }
+    void PonerFinal(bool valor) override { final = valor; }
+    QString TxtCat() const override { return txtCat; }
+    void PonerTxtCat(const QString& texto) override { txtCat = texto; }
     qint16 Cancelar() const override { return cancelar; }
     void PonerCancelar(qint16 valor) override { cancelar = valor; }
     QString Temp() const override { return temp; }
     void PonerTemp(const QString& texto) override { temp = texto; }
     QString Nom_Pre() const override { return {}; }
     QString Nom_Arb() const override { return {}; }
-    qint16 SistemadeLucha() const override { return 1; }
+    qint16 SistemadeLucha() const override { return sistema; }
     qint32 Registro() const override { return registro; }
     void PonerRegistro(qint32 valor) override { registro = valor; }
-    void Cargar_Imagen(qint16) override {}
-    bool TvEncendida() const override { return false; }
+    void Cargar_Imagen(qint16 color) override { imagenes << color; }
+    bool TvEncendida() const override { return tv; }
     void ColorearExtendida(bool) override {}
 
     QString tipo = QStringLiteral("C");
@@ -48,6 +48,12 @@ public:
     QString temp = QStringLiteral("C");
     qint16 area = 1;
     qint32 registro = 0;
+    qint16 instancia = 0;
+    bool final = false;
+    QString txtCat;
+    qint16 sistema = 1;
+    QList<qint16> imagenes; // the pictures shown, by colour
+    bool tv = false;
 };
 
 } // namespace zeplar::pruebas

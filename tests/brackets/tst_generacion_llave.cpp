@@ -26,22 +26,6 @@ void InscribirConRuido(TablasLlaves& t)
     t.Inscribir({1, QStringLiteral("FORMAS"), 109, 12, 1, 1, 1}, QStringLiteral("F"));
 }
 
-// Makes the engine refuse a bracket row of that name.
-void RechazarNombre(BaseDatos& base, const QString& nombre)
-{
-    QSqlQuery sql(base.conexion());
-    const bool creado =
-        base.dialecto().Motor() == QLatin1String("MySql")
-            ? sql.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON movdll FOR EACH ROW BEGIN "
-                                      "IF NEW.dllnom = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; "
-                                      "END IF; END")
-                           .arg(nombre))
-            : sql.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON movdll WHEN NEW.dllnom = '%1' "
-                                      "BEGIN SELECT RAISE(ABORT, 'no'); END")
-                           .arg(nombre));
-    QVERIFY2(creado, qPrintable(sql.lastError().text()));
-}
-
 } // namespace
 
 // Brackets generated from the registrations and placed by the bye table.

@@ -1,0 +1,516 @@
+#include "brackets/frmllave.h"
+
+#include "app/Colocacion.h"
+#include "brackets/DisposicionLlave.h"
+#include "brackets/LlaveAbierta.h"
+#include "brackets/ProximosCombates.h"
+#include "common/BaseDatos.h"
+#include "common/Consultas.h"
+#include "common/Conversiones.h"
+#include "common/ParametrosUsuario.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/CuadroTexto.h"
+#include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollArea>
+
+namespace zeplar {
+
+namespace {
+
+const QString kVieneDeLlave = QStringLiteral("Viene de llave");
+const QString kGenerico = QStringLiteral("Generic");
+constexpr ColorVB kColorPanel = 0x404040;
+constexpr ColorVB kColorLinea = 0xFFFFFF;
+constexpr double kAnchoDiseno = 21000, kAltoDiseno = 11000; // without a main window
+constexpr double kMargenMarco = 300;
+constexpr double kMargenDerecho = 300; // between the winner's place and the podium
+
+QRect Pixeles(const QRectF& twips, double bajar = 0)
+{
+    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top() + bajar), TwipsAPixeles(twips.width()),
+                 TwipsAPixeles(twips.height()));
+}
+
+} // namespace
+
+// The bracket pane: the places are its buttons, the connectors its lines.
+class PanelLlave : public QWidget {
+public:
+    explicit PanelLlave(QWidget* padre) : QWidget(padre)
+    {
+        setAutoFillBackground(true);
+        QPalette paleta = palette();
+        paleta.setColor(QPalette::Window, ColorDesdeVB(kColorPanel, paleta));
+        setPalette(paleta);
+    }
+    QList<QLineF> lineas; // pixels
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pintor(this);
+        pintor.setPen(QPen(ColorDesdeVB(kColorLinea, palette()), 1, Qt::SolidLine));
+        pintor.drawLines(lineas);
+    }
+};
+
+frmllave::frmllave(const EntornoVentanas& entorno, Marcador* marcador, const QString& modo, const QString& tcom,
+                   QWidget* padre)
+    : QWidget(padre), entorno_(entorno), marcador_(marcador), modo_(modo),
+      modelo_(std::make_unique<ModeloLlave>(entorno.contexto.base, tcom, marcador ? marcador->Llave() : qint16(0),
+                                            marcador ? marcador->Grupo() : qint16(0),
+                                            entorno.contexto.sesion.parametros.UnidadPeso))
+{
+    setObjectName(QStringLiteral("frmllave"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Construir();
+    // A board never placed before fills the main window's client area less 300 twips.
+    QSize tamano(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    if (VentanaPrincipal* principal = entorno_.contexto.principal)
+        if (QMdiArea* area = principal->AreaHijas())
+            tamano = area->viewport()->size() - QSize(TwipsAPixeles(kMargenMarco), TwipsAPixeles(kMargenMarco));
+    resize(tamano.expandedTo(QSize(200, 150)));
+    Ventana::Adjuntar(this, entorno_.contexto);
+}
+
+frmllave::~frmllave() = default;
+
+frmllave* frmllave::Abrir(const EntornoVentanas& entorno, Marcador& marcador, const QString& modo,
+                          const QString& tcom)
+{
+    EnlaceMarcador enlace(&marcador);
+    return static_cast<frmllave*>(entorno.contexto.Mostrar(
+        QString::fromLatin1(staticMetaObject.className()), [entorno, enlace, modo, tcom]() -> QWidget* {
+            return new frmllave(entorno, enlace.get(), modo, tcom);
+        }));
+}
+
+QString frmllave::Generico(const char* clave) const
+{
+    return entorno_.contexto.textos.TraerTexto(kGenerico, QLatin1String(clave));
+}
+
+void frmllave::Construir()
+{
+    Desplazamiento = new QScrollArea(this);
+    Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
+    Desplazamiento->setFrameShape(QFrame::NoFrame);
+    auto* contenido = new QWidget;
+    Desplazamiento->setWidget(contenido);
+    Resizer2 = Colocar(new QWidget(contenido), "Resizer2", 0, 0, 16000, 1710);
+    Resizer1 = Colocar(new PanelLlave(contenido), "Resizer1", 0, 1710, 16000, 9000);
+
+    const auto boton = [](QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
+        auto* b = Colocar(new BotonColor(padre), nombre, izquierda, arriba, ancho, alto);
+        b->setAjustarTexto(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    const auto etiqueta = [this](const char* nombre, const char* texto, int izquierda, int arriba, int ancho) {
+        // Fitted: a longer translation is drawn smaller, never cut.
+        auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), Resizer2), nombre, izquierda, arriba, ancho, 210);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return e;
+    };
+    Area = boton(Resizer2, "Area", 690, 60, 512, 450);
+    Llave = boton(Resizer2, "Llave", 690, 570, 512, 450);
+    Grupo = boton(Resizer2, "Grupo", 1185, 570, 512, 450);
+    Competencia = boton(Resizer2, "Competencia", 2685, 60, 10305, 450);
+    Jefe = boton(Resizer2, "Jefe", 2685, 570, 3045, 450);
+    Arbitro = boton(Resizer2, "Arbitro", 6645, 570, 3045, 450);
+    Comp = boton(Resizer2, "Comp", 11370, 570, 435, 450);
+    Bas = boton(Resizer2, "Bas", 12540, 570, 435, 450);
+    etiqueta("Label61", "Area: ", 240, 180, 450);
+    etiqueta("Label62", "Competencia: ", 1665, 180, 1020);
+    etiqueta("Label60", "Llave: ", 210, 690, 480);
+    etiqueta("Label67", "Jefe: ", 2280, 690, 405);
+    etiqueta("Label66", "Arbitro: ", 6060, 690, 585);
+    etiqueta("Label615", "Competidores: ", 10290, 690, 1080);
+    etiqueta("Label614", "Base: ", 12075, 690, 465);
+    const char* titulos[] = {"Titulo1", "Titulo2", "Titulo3", "Titulo4", "Titulo5", "Titulo6"};
+    const char* textosTitulos[] = {"Dieciseisavos", "Octavos", "Cuartos", "Semifinal", "Final", "Campeón"};
+    for (int t = 0; t <= kColumnasLlave; ++t) {
+        Titulo[t] = boton(Resizer2, titulos[t], 0, 1140, 3000, 450);
+        Titulo[t]->setText(QString::fromUtf8(textosTitulos[t]));
+    }
+    CmdAgregar = boton(Resizer2, "CmdAgregar", 0, 60, 975, 465);
+    CmdPrint = boton(Resizer2, "CmdPrint", 0, 60, 975, 465);
+    CmdImportar = boton(Resizer2, "CmdImportar", 0, 60, 975, 465);
+    CmdSalir = boton(Resizer2, "CmdSalir", 0, 60, 975, 465);
+    Extended = boton(Resizer2, "Extended", 0, 570, 975, 465);
+    CmdAgregar->setText(QStringLiteral("Agregar"));
+    CmdPrint->setText(QStringLiteral("Imprimir"));
+    CmdImportar->setText(QStringLiteral("Importar"));
+    CmdSalir->setText(QStringLiteral("Salir"));
+    Extended->setText(QStringLiteral("Extendida"));
+    // Adding, importing, printing and the extended board come with their own windows.
+    for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, Extended})
+        b->setEnabled(false);
+    for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, CmdSalir, Extended})
+        b->setCursor(Qt::PointingHandCursor);
+    connect(CmdSalir, &QPushButton::clicked, this, [this] {
+        if (Marcador* m = marcador_.get())
+            m->PonerCancelar(0);
+        Cerrar();
+    });
+
+    for (int c = 0; c < kColumnasLlave; ++c) {
+        for (int k = 0; k < kLugaresColumna[c]; ++k) {
+            const QByteArray nombre = QStringLiteral("Col%1_%2").arg(c + 1).arg(k).toLatin1();
+            BotonColor* lugar = boton(Resizer1, nombre.constData(), 0, 0, 3000, 280);
+            connect(lugar, &QPushButton::clicked, this, [this, c, k] { PulsarLugar(qint16(c + 1), qint16(k)); });
+            Col[c].append(lugar);
+        }
+    }
+    ColFin = boton(Resizer1, "ColFin", 0, 0, 3000, 280);
+    connect(ColFin, &QPushButton::clicked, this, [this] { PulsarLugar(kInstanciaFin, 0); });
+    const char* podio[] = {"Primero", "Segundo", "Tercero", "Cuarto"};
+    const char* etiquetas[] = {"l1p", "l2p", "L3p", "L4p"};
+    const char* textosEtiquetas[] = {"1º PUESTO: ", "2º PUESTO: ", "3º PUESTO: ", "4º PUESTO: "};
+    std::array<BotonColor*, 4> lugaresPodio{};
+    for (int i = 0; i < 4; ++i) {
+        lugaresPodio[i] = boton(Resizer1, podio[i], 0, 0, 2400, 450);
+        EtiquetaPodio[i] = Colocar(new EtiquetaAjustada(QString::fromUtf8(textosEtiquetas[i]), Resizer1), etiquetas[i],
+                                   0, 0, 1155, 240);
+        EtiquetaPodio[i]->setStyleSheet(QStringLiteral("color: white"));
+    }
+    Primero = lugaresPodio[0];
+    Segundo = lugaresPodio[1];
+    Tercero = lugaresPodio[2];
+    Cuarto = lugaresPodio[3];
+    for (BotonColor* b : {Primero, Segundo})
+        b->installEventFilter(this);
+    for (BotonColor* b : {Tercero, Cuarto}) {
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, &frmllave::PrepararTercerPuesto);
+    }
+
+    InpFra = Colocar(new Framej(this), "InpFra", 0, 0, 5400, 1800);
+    InpLab = Colocar(new EtiquetaAjustada(InpFra), "InpLab", 240, 420, 4920, 300);
+    InpTxt = Colocar(new CuadroTexto(InpFra), "InpTxt", 240, 780, 4920, 360);
+    InpAce = boton(InpFra, "InpAce", 2880, 1260, 1080, 390);
+    InpCan = boton(InpFra, "InpCan", 4080, 1260, 1080, 390);
+    InpAce->setText(QStringLiteral("Aceptar"));
+    InpCan->setText(QStringLiteral("Cancelar"));
+    // Accepting the typed name comes with the board's edits; cancelling only hides the input.
+    InpAce->setEnabled(false);
+    connect(InpCan, &QPushButton::clicked, InpFra, &QWidget::hide);
+    InpFra->hide();
+}
+
+void frmllave::Cargar()
+{
+    Sesion& sesion = entorno_.contexto.sesion;
+    BaseDatos& base = entorno_.contexto.base;
+    PonerLlaveAbierta(true);
+    ConBase(base, [&] {
+        QSqlQuery fila = base.Ejecutar(
+            QStringLiteral("SELECT paralt, paranc, parfdc, parmdc FROM maeparusu WHERE parcod = ?"),
+            {sesion.UsuarioActual});
+        if (fila.next())
+            medidas_ = MedidasUsables(ConvertirADoble(fila.value(0)), ConvertirADoble(fila.value(1)),
+                                      ConvertirADoble(fila.value(2)), ConvertirADoble(fila.value(3)));
+    });
+    Marcador* m = marcador_.get();
+    Llave->setText(QString::number(modelo_->Llave()));
+    Grupo->setText(QString::number(modelo_->Grupo()));
+    if (m) {
+        Area->setText(QString::number(m->Area()));
+        if (m->TipoCompetencia() == QLatin1String("C")) {
+            Jefe->setText(m->Nom_Pre());
+            Arbitro->setText(m->Nom_Arb());
+        }
+        // Nothing has been taken from the board yet.
+        m->PonerCancelar(-1);
+    }
+    ConBase(base, [this] { modelo_->TraerDatosLlave(); });
+    Competencia->setText(modelo_->Competencia);
+}
+
+void frmllave::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (cargada_)
+        return;
+    cargada_ = true;
+    Cargar();
+    // The title names the competition type and the bracket.
+    QString tipo;
+    ConBase(entorno_.contexto.base, [&] {
+        tipo = TraerTipoCompetencia(entorno_.contexto.base, modelo_->tcom() == QLatin1String("C") ? 2 : 1);
+    });
+    setWindowTitle(windowTitle().replace(QStringLiteral("?1"), tipo.toLower())
+                       .replace(QStringLiteral("?2"), QString::number(modelo_->Llave())));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setWindowTitle(windowTitle());
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+            if (ahora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive))
+                QTimer::singleShot(0, this, &frmllave::Activar);
+        });
+    }
+    QTimer::singleShot(0, this, &frmllave::Activar);
+}
+
+void frmllave::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    // A board without the main window is a window of its own.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && !parentWidget())
+        QTimer::singleShot(0, this, &frmllave::Activar);
+}
+
+void frmllave::Activar()
+{
+    if (activando_ || cerrada_)
+        return;
+    activando_ = true;
+    Sen2 = true;
+    DibujarLlave();
+    if (modelo_->Competencia.isEmpty()) {
+        InpFra->PonerCaption(Generico("MensajeLlave10"));
+        InpLab->setText(Generico("MensajeLlave11"));
+        InpFra->move((width() - InpFra->width()) / 2, (height() - InpFra->height()) / 2);
+        InpFra->show();
+        InpFra->raise();
+        InpTxt->setFocus();
+    } else {
+        InpFra->hide();
+    }
+    activando_ = false;
+}
+
+void frmllave::DibujarLlave()
+{
+    // A failure is told once; the board keeps what it showed.
+    ConBase(entorno_.contexto.base, [this] { modelo_->DibujarLlave(); });
+    MostrarModelo();
+    Disponer();
+}
+
+void frmllave::MostrarModelo()
+{
+    const ModeloLlave& m = *modelo_;
+    Comp->setText(QString::number(m.Comp));
+    Bas->setText(QString::number(m.Bas));
+    const auto poner = [](BotonColor* boton, const LugarLlave& lugar) {
+        boton->setText(lugar.texto);
+        boton->setToolTip(lugar.instructor);
+        boton->setForeColor(lugar.color);
+    };
+    for (int c = 0; c < kColumnasLlave; ++c) {
+        const bool visible = m.ColumnaVisible(c);
+        Titulo[c]->setVisible(visible);
+        for (int k = 0; k < kLugaresColumna[c]; ++k) {
+            poner(Col[c][k], m.Col[c][k]);
+            Col[c][k]->setVisible(visible);
+        }
+    }
+    poner(ColFin, m.ColFin);
+    Primero->setText(m.Primero);
+    Segundo->setText(m.Segundo);
+    Tercero->setText(m.Tercero);
+    Cuarto->setText(m.Cuarto);
+}
+
+void frmllave::Disponer()
+{
+    if (!Sen2 || isMinimized())
+        return;
+    const QSize visible = Desplazamiento->viewport()->size();
+    if (visible.width() <= 0 || visible.height() <= 0)
+        return;
+    ParametrosDisposicion p;
+    p.medidas = medidas_;
+    p.sbase = modelo_->sbase;
+    const QWidget* marco = Ventana::De(this) ? Ventana::De(this)->Marco() : this;
+    p.anchoVentana = PixelesATwips(marco->width());
+    p.anchoInterior = PixelesATwips(visible.width());
+    p.altoInterior = PixelesATwips(visible.height());
+    DisposicionTablero d = zeplar::Disponer(p);
+    // The podium stands right of the winner's place: a narrow window scrolls instead.
+    const double necesario = d.colFin.right() + kMargenDerecho + p.anchoPodio + 1000;
+    if (necesario > p.anchoInterior) {
+        p.anchoInterior = necesario;
+        d = zeplar::Disponer(p);
+    }
+    // The first place of Col1 stands a little above the pane: everything moves down with it.
+    const double bajar = std::max(0.0, -d.columnas[0].first().top());
+
+    QWidget* contenido = Desplazamiento->widget();
+    const int ancho = TwipsAPixeles(p.anchoInterior);
+    const int altoPanel = std::max(TwipsAPixeles(d.fondo + bajar + 120), TwipsAPixeles(d.panel.height()));
+    Resizer2->setGeometry(0, 0, ancho, TwipsAPixeles(d.encabezado.height()));
+    Resizer1->setGeometry(0, Resizer2->height(), ancho, altoPanel);
+    contenido->resize(ancho, Resizer2->height() + altoPanel);
+
+    const auto fuente = [](BotonColor* boton, double puntos) {
+        QFont letra = boton->font();
+        letra.setPointSizeF(std::max(1.0, puntos));
+        boton->setFont(letra);
+    };
+    for (int c = 0; c < kColumnasLlave; ++c) {
+        Titulo[c]->setGeometry(Pixeles(d.titulos[c]));
+        for (int k = 0; k < kLugaresColumna[c]; ++k) {
+            Col[c][k]->setGeometry(Pixeles(d.columnas[c][k], bajar));
+            fuente(Col[c][k], d.fuenteColumna[c]);
+        }
+    }
+    Titulo[kColumnasLlave]->setGeometry(Pixeles(d.titulos[kColumnasLlave]));
+    ColFin->setGeometry(Pixeles(d.colFin, bajar));
+    fuente(ColFin, d.fuenteFin);
+    const std::array<BotonColor*, 4> podio{Primero, Segundo, Tercero, Cuarto};
+    for (int i = 0; i < 4; ++i) {
+        podio[i]->setGeometry(Pixeles(d.podio[i], bajar));
+        EtiquetaPodio[i]->setGeometry(Pixeles(d.etiquetasPodio[i], bajar));
+    }
+    const std::array<BotonColor*, kBotonesLlave> botones{CmdAgregar, CmdPrint, CmdImportar, CmdSalir};
+    for (int b = 0; b < kBotonesLlave; ++b)
+        botones[b]->setGeometry(Pixeles(d.botones[b]));
+    Extended->setGeometry(Pixeles(d.extended));
+
+    Resizer1->lineas.clear();
+    for (const Conector& conector : std::as_const(d.conectores))
+        if (conector.visible)
+            Resizer1->lineas.append(QLineF(TwipsAPixeles(conector.linea.x1()), TwipsAPixeles(conector.linea.y1() + bajar),
+                                           TwipsAPixeles(conector.linea.x2()), TwipsAPixeles(conector.linea.y2() + bajar)));
+    Resizer1->update();
+}
+
+void frmllave::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Desplazamiento->setGeometry(rect());
+    Disponer();
+}
+
+BotonColor* frmllave::BotonLugar(qint16 instancia, qint16 lugar) const
+{
+    if (instancia == kInstanciaFin)
+        return ColFin;
+    if (instancia < 1 || instancia > kColumnasLlave || lugar < 0 || lugar >= Col[instancia - 1].size())
+        return nullptr;
+    return Col[instancia - 1][lugar];
+}
+
+void frmllave::PulsarLugar(qint16 instancia, qint16 lugar)
+{
+    Marcador* m = marcador_.get();
+    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemadeLucha() : qint16(0));
+    Enviar(envio.PulsarLugar(instancia, lugar));
+}
+
+void frmllave::PrepararTercerPuesto()
+{
+    Marcador* m = marcador_.get();
+    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemadeLucha() : qint16(0));
+    Enviar(envio.PrepararTercerPuesto());
+}
+
+void frmllave::Enviar(const ResultadoEnvio& envio)
+{
+    Instancia = envio.instancia;
+    Lugar = envio.lugar;
+    if (envio.accion != AccionEnvio::Enviar && envio.accion != AccionEnvio::Avisar)
+        Nombre = envio.nombre;
+    const Sesion& sesion = entorno_.contexto.sesion;
+    switch (envio.accion) {
+    case AccionEnvio::Elegir: return;
+    case AccionEnvio::Pitar: QApplication::beep(); return;
+    case AccionEnvio::Avisar:
+        entorno_.mensajero.Mostrar(Generico("MensajeLlave05"), Generico("Atencion"), Botones::Aceptar,
+                                   Icono::Informacion);
+        return;
+    case AccionEnvio::Enviar: break;
+    }
+    Nombre = envio.nombre;
+    Marcador* m = marcador_.get();
+    // The scoreboard that opened the board has closed: nobody takes the bout.
+    if (!m) {
+        QApplication::beep();
+        return;
+    }
+    const CombateEnviado& combate = envio.combate;
+    if (combate.confirmar
+        && entorno_.mensajero.Mostrar(ReemplazarMarcas(Generico("MensajeLlave04")), sesion.TituloMensajes,
+                                      Botones::SiNo, Icono::Critico)
+               != Respuesta::Si)
+        return;
+    AvisoProximos aviso;
+    if (!ConBase(entorno_.contexto.base, [&] {
+            aviso = EntregarCombate(entorno_.contexto.base, sesion.UsuarioActual, *m, *modelo_, combate);
+        }))
+        return;
+    if (m->TvEncendida() && sesion.parametros.AvisoCompetidoresActivo == 1) {
+        if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
+            aviso.area = QStringLiteral(" Area ") + Area->text();
+            aviso.instancia = TituloRonda(entorno_.contexto.textos, qint16(combate.instanciaTitulo - 1))
+                              + QLatin1Char(' ');
+            proximos->Mostrar(aviso);
+        }
+    }
+    m->PonerCancelar(0);
+    Cerrar();
+}
+
+void frmllave::Cerrar()
+{
+    const Ventana* capa = Ventana::De(this);
+    (capa ? capa->Marco() : this)->close();
+}
+
+bool frmllave::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The first and second places: the left button as on the winner's place, the
+    // right one clears the caption on screen.
+    if ((objeto == Primero || objeto == Segundo) && evento->type() == QEvent::MouseButtonPress) {
+        const auto* raton = static_cast<QMouseEvent*>(evento);
+        if (raton->button() == Qt::LeftButton)
+            PulsarLugar(kInstanciaFin, 0);
+        else if (raton->button() == Qt::RightButton)
+            static_cast<BotonColor*>(objeto)->setText(QString());
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmllave::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Home) {
+        if (const Ventana* capa = Ventana::De(this))
+            capa->Marco()->move(0, 0);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void frmllave::closeEvent(QCloseEvent* evento)
+{
+    QWidget::closeEvent(evento);
+    // A board that never loaded (the text harvest's) leaves nothing behind.
+    if (!evento->isAccepted() || cerrada_ || !cargada_)
+        return;
+    cerrada_ = true;
+    if (Marcador* m = marcador_.get())
+        m->ColorearExtendida(false);
+    const Sesion& sesion = entorno_.contexto.sesion;
+    PonerLlaveAbierta(false);
+    ConBase(entorno_.contexto.base,
+            [&] { GrabarParametroUsuario(entorno_.contexto.base, sesion.UsuarioActual, kVieneDeLlave, 1); });
+}
+
+} // namespace zeplar

@@ -1,0 +1,176 @@
+#include "brackets/DisposicionLlave.h"
+
+#include <QtTest/QTest>
+
+using namespace zeplar;
+
+namespace {
+
+ParametrosDisposicion Ventana(qint16 sbase = 0, double multiplicador = 1, double anchoVentana = 24000)
+{
+    ParametrosDisposicion p;
+    p.medidas.multiplicador = multiplicador;
+    p.sbase = sbase;
+    p.anchoVentana = anchoVentana;
+    p.anchoInterior = anchoVentana - 120;
+    p.altoInterior = 12000;
+    return p;
+}
+
+// Connectors of Col1's stubs (0), then of Col2 to Col5 (1 to 4).
+int ColumnaDelConector(int indice)
+{
+    if (indice < 16)
+        return 0;
+    int primero = 16;
+    for (int c = 1; c < kColumnasLlave; ++c) {
+        primero += kLugaresColumna[c];
+        if (indice < primero)
+            return c;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Where the places, titles, podium, buttons and connectors of a board stand.
+class PruebaDisposicionLlave : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A bracket of 32 with the station defaults: the columns start at the
+    // tops -78, 62, 342, 902 and 2022 and stand 3120 twips apart from 420,
+    // the winner at 4262 and 16020; each place centred on the pair feeding it;
+    // every connector shows and no place grows.
+    void treintaYDos()
+    {
+        const DisposicionTablero d = Disponer(Ventana());
+        const QList<double> arribas{-78, 62, 342, 902, 2022};
+        const QList<double> izquierdas{420, 3540, 6660, 9780, 12900};
+        for (int c = 0; c < kColumnasLlave; ++c) {
+            QCOMPARE(d.columnas[c].size(), kLugaresColumna[c]);
+            QCOMPARE(d.columnas[c].first().top(), arribas[c]);
+            QCOMPARE(d.columnas[c].first().left(), izquierdas[c]);
+            QCOMPARE(d.columnas[c].first().size(), QSizeF(3000, 280));
+            QCOMPARE(d.fuenteColumna[c], 8.0);
+            QCOMPARE(d.titulos[c].left(), izquierdas[c]);
+        }
+        QCOMPARE(d.colFin, QRectF(16020, 4262, 3000, 280));
+        QCOMPARE(d.titulos[5], QRectF(16020, 1140, 3000, 450));
+        QCOMPARE(d.columnas[0][31].top(), -78 + 31 * 280.0);
+        QCOMPARE(d.columnas[4][1].top(), 2022 + 16 * 280.0);
+        // Place 3 of Col2 sits on the line where places 6 and 7 of Col1 touch.
+        QCOMPARE(d.columnas[1][3].center().y(), d.columnas[0][6].bottom());
+        QCOMPARE(d.conectores.size(), 16 + 2 * (8 + 4 + 2 + 1));
+        for (const Conector& c : d.conectores)
+            QVERIFY(c.visible);
+        QCOMPARE(d.conectores[0].linea, QLineF(3420, 202, 3540, 202));
+        // Line2(0) down the middle of Col2 from the bottom of its place 0, Fila2(0) to Col3.
+        QCOMPARE(d.conectores[16].linea, QLineF(5040, 342, 5040, 902));
+        QCOMPARE(d.conectores[17].linea, QLineF(5040, 62 + 420, 6660, 62 + 420));
+        QCOMPARE(d.encabezado, QRectF(0, 0, 23880, 1710));
+        QCOMPARE(d.panel, QRectF(0, 1710, 23880, 12000 - 1710));
+    }
+
+    // A smaller bracket: its first column in play starts at a fraction of the
+    // window width, its places and the winner's grow by the multiplier from
+    // the same tops, the connectors left of it are hidden; Col1 never grows.
+    void tamanos_data()
+    {
+        QTest::addColumn<int>("sbase");
+        QTest::addColumn<double>("multiplicador");
+        QTest::addColumn<int>("primera");
+        QTest::addColumn<double>("izquierda");
+        for (double m : {1.0, 1.5}) {
+            const QByteArray x = QByteArray::number(m);
+            QTest::addRow("16 x%s", x.constData()) << 16 << m << 1 << 24000.0 / 8;
+            QTest::addRow("8 x%s", x.constData()) << 8 << m << 2 << 24000.0 / 5;
+            QTest::addRow("4 x%s", x.constData()) << 4 << m << 3 << 24000.0 / 4;
+            QTest::addRow("2 x%s", x.constData()) << 2 << m << 4 << 24000.0 / 3;
+        }
+    }
+    void tamanos()
+    {
+        QFETCH(int, sbase);
+        QFETCH(double, multiplicador);
+        QFETCH(int, primera);
+        QFETCH(double, izquierda);
+        const DisposicionTablero base = Disponer(Ventana());
+        const DisposicionTablero d = Disponer(Ventana(qint16(sbase), multiplicador));
+
+        QCOMPARE(d.columnas[primera].first().left(), izquierda);
+        if (primera < 4)
+            QCOMPARE(d.columnas[primera + 1].first().left(), izquierda + 3120);
+        for (int c = 0; c < kColumnasLlave; ++c) {
+            const double alto = c >= primera ? 280 * multiplicador : 280;
+            QCOMPARE(d.columnas[c].first().height(), alto);
+            QCOMPARE(d.fuenteColumna[c], c >= primera ? 8 * multiplicador : 8.0);
+            QCOMPARE(d.columnas[c].last().top(), base.columnas[c].last().top());
+        }
+        QCOMPARE(d.colFin.height(), 280 * multiplicador);
+        QCOMPARE(d.colFin.top(), d.columnas[4].first().top() + 8 * 280);
+        for (int i = 0; i < d.conectores.size(); ++i)
+            QCOMPARE(d.conectores[i].visible, ColumnaDelConector(i) >= primera);
+        // The connectors keep the positions computed from the places' height.
+        QCOMPARE(d.conectores.last().linea.y1(), base.conectores.last().linea.y1());
+    }
+
+    // The podium stands 1000 twips from the right edge, the buttons 300 and
+    // 60 apart; widening the window moves them and never Col1. A board
+    // without buttons lays none out.
+    void podioYBotones()
+    {
+        ParametrosDisposicion p = Ventana();
+        p.anchoInterior = 20000;
+        DisposicionTablero d = Disponer(p);
+        QCOMPARE(d.podio[0], QRectF(16600, 342, 2400, 450));
+        QCOMPARE(d.podio[3], QRectF(16600, 2862, 2400, 450));
+        QCOMPARE(d.etiquetasPodio[2], QRectF(16600, 1753, 1155, 240));
+        QCOMPARE(d.botones[kBotonSalir], QRectF(18725, 60, 975, 465));
+        QCOMPARE(d.botones[kBotonImportar].left(), 18725 - 1035.0);
+        QCOMPARE(d.botones[kBotonImprimir].left(), 18725 - 2070.0);
+        QCOMPARE(d.botones[kBotonAgregar].left(), 18725 - 3105.0);
+        QCOMPARE(d.extended, QRectF(18725, 570, 975, 465));
+
+        p.anchoInterior = 25000;
+        d = Disponer(p);
+        QCOMPARE(d.podio[1].left(), 21600.0);
+        QCOMPARE(d.columnas[0].first().left(), 420.0);
+
+        p.botones = false;
+        d = Disponer(p);
+        for (const QRectF& boton : d.botones)
+            QVERIFY(boton.isEmpty());
+        QVERIFY(d.extended.isEmpty());
+    }
+
+    // Station values of 0 or less take the defaults; a window lower than the
+    // heading gives the bracket pane no height, never a negative one; tall
+    // places carry the tops past 16 bits without wrapping; half a place's
+    // height goes to the even twip.
+    void limites()
+    {
+        const MedidasLugar usables = MedidasUsables(0, -3000, 0, -1);
+        QCOMPARE(usables.alto, 280.0);
+        QCOMPARE(usables.ancho, 3000.0);
+        QCOMPARE(usables.fuente, 8.0);
+        QCOMPARE(usables.multiplicador, 1.0);
+        QCOMPARE(MedidasUsables(300, 2000, 10, 1.5).alto, 300.0);
+
+        ParametrosDisposicion p = Ventana();
+        p.altoInterior = 900;
+        p.anchoInterior = 100;
+        QCOMPARE(Disponer(p).panel.height(), 0.0);
+
+        p.medidas.alto = 2000;
+        QCOMPARE(Disponer(p).columnas[4].last().top(), -78 + 1000 + 23 * 2000.0);
+
+        p.medidas.alto = 281;
+        QCOMPARE(Disponer(p).columnas[1].first().top(), -78 + 140.0);
+        p.medidas.alto = 283;
+        QCOMPARE(Disponer(p).columnas[1].first().top(), -78 + 142.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaDisposicionLlave)
+#include "tst_disposicion_llave.moc"

@@ -1,0 +1,163 @@
+#include "apoyo_EstacionLlaves.h"
+#include "apoyo_MarcadorDePrueba.h"
+#include "brackets/LlaveAbierta.h"
+#include "brackets/frmllave.h"
+#include "common/ParametrosUsuario.h"
+#include "schema/TablasEstacionUsuarios.h"
+#include "schema/TablasReserva.h"
+#include "ui/BotonColor.h"
+#include "ui/Framej.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QScrollArea>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// The station's tables a board reads besides the bracket's, with the
+// station's parameter row (places of 280 by 3000 twips).
+void TablasTablero(Llaves& l)
+{
+    Creacion creacion(l.base, l.textos, l.sesion);
+    l.sesion.ImportandoMiembros = true;
+    for (auto creador : {CrearTablaMovtor, CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaeparusu,
+                         CrearTablaMovtemp, CrearTablaMaetdc})
+        creador(creacion);
+}
+
+// A bracket of the number of competitors, placed as generation places it
+// (right-aligned: the first stage is the column of its size).
+void Llave(Llaves& l, int competidores)
+{
+    int columna = 1;
+    for (int lugares = 32; lugares > 2 && lugares / 2 >= competidores; lugares /= 2)
+        ++columna;
+    for (int i = 1; i <= competidores; ++i)
+        l.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllord, dllsoc, dllnom, dllins, "
+                                       "dlltip, dlltpa) VALUES ('C', 4, 1, ?, 0, ?, ?, 1, 'A')"),
+                        {i, QStringLiteral("COMPETIDOR NUMERO %1").arg(i, 2, 10, QLatin1Char('0')), columna});
+}
+
+// Category 4, the bracket's.
+void Categoria(Llaves& l)
+{
+    for (const char* nombre : {"A", "B", "C", "INFANTIL"})
+        l.base.Ejecutar(QStringLiteral("INSERT INTO maecdc (cdcnom, cdcsum, cdcgrp) VALUES (?, 0, 0)"), {QLatin1String(nombre)});
+}
+
+frmllave* Abrir(Llaves& l, MarcadorDePrueba& marcador)
+{
+    marcador.llave = 4;
+    marcador.grupo = 1;
+    frmllave* tablero = frmllave::Abrir(l.entorno, marcador, QStringLiteral("C"), QStringLiteral("C"));
+    QCoreApplication::processEvents();
+    return tablero;
+}
+
+} // namespace
+
+// The bracket board window.
+class PruebaFrmllave : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Opening takes the bracket of the scoreboard and marks the board open;
+    // a click on the empty place of a complete pair hands the bout over and
+    // closes the board, which leaves the mark "Viene de llave".
+    void enviar_data() { AgregarMotores(); }
+    void enviar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Llave(l, 4);
+        Categoria(l);
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        QVERIFY(tablero);
+        QVERIFY(LlaveAbierta());
+        QCOMPARE(marcador.cancelar, qint16(-1));
+        QCOMPARE(tablero->Competencia->text(), QStringLiteral("INFANTIL"));
+        QTRY_COMPARE(tablero->Col[3][1]->text(), QStringLiteral("COMPETIDOR NUMERO 02"));
+        QVERIFY(!tablero->Col[2][0]->isVisible());
+        QVERIFY(tablero->InpFra->isHidden());
+
+        QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(marcador.rojo, QStringLiteral("COMPETIDOR NUMERO 03"));
+        QCOMPARE(marcador.azul, QStringLiteral("COMPETIDOR NUMERO 04"));
+        QCOMPARE(marcador.instancia, qint16(4));
+        QCOMPARE(marcador.cancelar, qint16(0));
+        QCOMPARE(marcador.txtCat, QStringLiteral("  4-INFANTIL"));
+        QVERIFY(!LlaveAbierta());
+        QCOMPARE(LeerParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0).toInt(), 1);
+    }
+
+    // A scoreboard closed while its board is open gets nothing: the click
+    // beeps and the board stays. The exit closes with the bout taken, Esc
+    // without; both leave the mark.
+    void sinMarcadorYCierres_data() { AgregarMotores(); }
+    void sinMarcadorYCierres()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Llave(l, 2);
+        auto* marcador = new MarcadorDePrueba;
+        QPointer<frmllave> tablero = Abrir(l, *marcador);
+        QTRY_COMPARE(tablero->Col[4][0]->text(), QStringLiteral("COMPETIDOR NUMERO 01"));
+        // No category: the board asks for the competition's name.
+        QVERIFY(tablero->InpFra->isVisible());
+        delete marcador;
+        QTest::mouseClick(tablero->ColFin, Qt::LeftButton);
+        QVERIFY(tablero);
+        QCOMPARE(LeerParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0).toInt(), 0);
+        QTest::keyClick(tablero, Qt::Key_Escape);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(LeerParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0).toInt(), 1);
+
+        GrabarParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0);
+        MarcadorDePrueba otro;
+        tablero = Abrir(l, otro);
+        QTest::mouseClick(tablero->CmdSalir, Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(otro.cancelar, qint16(0));
+        QCOMPARE(LeerParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0).toInt(), 1);
+    }
+
+    // Screenshots of the board for sizes 2 to 32, into the build folder.
+    void capturas_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("competidores");
+        QTest::addColumn<QSize>("tamano");
+        for (int competidores : {2, 3, 5, 8, 12, 16, 24, 32})
+            QTest::addRow("%d", competidores) << QStringLiteral("Access") << competidores << QSize(1300, 680);
+        QTest::addRow("32 wide") << QStringLiteral("Access") << 32 << QSize(1860, 980);
+    }
+    void capturas()
+    {
+        QFETCH(int, competidores);
+        QFETCH(QSize, tamano);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Categoria(l);
+        Llave(l, competidores);
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        tablero->resize(tamano);
+        QTRY_COMPARE(tablero->Comp->text(), QString::number(competidores));
+        QCoreApplication::processEvents();
+        const QString archivo = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("bracket-board-%1-%2.png").arg(competidores).arg(tamano.width()));
+        QVERIFY(tablero->grab().save(archivo));
+        tablero->close();
+        QTRY_VERIFY(!tablero);
+    }
+};
+
+QTEST_MAIN(PruebaFrmllave)
+#include "tst_frmllave.moc"

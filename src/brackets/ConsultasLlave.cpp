@@ -39,6 +39,12 @@ bool HayCampeon(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grupo
         > 0;
 }
 
+bool CompetenciaIniciada(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grupo)
+{
+    return Contar(base, QStringLiteral("SELECT COUNT(*)") + kDeLaLlave, {tipo, llave, grupo})
+        != ContarCompetidoresLlave(base, tipo, llave, grupo);
+}
+
 qint32 ContarInscriptos(BaseDatos& base, qint16 torneo, const QString& tipo, qint32 categoria, qint16 grupo)
 {
     const ColumnasCompetencia* c = ColumnasDe(tipo);

@@ -18,6 +18,9 @@ qint32 ContarCompetidoresLlave(BaseDatos& base, const QString& tipo, qint32 llav
 bool ExisteLlave(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grupo);
 // True when the bracket has its final result (a stage-6 row).
 bool HayCampeon(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grupo);
+// True once the bracket's competition started: some name has more than one row
+// (a competitor who advanced has a row for every stage reached).
+bool CompetenciaIniciada(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grupo);
 
 // Registrations of the championship that take part in the type, in the
 // category and group.

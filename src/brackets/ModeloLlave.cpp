@@ -16,12 +16,6 @@ constexpr ColorVB kTextoAzul = 0xFF0000;
 
 const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 
-qint32 Contar(BaseDatos& base, const QString& sql, const QVariantList& valores)
-{
-    QSqlQuery fila = base.Ejecutar(sql, valores);
-    return fila.next() ? ConvertirALargo(fila.value(0)) : 0;
-}
-
 } // namespace
 
 ModeloLlave::ModeloLlave(BaseDatos& base, const QString& tcom, qint16 llave, qint16 grupo, const QString& unidadPeso)
@@ -162,9 +156,7 @@ void ModeloLlave::TraerDatosLlave()
 
 bool ModeloLlave::ChequearCompetenciaIniciada()
 {
-    const qint32 distintos = ContarCompetidoresLlave(base_, tcom_, llave_, grupo_);
-    const qint32 filas = Contar(base_, QStringLiteral("SELECT COUNT(*)") + kDeLaLlave, {tcom_, llave_, grupo_});
-    return distintos != filas;
+    return CompetenciaIniciada(base_, tcom_, llave_, grupo_);
 }
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "brackets/DisposicionLlave.h"
+#include "brackets/EdicionTablero.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/ProximosCombates.h"
 #include "common/BaseDatos.h"
@@ -79,6 +80,7 @@ frmllave::frmllave(const EntornoVentanas& entorno, Marcador* marcador, const QSt
     setObjectName(QStringLiteral("frmllave"));
     setAttribute(Qt::WA_DeleteOnClose);
     Construir();
+    new EdicionTablero(*this, entorno_);
     // A board never placed before fills the main window's client area less 300 twips.
     QSize tamano(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     if (VentanaPrincipal* principal = entorno_.contexto.principal)
@@ -158,8 +160,8 @@ void frmllave::Construir()
     CmdImportar->setText(QStringLiteral("Importar"));
     CmdSalir->setText(QStringLiteral("Salir"));
     Extended->setText(QStringLiteral("Pantalla"));
-    // Adding, importing, printing and the extended board come with their own windows.
-    for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, Extended})
+    // Printing and the extended board come with their own windows.
+    for (BotonColor* b : {CmdPrint, Extended})
         b->setEnabled(false);
     for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, CmdSalir, Extended})
         b->setCursor(Qt::PointingHandCursor);
@@ -207,9 +209,6 @@ void frmllave::Construir()
     InpCan = boton(InpFra, "InpCan", 4080, 1260, 1080, 390);
     InpAce->setText(QStringLiteral("Aceptar"));
     InpCan->setText(QStringLiteral("Cancelar"));
-    // Accepting the typed name comes with the board's edits; cancelling only hides the input.
-    InpAce->setEnabled(false);
-    connect(InpCan, &QPushButton::clicked, InpFra, &QWidget::hide);
     InpFra->hide();
 }
 

@@ -52,6 +52,8 @@ public:
     // the third or fourth place: sends the bout that feeds it, or beeps.
     void PulsarLugar(qint16 instancia, qint16 lugar);
     void PrepararTercerPuesto();
+    // Closes the board with its child-window frame.
+    void Cerrar();
     // The place of a column (1 to 5) and index, or ColFin for column 6.
     BotonColor* BotonLugar(qint16 instancia, qint16 lugar) const;
 
@@ -92,8 +94,6 @@ private:
     void Disponer();
     void MostrarModelo();
     void Enviar(const ResultadoEnvio& envio);
-    // Closes the board with its child-window frame.
-    void Cerrar();
     QString Generico(const char* clave) const;
 
     EntornoVentanas entorno_;

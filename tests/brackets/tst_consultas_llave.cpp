@@ -29,7 +29,8 @@ class PruebaConsultasLlave : public QObject {
 
 private slots:
     // A competitor counts once whatever the stages reached; a stage-6 row is
-    // a champion; each bracket is its type, number and group.
+    // a champion; a name with two rows has started the competition, an empty
+    // bracket has not; each bracket is its type, number and group.
     void consultasDeLlave_data() { AgregarMotores(); }
     void consultasDeLlave()
     {
@@ -53,16 +54,18 @@ private slots:
             int competidores;
             bool existe;
             bool campeon;
+            bool iniciada;
         };
-        const Caso casos[] = {{"C", 12, 1, 2, true, false}, {"C", 12, 2, 2, true, true},
-                              {"F", 12, 1, 1, true, false}, {"C", 13, 1, 0, false, false},
-                              {"F", 12, 2, 0, false, false}};
+        const Caso casos[] = {{"C", 12, 1, 2, true, false, true}, {"C", 12, 2, 2, true, true, true},
+                              {"F", 12, 1, 1, true, false, false}, {"C", 13, 1, 0, false, false, false},
+                              {"F", 12, 2, 0, false, false, false}};
         for (const Caso& caso : casos) {
             const QString tipo = QLatin1String(caso.tipo);
             const QByteArray nombre = QStringLiteral("%1 %2 %3").arg(tipo).arg(caso.llave).arg(caso.grupo).toUtf8();
             QVERIFY2(ContarCompetidoresLlave(base, tipo, caso.llave, caso.grupo) == caso.competidores, nombre);
             QVERIFY2(ExisteLlave(base, tipo, caso.llave, caso.grupo) == caso.existe, nombre);
             QVERIFY2(HayCampeon(base, tipo, caso.llave, caso.grupo) == caso.campeon, nombre);
+            QVERIFY2(CompetenciaIniciada(base, tipo, caso.llave, caso.grupo) == caso.iniciada, nombre);
         }
     }
 

@@ -1,10 +1,8 @@
-#include "apoyo_EstacionLlaves.h"
+#include "apoyo_Tablero.h"
 #include "apoyo_MarcadorDePrueba.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/frmllave.h"
 #include "common/ParametrosUsuario.h"
-#include "schema/TablasEstacionUsuarios.h"
-#include "schema/TablasReserva.h"
 #include "ui/BotonColor.h"
 #include "ui/Framej.h"
 
@@ -15,17 +13,6 @@ using namespace zeplar;
 using namespace zeplar::pruebas;
 
 namespace {
-
-// The station's tables a board reads besides the bracket's, with the
-// station's parameter row (places of 280 by 3000 twips).
-void TablasTablero(Llaves& l)
-{
-    Creacion creacion(l.base, l.textos, l.sesion);
-    l.sesion.ImportandoMiembros = true;
-    for (auto creador : {CrearTablaMovtor, CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaeparusu,
-                         CrearTablaMovtemp, CrearTablaMaetdc})
-        creador(creacion);
-}
 
 // A bracket of the number of competitors, placed as generation places it
 // (right-aligned: the first stage is the column of its size).
@@ -38,13 +25,6 @@ void Llave(Llaves& l, int competidores)
         l.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllord, dllsoc, dllnom, dllins, "
                                        "dlltip, dlltpa) VALUES ('C', 4, 1, ?, 0, ?, ?, 1, 'A')"),
                         {i, QStringLiteral("COMPETIDOR NUMERO %1").arg(i, 2, 10, QLatin1Char('0')), columna});
-}
-
-// Category 4, the bracket's.
-void Categoria(Llaves& l)
-{
-    for (const char* nombre : {"A", "B", "C", "INFANTIL"})
-        l.base.Ejecutar(QStringLiteral("INSERT INTO maecdc (cdcnom, cdcsum, cdcgrp) VALUES (?, 0, 0)"), {QLatin1String(nombre)});
 }
 
 frmllave* Abrir(Llaves& l, MarcadorDePrueba& marcador)

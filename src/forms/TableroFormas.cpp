@@ -77,7 +77,10 @@ bool TableroFormas::ModoPrueba() const
 
 QString TableroFormas::Generico(const QString& clave) const
 {
-    return textos_.TraerTexto(QStringLiteral("Generic"), clave);
+    // The board's own wording of a message it shares by key with the sparring
+    // board (brackets and categories of forms rather than of sparring).
+    const QString propio = textos_.TraerTexto(QStringLiteral("frmforcom"), clave);
+    return propio != clave ? propio : textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
 Respuesta TableroFormas::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo)

@@ -223,7 +223,7 @@ int frmsorteoformas::PrimeraMarcada() const
 
 void frmsorteoformas::CambiarModo()
 {
-    const char* claves[] = {"Sortear", "Seleccionar", "Modificar"};
+    const char* claves[] = {"SortearForma", "Seleccionar", "Modificar"};
     for (int k = 0; k < 3; ++k)
         if (Opcion[k]->isChecked())
             Sortear->setText(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(claves[k])));

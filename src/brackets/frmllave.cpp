@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/DisposicionLlave.h"
 #include "brackets/EdicionTablero.h"
+#include "brackets/HojaLlave.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/ProximosCombates.h"
 #include "common/BaseDatos.h"
@@ -160,11 +161,11 @@ void frmllave::Construir()
     CmdImportar->setText(QStringLiteral("Importar"));
     CmdSalir->setText(QStringLiteral("Salir"));
     Extended->setText(QStringLiteral("Pantalla"));
-    // Printing and the extended board come with their own windows.
-    for (BotonColor* b : {CmdPrint, Extended})
-        b->setEnabled(false);
+    // The extended board comes with its own window.
+    Extended->setEnabled(false);
     for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, CmdSalir, Extended})
         b->setCursor(Qt::PointingHandCursor);
+    connect(CmdPrint, &QPushButton::clicked, this, &frmllave::Imprimir);
     connect(CmdSalir, &QPushButton::clicked, this, [this] {
         if (Marcador* m = marcador_.get())
             m->PonerCancelar(0);
@@ -299,6 +300,30 @@ void frmllave::DibujarLlave()
     ConBase(entorno_.contexto.base, [this] { modelo_->DibujarLlave(); });
     MostrarModelo();
     Disponer();
+}
+
+void frmllave::Imprimir()
+{
+    const ModeloLlave& m = *modelo_;
+    RotulosLlave r;
+    r.titulo = windowTitle();
+    r.llave = Llave->text();
+    r.area = Area->text();
+    r.competencia = Competencia->text();
+    r.grupo = Grupo->text();
+    r.jefe = Jefe->text();
+    r.arbitro = Arbitro->text();
+    r.bas = Bas->text();
+    const std::array<QStringList*, kColumnasLlave> columnas{&r.col1, &r.col2, &r.col3, &r.col4, &r.col5};
+    for (int c = 0; c < kColumnasLlave; ++c)
+        for (const LugarLlave& lugar : m.Col[c])
+            columnas[c]->append(lugar.texto);
+    r.colFin = m.ColFin.texto;
+    r.primero = m.Primero;
+    r.segundo = m.Segundo;
+    r.tercero = m.Tercero;
+    r.cuarto = m.Cuarto;
+    MostrarHojaLlave(entorno_.contexto, entorno_.mensajero, r, this);
 }
 
 void frmllave::MostrarModelo()

@@ -52,6 +52,8 @@ public:
     // the third or fourth place: sends the bout that feeds it, or beeps.
     void PulsarLugar(qint16 instancia, qint16 lugar);
     void PrepararTercerPuesto();
+    // The bracket sheet of the board as drawn, in a modal preview.
+    void Imprimir();
     // Closes the board with its child-window frame.
     void Cerrar();
     // The place of a column (1 to 5) and index, or ColFin for column 6.

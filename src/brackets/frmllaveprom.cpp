@@ -1,5 +1,7 @@
 #include "brackets/frmllaveprom.h"
 
+#include "brackets/LlaveAbierta.h"
+
 #include "app/Colocacion.h"
 #include "brackets/GeneracionLlave.h"
 #include "brackets/HojaPromedios.h"
@@ -48,12 +50,6 @@ constexpr ColorVB kAzulClaro = 0xFFC0C0;
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kUltimaLlaveFormas = QStringLiteral("Ultima llave ingresada en formas");
 
-QPointer<frmllaveprom>& Abierta()
-{
-    static QPointer<frmllaveprom> ventana;
-    return ventana;
-}
-
 // Opens an editor only where the list's edit guard allows one.
 class DelegadoPromedios : public QStyledItemDelegate {
 public:
@@ -89,7 +85,7 @@ frmllaveprom::frmllaveprom(const EntornoVentanas& entorno, Marcador* formas, QWi
     Construir();
     resize(TwipsAPixeles(AnchoDiseno), TwipsAPixeles(AltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
-    Abierta() = this;
+    PonerLlaveAbierta(true);
 }
 
 frmllaveprom::~frmllaveprom() = default;
@@ -100,11 +96,6 @@ frmllaveprom* frmllaveprom::Abrir(const EntornoVentanas& entorno, Marcador& form
     Marcador* marcador = &formas;
     return static_cast<frmllaveprom*>(entorno.contexto.Mostrar(
         QStringLiteral("frmllaveprom"), [copia, marcador] { return new frmllaveprom(copia, marcador); }));
-}
-
-bool frmllaveprom::LlaveAbierta()
-{
-    return !Abierta().isNull();
 }
 
 QLineEdit* frmllaveprom::Caja(const char* nombre, const char* rotulo, int izquierda, int arriba, int ancho)
@@ -418,7 +409,7 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
     }
     if (QWidget* extendida = entorno_.contexto.registro.Abierta(QStringLiteral("frmllave2")))
         extendida->close();
-    Abierta() = nullptr;
+    PonerLlaveAbierta(false);
     GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
     if (Marcador* formas = F.get())
         formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);

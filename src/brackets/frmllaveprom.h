@@ -44,8 +44,6 @@ public:
     // Opens the list of the scoreboard's bracket and group, not modal; the one
     // already open is brought to the front.
     static frmllaveprom* Abrir(const EntornoVentanas& entorno, Marcador& formas);
-    // A ranking list is open (the combat scoreboard asks before it shows its board).
-    static bool LlaveAbierta();
 
     // ---- LlamadorIngreso: what the entry dialogs use ----
     QString tcom() const override { return QStringLiteral("F"); }

@@ -2,11 +2,16 @@
 #include "apoyo_MarcadorDePrueba.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/frmllave.h"
+#include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 #include "ui/BotonColor.h"
 #include "ui/Framej.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 
 using namespace zeplar;
@@ -105,6 +110,41 @@ private slots:
         QTRY_VERIFY(!tablero);
         QCOMPARE(otro.cancelar, qint16(0));
         QCOMPARE(LeerParametroUsuario(l.base, 2, QStringLiteral("Viene de llave"), 0).toInt(), 1);
+    }
+
+    // "Imprimir" shows the bracket sheet of the board modal over it, titled as the board.
+    void imprimir_data() { AgregarMotores(); }
+    void imprimir()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Llave(l, 4);
+        Categoria(l);
+        QTemporaryDir programa;
+        qputenv("ZEPLAR_HOME", programa.path().toUtf8());
+        QVERIFY(QDir().mkpath(RutaPrograma(QStringLiteral("Reportes"))));
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../data/Reportes/llavex4.json"),
+                            RutaPrograma(QStringLiteral("Reportes/llavex4.json"))));
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        QTRY_COMPARE(tablero->Col[3][1]->text(), QStringLiteral("COMPETIDOR NUMERO 02"));
+        QVERIFY(tablero->CmdPrint->isEnabled());
+        QString nombre, titulo;
+        QTimer::singleShot(0, [&] {
+            auto* vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(vista);
+            nombre = vista->objectName();
+            titulo = vista->windowTitle();
+            vista->close();
+        });
+        QTest::mouseClick(tablero->CmdPrint, Qt::LeftButton);
+        QCOMPARE(nombre, QStringLiteral("frmcomllax16rpt"));
+        QCOMPARE(titulo, tablero->windowTitle());
+        QVERIFY(tablero);
+        QVERIFY(l.mensajero.mostrados.isEmpty());
+        tablero->Cerrar();
+        qunsetenv("ZEPLAR_HOME");
     }
 
     // Screenshots of the board for sizes 2 to 32, into the build folder.

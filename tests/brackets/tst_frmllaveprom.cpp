@@ -1,6 +1,7 @@
 #include "apoyo_MarcadorDePrueba.h"
 #include "apoyo_Promedios.h"
 #include "brackets/ProximosCombates.h"
+#include "brackets/LlaveAbierta.h"
 #include "brackets/frmllaveprom.h"
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
@@ -101,7 +102,7 @@ private slots:
         FormasDePrueba formas;
         frmllaveprom* lista = frmllaveprom::Abrir(p.entorno, formas);
         QVERIFY(lista);
-        QVERIFY(frmllaveprom::LlaveAbierta());
+        QVERIFY(LlaveAbierta());
         QCOMPARE(formas.cancelar, qint16(-1));
         QCOMPARE(lista->lista().Cantidad(), 7);
         QVERIFY(lista->grilla->isColumnHidden(ListaPromedios::kJuez1 + 3));
@@ -117,7 +118,7 @@ private slots:
         lista->Competir();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(abierta.isNull());
-        QVERIFY(!frmllaveprom::LlaveAbierta());
+        QVERIFY(!LlaveAbierta());
         QCOMPARE(formas.rojo, QStringLiteral("A"));
         QCOMPARE(formas.azul, QStringLiteral("C"));
         QCOMPARE(formas.instancia, qint16(1));

@@ -86,6 +86,8 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
+    ConectarLlaves();
+    ConectarPantallas();
 }
 
 frmforcom::~frmforcom() = default;
@@ -426,6 +428,7 @@ void frmforcom::ActivarLuego()
         if (activando_ || !cargada_)
             return;
         activando_ = true;
+        CorregirRondaFormas();
         Hacer([this] { tablero_.Activar(); });
         activando_ = false;
     });
@@ -607,26 +610,6 @@ void frmforcom::RecargarArea()
 void frmforcom::Pitar()
 {
     QApplication::beep();
-}
-
-void frmforcom::Cargar_Imagen(qint16 color)
-{
-    if (color != 1 && color != 2)
-        return;
-    EstadoFormas& e = tablero_.estado();
-    QString ruta;
-    try {
-        ruta = ConvertirATexto(LeerParametroUsuario(entorno_.contexto.base, 0,
-                                                    color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
-                                                    QString()));
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
-    (color == 1 ? e.Logorojo : e.LogoAzul) = ruta;
-    QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    // An unreadable picture clears the box.
-    caja->setPixmap(ruta.isEmpty() ? QPixmap()
-                                   : CargarImagenProporcional(ruta, caja->width(), color == 1 ? kColorRojo : kColorAzul));
 }
 
 // ---- Marcador ----

@@ -26,7 +26,9 @@ class CuadroTexto;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
+class PantallasVentanaFormas;
 class Sonidos;
+struct InstantaneaFormas;
 class TiempoMonotono;
 
 // The live forms scoreboard of the station's area. Its rules live in a
@@ -95,6 +97,24 @@ public:
     void CodigosTelefonos() override;
     void Refrescar() override { MostrarEstado(); }
     void Pitar() override;
+
+    // ---- The bracket board, the ranking by average, the new bracket (frmforcomLlaves.cpp) ----
+    bool TableroLlaveDisponible() const override { return true; }
+    void AbrirTableroLlave() override;
+    bool RankingDisponible() const override { return true; }
+    void AbrirRanking() override;
+    void VolverDeLlave() override;
+    void PulsarNuevaLlave();
+    void TraerAlFrente();
+    // ---- Pictures, display switches, the public display (frmforcomPantallas.cpp) ----
+    // A picture chosen for a colour (1 red, 2 blue): stored for every station, then
+    // shown; no file clears it.
+    void ElegirImagen(qint16 color, const QString& archivo);
+    // Who performs in the team systems: 1 red, 2 blue, 0 neither.
+    void MostrarTurnoEquipoFormas(qint16 turno);
+    void CorregirRondaFormas();
+    InstantaneaFormas Instantanea() const;
+    PantallasVentanaFormas& pantallas() { return *pantallas_; }
 
     // ---- AreaDelMarcador, JuecesDelMarcador ----
     void RecargarArea() override;
@@ -165,6 +185,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
+    void ConectarLlaves();
+    void ConectarPantallas();
+    void MostrarPantallas();
+    PantallasVentanaFormas* pantallas_ = nullptr;
+    qint16 turnoEquipo_ = 0;
     void Construir();
     void ConstruirJuez(int juez);
     void ConstruirLados();

@@ -4,6 +4,7 @@
 #include "combat/frmproximos.h"
 #include "forms/frmforcom.h"
 #include "forms/frmforcom2.h"
+#include "common/Sesion.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 
@@ -45,6 +46,16 @@ void PantallasVentanaFormas::Hacer(void (ControlPantallas::*accion)())
 {
     (control_.*accion)();
     ventana_.MostrarEstado();
+}
+
+void PantallasVentanaFormas::Mostrar(qint16 modo)
+{
+    const QString extendida = NombresPantallasFormas().extendida;
+    if (modo == -1 && entorno_.contexto.sesion.parametros.PantallaExtendidaActiva == 1 && anfitrion_.Visible(extendida)) {
+        anfitrion_.Reactivar(extendida);
+        return;
+    }
+    control_.Refrescar(modo);
 }
 
 void PantallasVentanaFormas::MostrarDatos()

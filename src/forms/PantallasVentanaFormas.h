@@ -30,7 +30,9 @@ public:
 
     // ---- PantallaFormas ----
     bool Disponible() const override { return true; }
-    void Mostrar(qint16 modo) override { control_.Refrescar(modo); }
+    // -1 shows the display on the other monitor; one already up is neither
+    // placed nor shown again, it copies the new bout. 0 closes the displays.
+    void Mostrar(qint16 modo) override;
     void MostrarDatos() override;
     void MostrarTurnoEquipo(qint16 turno) override;
 

@@ -7,7 +7,6 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/ErrorBase.h"
-#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Framej.h"
@@ -181,15 +180,7 @@ void frmforcom2::LeerAjustes()
 void frmforcom2::CargarImagenPantallaFormas(qint16 color)
 {
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    QString archivo;
-    try {
-        archivo = LeerParametroUsuario(entorno_.contexto.base, 0,
-                                       color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
-                                       QString())
-                      .toString()
-                      .trimmed();
-    } catch (const ErrorBase&) {
-    }
+    const QString archivo = RutaImagenCompetidor(entorno_.contexto.base, color);
     // On the window's colour; an unreadable picture leaves the box empty.
     const QPixmap imagen = archivo.isEmpty() ? QPixmap()
                                              : CargarImagenProporcional(archivo, kAnchoImagen,
@@ -286,18 +277,20 @@ void frmforcom2::MostrarVista()
 
 void frmforcom2::Tic()
 {
-    const bool enCurso = marcador_ && ultima_.tablero.enCurso;
-    if (marcador_ && ultima_.tablero.enCurso) {
-        if (ultima_.tablero.sistema == kSistemaPreestablecido) {
+    FuentePantallaFormas* marcador = marcador_.get();
+    if (marcador)
+        ultima_ = marcador->Instantanea();
+    const bool enCurso = marcador && ultima_.tablero.enCurso;
+    const bool preestablecida = ultima_.tablero.sistema == kSistemaPreestablecido;
+    if (enCurso) {
+        if (preestablecida) {
             MostrarRelojPantallaFormas(1);
             Reloj->setText(ultima_.reloj);
             PintarControl(Reloj, ultima_.colorReloj);
         }
         Mostrar_Datos();
-    } else if (marcador_) {
-        ultima_ = marcador_->Instantanea();
-        if (ultima_.tablero.sistema == kSistemaPreestablecido)
-            MostrarRelojPantallaFormas(2);
+    } else if (marcador && preestablecida) {
+        MostrarRelojPantallaFormas(2);
     }
     if (ContarCierre(ContadorCierre, kPasoReloj, TopeCierre, enCurso, ultima_.relojActivo)) {
         const Ventana* capa = Ventana::De(this);

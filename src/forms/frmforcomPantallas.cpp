@@ -1,9 +1,8 @@
 #include "forms/frmforcom.h"
 
+#include "combat/AjustesPantallas.h"
 #include "combat/EstadoLucha.h"
 #include "common/BaseDatos.h"
-#include "common/Conversiones.h"
-#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/InstantaneaFormas.h"
 #include "forms/PantallasVentanaFormas.h"
@@ -42,15 +41,7 @@ void frmforcom::Cargar_Imagen(qint16 color)
     if (color != 1 && color != 2)
         return;
     EstadoFormas& e = tablero_.estado();
-    QString ruta;
-    try {
-        ruta = ConvertirATexto(LeerParametroUsuario(entorno_.contexto.base, 0,
-                                                    color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
-                                                    QString()))
-                   .trimmed();
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    const QString ruta = RutaImagenCompetidor(entorno_.contexto.base, color);
     (color == 1 ? e.Logorojo : e.LogoAzul) = ruta;
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
     // On the red score group's colour for both; an unreadable picture clears the box.

@@ -1,3 +1,4 @@
+#include "apoyo/DosPantallas.h"
 #include "apoyo_EscritorioFormas.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/PantallasVentanaFormas.h"
@@ -21,28 +22,6 @@ using namespace zeplar::pruebas;
 namespace {
 
 constexpr ColorVB kVerde = 65280;
-
-QWidget* Marco(QWidget* ventana)
-{
-    const Ventana* capa = Ventana::De(ventana);
-    return capa ? capa->Marco() : ventana;
-}
-
-// A picture of the window at a screen's size, for a reviewer, in the build folder.
-void Capturar(QWidget* ventana, const QString& nombre)
-{
-    QWidget* marco = Marco(ventana);
-    const QDir carpeta(QCoreApplication::applicationDirPath() + QStringLiteral("/capturas"));
-    QDir().mkpath(carpeta.path());
-    for (const QSize tamano : {QSize(1920, 1080), QSize(1366, 768)}) {
-        marco->showNormal();
-        marco->resize(tamano);
-        QCoreApplication::processEvents();
-        const QString archivo =
-            carpeta.filePath(QStringLiteral("%1-%2x%3.png").arg(nombre).arg(tamano.width()).arg(tamano.height()));
-        QVERIFY(marco->grab().save(archivo));
-    }
-}
 
 // The forms scoreboard of a station whose extended screen is in use.
 struct EstacionPantalla : Escritorio {
@@ -110,6 +89,7 @@ private slots:
         QVERIFY(pantalla && pantalla->isVisible());
         QCOMPARE(pantalla->ImagenRojo->pixmap().size(), QSize(150, 112));
         QCOMPARE(pantalla->ImagenAzul->pixmap().size(), QSize(150, 112));
+        Capturar(v, QStringLiteral("frmforcom-imagenes"));
 
         v->ElegirImagen(1, QString());
         QVERIFY(v->ImagenRojo->pixmap().isNull());
@@ -134,7 +114,7 @@ private slots:
         QPointer<frmforcom2> pantalla = estacion.Pantalla();
         QVERIFY(pantalla && pantalla->isVisible());
         QCOMPARE(v->Extended->BackColor(), kVerde);
-        QCOMPARE(QGuiApplication::screenAt(Marco(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
 
         EstadoFormas& e = v->tablero().estado();
         e.CompetidorRojo = QStringLiteral("Kim Min-jun");
@@ -171,14 +151,61 @@ private slots:
         QVERIFY(pantalla->ScoreRk->isVisible());
         QVERIFY(pantalla->ScoreAk->isVisible());
         Capturar(pantalla, QStringLiteral("frmforcom2"));
+        // A display already up stays where the operator put it when a round starts.
+        MarcoDe(pantalla)->move(1400, 20);
+        const QPoint lugar = MarcoDe(pantalla)->pos();
+        v->pantallas().Mostrar(-1);
+        QCOMPARE(MarcoDe(pantalla)->pos(), lugar);
 
-        Marco(pantalla)->showMaximized();
+        MarcoDe(pantalla)->showMaximized();
         QCoreApplication::processEvents();
         v->Extended->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(pantalla.isNull() || !pantalla->isVisible());
         QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+    }
+
+    // The station's and area's display settings: red on the left, judges hidden,
+    // the pre-arranged bout's clock with only the performing side, the close
+    // after the area's minutes of stopped clock.
+    void ajustes_data() { SoloAccess(); }
+    void ajustes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.base.Ejecutar(QStringLiteral("update maeparusu set parcpe = 'rojo', parofj = 1 where parcod = 1"));
+        estacion.mesa.Area(QStringLiteral("aresdf = 5, areipe = 1"));
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantalla = estacion.Pantalla();
+        QVERIFY(pantalla);
+        QVERIFY(pantalla->CompetidorRojo->x() < pantalla->CompetidorAzul->x());
+        QVERIFY(pantalla->ScoreRk->x() < pantalla->ScoreAk->x());
+        for (int i = 0; i < kJuecesPantalla; ++i)
+            QVERIFY(!pantalla->MarcoJuez[i]->isVisible());
+
+        EstadoFormas& e = v->tablero().estado();
+        QCOMPARE(e.reglas.sistema, qint16(5));
+        e.Start = true;
+        e.Reloj = QStringLiteral("01:07");
+        v->MostrarTurnoEquipoFormas(2);
+        QCOMPARE(v->Boton[1]->BackColor(), ColorVB(16711680));
+        pantalla->Tic();
+        QVERIFY(pantalla->Reloj->isVisible());
+        QCOMPARE(pantalla->Reloj->text(), QStringLiteral("01:07"));
+        QVERIFY(!pantalla->ScoreAk->isVisible());
+        QVERIFY(pantalla->CompetidorAzul->isVisible());
+        QVERIFY(!pantalla->CompetidorRojo->isVisible());
+        // 60 seconds of stopped scoreboard clock are allowed, not more.
+        for (int k = 1; k < 120; ++k)
+            pantalla->Tic();
+        QVERIFY(!pantalla.isNull() && pantalla->isVisible());
+        pantalla->Tic();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pantalla.isNull() || !pantalla->isVisible());
     }
 
     // Tv switches the station's extended screen; with it off, Extended explains why.
@@ -210,22 +237,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Two screens: the operator's and the audience's.
-    QTemporaryDir carpeta;
-    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
-    QFile archivo(configuracion);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return 1;
-    archivo.write(R"({"screens": [
-        {"name": "operador", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
-    QApplication aplicacion(argc, argv);
-    PruebaPantallaFormas prueba;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prueba, argc, argv);
+    return EjecutarConDosPantallas<PruebaPantallaFormas>(argc, argv, __FILE__);
 }
 
 #include "tst_pantalla_formas.moc"

@@ -193,6 +193,9 @@ private slots:
         e.Reloj = QStringLiteral("01:07");
         v->MostrarTurnoEquipoFormas(2);
         QCOMPARE(v->Boton[1]->BackColor(), ColorVB(16711680));
+        QCOMPARE(v->Boton[1]->text(), QStringLiteral("Equipo Azul"));
+        QVERIFY(v->Azul1[0]->isVisible());
+        QVERIFY(!v->Rojo1[0]->isVisible());
         pantalla->Tic();
         QVERIFY(pantalla->Reloj->isVisible());
         QCOMPARE(pantalla->Reloj->text(), QStringLiteral("01:07"));

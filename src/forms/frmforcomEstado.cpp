@@ -64,6 +64,7 @@ void frmforcom::MostrarEstado()
     MostrarJueces();
     MostrarBotones();
     MostrarTemporizadores();
+    MostrarGrabacion();
 }
 
 void frmforcom::MostrarSelectores()

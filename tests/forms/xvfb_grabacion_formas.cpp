@@ -1,3 +1,4 @@
+#include "apoyo/GrabadorasDePrueba.h"
 #include "apoyo_GrabacionFormas.h"
 #include "common/ProgramaGrabadora.h"
 
@@ -11,14 +12,6 @@ using namespace zeplar::pruebas;
 namespace {
 
 constexpr int kEsperaMs = 30000;
-
-// ffmpeg films the round: the recorder's file of this start has frames.
-bool Filmando(const QString& carpeta)
-{
-    const QFileInfoList archivos =
-        QDir(carpeta).entryInfoList({QStringLiteral("bandicam *")}, QDir::Files, QDir::Name);
-    return !archivos.isEmpty() && archivos.first().size() > 0;
-}
 
 } // namespace
 

@@ -11,9 +11,12 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "devices/BotonGrabadora.h"
 #include "devices/DisposicionQr.h"
+#include "devices/GrabadorasPrograma.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajustesformas.h"
+#include "forms/GrabacionFormas.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
@@ -81,6 +84,7 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
+    ConectarGrabacion(GrabadorasDelPrograma());
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
@@ -398,7 +402,10 @@ void frmforcom::Cargar()
     }
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
-    Hacer([this] { tablero_.Cargar(); });
+    Hacer([this] {
+        tablero_.Cargar();
+        grabadora_->Cargar();
+    });
 }
 
 void frmforcom::LlenarSelectores()
@@ -446,8 +453,10 @@ void frmforcom::closeEvent(QCloseEvent* evento)
         MostrarEstado();
         return;
     }
-    if (cargada_)
+    if (cargada_) {
         tablero_.Descargar();
+        grabadora_->Cerrar();
+    }
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     evento->accept();

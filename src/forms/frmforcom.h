@@ -22,6 +22,9 @@ class QTimer;
 namespace zeplar {
 
 class BotonColor;
+class BotonGrabadora;
+class GrabacionFormas;
+class ProveedorGrabadora;
 class CuadroTexto;
 class EdicionNumerica;
 class EtiquetaAjustada;
@@ -219,6 +222,19 @@ private:
     bool cargada_ = false;
     bool activando_ = false;
     bool cerrarSinPreguntar_ = false;
+
+    // ---- The screen recording: WebCam and TimerV (frmforcomGrabacion.cpp) ----
+public:
+    QTimer* TimerV = nullptr; // the recorder's delayed stop and renames
+    // The recording of the rounds, by the program's recorders unless others are given.
+    BotonGrabadora& grabadora() { return *grabadora_; }
+    void PonerGrabadoras(ProveedorGrabadora& grabadoras);
+
+private:
+    void ConectarGrabacion(ProveedorGrabadora& grabadoras);
+    void MostrarGrabacion();
+    std::unique_ptr<BotonGrabadora> grabadora_;
+    std::unique_ptr<GrabacionFormas> grabacionFormas_;
 };
 
 } // namespace zeplar

@@ -65,6 +65,7 @@ void frmforcom::MostrarEstado()
     MostrarBotones();
     MostrarTemporizadores();
     MostrarPantallas();
+    MostrarGrabacion();
 }
 
 void frmforcom::MostrarSelectores()

@@ -251,6 +251,9 @@ void frmllave2::Disponer()
     p.anchoVentana = PixelesATwips((capa ? capa->Marco() : this)->width());
     p.anchoInterior = PixelesATwips(width());
     p.altoInterior = PixelesATwips(height());
+    // The heading's fields grow with a large window: the titles stay below them.
+    p.arribaTitulos = std::max(p.arribaTitulos, double(PixelesATwips(Competencia->geometry().bottom() + 1)) + 30);
+    p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
     const DisposicionTablero d = zeplar::Disponer(p);
     const auto pixeles = [](const QRectF& r) {
         return QRect(TwipsAPixeles(r.left()), TwipsAPixeles(r.top()), TwipsAPixeles(r.width()),

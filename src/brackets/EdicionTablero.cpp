@@ -1,5 +1,6 @@
 #include "brackets/EdicionTablero.h"
 
+#include "brackets/ArrastreLugares.h"
 #include "brackets/GestosLlave.h"
 #include "brackets/SoltarLugar.h"
 #include "brackets/frmllave.h"

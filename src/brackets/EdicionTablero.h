@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "brackets/ArrastreLugares.h"
 #include "brackets/EdicionLlave.h"
 #include "brackets/LlamadorIngreso.h"
 #include "common/Mensajero.h"
@@ -16,6 +15,7 @@ class QMouseEvent;
 
 namespace zeplar {
 
+class ArrastreLugares;
 class ModeloLlave;
 class frmllave;
 
@@ -41,8 +41,6 @@ class EdicionTablero : public QObject, public LlamadorIngreso {
 public:
     EdicionTablero(frmllave& tablero, const EntornoVentanas& entorno);
 
-    // What a drag of a place carries.
-    static QMimeData* DatosArrastre(PosicionLlave lugar) { return ArrastreLugares::DatosArrastre(lugar); }
 
     // Shows the entry or the import dialog over the board, modally; a test
     // puts a stand-in.

@@ -6,6 +6,7 @@
 #include "ui/BotonColor.h"
 #include "ui/TextoAjustado.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 namespace zeplar {
@@ -144,6 +145,18 @@ BotonColor* LugaresTablero::BotonLugar(qint16 instancia, qint16 lugar) const
     if (instancia < 1 || instancia > kColumnasLlave || lugar < 0 || lugar >= Col[instancia - 1].size())
         return nullptr;
     return Col[instancia - 1][lugar];
+}
+
+bool LugaresTablero::PresionarPodio(QObject* objeto, QEvent* evento, const std::function<void()>& enviarFinal)
+{
+    if ((objeto != Primero && objeto != Segundo) || evento->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* raton = static_cast<QMouseEvent*>(evento);
+    if (raton->button() == Qt::LeftButton)
+        enviarFinal();
+    else if (raton->button() == Qt::RightButton)
+        static_cast<BotonColor*>(objeto)->setText(QString());
+    return true;
 }
 
 } // namespace zeplar

@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -43,6 +44,10 @@ public:
     void Aplicar(const DisposicionTablero& d, double bajar = 0);
     // The place of a column (1 to 5) and index, or ColFin for column 6.
     BotonColor* BotonLugar(qint16 instancia, qint16 lugar) const;
+    // A press on the first or second place: the left button sends the final
+    // as the winner's place does, the right one clears the caption on screen.
+    // True when the event was such a press (the board's filter takes it).
+    bool PresionarPodio(QObject* objeto, QEvent* evento, const std::function<void()>& enviarFinal);
 
     PanelLlave* panel;
     std::array<BotonColor*, kColumnasLlave + 1> Titulo{};

@@ -402,14 +402,8 @@ bool frmllave::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The first and second places: the left button as on the winner's place, the
     // right one clears the caption on screen.
-    if ((objeto == Primero || objeto == Segundo) && evento->type() == QEvent::MouseButtonPress) {
-        const auto* raton = static_cast<QMouseEvent*>(evento);
-        if (raton->button() == Qt::LeftButton)
-            PulsarLugar(kInstanciaFin, 0);
-        else if (raton->button() == Qt::RightButton)
-            static_cast<BotonColor*>(objeto)->setText(QString());
+    if (lugares_->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
-    }
     return QWidget::eventFilter(objeto, evento);
 }
 

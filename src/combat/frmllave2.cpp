@@ -327,8 +327,6 @@ void frmllave2::Enviar(const ResultadoEnvio& envio)
 
 bool frmllave2::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The first and second places: the left button as on the winner's place,
-    // the right one clears the caption on screen.
     if ((objeto == Llave || objeto == Grupo) && evento->type() == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
             objeto == Llave ? Reconstruir() : Reubicar();
@@ -342,14 +340,8 @@ bool frmllave2::eventFilter(QObject* objeto, QEvent* evento)
         MuestraEntrada();
         return true;
     }
-    if ((objeto == lugares->Primero || objeto == lugares->Segundo) && evento->type() == QEvent::MouseButtonPress) {
-        const auto* raton = static_cast<QMouseEvent*>(evento);
-        if (raton->button() == Qt::LeftButton)
-            PulsarLugar(kInstanciaFin, 0);
-        else if (raton->button() == Qt::RightButton)
-            static_cast<BotonColor*>(objeto)->setText(QString());
+    if (lugares->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
-    }
     return VentanaPantalla::eventFilter(objeto, evento);
 }
 

@@ -1,5 +1,6 @@
 // The public bracket board's input frame (a bracket typed name by name) and
 // its two heading actions.
+#include "brackets/ArrastreLugares.h"
 #include "brackets/EdicionTablero.h"
 #include "brackets/GestosLlave.h"
 #include "brackets/GeneracionLlave.h"

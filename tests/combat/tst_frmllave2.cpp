@@ -1,6 +1,6 @@
 #include "../brackets/apoyo_MarcadorDePrueba.h"
+#include "apoyo_DosPantallas.h"
 #include "../brackets/apoyo_Tablero.h"
-#include "brackets/ArrastreLugares.h"
 #include "brackets/LugaresTablero.h"
 #include "brackets/frmllave.h"
 #include "combat/AnfitrionVentanas.h"
@@ -15,9 +15,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QDropEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -31,16 +29,9 @@ namespace {
 constexpr ColorVB kVerde = 0x00FF00;
 constexpr ColorVB kBlanco = 0xFFFFFF;
 
-// A bracket of the number of competitors, placed as generation places it.
-void Llave(Llaves& l, int competidores, qint16 numero = 4)
+void Llave(Llaves& l, int competidores)
 {
-    int columna = 1;
-    for (int lugares = 32; lugares > 2 && lugares / 2 >= competidores; lugares /= 2)
-        ++columna;
-    for (int i = 1; i <= competidores; ++i)
-        l.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllord, dllsoc, dllnom, dllins, "
-                                       "dlltip, dlltpa) VALUES ('C', ?, 1, ?, 0, ?, ?, 1, 'A')"),
-                        {numero, i, QStringLiteral("COMPETIDOR NUMERO %1").arg(i, 2, 10, QLatin1Char('0')), columna});
+    LlaveDeCompetidores(l, competidores);
 }
 
 frmllave* AbrirTablero(Llaves& l, MarcadorDePrueba& marcador, qint16 llave = 4)
@@ -78,20 +69,6 @@ void SoloAccess()
 {
     QTest::addColumn<QString>("motor");
     QTest::newRow("Access") << QStringLiteral("Access");
-}
-
-// A left press on a place, then its drop onto another, as the drag ends
-// (QDrag::exec cannot be driven by a test).
-void Arrastrar(BotonColor* desde, PosicionLlave origen, BotonColor* hasta)
-{
-    QTest::mousePress(desde, Qt::LeftButton);
-    std::unique_ptr<QMimeData> datos(ArrastreLugares::DatosArrastre(origen));
-    QDragEnterEvent entrar(QPointF(hasta->rect().center()).toPoint(), Qt::MoveAction, datos.get(), Qt::LeftButton,
-                           Qt::NoModifier);
-    QApplication::sendEvent(hasta, &entrar);
-    QDropEvent soltar(QPointF(hasta->rect().center()), Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(hasta, &soltar);
-    QTest::mouseRelease(desde, Qt::LeftButton, {}, QPoint(-5, -5));
 }
 
 QString Valor(Llaves& l, const QString& sql)
@@ -255,7 +232,7 @@ private slots:
         QPointer<frmllave> tablero = AbrirTablero(l, marcador);
         QPointer<frmllave2> extendido = AbrirExtendido(l, *tablero);
         QVERIFY(extendido);
-        Arrastrar(extendido->lugares->Col[3][2], {4, 2}, extendido->lugares->Col[4][1]);
+        ArrastrarLugar(extendido->lugares->Col[3][2], {4, 2}, extendido->lugares->Col[4][1]);
         QCOMPARE(extendido->lugares->Col[4][1]->text(), QStringLiteral("COMPETIDOR NUMERO 03"));
         QCOMPARE(l.Filas(QStringLiteral("select dllord, dlltip, dlltpa from movdll where dllins = 5")),
                  QStringList{"2|1|M"});
@@ -391,22 +368,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Two screens: the operator's and the audience's.
-    QTemporaryDir carpeta;
-    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
-    QFile archivo(configuracion);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return 1;
-    archivo.write(R"({"screens": [
-        {"name": "operador", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
-    QApplication aplicacion(argc, argv);
-    PruebaFrmllave2 prueba;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prueba, argc, argv);
+    return EjecutarConDosPantallas<PruebaFrmllave2>(argc, argv);
 }
 
 #include "tst_frmllave2.moc"

@@ -1,3 +1,4 @@
+#include "apoyo_DosPantallas.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/ProximosCombates.h"
 #include "combat/AnfitrionVentanas.h"
@@ -236,22 +237,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Two screens: the operator's and the audience's.
-    QTemporaryDir carpeta;
-    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
-    QFile archivo(configuracion);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return 1;
-    archivo.write(R"({"screens": [
-        {"name": "operador", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
-    QApplication aplicacion(argc, argv);
-    PruebaPantallasVentanas prueba;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prueba, argc, argv);
+    return EjecutarConDosPantallas<PruebaPantallasVentanas>(argc, argv);
 }
 
 #include "tst_pantallas_ventanas.moc"

@@ -132,6 +132,8 @@ void frmllave2::Construir()
     InpFra = Colocar(new Framej(this), "InpFra", 0, 0, 5400, 1800);
     InpFra->PonerCaption(QStringLiteral("Llave nueva"));
     InpLab = Colocar(new EtiquetaAjustada(InpFra), "InpLab", 240, 420, 4920, 300);
+    // Dark text on the frame's light face, not the window's white.
+    PintarControl(InpLab, kColorNegro);
     InpTxt = Colocar(new CuadroTexto(InpFra), "InpTxt", 240, 780, 4920, 360);
     InpAce = BotonTablero(InpFra, "InpAce", 2880, 1260, 1080, 390);
     InpCan = BotonTablero(InpFra, "InpCan", 4080, 1260, 1080, 390);

@@ -283,6 +283,11 @@ private slots:
         QCOMPARE(l.Filas(QStringLiteral("select dllins, dllord, dllsoc, dlltpa from movdll")),
                  QStringList{"5|1|0|M"});
         QCOMPARE(extendido->lugares->Col[4][0]->text(), QStringLiteral("O'NEILL LUIS"));
+        // A picture of the frame asking for the next name, for a reviewer.
+        Marco(extendido)->resize(1366, 768);
+        QCoreApplication::processEvents();
+        QVERIFY(Marco(extendido)->grab().save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bracket-extended-typed.png"))));
 
         extendido->InpTxt->setText(QStringLiteral("RIVAS ELENA"));
         extendido->AceptarEntrada();

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "combat/ControlesMarcador.h"
+#include "combat/DisposicionLucha.h"
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PantallasVentanaLucha.h"
@@ -51,8 +52,8 @@ namespace zeplar {
 
 namespace {
 
-// The client area the controls are placed in, in twips; the layer scales them
-// with the window.
+// The client area the controls are designed in, in twips; the arrangement
+// places them at every resize.
 constexpr int kAnchoDiseno = 18915;
 constexpr int kAltoDiseno = 10950;
 constexpr int kMargen = 60;
@@ -117,10 +118,11 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     RecordarEntornoProximos(entorno_);
     ConectarRondas();
     ConectarGrabacion(GrabadorasDelPrograma());
+    // The controls keep their sizes; below this the arrangement could no longer keep them apart.
+    const QSizeF minimo = TamanoMinimoLucha();
+    setMinimumSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height()));
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
-    OpcionesVentana opciones;
-    opciones.proporcional = true;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVista(this);
     tablero_.PonerLlaves(*llaves_);
 }

@@ -503,9 +503,13 @@ void frmcomcom::Cargar()
 {
     RotularBotonesLucha();
     textoDescalificado_ = RojaL0->text();
+    // A child window's frame holds the scoreboard at no less than its smallest size.
+    Ventana* capa = Ventana::De(this);
+    capa->Marco()->setMinimumSize(capa->MarcoPara(minimumSize()));
     if (VentanaPrincipal* principal = entorno_.contexto.principal) {
-        const QSize interior = principal->AreaHijas()->size();
-        Ventana::De(this)->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
+        // The frame, title bar and borders included, stands 300 twips inside the main window's area.
+        const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
+        capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
                                                PixelesATwips(interior.width()) - 300, 0, 0);
     }
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));

@@ -90,6 +90,9 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     area_->setObjectName(QStringLiteral("qt_area"));
     area_->setBackground(ColorDesdeVB(kColorFondo, palette()));
     area_->viewport()->installEventFilter(this);
+    // A child window larger than the area (a small screen) scrolls into reach.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     disposicion->addWidget(barra_);
     disposicion->addWidget(area_, 1);
     setCentralWidget(centro);

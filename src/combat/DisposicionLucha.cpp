@@ -12,6 +12,15 @@ namespace {
 constexpr double m = 60;
 constexpr double kArribaSuperior = 430;
 constexpr double kMaximo16 = 32767;
+// The totals stand this far above the bottom of their group.
+constexpr double kSobreTotales = 300;
+// The top row's boxes side by side (category, device, system), and the height
+// below which the big score would grow too small to read.
+constexpr double kAnchoFilaSuperior = 9165 + 2280 + 3000;
+constexpr double kAltoMinimoGrupo = 4530;
+// What the window's height holds besides the score groups: the top frames, the
+// bottom row and their margins.
+constexpr double kAltoFueraGrupos = 4840;
 
 double Redondo(double valor)
 {
@@ -37,7 +46,7 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
                                "ScoreAk", "FraPtoRoj", "FraAdvRoj", "FraAdvAzu", "FraPtoAzu", "RojaL0", "RojaL1",
                                "TotPtoRoj", "TotPtoAzu", "LabelP5", "Sistema", "Dispositivo", "TxtCat", "BotonCombate",
                                "MsgPtoFra", "ImagenRojo", "ImagenAzul", "Boton1", "Boton2", "Boton3", "Boton4",
-                               "Boton5", "Boton6", "Boton7", "Boton8"})
+                               "Boton5", "Boton6", "Boton7", "Boton8", "Pbotones", "Msg", "Tom", "PanCom"})
         if (!l.contains(QLatin1String(nombre)))
             l.insert(QLatin1String(nombre), QRectF());
     l.detach();
@@ -75,13 +84,33 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
 
     QRectF& fallo = r("ffallo");
     fallo.moveTop(CalcularArribaInferior(H, juez1.height(), qint16(m)));
+    // The banner and the time-out notice stand centred across the bottom row,
+    // between the two disqualification notices.
+    fallo.moveLeft(CalcularIzquierdaCentrada(W, fallo.width()));
+    QRectF& tiempoFuera = r("Tom");
+    tiempoFuera.moveTopLeft({double(CalcularIzquierdaCentrada(W, tiempoFuera.width())), fallo.top()});
 
     QRectF& reloj = r("Reloj");
     const double L0 = derecha(pdatos) + m;
     reloj.moveLeft(L0 + CalcularIzquierdaCentrada(R - L0, reloj.width()));
+    // The small buttons below the clock and the notice over it follow it, so
+    // that a narrower window never slides the right column over them.
+    const double centroReloj = reloj.left() + reloj.width() / 2;
+    for (const char* nombre : {"Pbotones", "Msg"}) {
+        QRectF& control = r(nombre);
+        control.moveLeft(Redondo(centroReloj - control.width() / 2));
+    }
 
     QRectF& puntajeRojo = r("ScoreRk");
     QRectF& puntajeAzul = r("ScoreAk");
+    // The big scores take the room the side frames leave them (m clear of the
+    // inner one) and the group's height less the totals' band at the bottom and
+    // as much at the top, so that two digits stand as big as one.
+    const QRectF& totales = r("TotPtoRoj");
+    const double anchoPuntaje = Positivo(std::floor((2 * r("FraPtoRoj").width() + grupoRojo.width()) / 5) - m);
+    const double altoPuntaje = Positivo(grupoRojo.height() - 2 * (totales.height() + kSobreTotales));
+    puntajeRojo.setSize({anchoPuntaje, altoPuntaje});
+    puntajeAzul.setSize({anchoPuntaje, altoPuntaje});
     puntajeRojo.moveTopLeft({double(CalcularIzquierdaCentrada(grupoRojo.width(), puntajeRojo.width())),
                              double(CalcularIzquierdaCentrada(grupoRojo.height(), puntajeRojo.height()))});
     puntajeAzul.moveTopLeft({double(CalcularIzquierdaCentrada(grupoAzul.width(), puntajeAzul.width())),
@@ -112,9 +141,9 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
     QRectF& totalRojo = r("TotPtoRoj");
     QRectF& totalAzul = r("TotPtoAzu");
     totalRojo.moveTopLeft({double(CalcularIzquierdaCentrada(grupoRojo.width(), totalRojo.width())),
-                           grupoRojo.height() - totalRojo.height() - 300});
+                           grupoRojo.height() - totalRojo.height() - kSobreTotales});
     totalAzul.moveTopLeft({double(CalcularIzquierdaCentrada(grupoAzul.width(), totalAzul.width())),
-                           grupoAzul.height() - totalAzul.height() - 300});
+                           grupoAzul.height() - totalAzul.height() - kSobreTotales});
     r("LabelP5").moveTopLeft({totalAzul.left(), abajo(totalAzul)});
 
     barra.setWidth(Positivo(W - (juez1.width() + m) * 2));
@@ -138,6 +167,11 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
     QRectF& combate = r("BotonCombate");
     combate.moveTopLeft({juez3.left() - combate.width() - m, juez1.top()});
 
+    // The team frame stands centred over the two groups.
+    QRectF& equipos = r("PanCom");
+    equipos.moveTopLeft({double(CalcularIzquierdaCentrada(W, equipos.width())),
+                         grupoRojo.top() + CalcularIzquierdaCentrada(grupoRojo.height(), equipos.height())});
+
     QRectF& confirmacion = r("MsgPtoFra");
     confirmacion.moveTopLeft({(W - confirmacion.width()) / 2, juez1.top() - m});
 
@@ -146,6 +180,11 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
     r("ImagenRojo").moveTopLeft({m, nombreRojo.height() + m});
     QRectF& imagenAzul = r("ImagenAzul");
     imagenAzul.moveTopLeft({grupoAzul.width() - imagenAzul.width() - m, nombreAzul.height() + m});
+}
+
+QSizeF TamanoMinimoLucha()
+{
+    return {kAnchoFilaSuperior, kAltoMinimoGrupo + kAltoFueraGrupos};
 }
 
 } // namespace zeplar

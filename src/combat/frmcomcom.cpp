@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "combat/ControlesMarcador.h"
+#include "combat/DisposicionLucha.h"
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PantallasVentanaLucha.h"
@@ -51,8 +52,8 @@ namespace zeplar {
 
 namespace {
 
-// The client area the controls are placed in, in twips; the layer scales them
-// with the window.
+// The client area the controls are designed in, in twips; the arrangement
+// places them at every resize.
 constexpr int kAnchoDiseno = 18915;
 constexpr int kAltoDiseno = 10950;
 constexpr int kMargen = 60;
@@ -117,10 +118,11 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     RecordarEntornoProximos(entorno_);
     ConectarRondas();
     ConectarGrabacion(GrabadorasDelPrograma());
+    // The controls keep their sizes; below this the arrangement could no longer keep them apart.
+    const QSizeF minimo = TamanoMinimoLucha();
+    setMinimumSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height()));
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
-    OpcionesVentana opciones;
-    opciones.proporcional = true;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVista(this);
     tablero_.PonerLlaves(*llaves_);
 }
@@ -501,9 +503,13 @@ void frmcomcom::Cargar()
 {
     RotularBotonesLucha();
     textoDescalificado_ = RojaL0->text();
+    // A child window's frame holds the scoreboard at no less than its smallest size.
+    Ventana* capa = Ventana::De(this);
+    capa->Marco()->setMinimumSize(capa->MarcoPara(minimumSize()));
     if (VentanaPrincipal* principal = entorno_.contexto.principal) {
-        const QSize interior = principal->AreaHijas()->size();
-        Ventana::De(this)->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
+        // The frame, title bar and borders included, stands 300 twips inside the main window's area.
+        const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
+        capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
                                                PixelesATwips(interior.width()) - 300, 0, 0);
     }
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));

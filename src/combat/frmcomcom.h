@@ -189,6 +189,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    // The arrangement at every resize (frmcomcomDisposicion.cpp).
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Construir();
@@ -196,6 +198,9 @@ private:
     void ConstruirMarcadores();
     void ConstruirDatos();
     void ConstruirBarras();
+    // The controls the arrangement places, and the pass that places them (frmcomcomDisposicion.cpp).
+    QList<QWidget*> ControlesDispuestos() const;
+    void Disponer();
     void Conectar();
     void Cargar();
     // Rounds, clock, stored bouts and pictures (frmcomcomRondas.cpp).

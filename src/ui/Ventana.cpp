@@ -185,7 +185,11 @@ void Ventana::CentrarFormulario(const QWidget* referencia)
                                 : (marco->screen() ? marco->screen() : QGuiApplication::primaryScreen())->geometry();
         punto = CentroEnZona(ancho, alto, Twips(zona.x()), Twips(zona.y()), Twips(zona.width()), Twips(zona.height()));
     }
-    marco->move(TwipsAPixeles(punto.izquierda), TwipsAPixeles(punto.arriba));
+    QPoint lugar(TwipsAPixeles(punto.izquierda), TwipsAPixeles(punto.arriba));
+    // A child window larger than the area starts at its top left corner; the area scrolls to the rest.
+    if (hija)
+        lugar = QPoint(qMax(0, lugar.x()), qMax(0, lugar.y()));
+    marco->move(lugar);
 }
 
 void Ventana::ReiniciarFormulario()

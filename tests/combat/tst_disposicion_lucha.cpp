@@ -1,4 +1,5 @@
 #include "combat/DisposicionLucha.h"
+#include "ui/UtilidadesFormulario.h"
 
 #include <QtTest/QTest>
 
@@ -43,7 +44,32 @@ QHash<QString, QRectF> Diseno()
     poner("Sistema", 15600, 0, 3000, 375);
     for (const char* juez : {"MarcoJuez0", "MarcoJuez1", "MarcoJuez2", "MarcoJuez3"})
         poner(juez, 0, 0, 2865, 2115);
+    poner("Pbotones", 9705, 2175, 3360, 405);
+    poner("Msg", 9705, 430, 3360, 945);
+    poner("Tom", 5957, 8775, 7000, 945);
+    poner("PanCom", 5957, 3675, 7000, 3600);
     return l;
+}
+
+// Pairs of the named places that overlap, as "a/b".
+QStringList Solapados(const QHash<QString, QRectF>& l, const QStringList& nombres)
+{
+    QStringList solapados;
+    for (int i = 0; i < nombres.size(); ++i)
+        for (int j = i + 1; j < nombres.size(); ++j)
+            if (l.value(nombres[i]).intersects(l.value(nombres[j])))
+                solapados << nombres[i] + u'/' + nombres[j];
+    return solapados;
+}
+
+// The named places that stand out of a box of that size, as "name".
+QStringList Fuera(const QHash<QString, QRectF>& l, const QStringList& nombres, const QSizeF& caja)
+{
+    QStringList fuera;
+    for (const QString& nombre : nombres)
+        if (!QRectF(QPointF(0, 0), caja).contains(l.value(nombre)) || l.value(nombre).isEmpty())
+            fuera << nombre;
+    return fuera;
 }
 
 } // namespace
@@ -75,7 +101,8 @@ private slots:
         QCOMPARE(l.value("MarcoBarra").width(), 18915.0 - 2 * (2865 + 60));
         QCOMPARE(l.value("MarcoBarra").top(), 10950.0 - 1155 - 60);
         QCOMPARE(l.value("ffallo").top(), 10950.0 - 2115 - 60);
-        QCOMPARE(l.value("ffallo").left(), 6480.0);
+        // The banner stands centred, where showing the verdict puts it.
+        QCOMPARE(l.value("ffallo").left(), double(CalcularIzquierdaCentrada(18915, 5160)));
         // The clock centred between the data frame and the right column.
         QCOMPARE(l.value("Reloj").left(), 3060.0 + 3660 + 60 + (18915 - 2865 - 60 - 6780 - 3600) / 2);
         QCOMPARE(l.value("Sistema").left(), 18915.0 - 3000);
@@ -122,6 +149,50 @@ private slots:
         const QRectF grupo = l.value("ScoreR"), puntaje = l.value("ScoreRk");
         QVERIFY(qAbs(puntaje.left() * 2 + puntaje.width() - grupo.width()) <= 1);
         QVERIFY(qAbs(puntaje.top() * 2 + puntaje.height() - grupo.height()) <= 1);
+    }
+
+    // From the smallest client the window allows up to a large screen every
+    // control stands whole inside the window (or its group, or the command bar)
+    // and clear of its neighbours; the big scores fill the room between the side
+    // frames and above the totals, wider than one digit's design width.
+    void dentro_data()
+    {
+        QTest::addColumn<QSizeF>("cliente");
+        const QSizeF minimo = TamanoMinimoLucha();
+        QTest::newRow("smallest") << minimo;
+        QTest::newRow("smallest width, tall") << QSizeF(minimo.width(), 16000);
+        QTest::newRow("lowest, wide") << QSizeF(30000, minimo.height());
+        QTest::newRow("design") << QSizeF(18915, 10950);
+        QTest::newRow("1366x768 child") << QSizeF(19950, 9600);
+        QTest::newRow("1920x1080 child") << QSizeF(28500, 14400);
+    }
+    void dentro()
+    {
+        QFETCH(QSizeF, cliente);
+        QHash<QString, QRectF> l = Diseno();
+        DisponerLucha(cliente, l);
+        const QStringList ventana{"MarcoJuez0", "MarcoJuez1", "MarcoJuez2", "MarcoJuez3", "Pdatos", "Reloj",
+                                  "Pbotones", "ScoreR", "ScoreA", "MarcoBarra", "TxtCat", "Dispositivo", "Sistema"};
+        const QStringList encima{"ffallo", "RojaL0", "RojaL1", "Tom", "Msg", "MsgPtoFra", "BotonCombate", "PanCom"};
+        const QStringList rojo{"CompetidorRojo", "ImagenRojo", "ScoreRk", "FraPtoRoj", "FraAdvRoj", "TotPtoRoj"};
+        const QStringList azul{"CompetidorAzul", "ImagenAzul", "ScoreAk", "FraAdvAzu", "FraPtoAzu", "TotPtoAzu", "LabelP5"};
+        QStringList botones;
+        for (int k = 1; k <= 8; ++k)
+            botones << QStringLiteral("Boton%1").arg(k);
+        QCOMPARE(Fuera(l, ventana + encima, cliente), QStringList());
+        QCOMPARE(Fuera(l, rojo, l.value("ScoreR").size()), QStringList());
+        QCOMPARE(Fuera(l, azul, l.value("ScoreA").size()), QStringList());
+        QCOMPARE(Fuera(l, botones, l.value("MarcoBarra").size()), QStringList());
+        QCOMPARE(Solapados(l, ventana), QStringList());
+        QCOMPARE(Solapados(l, rojo), QStringList());
+        QCOMPARE(Solapados(l, azul), QStringList());
+        QCOMPARE(Solapados(l, {"ffallo", "RojaL0", "RojaL1"}), QStringList());
+        QVERIFY(l.value("ScoreRk").width() > 1455);
+        QVERIFY(l.value("ScoreRk").height() >= 1200);
+        QCOMPARE(l.value("ScoreAk"), l.value("ScoreRk"));
+        // The banner and the notices over the clock stay centred as the window changes.
+        QVERIFY(qAbs(l.value("ffallo").center().x() - cliente.width() / 2) <= 1);
+        QVERIFY(qAbs(l.value("Pbotones").center().x() - l.value("Reloj").center().x()) <= 1);
     }
 
     // Beyond the range the rules are made for: nothing negative, nothing beyond 16 bits.

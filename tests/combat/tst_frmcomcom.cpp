@@ -24,6 +24,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -505,6 +506,55 @@ private slots:
         QCOMPARE(PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero})
                      .toString(),
                  QStringLiteral("F100"));
+    }
+
+    // At any size the scoreboard lays itself out: never smaller than it can
+    // hold, every control whole inside its parent, and the big scores' digits
+    // fitted to their boxes (two digits as well as one).
+    void disposicion_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("1024x600") << QStringLiteral("Access") << QSize(1024, 600);
+        QTest::newRow("1366x768") << QStringLiteral("Access") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QStringLiteral("Access") << QSize(1920, 1080);
+        QTest::newRow("tiny") << QStringLiteral("Access") << QSize(200, 150);
+    }
+    void disposicion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QSize, tamano);
+        Escritorio escritorio(prueba);
+        frmcomcom* v = escritorio.Abrir();
+        v->resize(tamano);
+        QCoreApplication::processEvents();
+        QVERIFY(v->width() >= v->minimumWidth() && v->height() >= v->minimumHeight());
+        QCOMPARE(v->size(), tamano.expandedTo(v->minimumSize()));
+        QStringList fuera;
+        for (const QWidget* control : v->findChildren<QWidget*>()) {
+            const QWidget* padre = control->parentWidget();
+            if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+                || control->isWindow() || !padre || padre->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (control->width() < 0 || control->height() < 0 || !padre->rect().contains(control->geometry()))
+                fuera << padre->objectName() + u'.' + control->objectName();
+        }
+        QCOMPARE(fuera, QStringList());
+        EstadoLucha& e = escritorio.ventana->tablero().estado();
+        for (qint32 puntos : {8, 88}) {
+            e.ScoreRk = e.ScoreAk = puntos;
+            v->MostrarEstado();
+            for (EtiquetaAjustada* marcador : {v->ScoreRk, v->ScoreAk}) {
+                const QRect caja = marcador->contentsRect();
+                const QFont fuente = FuenteAjustada(marcador->font(), marcador->text(), caja.size());
+                const QRectF ocupado = QFontMetricsF(fuente).boundingRect(marcador->text());
+                QVERIFY2(ocupado.width() <= caja.width() && ocupado.height() <= caja.height(),
+                         qPrintable(marcador->text()));
+                // Two digits stay big: no smaller than two fifths of the design size.
+                QVERIFY2(fuente.pointSizeF() >= marcador->font().pointSizeF() * 0.4,
+                         qPrintable(QStringLiteral("%1: %2 of %3 points").arg(marcador->text()).arg(fuente.pointSizeF()).arg(marcador->font().pointSizeF())));
+            }
+        }
     }
 };
 

@@ -118,11 +118,8 @@ bool DispositivosVentanaLucha::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();
     if (indicador) {
-        // The system's device settings: its printers and devices, or its game controllers.
-        if (boton == Qt::LeftButton)
-            EjecutarAjuste(QStringLiteral("Comandos/Impresoras"));
-        else if (boton == Qt::RightButton)
-            EjecutarAjuste(QStringLiteral("Comandos/Joysticks"));
+        if (const QString clave = AjusteIndicadorJoystick(boton); !clave.isEmpty())
+            EjecutarAjuste(clave);
         return true;
     }
     if (boton == Qt::RightButton) {

@@ -1,5 +1,7 @@
 #include "devices/BotonesJueces.h"
 
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
 #include "devices/ModuloJoystick.h"
 
 namespace zeplar {
@@ -27,6 +29,20 @@ std::array<bool, BotonesJueces::kJueces> BotonesJueces::Detectar(BaseDatos& base
         if (EsJuez(id))
             presentes[size_t(id)] = presente;
     }
+    joysticks_.PrepararSondeos();
+    return presentes;
+}
+
+std::array<bool, BotonesJueces::kJueces> BotonesJueces::DetectarAvisando(BaseDatos& base, int ultimoJuez)
+{
+    try {
+        return Detectar(base, ultimoJuez);
+    } catch (const ErrorBase& error) {
+        base.AvisarError(error.error(), error.clase());
+    }
+    std::array<bool, kJueces> presentes{};
+    for (int id = 0; id < kJueces; ++id)
+        presentes[size_t(id)] = joysticks_.LeerModelo(id) != 0;
     joysticks_.PrepararSondeos();
     return presentes;
 }
@@ -79,6 +95,15 @@ std::optional<AccionJoystick> BotonesJueces::PrimeraAccion(int juez, int boton) 
         if (mapa[size_t(accion)] != 0 && mapa[size_t(accion)] == boton + 1)
             return AccionJoystick(accion);
     return std::nullopt;
+}
+
+QString AjusteIndicadorJoystick(Qt::MouseButton boton)
+{
+    if (boton == Qt::LeftButton)
+        return QStringLiteral("Comandos/Impresoras");
+    if (boton == Qt::RightButton)
+        return QStringLiteral("Comandos/Joysticks");
+    return {};
 }
 
 } // namespace zeplar

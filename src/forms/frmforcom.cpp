@@ -15,6 +15,7 @@
 #include "devices/DisposicionQr.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajustesformas.h"
+#include "forms/DispositivosVentanaFormas.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
@@ -86,6 +87,7 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
+    PrepararEntradas();
 }
 
 frmforcom::~frmforcom() = default;
@@ -449,6 +451,7 @@ void frmforcom::closeEvent(QCloseEvent* evento)
         tablero_.Descargar();
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
+    dispositivos_->DetenerSondeos();
     evento->accept();
 }
 

@@ -1,4 +1,4 @@
-#include "apoyo_MesaFormas.h"
+#include "apoyo_EscritorioFormas.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
 #include "forms/RegistroFormas.h"
@@ -18,41 +18,6 @@
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
-
-namespace {
-
-// A logged-in station with the forms scoreboard's tables and area 1 ready.
-struct Escritorio {
-    explicit Escritorio(BaseDePrueba& prueba)
-        : mesa(prueba), contexto(mesa.base, mesa.sesion, mesa.textos), entorno{contexto, mesa.mensajero, [] {}, {}}
-    {
-        Creacion creacion(mesa.base, mesa.textos, mesa.sesion);
-        CrearTablaMaefrm(creacion);
-        CrearTablaMaegrd(creacion);
-    }
-    ~Escritorio()
-    {
-        if (ventana)
-            ventana->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    frmforcom* Abrir()
-    {
-        RegistrarVentanasFormas();
-        AbridorDe(QStringLiteral("m0402"))(entorno);
-        QCoreApplication::processEvents();
-        ventana = qobject_cast<frmforcom*>(
-            contexto.registro.Abierta(QString::fromLatin1(frmforcom::staticMetaObject.className())));
-        return ventana;
-    }
-
-    MesaFormas mesa;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
-    QPointer<frmforcom> ventana;
-};
-
-} // namespace
 
 class PruebaFrmforcom : public QObject {
     Q_OBJECT

@@ -1,0 +1,123 @@
+#include "forms/DispositivosVentanaFormas.h"
+
+#include "app/ComandosSistema.h"
+#include "forms/frmforcom.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
+
+namespace zeplar {
+
+namespace {
+
+constexpr ColorVB kVerde = 65280;
+
+} // namespace
+
+DispositivosVentanaFormas::DispositivosVentanaFormas(frmforcom& ventana, const EntornoVentanas& entorno,
+                                                     ModuloJoystick& modulo)
+    : QObject(&ventana), ventana_(ventana), entorno_(entorno), joysticks_(ventana.tablero(), modulo)
+{
+    setObjectName(QStringLiteral("DispositivosFormas"));
+    EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
+    for (int juez = 0; juez < kJuecesFormas; ++juez) {
+        auto* reloj = new QTimer(this);
+        reloj->setObjectName(QStringLiteral("TimerJ%1F").arg(juez));
+        reloj->setTimerType(Qt::PreciseTimer);
+        reloj->setInterval(BotonesJueces::kIntervaloSondeo);
+        connect(reloj, &QTimer::timeout, this, [this, juez] { Sondear(juez); });
+        TimerJ[size_t(juez)] = reloj;
+        ventana.Gjonoff[size_t(juez)]->installEventFilter(this);
+    }
+    ventana.Monitorear->installEventFilter(this);
+    ventana.Monitorear->setCursor(Qt::PointingHandCursor);
+    connect(ventana.Monitorear, &QAbstractButton::clicked, this, &DispositivosVentanaFormas::AlternarMonitoreo);
+}
+
+void DispositivosVentanaFormas::Preparar(bool activos, qint16 maxjueces)
+{
+    ventana_.Monitorear->setIcon(
+        ventana_.style()->standardIcon(activos ? QStyle::SP_ComputerIcon : QStyle::SP_DriveNetIcon));
+    if (activos)
+        Detectar();
+    ActivarSondeos(activos, maxjueces);
+}
+
+void DispositivosVentanaFormas::Detectar()
+{
+    const std::array<bool, kJuecesFormas> presentes = joysticks_.Detectar();
+    for (int juez = 0; juez < kJuecesFormas; ++juez)
+        ventana_.Gjonoff[size_t(juez)]->setBackColor(presentes[size_t(juez)] ? kVerde : kColorRojo);
+}
+
+void DispositivosVentanaFormas::ActivarSondeos(bool activos, qint16 maxjueces)
+{
+    for (int juez = 0; juez < kJuecesFormas; ++juez) {
+        QTimer* reloj = TimerJ[size_t(juez)];
+        const bool sondear = activos && juez <= maxjueces;
+        if (reloj->isActive() != sondear)
+            sondear ? reloj->start() : reloj->stop();
+    }
+}
+
+void DispositivosVentanaFormas::Sondear(int juez)
+{
+    if (joysticks_.Sondear(juez) > 0)
+        ventana_.MostrarEstado();
+}
+
+void DispositivosVentanaFormas::AlternarMonitoreo()
+{
+    EstadoFormas& e = ventana_.tablero().estado();
+    // A round keeps its own tick and polls.
+    if (e.Start)
+        return;
+    e.Monitoreo = !e.Monitoreo;
+    e.Timer4Activo = e.Monitoreo;
+    if (e.Monitoreo) {
+        e.LeyendaForma = ventana_.tablero().Generico(QStringLiteral("Monitoreando"));
+        e.LeyendaVisible = true;
+        if (e.Tdd == 1) {
+            Detectar();
+            ActivarSondeos(true, e.Maxjueces);
+        }
+    } else {
+        e.LeyendaForma.clear();
+        e.LeyendaVisible = false;
+        if (e.Tdd == 1)
+            ActivarSondeos(false, e.Maxjueces);
+    }
+    ventana_.MostrarEstado();
+}
+
+bool DispositivosVentanaFormas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool indicador = std::find(ventana_.Gjonoff.begin(), ventana_.Gjonoff.end(), objeto) != ventana_.Gjonoff.end();
+    if (!indicador && objeto != ventana_.Monitorear)
+        return false;
+    // These buttons' right press has a menu or a command of its own, not the window's.
+    if (evento->type() == QEvent::ContextMenu)
+        return true;
+    if (evento->type() != QEvent::MouseButtonPress)
+        return false;
+    const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();
+    if (indicador) {
+        if (const QString clave = AjusteIndicadorJoystick(boton); !clave.isEmpty())
+            EjecutarAjuste(clave);
+        return true;
+    }
+    if (boton == Qt::RightButton) {
+        if (VentanaPrincipal* principal = entorno_.contexto.principal)
+            principal->MostrarMenuEmergente(QStringLiteral("zpopDis"));
+        return true;
+    }
+    return false;
+}
+
+} // namespace zeplar

@@ -3,14 +3,13 @@
 #include "app/ComandosSistema.h"
 #include "combat/frmcomcom.h"
 #include "common/BaseDatos.h"
+#include "devices/BotonesDispositivos.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajusteslucha.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
-#include "ui/VentanaPrincipal.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStyle>
 
@@ -111,23 +110,7 @@ bool DispositivosVentanaLucha::eventFilter(QObject* objeto, QEvent* evento)
     const bool indicador = std::find(ventana_.Gjonoff.begin(), ventana_.Gjonoff.end(), objeto) != ventana_.Gjonoff.end();
     if (!indicador && objeto != ventana_.Monitorear)
         return false;
-    // These buttons' right press has a menu or a command of its own, not the window's.
-    if (evento->type() == QEvent::ContextMenu)
-        return true;
-    if (evento->type() != QEvent::MouseButtonPress)
-        return false;
-    const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();
-    if (indicador) {
-        if (const QString clave = AjusteIndicadorJoystick(boton); !clave.isEmpty())
-            EjecutarAjuste(clave);
-        return true;
-    }
-    if (boton == Qt::RightButton) {
-        if (VentanaPrincipal* principal = entorno_.contexto.principal)
-            principal->MostrarMenuEmergente(QStringLiteral("zpopDis"));
-        return true;
-    }
-    return false;
+    return AtenderBotonDispositivos(evento, indicador, entorno_.contexto.principal, EjecutarAjuste);
 }
 
 // ---- Area settings and phones ----

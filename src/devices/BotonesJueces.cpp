@@ -97,13 +97,4 @@ std::optional<AccionJoystick> BotonesJueces::PrimeraAccion(int juez, int boton) 
     return std::nullopt;
 }
 
-QString AjusteIndicadorJoystick(Qt::MouseButton boton)
-{
-    if (boton == Qt::LeftButton)
-        return QStringLiteral("Comandos/Impresoras");
-    if (boton == Qt::RightButton)
-        return QStringLiteral("Comandos/Joysticks");
-    return {};
-}
-
 } // namespace zeplar

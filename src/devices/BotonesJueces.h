@@ -75,9 +75,4 @@ private:
     std::array<std::array<bool, kBotones + 1>, kJueces> armados_{};
 };
 
-// The system setting a press on a judge's device indicator opens: the left
-// button the devices and printers, the right one the game controllers ("" for
-// any other button). A key of Zeplar.ini's commands.
-QString AjusteIndicadorJoystick(Qt::MouseButton boton);
-
 } // namespace zeplar

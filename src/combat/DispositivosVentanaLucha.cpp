@@ -11,7 +11,6 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -30,12 +29,7 @@ DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const Ent
     setObjectName(QStringLiteral("DispositivosLucha"));
     EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
     for (int juez = 0; juez < kJuecesLucha; ++juez) {
-        auto* reloj = new QTimer(this);
-        reloj->setObjectName(QStringLiteral("TimerJ%1").arg(juez));
-        reloj->setTimerType(Qt::PreciseTimer);
-        reloj->setInterval(kIntervaloSondeo);
-        connect(reloj, &QTimer::timeout, this, [this, juez] { Sondear(juez); });
-        TimerJ[size_t(juez)] = reloj;
+        TimerJ[size_t(juez)] = CrearSondeoJuez(this, QStringLiteral("TimerJ%1").arg(juez), [this, juez] { Sondear(juez); });
         ventana.Gjonoff[size_t(juez)]->installEventFilter(this);
     }
     ventana.Monitorear->installEventFilter(this);
@@ -48,8 +42,7 @@ DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const Ent
 
 void DispositivosVentanaLucha::PrepararJoysticks(bool activos, qint16 maxjueces)
 {
-    ventana_.Monitorear->setIcon(
-        ventana_.style()->standardIcon(activos ? QStyle::SP_ComputerIcon : QStyle::SP_DriveNetIcon));
+    ventana_.Monitorear->setIcon(IconoMonitoreo(ventana_, activos));
     if (activos)
         Detectar();
     ActivarSondeos(activos, maxjueces);
@@ -58,18 +51,12 @@ void DispositivosVentanaLucha::PrepararJoysticks(bool activos, qint16 maxjueces)
 void DispositivosVentanaLucha::Detectar()
 {
     const std::array<bool, kJuecesLucha> presentes = joysticks_.Detectar();
-    for (int juez = 0; juez < kJuecesLucha; ++juez)
-        ventana_.Gjonoff[size_t(juez)]->setBackColor(presentes[size_t(juez)] ? kVerde : kColorRojo);
+    ColorearIndicadoresJueces(ventana_.Gjonoff, presentes);
 }
 
 void DispositivosVentanaLucha::ActivarSondeos(bool activos, qint16 maxjueces)
 {
-    for (int juez = 0; juez < kJuecesLucha; ++juez) {
-        QTimer* reloj = TimerJ[size_t(juez)];
-        const bool sondear = activos && juez <= maxjueces;
-        if (reloj->isActive() != sondear)
-            sondear ? reloj->start() : reloj->stop();
-    }
+    ActivarSondeosJueces(TimerJ, activos, maxjueces);
 }
 
 void DispositivosVentanaLucha::Sondear(int juez)

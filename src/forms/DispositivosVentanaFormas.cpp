@@ -7,17 +7,10 @@
 #include "ui/ContextoVentanas.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
 namespace zeplar {
-
-namespace {
-
-constexpr ColorVB kVerde = 65280;
-
-} // namespace
 
 DispositivosVentanaFormas::DispositivosVentanaFormas(frmforcom& ventana, const EntornoVentanas& entorno,
                                                      ModuloJoystick& modulo)
@@ -26,12 +19,7 @@ DispositivosVentanaFormas::DispositivosVentanaFormas(frmforcom& ventana, const E
     setObjectName(QStringLiteral("DispositivosFormas"));
     EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
     for (int juez = 0; juez < kJuecesFormas; ++juez) {
-        auto* reloj = new QTimer(this);
-        reloj->setObjectName(QStringLiteral("TimerJ%1F").arg(juez));
-        reloj->setTimerType(Qt::PreciseTimer);
-        reloj->setInterval(BotonesJueces::kIntervaloSondeo);
-        connect(reloj, &QTimer::timeout, this, [this, juez] { Sondear(juez); });
-        TimerJ[size_t(juez)] = reloj;
+        TimerJ[size_t(juez)] = CrearSondeoJuez(this, QStringLiteral("TimerJ%1F").arg(juez), [this, juez] { Sondear(juez); });
         ventana.Gjonoff[size_t(juez)]->installEventFilter(this);
     }
     ventana.Monitorear->installEventFilter(this);
@@ -41,28 +29,15 @@ DispositivosVentanaFormas::DispositivosVentanaFormas(frmforcom& ventana, const E
 
 void DispositivosVentanaFormas::Preparar(bool activos, qint16 maxjueces)
 {
-    ventana_.Monitorear->setIcon(
-        ventana_.style()->standardIcon(activos ? QStyle::SP_ComputerIcon : QStyle::SP_DriveNetIcon));
+    ventana_.Monitorear->setIcon(IconoMonitoreo(ventana_, activos));
     if (activos)
-        Detectar();
-    ActivarSondeos(activos, maxjueces);
+        ColorearIndicadoresJueces(ventana_.Gjonoff, joysticks_.Detectar());
+    ActivarSondeosJueces(TimerJ, activos, maxjueces);
 }
 
-void DispositivosVentanaFormas::Detectar()
+void DispositivosVentanaFormas::DetenerSondeos()
 {
-    const std::array<bool, kJuecesFormas> presentes = joysticks_.Detectar();
-    for (int juez = 0; juez < kJuecesFormas; ++juez)
-        ventana_.Gjonoff[size_t(juez)]->setBackColor(presentes[size_t(juez)] ? kVerde : kColorRojo);
-}
-
-void DispositivosVentanaFormas::ActivarSondeos(bool activos, qint16 maxjueces)
-{
-    for (int juez = 0; juez < kJuecesFormas; ++juez) {
-        QTimer* reloj = TimerJ[size_t(juez)];
-        const bool sondear = activos && juez <= maxjueces;
-        if (reloj->isActive() != sondear)
-            sondear ? reloj->start() : reloj->stop();
-    }
+    ActivarSondeosJueces(TimerJ, false, 0);
 }
 
 void DispositivosVentanaFormas::Sondear(int juez)
@@ -82,15 +57,13 @@ void DispositivosVentanaFormas::AlternarMonitoreo()
     if (e.Monitoreo) {
         e.LeyendaForma = ventana_.tablero().Generico(QStringLiteral("Monitoreando"));
         e.LeyendaVisible = true;
-        if (e.Tdd == 1) {
-            Detectar();
-            ActivarSondeos(true, e.Maxjueces);
-        }
+        if (e.Tdd == 1)
+            Preparar(true, e.Maxjueces);
     } else {
         e.LeyendaForma.clear();
         e.LeyendaVisible = false;
         if (e.Tdd == 1)
-            ActivarSondeos(false, e.Maxjueces);
+            ActivarSondeosJueces(TimerJ, false, e.Maxjueces);
     }
     ventana_.MostrarEstado();
 }

@@ -39,15 +39,12 @@ public:
     void AlternarMonitoreo();
     void Sondear(int juez);
     // The window closes: no device is polled any more.
-    void DetenerSondeos() { ActivarSondeos(false, 0); }
+    void DetenerSondeos();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Detectar();
-    void ActivarSondeos(bool activos, qint16 maxjueces);
-
     frmforcom& ventana_;
     EntornoVentanas entorno_;
     JoysticksTableroFormas joysticks_;

@@ -12,15 +12,7 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-// The default model 12339: buttons 4 and 5 step red, 1 steps red back, 11
-// clears red; 6 and 7 step blue, 2 steps blue back, 10 clears blue.
-constexpr quint16 kGenius = 12339;
 constexpr quint16 kSinMapa = 999;
-
-quint32 Boton(int numero)
-{
-    return 1u << (numero - 1);
-}
 
 // The forms rules of area 1 with pads at the judges' ids, a round running.
 struct MesaJoysticksFormas {
@@ -154,17 +146,17 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaJoysticksFormas mesa(prueba);
-        mesa.mandos->Conectar(0, kGenius);
+        mesa.mandos->Conectar(0, kModeloGenius);
         QCOMPARE(mesa.joysticks.Detectar()[0], true);
-        QCOMPARE(mesa.Sondear(0, Boton(4)), 1);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(4)), 1);
         for (int poll = 0; poll < 10; ++poll)
-            QCOMPARE(mesa.Sondear(0, Boton(4)), 0);
+            QCOMPARE(mesa.Sondear(0, MascaraBoton(4)), 0);
         mesa.Sondear(0, 0);
-        QCOMPARE(mesa.Sondear(0, Boton(5) | Boton(6)), 2);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(5) | MascaraBoton(6)), 2);
         mesa.mandos->Desconectar(0);
         QCOMPARE(mesa.Sondear(0, 0), 0);
-        mesa.mandos->Conectar(0, kGenius);
-        QCOMPARE(mesa.Sondear(0, Boton(5)), 1);
+        mesa.mandos->Conectar(0, kModeloGenius);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(5)), 1);
         QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel1 J1 1 1 1 -0.1, nivel1 J1 1 1 1 -0.1, "
                                                              "nivel1 J1 1 1 2 -0.1, nivel1 J1 1 1 1 -0.1"));
         QCOMPARE(FormatoPuntaje(mesa.mesa.tablero.estado().puntajes[0].rojo1), QStringLiteral("9.7"));
@@ -178,23 +170,23 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaJoysticksFormas mesa(prueba);
-        mesa.mandos->Conectar(0, kGenius);
+        mesa.mandos->Conectar(0, kModeloGenius);
         mesa.mandos->Conectar(1, kSinMapa);
-        mesa.mandos->Conectar(3, kGenius);
+        mesa.mandos->Conectar(3, kModeloGenius);
         QCOMPARE(mesa.joysticks.Detectar(), (std::array<bool, kJuecesFormas>{true, true, false, true, false}));
-        QCOMPARE(mesa.Sondear(1, Boton(4)), 0); // no map: the press is used up
-        QCOMPARE(mesa.Sondear(3, Boton(4)), 0); // three judges: id 3 has none
+        QCOMPARE(mesa.Sondear(1, MascaraBoton(4)), 0); // no map: the press is used up
+        QCOMPARE(mesa.Sondear(3, MascaraBoton(4)), 0); // three judges: id 3 has none
         EstadoFormas& e = mesa.mesa.tablero.estado();
         e.NivelA = 4;
-        QCOMPARE(mesa.Sondear(0, Boton(4)), 0);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(4)), 0);
         e.NivelA = 3;
-        QCOMPARE(mesa.Sondear(0, Boton(4)), 1); // level 4 left it armed
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(4)), 1); // level 4 left it armed
         mesa.Sondear(0, 0);
         e.Start = false;
-        QCOMPARE(mesa.Sondear(0, Boton(11)), 0);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(11)), 0);
         mesa.Sondear(0, 0);
         e.Monitoreo = true;
-        QCOMPARE(mesa.Sondear(0, Boton(11)), 1);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(11)), 1);
         QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel3 J1 1 1 1 -0.5, nivel3 J1 1 1 1 -9.5"));
         QVERIFY(mesa.mesa.mensajero.mostrados.isEmpty());
     }
@@ -206,10 +198,10 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaJoysticksFormas mesa(prueba, QStringLiteral("areffd = 1"));
-        mesa.mandos->Conectar(0, kGenius);
+        mesa.mandos->Conectar(0, kModeloGenius);
         mesa.joysticks.Detectar();
         for (int numero : {4, 6, 1}) {
-            QCOMPARE(mesa.Sondear(0, Boton(numero)), 1);
+            QCOMPARE(mesa.Sondear(0, MascaraBoton(numero)), 1);
             mesa.Sondear(0, 0);
         }
         QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel3 J1 1 1 1 -1"));

@@ -1,6 +1,8 @@
 #include "apoyo/EnDialogo.h"
+#include "apoyo/JoysticksDePrueba.h"
 #include "apoyo/MandoVirtual.h"
 #include "apoyo_EscritorioFormas.h"
+#include "apoyo_TecladoFormas.h"
 #include "devices/ModuloJoystick.h"
 #include "forms/DispositivosVentanaFormas.h"
 #include "forms/frmforpun.h"
@@ -26,9 +28,6 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-// The default model 12339: buttons 4 and 5 step red, 1 steps red back, 11
-// clears red; 6 and 7 step blue, 2 steps blue back, 10 clears blue.
-constexpr quint16 kGenius = 12339;
 constexpr quint16 kSinMapa = 999;
 
 // A forms station with the draw's tables and the judges' pad maps; its
@@ -55,16 +54,6 @@ struct EscritorioEntradas : Escritorio {
             .toInt();
     }
 };
-
-// Types the text into a box and leaves it with Tab.
-void Teclear(CuadroTexto* caja, const QString& texto)
-{
-    caja->setFocus(Qt::OtherFocusReason);
-    caja->selectAll();
-    QTest::keyClicks(caja, texto);
-    QTest::keyClick(caja, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 
@@ -95,9 +84,9 @@ private slots:
         EnDialogo<frmforpun>([&](frmforpun& d) {
             QVERIFY(!v->Timer4->isActive());
             QCOMPARE(d.Puntaje[0]->text(), QStringLiteral("10.0"));
-            Teclear(d.Puntaje[0], QStringLiteral("8.7"));
-            Teclear(d.Puntaje[1], QStringLiteral("10"));
-            Teclear(d.Puntaje[2], QStringLiteral("9,5"));
+            Escribir(d.Puntaje[0], QStringLiteral("8.7"));
+            Escribir(d.Puntaje[1], QStringLiteral("10"));
+            Escribir(d.Puntaje[2], QStringLiteral("9,5"));
             QTRY_VERIFY(!d.isVisible());
             revisado = true;
         });
@@ -179,7 +168,7 @@ private slots:
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         EscritorioEntradas escritorio(prueba, 1);
-        MandoVirtual juez1(kGenius);
+        MandoVirtual juez1(kModeloGenius);
         MandoVirtual juez2(kSinMapa);
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);

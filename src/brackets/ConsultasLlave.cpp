@@ -85,4 +85,11 @@ qint32 ProximoCodigoCategoria(BaseDatos& base, const QString& tipo)
     return base.dialecto().ProximoAutonumero(base, c->tablaCategorias, c->Categoria("cod"));
 }
 
+qint32 PrepararLlaveNueva(BaseDatos& base, const QString& tipo)
+{
+    const qint32 llave = ProximoCodigoCategoria(base, tipo);
+    base.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dlltco = ? AND dllnum = ?"), {tipo, llave});
+    return llave;
+}
+
 } // namespace zeplar

@@ -34,5 +34,8 @@ qint32 ContarGrupos(BaseDatos& base, const QString& tipo, qint32 categoria);
 // The code the next new category of the type will get (see
 // Dialecto::ProximoAutonumero); 0 for another type.
 qint32 ProximoCodigoCategoria(BaseDatos& base, const QString& tipo);
+// A new empty bracket of the type: the next category code, with every row left
+// under that number (of any group) deleted. Returns the code.
+qint32 PrepararLlaveNueva(BaseDatos& base, const QString& tipo);
 
 } // namespace zeplar

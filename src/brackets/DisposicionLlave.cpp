@@ -42,6 +42,23 @@ MedidasLugar MedidasUsables(double alto, double ancho, double fuente, double mul
             fuente > 0 ? fuente : porDefecto.fuente, multiplicador > 0 ? multiplicador : porDefecto.multiplicador};
 }
 
+ParametrosDisposicion ParametrosTableroExtendido()
+{
+    ParametrosDisposicion p;
+    p.altoEncabezado = 1110;
+    p.arribaCol1 = 60;
+    p.arribaTitulos = 540;
+    p.arribasPodio = {480, 1290, 2130, 3000};
+    p.arribasEtiquetas = {181, 1051, 1891, 2761};
+    p.botones = false;
+    return p;
+}
+
+bool SeDispone(bool redimensionActiva, qint32 competidores)
+{
+    return redimensionActiva && competidores <= kMaximoDispuesto;
+}
+
 DisposicionTablero Disponer(const ParametrosDisposicion& p)
 {
     DisposicionTablero d;

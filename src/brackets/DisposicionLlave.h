@@ -46,6 +46,15 @@ struct ParametrosDisposicion {
     bool botones = true;
 };
 
+// The public board's parameters: a lower heading without buttons, the first
+// place of Col1 inside the pane, the podium a little lower.
+ParametrosDisposicion ParametrosTableroExtendido();
+
+// A board is laid out only while its re-layout switch is on and its bracket
+// fits the 32 places; otherwise the places keep the last layout they had.
+constexpr qint32 kMaximoDispuesto = 32;
+bool SeDispone(bool redimensionActiva, qint32 competidores);
+
 // A connector of the bracket pane and whether it shows.
 struct Conector {
     QLineF linea;

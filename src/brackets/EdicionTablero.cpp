@@ -1,5 +1,6 @@
 #include "brackets/EdicionTablero.h"
 
+#include "brackets/ArrastreLugares.h"
 #include "brackets/GestosLlave.h"
 #include "brackets/SoltarLugar.h"
 #include "brackets/frmllave.h"
@@ -14,9 +15,6 @@
 #include "ui/Framej.h"
 #include "ui/Traduccion.h"
 
-#include <QtCore/QMimeData>
-#include <QtGui/QDrag>
-#include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -31,21 +29,7 @@ const QString kSeccion = QStringLiteral("frmllave");
 constexpr qint16 kCancelarVerdadero = -1;
 constexpr qint16 kCancelarFalso = 0;
 
-// The place a drag carries; none (column 0) for other data.
-PosicionLlave PosicionArrastrada(const QMimeData* datos)
-{
-    if (!datos || !datos->hasFormat(EdicionTablero::kFormatoLugar))
-        return {};
-    const QList<QByteArray> partes = datos->data(EdicionTablero::kFormatoLugar).split(';');
-    if (partes.size() != 2)
-        return {};
-    const PosicionLlave lugar{qint16(partes.at(0).toShort()), qint16(partes.at(1).toShort())};
-    return LugaresDibujados::Existe(lugar) ? lugar : PosicionLlave{};
-}
-
 } // namespace
-
-const QString EdicionTablero::kFormatoLugar = QStringLiteral("application/x-zeplar-lugar-llave");
 
 EdicionTablero::EdicionTablero(frmllave& tablero, const EntornoVentanas& entorno)
     : QObject(&tablero), tablero_(tablero), entorno_(entorno),
@@ -60,13 +44,6 @@ EdicionTablero::EdicionTablero(frmllave& tablero, const EntornoVentanas& entorno
     };
     CrearMenu();
     Conectar();
-}
-
-QMimeData* EdicionTablero::DatosArrastre(PosicionLlave lugar)
-{
-    auto* datos = new QMimeData;
-    datos->setData(kFormatoLugar, QByteArray::number(lugar.columna) + ';' + QByteArray::number(lugar.indice));
-    return datos;
 }
 
 QString EdicionTablero::Generico(const char* clave) const
@@ -116,15 +93,14 @@ void EdicionTablero::CrearMenu()
 
 void EdicionTablero::Conectar()
 {
+    QHash<QObject*, PosicionLlave> lugares;
     for (qint16 c = 1; c <= kColumnasLlave; ++c)
         for (qint16 k = 0; k < tablero_.Col[c - 1].size(); ++k)
-            lugares_.insert(tablero_.Col[c - 1][k], {c, k});
-    lugares_.insert(tablero_.ColFin, {kColumnaGanador, 0});
-    for (auto it = lugares_.cbegin(); it != lugares_.cend(); ++it) {
-        auto* boton = static_cast<QWidget*>(it.key());
-        boton->setAcceptDrops(true);
-        boton->installEventFilter(this);
-    }
+            lugares.insert(tablero_.Col[c - 1][k], {c, k});
+    lugares.insert(tablero_.ColFin, {kColumnaGanador, 0});
+    arrastre_ = new ArrastreLugares(lugares, this);
+    arrastre_->presionar = [this](PosicionLlave lugar, QMouseEvent* raton) { return PresionarLugar(lugar, raton); };
+    arrastre_->soltar = [this](PosicionLlave origen, PosicionLlave destino) { Soltar(origen, destino); };
     for (QObject* control : {static_cast<QObject*>(tablero_.Llave), static_cast<QObject*>(tablero_.Grupo),
                              static_cast<QObject*>(tablero_.InpLab), static_cast<QObject*>(tablero_.InpTxt)})
         control->installEventFilter(this);
@@ -145,8 +121,12 @@ void EdicionTablero::Conectar()
 
 LugaresDibujados EdicionTablero::Lugares() const
 {
+    return LugaresDeModelo(tablero_.modelo());
+}
+
+LugaresDibujados LugaresDeModelo(const ModeloLlave& modelo)
+{
     LugaresDibujados lugares;
-    const ModeloLlave& modelo = tablero_.modelo();
     for (qint16 c = 1; c <= kColumnasLlave; ++c)
         for (qint16 k = 0; k < modelo.Col[c - 1].size(); ++k)
             lugares.Poner({c, k}, {modelo.Col[c - 1][k].nombre, modelo.Col[c - 1][k].texto});
@@ -161,37 +141,6 @@ PosicionLlave EdicionTablero::Elegido() const
 
 bool EdicionTablero::eventFilter(QObject* objeto, QEvent* evento)
 {
-    const auto lugar = lugares_.constFind(objeto);
-    if (lugar != lugares_.cend()) {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress:
-            return PresionarLugar(*lugar, static_cast<QMouseEvent*>(evento));
-        case QEvent::MouseMove: {
-            const auto* raton = static_cast<QMouseEvent*>(evento);
-            if (arrastrable_ == *lugar && raton->buttons().testFlag(Qt::LeftButton)
-                && (raton->position().toPoint() - inicioArrastre_).manhattanLength()
-                       >= QApplication::startDragDistance()) {
-                Arrastrar(*lugar, static_cast<QWidget*>(objeto));
-                return true;
-            }
-            break;
-        }
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* arrastre = static_cast<QDropEvent*>(evento);
-            if (PosicionArrastrada(arrastre->mimeData()).columna == 0)
-                break;
-            arrastre->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop:
-            Soltar(*lugar, static_cast<QDropEvent*>(evento));
-            return true;
-        default:
-            break;
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
     if (evento->type() == QEvent::MouseButtonPress) {
         const auto* raton = static_cast<QMouseEvent*>(evento);
         if (objeto == tablero_.InpLab && raton->button() == Qt::LeftButton)
@@ -223,12 +172,10 @@ bool EdicionTablero::PresionarLugar(PosicionLlave lugar, QMouseEvent* raton)
     tablero_.Instancia = eleccion.instancia;
     tablero_.Lugar = eleccion.lugar;
     tablero_.Nombre = eleccion.nombre;
-    arrastrable_ = {};
     switch (respuesta) {
     case RespuestaPresion::Arrastrar:
         // The drag starts once the pointer moves; a plain click stays a click.
-        arrastrable_ = lugar;
-        inicioArrastre_ = raton->position().toPoint();
+        arrastre_->PermitirArrastre(lugar, raton->position().toPoint());
         return false;
     case RespuestaPresion::Menu:
         mnuPopup->popup(raton->globalPosition().toPoint());
@@ -242,42 +189,37 @@ bool EdicionTablero::PresionarLugar(PosicionLlave lugar, QMouseEvent* raton)
     return false;
 }
 
-void EdicionTablero::Arrastrar(PosicionLlave lugar, QWidget* boton)
+void EdicionTablero::Soltar(PosicionLlave origen, PosicionLlave destino)
 {
-    arrastrable_ = {};
-    auto* arrastre = new QDrag(boton);
-    arrastre->setMimeData(DatosArrastre(lugar));
-    arrastre->exec(Qt::MoveAction);
-    if (auto* pulsador = qobject_cast<QPushButton*>(boton))
-        pulsador->setDown(false);
+    Responder(SoltarEnLlave(edicion_, Lugares(), origen, destino));
 }
 
-void EdicionTablero::Soltar(PosicionLlave destino, QDropEvent* evento)
+ResultadoEdicion SoltarEnLlave(EdicionLlave& edicion, const LugaresDibujados& lugares, PosicionLlave origen,
+                               PosicionLlave destino)
 {
-    const PosicionLlave origen = PosicionArrastrada(evento->mimeData());
-    if (origen.columna == 0)
-        return;
-    evento->acceptProposedAction();
-    const LugaresDibujados lugares = Lugares();
     bool iniciada = false;
-    if (!ConBase(entorno_.contexto.base, [&] { iniciada = edicion_.CompetenciaIniciada(); })) {
-        tablero_.DibujarLlave();
-        return;
+    try {
+        iniciada = edicion.CompetenciaIniciada();
+    } catch (const ErrorBase& error) {
+        ResultadoEdicion fallo;
+        fallo.desenlace = Desenlace::Fallo;
+        fallo.fallo = error;
+        return fallo;
     }
     const DecisionSoltar decision = DecidirSoltar(lugares, origen, destino, iniciada);
+    ResultadoEdicion nada;
     switch (decision.accion) {
-    case AccionSoltar::Ninguna: return;
-    case AccionSoltar::Pitido: QApplication::beep(); return;
-    case AccionSoltar::Intercambiar:
-        Responder(edicion_.IntercambiarCompetidores(lugares, origen, destino));
-        return;
-    case AccionSoltar::Avanzar: Responder(edicion_.AvanzarCompetidor(lugares, origen)); return;
+    case AccionSoltar::Ninguna: nada.desenlace = Desenlace::Nada; return nada;
+    case AccionSoltar::Pitido: nada.desenlace = Desenlace::Pitido; return nada;
+    case AccionSoltar::Intercambiar: return edicion.IntercambiarCompetidores(lugares, origen, destino);
+    case AccionSoltar::Avanzar: return edicion.AvanzarCompetidor(lugares, origen);
     case AccionSoltar::Retroceder:
         if (decision.sen1)
-            edicion_.Sen1 = true;
-        Responder(edicion_.RetrocederCompetidor(lugares, origen));
-        return;
+            edicion.Sen1 = true;
+        return edicion.RetrocederCompetidor(lugares, origen);
     }
+    nada.desenlace = Desenlace::Nada;
+    return nada;
 }
 
 void EdicionTablero::Puesto(bool primero)
@@ -343,23 +285,29 @@ void EdicionTablero::Responder(const ResultadoEdicion& resultado)
         tablero_.Primero->setText(resultado.podio->first);
         tablero_.Segundo->setText(resultado.podio->second);
     }
+    if (AvisarEdicion(entorno_, resultado))
+        tablero_.DibujarLlave();
+}
+
+bool AvisarEdicion(const EntornoVentanas& entorno, const ResultadoEdicion& resultado)
+{
     switch (resultado.desenlace) {
-    case Desenlace::Nada: return;
-    case Desenlace::Pitido: QApplication::beep(); return;
+    case Desenlace::Nada: return false;
+    case Desenlace::Pitido: QApplication::beep(); return false;
     case Desenlace::Mensaje: {
         const bool informacion = resultado.clave == QLatin1String("CompetenciaIniciada");
-        entorno_.mensajero.Mostrar(
-            ReemplazarMarcas(entorno_.contexto.textos.TraerTexto(kGenerico, resultado.clave), {resultado.valor}),
-            entorno_.contexto.sesion.TituloMensajes, Botones::Aceptar,
+        entorno.mensajero.Mostrar(
+            ReemplazarMarcas(entorno.contexto.textos.TraerTexto(kGenerico, resultado.clave), {resultado.valor}),
+            entorno.contexto.sesion.TituloMensajes, Botones::Aceptar,
             informacion ? Icono::Informacion : Icono::Exclamacion);
-        return;
+        return false;
     }
     case Desenlace::Fallo:
-        entorno_.contexto.base.AvisarError(resultado.fallo->error(), resultado.fallo->clase());
-        break;
-    case Desenlace::Hecho: break;
+        entorno.contexto.base.AvisarError(resultado.fallo->error(), resultado.fallo->clase());
+        return true;
+    case Desenlace::Hecho: return true;
     }
-    tablero_.DibujarLlave();
+    return false;
 }
 
 QString EdicionTablero::tcom() const

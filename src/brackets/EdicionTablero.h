@@ -5,21 +5,31 @@
 #include "brackets/LlamadorIngreso.h"
 #include "common/Mensajero.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QObject>
-#include <QtCore/QPoint>
 
 #include <functional>
 
 class QAction;
-class QDropEvent;
 class QMenu;
-class QMimeData;
 class QMouseEvent;
 
 namespace zeplar {
 
+class ArrastreLugares;
+class ModeloLlave;
 class frmllave;
+
+// The places of a board's model as the edits read them.
+LugaresDibujados LugaresDeModelo(const ModeloLlave& modelo);
+
+// The dragged place dropped on the target: the edit the drop makes (an
+// exchange, an advance, a take-back), a beep, or nothing.
+ResultadoEdicion SoltarEnLlave(EdicionLlave& edicion, const LugaresDibujados& lugares, PosicionLlave origen,
+                               PosicionLlave destino);
+
+// How a board answers an edit: a beep, a message, the error of a failed
+// statement. True when the board is to be drawn again (done or failed).
+bool AvisarEdicion(const EntornoVentanas& entorno, const ResultadoEdicion& resultado);
 
 // The bracket board's hand corrections wired to its controls: presses and
 // drags of the places, the place menu, right presses on the bracket number
@@ -29,13 +39,8 @@ class frmllave;
 class EdicionTablero : public QObject, public LlamadorIngreso {
     Q_OBJECT
 public:
-    // The format of a dragged place: "column;index".
-    static const QString kFormatoLugar;
-
     EdicionTablero(frmllave& tablero, const EntornoVentanas& entorno);
 
-    // What a drag of a place carries.
-    static QMimeData* DatosArrastre(PosicionLlave lugar);
 
     // Shows the entry or the import dialog over the board, modally; a test
     // puts a stand-in.
@@ -63,8 +68,7 @@ private:
     LugaresDibujados Lugares() const;
     PosicionLlave Elegido() const;
     bool PresionarLugar(PosicionLlave lugar, QMouseEvent* raton);
-    void Arrastrar(PosicionLlave lugar, QWidget* boton);
-    void Soltar(PosicionLlave destino, QDropEvent* evento);
+    void Soltar(PosicionLlave origen, PosicionLlave destino);
     void Puesto(bool primero);
     void Eliminar();
     void Reconstruir();
@@ -81,9 +85,7 @@ private:
     frmllave& tablero_;
     EntornoVentanas entorno_;
     EdicionLlave edicion_;
-    QHash<QObject*, PosicionLlave> lugares_; // each place's button
-    PosicionLlave arrastrable_;              // the filled place the left button pressed
-    QPoint inicioArrastre_;
+    ArrastreLugares* arrastre_ = nullptr;
 };
 
 } // namespace zeplar

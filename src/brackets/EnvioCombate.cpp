@@ -168,13 +168,15 @@ QString TituloRonda(const FuenteTextos& textos, qint16 indice)
 }
 
 AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, const ModeloLlave& modelo,
-                              const CombateEnviado& combate)
+                              const CombateEnviado& combate, AlcanceEntrega alcance)
 {
     marcador.PonerCompetidorRojo(combate.rojo);
     marcador.PonerCompetidorAzul(combate.azul);
     marcador.PonerInstancia(combate.instancia);
     if (combate.final)
         marcador.PonerFinal(*combate.final);
+    if (alcance == AlcanceEntrega::SoloCombate)
+        return {};
     marcador.PonerLlave(modelo.Llave());
     marcador.PonerGrupo(modelo.Grupo());
 

@@ -70,12 +70,17 @@ private:
 // one: 2 "Octavos de final" ... 5 the final, 6 the third place; 0 and 1 none.
 QString TituloRonda(const FuenteTextos& textos, qint16 indice);
 
+// How much of a bout a board hands over: the operator's board all of it, the
+// public board only the competitors, the stage and the Final box (the
+// scoreboard already has the bracket and group it opened the board for).
+enum class AlcanceEntrega { Completo, SoloCombate };
+
 // Writes a bout into the scoreboard: both competitors, the stage, the Final
-// box, the bracket and group, the category text; stores the station's last
-// bracket and group, and each competitor's school logo (station 0) when there
-// is one, showing it on the scoreboard. Answers what the next-bouts display
-// is to show. Throws ErrorBase.
+// box; in full also the bracket and group, the category text, the station's
+// last bracket and group, and each competitor's school logo (station 0) when
+// there is one, showing it on the scoreboard. Answers what the next-bouts
+// display is to show (nothing when only the bout was handed). Throws ErrorBase.
 AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, const ModeloLlave& modelo,
-                              const CombateEnviado& combate);
+                              const CombateEnviado& combate, AlcanceEntrega alcance = AlcanceEntrega::Completo);
 
 } // namespace zeplar

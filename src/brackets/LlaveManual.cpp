@@ -89,8 +89,7 @@ bool LlaveManual::AgregarCompetidor(qint16 grupo, const QString& categoria, cons
 {
     const QString competidor = NombreCompetidor(nombre);
     const bool repetido = BuscarValor(base_, QStringLiteral("count(*)"), QStringLiteral("movdll"),
-                                      QStringLiteral("dlltco = ? AND dllnum = ? AND dllgrp = ? AND dllnom = ? "
-                                                     "AND dllins = 1"),
+                                      QStringLiteral("dlltco = ? AND dllnum = ? AND dllgrp = ? AND dllnom = ?"),
                                       0, {tcom_, llave_, grupo, competidor})
                               .toInt()
                           > 0;

@@ -33,7 +33,8 @@ public:
     void ActualizarCompetidores(qint32 competidores);
 
     // A competitor typed into round 1 of a group of the bracket: nothing is
-    // written, and false comes back, when that name already stands there.
+    // written, and false comes back, when that name already stands in the
+    // group (in any stage: the placement moves round-1 rows on at once).
     // Otherwise, in one transaction, the category named as given with no
     // competitors when the bracket has none, and the row of a typed name (stage
     // 1, no place yet, the category's code found before or 0).

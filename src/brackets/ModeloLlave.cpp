@@ -18,8 +18,9 @@ const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dll
 
 } // namespace
 
-ModeloLlave::ModeloLlave(BaseDatos& base, const QString& tcom, qint16 llave, qint16 grupo, const QString& unidadPeso)
-    : base_(base), tcom_(tcom), llave_(llave), grupo_(grupo), unidadPeso_(unidadPeso)
+ModeloLlave::ModeloLlave(BaseDatos& base, const QString& tcom, qint16 llave, qint16 grupo, const QString& unidadPeso,
+                         const OpcionesModelo& opciones)
+    : base_(base), tcom_(tcom), llave_(llave), grupo_(grupo), unidadPeso_(unidadPeso), opciones_(opciones)
 {
     for (int c = 0; c < kColumnasLlave; ++c)
         Col[c].resize(kLugaresColumna[c]);
@@ -92,21 +93,25 @@ void ModeloLlave::DibujarLlave()
         columnas[c].resize(kLugaresColumna[c]);
     LugarLlave final;
     QString primero, segundo, tercero, cuarto;
+    qint16 instancia = 0;
     for (const Fila& fila : std::as_const(leidas)) {
         const qint32 k = fila.orden - 1;
         LugarLlave lugar;
         lugar.nombre = fila.nombre;
         lugar.texto = fila.nombre;
         const Escuela escuela = Registro(fila.nombre);
-        if (!escuela.abreviatura.isEmpty())
+        if (opciones_.conEscuela && !escuela.abreviatura.isEmpty())
             lugar.texto += QStringLiteral(" (") + escuela.abreviatura + QLatin1Char(')');
-        lugar.instructor = escuela.instructor;
+        lugar.instructor = escuela.instructor.isEmpty() ? opciones_.instructorDesconocido : escuela.instructor;
         lugar.color = k % 2 == 0 ? kTextoRojo : kTextoAzul;
         if (fila.etapa >= 1 && fila.etapa <= kColumnasLlave) {
             QList<LugarLlave>& columna = columnas[fila.etapa - 1];
-            if (k >= 0 && k < columna.size())
+            if (k >= 0 && k < columna.size()) {
                 columna[k] = lugar;
+                instancia = qint16(fila.etapa);
+            }
         } else if (fila.etapa == kEtapaCampeon) {
+            instancia = kEtapaCampeon;
             if (fila.orden == 1) {
                 final = lugar;
                 primero = lugar.texto;
@@ -116,6 +121,7 @@ void ModeloLlave::DibujarLlave()
             // The winner's place takes the colour of the last result row.
             final.color = lugar.color;
         } else if (fila.etapa == kEtapaTercero) {
+            instancia = kEtapaTercero;
             if (fila.orden == 1)
                 tercero = lugar.texto;
             else if (fila.orden == 2)
@@ -131,6 +137,7 @@ void ModeloLlave::DibujarLlave()
     Segundo = segundo;
     Tercero = tercero;
     Cuarto = cuarto;
+    Instancia = instancia;
 }
 
 void ModeloLlave::TraerDatosLlave()

@@ -33,6 +33,14 @@ struct LugarLlave {
     bool Vacio() const { return texto.trimmed().isEmpty(); }
 };
 
+// How a board shows its places: the operator's board adds the school's
+// abbreviation to a name and leaves the tool tip of an unknown instructor
+// empty; the public board shows the stored name and "?" for him.
+struct OpcionesModelo {
+    bool conEscuela = true;
+    QString instructorDesconocido;
+};
+
 // The bracket board's model: one bracket (type, number, group) read from its
 // rows, as the board and the extended board draw it. Nothing is kept between
 // drawings: DibujarLlave reads everything again. A failing statement throws
@@ -41,7 +49,8 @@ class ModeloLlave {
 public:
     // unidadPeso: the station's weight unit, for the description of a
     // sparring category without a name.
-    ModeloLlave(BaseDatos& base, const QString& tcom, qint16 llave, qint16 grupo, const QString& unidadPeso = {});
+    ModeloLlave(BaseDatos& base, const QString& tcom, qint16 llave, qint16 grupo, const QString& unidadPeso = {},
+                const OpcionesModelo& opciones = {});
 
     const QString& tcom() const { return tcom_; }
     qint16 Llave() const { return llave_; }
@@ -74,6 +83,8 @@ public:
     qint16 Bas = 0;
     // The size drawn when it is 2, 4, 8 or 16; 0 otherwise.
     qint16 sbase = 0;
+    // The stage of the last row drawn (the highest present), 0 without any.
+    qint16 Instancia = 0;
 
 private:
     struct Escuela {
@@ -87,6 +98,7 @@ private:
     qint16 llave_;
     qint16 grupo_;
     QString unidadPeso_;
+    OpcionesModelo opciones_;
     QHash<QString, Escuela> escuelas_; // of one drawing
 };
 

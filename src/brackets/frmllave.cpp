@@ -5,6 +5,7 @@
 #include "brackets/EdicionTablero.h"
 #include "brackets/HojaLlave.h"
 #include "brackets/LlaveAbierta.h"
+#include "brackets/LugaresTablero.h"
 #include "brackets/ProximosCombates.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -37,39 +37,17 @@ namespace {
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kGenerico = QStringLiteral("Generic");
 constexpr ColorVB kColorPanel = 0x404040;
-constexpr ColorVB kColorLinea = 0xFFFFFF;
 constexpr double kAnchoDiseno = 21000, kAltoDiseno = 11000; // without a main window
 constexpr double kMargenMarco = 300;
 constexpr double kMargenDerecho = 300; // between the winner's place and the podium
 
-QRect Pixeles(const QRectF& twips, double bajar = 0)
+QRect Pixeles(const QRectF& twips)
 {
-    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top() + bajar), TwipsAPixeles(twips.width()),
+    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top()), TwipsAPixeles(twips.width()),
                  TwipsAPixeles(twips.height()));
 }
 
 } // namespace
-
-// The bracket pane: the places are its buttons, the connectors its lines.
-class PanelLlave : public QWidget {
-public:
-    explicit PanelLlave(QWidget* padre) : QWidget(padre)
-    {
-        setAutoFillBackground(true);
-        QPalette paleta = palette();
-        paleta.setColor(QPalette::Window, ColorDesdeVB(kColorPanel, paleta));
-        setPalette(paleta);
-    }
-    QList<QLineF> lineas; // pixels
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter pintor(this);
-        pintor.setPen(QPen(ColorDesdeVB(kColorLinea, palette()), 1, Qt::SolidLine));
-        pintor.drawLines(lineas);
-    }
-};
 
 frmllave::frmllave(const EntornoVentanas& entorno, Marcador* marcador, const QString& modo, const QString& tcom,
                    QWidget* padre)
@@ -116,14 +94,10 @@ void frmllave::Construir()
     auto* contenido = new QWidget;
     Desplazamiento->setWidget(contenido);
     Resizer2 = Colocar(new QWidget(contenido), "Resizer2", 0, 0, 16000, 1710);
-    Resizer1 = Colocar(new PanelLlave(contenido), "Resizer1", 0, 1710, 16000, 9000);
+    Resizer1 = Colocar(new PanelLlave(contenido, kColorPanel), "Resizer1", 0, 1710, 16000, 9000);
+    lugares_ = std::make_unique<LugaresTablero>(Resizer2, Resizer1);
 
-    const auto boton = [](QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
-        auto* b = Colocar(new BotonColor(padre), nombre, izquierda, arriba, ancho, alto);
-        b->setAjustarTexto(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto boton = BotonTablero;
     const auto etiqueta = [this](const char* nombre, const char* texto, int izquierda, int arriba, int ancho) {
         // Fitted: a longer translation is drawn smaller, never cut.
         auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), Resizer2), nombre, izquierda, arriba, ancho, 210);
@@ -145,12 +119,7 @@ void frmllave::Construir()
     etiqueta("Label66", "Arbitro: ", 6060, 690, 585);
     etiqueta("Label615", "Competidores: ", 10290, 690, 1080);
     etiqueta("Label614", "Base: ", 12075, 690, 465);
-    const char* titulos[] = {"Titulo1", "Titulo2", "Titulo3", "Titulo4", "Titulo5", "Titulo6"};
-    const char* textosTitulos[] = {"Dieciseisavos", "Octavos", "Cuartos", "Semifinal", "Final", "Campeón"};
-    for (int t = 0; t <= kColumnasLlave; ++t) {
-        Titulo[t] = boton(Resizer2, titulos[t], 0, 1140, 3000, 450);
-        Titulo[t]->setText(QString::fromUtf8(textosTitulos[t]));
-    }
+    Titulo = lugares_->Titulo;
     CmdAgregar = boton(Resizer2, "CmdAgregar", 0, 60, 975, 465);
     CmdPrint = boton(Resizer2, "CmdPrint", 0, 60, 975, 465);
     CmdImportar = boton(Resizer2, "CmdImportar", 0, 60, 975, 465);
@@ -161,41 +130,27 @@ void frmllave::Construir()
     CmdImportar->setText(QStringLiteral("Importar"));
     CmdSalir->setText(QStringLiteral("Salir"));
     Extended->setText(QStringLiteral("Pantalla"));
-    // The extended board comes with its own window.
-    Extended->setEnabled(false);
     for (BotonColor* b : {CmdAgregar, CmdPrint, CmdImportar, CmdSalir, Extended})
         b->setCursor(Qt::PointingHandCursor);
     connect(CmdPrint, &QPushButton::clicked, this, &frmllave::Imprimir);
+    connect(Extended, &QPushButton::clicked, this, &frmllave::AlternarExtendido);
     connect(CmdSalir, &QPushButton::clicked, this, [this] {
         if (Marcador* m = marcador_.get())
             m->PonerCancelar(0);
         Cerrar();
     });
 
-    for (int c = 0; c < kColumnasLlave; ++c) {
-        for (int k = 0; k < kLugaresColumna[c]; ++k) {
-            const QByteArray nombre = QStringLiteral("Col%1_%2").arg(c + 1).arg(k).toLatin1();
-            BotonColor* lugar = boton(Resizer1, nombre.constData(), 0, 0, 3000, 280);
-            connect(lugar, &QPushButton::clicked, this, [this, c, k] { PulsarLugar(qint16(c + 1), qint16(k)); });
-            Col[c].append(lugar);
-        }
-    }
-    ColFin = boton(Resizer1, "ColFin", 0, 0, 3000, 280);
+    Col = lugares_->Col;
+    ColFin = lugares_->ColFin;
+    for (int c = 0; c < kColumnasLlave; ++c)
+        for (int k = 0; k < kLugaresColumna[c]; ++k)
+            connect(Col[c][k], &QPushButton::clicked, this, [this, c, k] { PulsarLugar(qint16(c + 1), qint16(k)); });
     connect(ColFin, &QPushButton::clicked, this, [this] { PulsarLugar(kInstanciaFin, 0); });
-    const char* podio[] = {"Primero", "Segundo", "Tercero", "Cuarto"};
-    const char* etiquetas[] = {"l1p", "l2p", "L3p", "L4p"};
-    const char* textosEtiquetas[] = {"1º PUESTO: ", "2º PUESTO: ", "3º PUESTO: ", "4º PUESTO: "};
-    std::array<BotonColor*, 4> lugaresPodio{};
-    for (int i = 0; i < 4; ++i) {
-        lugaresPodio[i] = boton(Resizer1, podio[i], 0, 0, 2400, 450);
-        EtiquetaPodio[i] = Colocar(new EtiquetaAjustada(QString::fromUtf8(textosEtiquetas[i]), Resizer1), etiquetas[i],
-                                   0, 0, 1155, 240);
-        EtiquetaPodio[i]->setStyleSheet(QStringLiteral("color: white"));
-    }
-    Primero = lugaresPodio[0];
-    Segundo = lugaresPodio[1];
-    Tercero = lugaresPodio[2];
-    Cuarto = lugaresPodio[3];
+    Primero = lugares_->Primero;
+    Segundo = lugares_->Segundo;
+    Tercero = lugares_->Tercero;
+    Cuarto = lugares_->Cuarto;
+    EtiquetaPodio = lugares_->EtiquetaPodio;
     for (BotonColor* b : {Primero, Segundo})
         b->installEventFilter(this);
     for (BotonColor* b : {Tercero, Cuarto}) {
@@ -218,14 +173,7 @@ void frmllave::Cargar()
     Sesion& sesion = entorno_.contexto.sesion;
     BaseDatos& base = entorno_.contexto.base;
     PonerLlaveAbierta(true);
-    ConBase(base, [&] {
-        QSqlQuery fila = base.Ejecutar(
-            QStringLiteral("SELECT paralt, paranc, parfdc, parmdc FROM maeparusu WHERE parcod = ?"),
-            {sesion.UsuarioActual});
-        if (fila.next())
-            medidas_ = MedidasUsables(ConvertirADoble(fila.value(0)), ConvertirADoble(fila.value(1)),
-                                      ConvertirADoble(fila.value(2)), ConvertirADoble(fila.value(3)));
-    });
+    ConBase(base, [&] { medidas_ = MedidasEstacion(base, sesion.UsuarioActual); });
     Marcador* m = marcador_.get();
     Llave->setText(QString::number(modelo_->Llave()));
     Grupo->setText(QString::number(modelo_->Grupo()));
@@ -331,24 +279,7 @@ void frmllave::MostrarModelo()
     const ModeloLlave& m = *modelo_;
     Comp->setText(QString::number(m.Comp));
     Bas->setText(QString::number(m.Bas));
-    const auto poner = [](BotonColor* boton, const LugarLlave& lugar) {
-        boton->setText(lugar.texto);
-        boton->setToolTip(lugar.instructor);
-        boton->setForeColor(lugar.color);
-    };
-    for (int c = 0; c < kColumnasLlave; ++c) {
-        const bool visible = m.ColumnaVisible(c);
-        Titulo[c]->setVisible(visible);
-        for (int k = 0; k < kLugaresColumna[c]; ++k) {
-            poner(Col[c][k], m.Col[c][k]);
-            Col[c][k]->setVisible(visible);
-        }
-    }
-    poner(ColFin, m.ColFin);
-    Primero->setText(m.Primero);
-    Segundo->setText(m.Segundo);
-    Tercero->setText(m.Tercero);
-    Cuarto->setText(m.Cuarto);
+    lugares_->Mostrar(m);
 }
 
 void frmllave::Disponer()
@@ -382,37 +313,11 @@ void frmllave::Disponer()
     Resizer1->setGeometry(0, Resizer2->height(), ancho, altoPanel);
     contenido->resize(ancho, Resizer2->height() + altoPanel);
 
-    const auto fuente = [](BotonColor* boton, double puntos) {
-        QFont letra = boton->font();
-        letra.setPointSizeF(std::max(1.0, puntos));
-        boton->setFont(letra);
-    };
-    for (int c = 0; c < kColumnasLlave; ++c) {
-        Titulo[c]->setGeometry(Pixeles(d.titulos[c]));
-        for (int k = 0; k < kLugaresColumna[c]; ++k) {
-            Col[c][k]->setGeometry(Pixeles(d.columnas[c][k], bajar));
-            fuente(Col[c][k], d.fuenteColumna[c]);
-        }
-    }
-    Titulo[kColumnasLlave]->setGeometry(Pixeles(d.titulos[kColumnasLlave]));
-    ColFin->setGeometry(Pixeles(d.colFin, bajar));
-    fuente(ColFin, d.fuenteFin);
-    const std::array<BotonColor*, 4> podio{Primero, Segundo, Tercero, Cuarto};
-    for (int i = 0; i < 4; ++i) {
-        podio[i]->setGeometry(Pixeles(d.podio[i], bajar));
-        EtiquetaPodio[i]->setGeometry(Pixeles(d.etiquetasPodio[i], bajar));
-    }
+    lugares_->Aplicar(d, bajar);
     const std::array<BotonColor*, kBotonesLlave> botones{CmdAgregar, CmdPrint, CmdImportar, CmdSalir};
     for (int b = 0; b < kBotonesLlave; ++b)
         botones[b]->setGeometry(Pixeles(d.botones[b]));
     Extended->setGeometry(Pixeles(d.extended));
-
-    Resizer1->lineas.clear();
-    for (const Conector& conector : std::as_const(d.conectores))
-        if (conector.visible)
-            Resizer1->lineas.append(QLineF(TwipsAPixeles(conector.linea.x1()), TwipsAPixeles(conector.linea.y1() + bajar),
-                                           TwipsAPixeles(conector.linea.x2()), TwipsAPixeles(conector.linea.y2() + bajar)));
-    Resizer1->update();
 }
 
 void frmllave::resizeEvent(QResizeEvent* evento)
@@ -424,11 +329,7 @@ void frmllave::resizeEvent(QResizeEvent* evento)
 
 BotonColor* frmllave::BotonLugar(qint16 instancia, qint16 lugar) const
 {
-    if (instancia == kInstanciaFin)
-        return ColFin;
-    if (instancia < 1 || instancia > kColumnasLlave || lugar < 0 || lugar >= Col[instancia - 1].size())
-        return nullptr;
-    return Col[instancia - 1][lugar];
+    return lugares_->BotonLugar(instancia, lugar);
 }
 
 void frmllave::PulsarLugar(qint16 instancia, qint16 lugar)
@@ -501,14 +402,8 @@ bool frmllave::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The first and second places: the left button as on the winner's place, the
     // right one clears the caption on screen.
-    if ((objeto == Primero || objeto == Segundo) && evento->type() == QEvent::MouseButtonPress) {
-        const auto* raton = static_cast<QMouseEvent*>(evento);
-        if (raton->button() == Qt::LeftButton)
-            PulsarLugar(kInstanciaFin, 0);
-        else if (raton->button() == Qt::RightButton)
-            static_cast<BotonColor*>(objeto)->setText(QString());
+    if (lugares_->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
-    }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -529,6 +424,7 @@ void frmllave::closeEvent(QCloseEvent* evento)
     if (!evento->isAccepted() || cerrada_ || !cargada_)
         return;
     cerrada_ = true;
+    CerrarExtendido();
     if (Marcador* m = marcador_.get())
         m->ColorearExtendida(false);
     const Sesion& sesion = entorno_.contexto.sesion;

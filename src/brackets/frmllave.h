@@ -6,6 +6,7 @@
 #include "brackets/Marcador.h"
 #include "brackets/ModeloLlave.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <array>
 #include <memory>
@@ -18,6 +19,7 @@ namespace zeplar {
 class BotonColor;
 class CuadroTexto;
 class Framej;
+class LugaresTablero;
 class PanelLlave;
 
 // The bracket board: one bracket (type, number and group of the scoreboard
@@ -41,6 +43,7 @@ public:
                            const QString& tcom);
 
     ModeloLlave& modelo() { return *modelo_; }
+    const EntornoVentanas& Entorno() const { return entorno_; }
     Marcador* marcador() const { return marcador_.get(); }
     const QString& Modo() const { return modo_; }
 
@@ -58,6 +61,15 @@ public:
     void Cerrar();
     // The place of a column (1 to 5) and index, or ColFin for column 6.
     BotonColor* BotonLugar(qint16 instancia, qint16 lugar) const;
+
+    // The public copy of the board on the display monitor: Extended opens it,
+    // or closes the open one; it shows green while that copy is up, white
+    // after. A copy shown again by the display popup tells the board it is the
+    // one now; closing the board closes it.
+    void AlternarExtendido();
+    void RecordarExtendido(QWidget* extendido);
+    void ColorearExtended(bool encendido);
+    QWidget* Extendido() const { return extendido_; }
 
     // The chosen place, as the last click left it.
     qint16 Instancia = 0;
@@ -96,12 +108,15 @@ private:
     void Disponer();
     void MostrarModelo();
     void Enviar(const ResultadoEnvio& envio);
+    void CerrarExtendido();
     QString Generico(const char* clave) const;
 
     EntornoVentanas entorno_;
     EnlaceMarcador marcador_;
     QString modo_;
     std::unique_ptr<ModeloLlave> modelo_;
+    std::unique_ptr<LugaresTablero> lugares_;
+    QPointer<QWidget> extendido_;
     MedidasLugar medidas_;
     bool Sen2 = false; // laid out from the first activation on
     bool cargada_ = false;

@@ -150,6 +150,8 @@ void frmllaveabm::ConfigurarGrillaCompetidores()
     grilla->setTextMatrix(0, kColumnaNumero, QStringLiteral("#"));
     grilla->setTextMatrix(0, kColumnaNombre, Generico(QStringLiteral("Grilla_Nombre")));
     grilla->setColumnHidden(kColumnaRegistro, true);
+    // The names take the grid's width: a long name is not cut.
+    grilla->horizontalHeader()->setStretchLastSection(true);
     llenando_ = false;
 }
 

@@ -32,4 +32,16 @@ void MarcarPantallaAbierta(BaseDatos& base, qint16 estacion, const QString& vent
     }
 }
 
+QString RutaImagenCompetidor(BaseDatos& base, qint16 color)
+{
+    try {
+        return LeerParametroUsuario(base, 0, color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
+                                    QString())
+            .toString()
+            .trimmed();
+    } catch (const ErrorBase&) {
+        return {};
+    }
+}
+
 } // namespace zeplar

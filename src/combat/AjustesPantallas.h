@@ -16,4 +16,8 @@ QString CampoArea(BaseDatos& base, qint16 area, const QString& columna);
 // The station's key "Formulario abierto " and the window's name: 1 while a display is up, 0 after.
 void MarcarPantallaAbierta(BaseDatos& base, qint16 estacion, const QString& ventana, bool abierta);
 
+// The path of the competitor's picture (1 red, 2 blue) shared by every station
+// (station 0's "Imagen rojo" / "Imagen azul"), trimmed; empty when none or unreadable.
+QString RutaImagenCompetidor(BaseDatos& base, qint16 color);
+
 } // namespace zeplar

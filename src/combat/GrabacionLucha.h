@@ -1,33 +1,22 @@
 #pragma once
 
-#include "combat/Grabador.h"
+#include "combat/GrabacionMarcador.h"
 
 namespace zeplar {
 
-class Grabacion;
 struct EstadoLucha;
-struct RondaGrabada;
 
-// The screen recording of the sparring scoreboard's rounds: the scoreboard's
-// recorder calls reach the program's recording with the bout and round the
-// scoreboard is at, and the bout's video path follows the recording.
-class GrabacionLucha : public Grabador {
+// The screen recording of the sparring scoreboard's rounds: a tie-break round
+// is named by its count.
+class GrabacionLucha : public GrabacionMarcador {
 public:
-    GrabacionLucha(Grabacion& grabacion, EstadoLucha& estado) : grabacion_(grabacion), e_(estado) {}
+    GrabacionLucha(Grabacion& grabacion, EstadoLucha& estado);
 
-    bool Disponible() const override { return true; }
-    void DiferirFin() override;
-    void IniciarRound() override;
-    // A round is being filmed.
-    bool Grabando() const override;
-    void Pausar() override;
-    void Reanudar() override;
+protected:
+    RondaGrabada Ronda() const override;
 
 private:
-    RondaGrabada Ronda() const;
-
-    Grabacion& grabacion_;
-    EstadoLucha& e_;
+    const EstadoLucha& e_;
 };
 
 } // namespace zeplar

@@ -100,9 +100,7 @@ void LlavesCombate::NuevaLlave()
 {
     BaseDatos& base = entorno_.contexto.base;
     EstadoLucha& e = tablero_.estado();
-    e.Llave = ConvertirOCero(ConvertirAEntero, ProximoCodigoCategoria(base, QStringLiteral("C")));
-    // Rows left under that number, of any group, go.
-    base.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dlltco = ? AND dllnum = ?"), {QStringLiteral("C"), e.Llave});
+    e.Llave = ConvertirOCero(ConvertirAEntero, PrepararLlaveNueva(base, QStringLiteral("C")));
     e.Grupo = 1;
     SiguienteCombate();
 }

@@ -6,8 +6,6 @@
 #include "combat/EstadoLucha.h"
 #include "combat/IconoJuez.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
-#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -180,15 +178,7 @@ void frmcomcom2::LeerAjustes()
 void frmcomcom2::CargarImagenCompetidor(qint16 color)
 {
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    QString archivo;
-    try {
-        archivo = LeerParametroUsuario(entorno_.contexto.base, 0,
-                                       color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
-                                       QString())
-                      .toString()
-                      .trimmed();
-    } catch (const ErrorBase&) {
-    }
+    const QString archivo = RutaImagenCompetidor(entorno_.contexto.base, color);
     // An unreadable picture leaves the box empty.
     const QPixmap imagen = archivo.isEmpty() ? QPixmap()
                                              : CargarImagenProporcional(archivo, kAnchoImagen,

@@ -5,6 +5,7 @@
 #include "common/Sesion.h"
 #include "forms/ActaFormas.h"
 #include "forms/frmforcom.h"
+#include "forms/frmforcom2.h"
 #include "forms/frmforpun.h"
 #include "forms/frmniveles.h"
 #include "forms/frmsorteoformas.h"
@@ -35,6 +36,9 @@ void RegistrarVentanasFormas()
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmforpun"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmforpun(entorno, {}, 1);
+    });
+    RegistrarVentanaCatalogada(QStringLiteral("frmforcom2"), [](const EntornoVentanas& entorno) -> QWidget* {
+        return new frmforcom2(entorno, {});
     });
 }
 

@@ -146,10 +146,9 @@ bool TableroFormas::PuedeCerrar()
     const bool inactiva = e_.TimeOff > 0 && e_.Kto >= e_.TimeOff * 60;
     if (inactiva || !e_.Start)
         return true;
-    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
-        grabador_->DiferirFin();
+    // A refusal keeps the bout, and the round's film goes on with it.
+    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
         return false;
-    }
     e_.NivelA = 1;
     GrabarNivelArea(1);
     return true;

@@ -9,19 +9,20 @@
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
-#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "devices/BotonGrabadora.h"
 #include "devices/DisposicionQr.h"
+#include "devices/GrabadorasPrograma.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajustesformas.h"
 #include "forms/DispositivosVentanaFormas.h"
+#include "forms/GrabacionFormas.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
 #include "ui/EdicionNumerica.h"
 #include "ui/Framej.h"
-#include "ui/ImagenesEscaladas.h"
 #include "ui/Sonidos.h"
 #include "ui/TextoAjustado.h"
 #include "ui/Traduccion.h"
@@ -84,10 +85,13 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
+    ConectarGrabacion(GrabadorasDelPrograma());
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
     PrepararEntradas();
+    ConectarLlaves();
+    ConectarPantallas();
 }
 
 frmforcom::~frmforcom() = default;
@@ -400,7 +404,10 @@ void frmforcom::Cargar()
     }
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
-    Hacer([this] { tablero_.Cargar(); });
+    Hacer([this] {
+        tablero_.Cargar();
+        grabadora_->Cargar();
+    });
 }
 
 void frmforcom::LlenarSelectores()
@@ -428,6 +435,7 @@ void frmforcom::ActivarLuego()
         if (activando_ || !cargada_)
             return;
         activando_ = true;
+        CorregirRondaFormas();
         Hacer([this] { tablero_.Activar(); });
         activando_ = false;
     });
@@ -447,8 +455,10 @@ void frmforcom::closeEvent(QCloseEvent* evento)
         MostrarEstado();
         return;
     }
-    if (cargada_)
+    if (cargada_) {
         tablero_.Descargar();
+        grabadora_->Cerrar();
+    }
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
     dispositivos_->DetenerSondeos();
@@ -610,26 +620,6 @@ void frmforcom::RecargarArea()
 void frmforcom::Pitar()
 {
     QApplication::beep();
-}
-
-void frmforcom::Cargar_Imagen(qint16 color)
-{
-    if (color != 1 && color != 2)
-        return;
-    EstadoFormas& e = tablero_.estado();
-    QString ruta;
-    try {
-        ruta = ConvertirATexto(LeerParametroUsuario(entorno_.contexto.base, 0,
-                                                    color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
-                                                    QString()));
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
-    (color == 1 ? e.Logorojo : e.LogoAzul) = ruta;
-    QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    // An unreadable picture clears the box.
-    caja->setPixmap(ruta.isEmpty() ? QPixmap()
-                                   : CargarImagenProporcional(ruta, caja->width(), color == 1 ? kColorRojo : kColorAzul));
 }
 
 // ---- Marcador ----

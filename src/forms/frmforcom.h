@@ -23,12 +23,17 @@ class QTimer;
 namespace zeplar {
 
 class BotonColor;
+class BotonGrabadora;
+class GrabacionFormas;
+class ProveedorGrabadora;
 class CuadroTexto;
 class DispositivosVentanaFormas;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
+class PantallasVentanaFormas;
 class Sonidos;
+struct InstantaneaFormas;
 class TiempoMonotono;
 
 // The live forms scoreboard of the station's area. Its rules live in a
@@ -99,6 +104,24 @@ public:
     void CodigosTelefonos() override;
     void Refrescar() override { MostrarEstado(); }
     void Pitar() override;
+
+    // ---- The bracket board, the ranking by average, the new bracket (frmforcomLlaves.cpp) ----
+    bool TableroLlaveDisponible() const override { return true; }
+    void AbrirTableroLlave() override;
+    bool RankingDisponible() const override { return true; }
+    void AbrirRanking() override;
+    void VolverDeLlave() override;
+    void PulsarNuevaLlave();
+    void TraerAlFrente();
+    // ---- Pictures, display switches, the public display (frmforcomPantallas.cpp) ----
+    // A picture chosen for a colour (1 red, 2 blue): stored for every station, then
+    // shown; no file clears it.
+    void ElegirImagen(qint16 color, const QString& archivo);
+    // Who performs in the team systems: 1 red, 2 blue, 0 neither.
+    void MostrarTurnoEquipoFormas(qint16 turno);
+    void CorregirRondaFormas();
+    InstantaneaFormas Instantanea() const;
+    PantallasVentanaFormas& pantallas() { return *pantallas_; }
 
     // ---- AreaDelMarcador, JuecesDelMarcador ----
     void RecargarArea() override;
@@ -198,6 +221,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
+    void ConectarLlaves();
+    void ConectarPantallas();
+    void MostrarPantallas();
+    PantallasVentanaFormas* pantallas_ = nullptr;
+    qint16 turnoEquipo_ = 0;
     void Construir();
     void ConstruirJuez(int juez);
     void ConstruirLados();
@@ -227,6 +255,19 @@ private:
     bool cargada_ = false;
     bool activando_ = false;
     bool cerrarSinPreguntar_ = false;
+
+    // ---- The screen recording: WebCam and TimerV (frmforcomGrabacion.cpp) ----
+public:
+    QTimer* TimerV = nullptr; // the recorder's delayed stop and renames
+    // The recording of the rounds, by the program's recorders unless others are given.
+    BotonGrabadora& grabadora() { return *grabadora_; }
+    void PonerGrabadoras(ProveedorGrabadora& grabadoras);
+
+private:
+    void ConectarGrabacion(ProveedorGrabadora& grabadoras);
+    void MostrarGrabacion();
+    std::unique_ptr<BotonGrabadora> grabadora_;
+    std::unique_ptr<GrabacionFormas> grabacionFormas_;
 };
 
 } // namespace zeplar

@@ -64,6 +64,8 @@ void frmforcom::MostrarEstado()
     MostrarJueces();
     MostrarBotones();
     MostrarTemporizadores();
+    MostrarPantallas();
+    MostrarGrabacion();
 }
 
 void frmforcom::MostrarSelectores()
@@ -178,11 +180,10 @@ void frmforcom::MostrarBotones()
     Boton[6]->setEnabled(e.Boton7Habilitado);
     const bool entreRondas = !e.RondaIniciada;
     Nueva_Llave->setEnabled(entreRondas && TableroLlaveDisponible());
-    for (BotonColor* b : {Tv, Extended, WebCam, Monitorear})
+    for (BotonColor* b : {WebCam, Monitorear})
         b->setEnabled(false);
     Asignar->setBackColor(e.Start ? kVerde : kColorBotonApagado);
     FormaBoton->setEnabled(SorteoDisponible());
-    Tv->setBackColor(kColorBotonApagado);
     // Monitoring is switched between rounds and holds the bout's commands meanwhile.
     Monitorear->setEnabled(!e.Start);
     Monitorear->setBackColor(e.Monitoreo ? kVerde : kColorBotonApagado);

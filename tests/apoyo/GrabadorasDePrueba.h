@@ -82,4 +82,12 @@ private:
     SinGrabadora ninguna_;
 };
 
+// A real recorder films the round: the recorder's file of this start has frames.
+inline bool Filmando(const QString& carpeta)
+{
+    const QFileInfoList archivos =
+        QDir(carpeta).entryInfoList({QStringLiteral("bandicam *")}, QDir::Files, QDir::Name);
+    return !archivos.isEmpty() && archivos.first().size() > 0;
+}
+
 } // namespace zeplar::pruebas

@@ -6,9 +6,10 @@ using namespace zeplar;
 
 namespace {
 
-ParametrosDisposicion Ventana(qint16 sbase = 0, double multiplicador = 1, double anchoVentana = 24000)
+ParametrosDisposicion Ventana(qint16 sbase = 0, double multiplicador = 1, double anchoVentana = 24000,
+                              bool extendido = false)
 {
-    ParametrosDisposicion p;
+    ParametrosDisposicion p = extendido ? ParametrosTableroExtendido() : ParametrosDisposicion{};
     p.medidas.multiplicador = multiplicador;
     p.sbase = sbase;
     p.anchoVentana = anchoVentana;
@@ -38,14 +39,31 @@ class PruebaDisposicionLlave : public QObject {
     Q_OBJECT
 
 private slots:
-    // A bracket of 32 with the station defaults: the columns start at the
-    // tops -78, 62, 342, 902 and 2022 and stand 3120 twips apart from 420,
-    // the winner at 4262 and 16020; each place centred on the pair feeding it;
-    // every connector shows and no place grows.
+    // A bracket of 32 with the station defaults: on the operator's board the
+    // columns start at the tops -78, 62, 342, 902 and 2022, on the public
+    // board at 60, 200, 480, 1040 and 2160; both stand 3120 twips apart from
+    // 420, the winner at 16020 eight places below the top of Col5; each place
+    // centred on the pair feeding it; every connector shows and no place grows.
+    void treintaYDos_data()
+    {
+        QTest::addColumn<bool>("extendido");
+        QTest::addColumn<QList<double>>("arribas");
+        QTest::addColumn<double>("arribaTitulos");
+        QTest::addColumn<double>("altoEncabezado");
+        QTest::addColumn<QList<double>>("arribasPodio");
+        QTest::addRow("operator board") << false << QList<double>{-78, 62, 342, 902, 2022} << 1140.0 << 1710.0
+                                        << QList<double>{342, 1152, 1992, 2862};
+        QTest::addRow("public board") << true << QList<double>{60, 200, 480, 1040, 2160} << 540.0 << 1110.0
+                                      << QList<double>{480, 1290, 2130, 3000};
+    }
     void treintaYDos()
     {
-        const DisposicionTablero d = Disponer(Ventana());
-        const QList<double> arribas{-78, 62, 342, 902, 2022};
+        QFETCH(bool, extendido);
+        QFETCH(QList<double>, arribas);
+        QFETCH(double, arribaTitulos);
+        QFETCH(double, altoEncabezado);
+        QFETCH(QList<double>, arribasPodio);
+        const DisposicionTablero d = Disponer(Ventana(0, 1, 24000, extendido));
         const QList<double> izquierdas{420, 3540, 6660, 9780, 12900};
         for (int c = 0; c < kColumnasLlave; ++c) {
             QCOMPARE(d.columnas[c].size(), kLugaresColumna[c]);
@@ -54,22 +72,30 @@ private slots:
             QCOMPARE(d.columnas[c].first().size(), QSizeF(3000, 280));
             QCOMPARE(d.fuenteColumna[c], 8.0);
             QCOMPARE(d.titulos[c].left(), izquierdas[c]);
+            QCOMPARE(d.titulos[c].top(), arribaTitulos);
         }
-        QCOMPARE(d.colFin, QRectF(16020, 4262, 3000, 280));
-        QCOMPARE(d.titulos[5], QRectF(16020, 1140, 3000, 450));
-        QCOMPARE(d.columnas[0][31].top(), -78 + 31 * 280.0);
-        QCOMPARE(d.columnas[4][1].top(), 2022 + 16 * 280.0);
+        // Slot k of column c steps by 280 times 2 to the power c.
+        QCOMPARE(d.columnas[1][5].top(), arribas[1] + 5 * 560.0);
+        QCOMPARE(d.columnas[2][3].top(), arribas[2] + 3 * 1120.0);
+        QCOMPARE(d.columnas[3][2].top(), arribas[3] + 2 * 2240.0);
+        QCOMPARE(d.colFin, QRectF(16020, arribas[4] + 8 * 280, 3000, 280));
+        QCOMPARE(d.titulos[5], QRectF(16020, arribaTitulos, 3000, 450));
+        QCOMPARE(d.columnas[0][31].top(), arribas[0] + 31 * 280.0);
+        QCOMPARE(d.columnas[4][1].top(), arribas[4] + 16 * 280.0);
         // Place 3 of Col2 sits on the line where places 6 and 7 of Col1 touch.
         QCOMPARE(d.columnas[1][3].center().y(), d.columnas[0][6].bottom());
         QCOMPARE(d.conectores.size(), 16 + 2 * (8 + 4 + 2 + 1));
         for (const Conector& c : d.conectores)
             QVERIFY(c.visible);
-        QCOMPARE(d.conectores[0].linea, QLineF(3420, 202, 3540, 202));
+        QCOMPARE(d.conectores[0].linea, QLineF(3420, arribas[0] + 280, 3540, arribas[0] + 280));
         // Line2(0) down the middle of Col2 from the bottom of its place 0, Fila2(0) to Col3.
-        QCOMPARE(d.conectores[16].linea, QLineF(5040, 342, 5040, 902));
-        QCOMPARE(d.conectores[17].linea, QLineF(5040, 62 + 420, 6660, 62 + 420));
-        QCOMPARE(d.encabezado, QRectF(0, 0, 23880, 1710));
-        QCOMPARE(d.panel, QRectF(0, 1710, 23880, 12000 - 1710));
+        QCOMPARE(d.conectores[16].linea, QLineF(5040, arribas[1] + 280, 5040, arribas[1] + 840));
+        QCOMPARE(d.conectores[17].linea, QLineF(5040, arribas[1] + 420, 6660, arribas[1] + 420));
+        QCOMPARE(d.encabezado, QRectF(0, 0, 23880, altoEncabezado));
+        QCOMPARE(d.panel, QRectF(0, altoEncabezado, 23880, 12000 - altoEncabezado));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(d.podio[i].top(), arribasPodio[i]);
+        QCOMPARE(d.extended.isEmpty(), extendido);
     }
 
     // A smaller bracket: its first column in play starts at a fraction of the
@@ -81,12 +107,16 @@ private slots:
         QTest::addColumn<double>("multiplicador");
         QTest::addColumn<int>("primera");
         QTest::addColumn<double>("izquierda");
-        for (double m : {1.0, 1.5}) {
-            const QByteArray x = QByteArray::number(m);
-            QTest::addRow("16 x%s", x.constData()) << 16 << m << 1 << 24000.0 / 8;
-            QTest::addRow("8 x%s", x.constData()) << 8 << m << 2 << 24000.0 / 5;
-            QTest::addRow("4 x%s", x.constData()) << 4 << m << 3 << 24000.0 / 4;
-            QTest::addRow("2 x%s", x.constData()) << 2 << m << 4 << 24000.0 / 3;
+        QTest::addColumn<bool>("extendido");
+        for (bool extendido : {false, true}) {
+            const char* tablero = extendido ? "public" : "operator";
+            for (double m : {1.0, 1.5}) {
+                const QByteArray x = QByteArray::number(m);
+                QTest::addRow("%s 16 x%s", tablero, x.constData()) << 16 << m << 1 << 24000.0 / 8 << extendido;
+                QTest::addRow("%s 8 x%s", tablero, x.constData()) << 8 << m << 2 << 24000.0 / 5 << extendido;
+                QTest::addRow("%s 4 x%s", tablero, x.constData()) << 4 << m << 3 << 24000.0 / 4 << extendido;
+                QTest::addRow("%s 2 x%s", tablero, x.constData()) << 2 << m << 4 << 24000.0 / 3 << extendido;
+            }
         }
     }
     void tamanos()
@@ -95,8 +125,9 @@ private slots:
         QFETCH(double, multiplicador);
         QFETCH(int, primera);
         QFETCH(double, izquierda);
-        const DisposicionTablero base = Disponer(Ventana());
-        const DisposicionTablero d = Disponer(Ventana(qint16(sbase), multiplicador));
+        QFETCH(bool, extendido);
+        const DisposicionTablero base = Disponer(Ventana(0, 1, 24000, extendido));
+        const DisposicionTablero d = Disponer(Ventana(qint16(sbase), multiplicador, 24000, extendido));
 
         QCOMPARE(d.columnas[primera].first().left(), izquierda);
         if (primera < 4)
@@ -142,6 +173,27 @@ private slots:
         for (const QRectF& boton : d.botones)
             QVERIFY(boton.isEmpty());
         QVERIFY(d.extended.isEmpty());
+    }
+
+    // Nothing is laid out while the re-layout switch is off or the bracket has
+    // more than the 32 places.
+    void seDispone_data()
+    {
+        QTest::addColumn<bool>("activa");
+        QTest::addColumn<int>("competidores");
+        QTest::addColumn<bool>("dispone");
+        QTest::addRow("none") << true << 0 << true;
+        QTest::addRow("32") << true << 32 << true;
+        QTest::addRow("33") << true << 33 << false;
+        QTest::addRow("design value 99") << true << 99 << false;
+        QTest::addRow("switch off") << false << 8 << false;
+    }
+    void seDispone()
+    {
+        QFETCH(bool, activa);
+        QFETCH(int, competidores);
+        QFETCH(bool, dispone);
+        QCOMPARE(SeDispone(activa, competidores), dispone);
     }
 
     // Station values of 0 or less take the defaults; a window lower than the

@@ -7,8 +7,6 @@
 #include "ui/CuadroTexto.h"
 #include "ui/Framej.h"
 
-#include <QtCore/QMimeData>
-#include <QtGui/QDropEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
@@ -48,18 +46,9 @@ EdicionTablero* Edicion(frmllave* tablero)
     return tablero->findChild<EdicionTablero*>();
 }
 
-// A left press on a place, then its drop onto another, as the drag ends
-// (QDrag::exec cannot be driven by a test).
 void Arrastrar(BotonColor* desde, PosicionLlave origen, BotonColor* hasta)
 {
-    QTest::mousePress(desde, Qt::LeftButton);
-    std::unique_ptr<QMimeData> datos(EdicionTablero::DatosArrastre(origen));
-    QDragEnterEvent entrar(QPointF(hasta->rect().center()).toPoint(), Qt::MoveAction, datos.get(), Qt::LeftButton,
-                           Qt::NoModifier);
-    QApplication::sendEvent(hasta, &entrar);
-    QDropEvent soltar(QPointF(hasta->rect().center()), Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(hasta, &soltar);
-    QTest::mouseRelease(desde, Qt::LeftButton, {}, QPoint(-5, -5));
+    ArrastrarLugar(desde, origen, hasta);
 }
 
 } // namespace

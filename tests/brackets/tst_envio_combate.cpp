@@ -181,6 +181,29 @@ private slots:
         EntregarCombate(base, 2, marcador, sinCategoria, combate);
         QCOMPARE(marcador.txtCat, QStringLiteral(" 12-"));
         QCOMPARE(marcador.final, false);
+
+        // The public board hands only the bout: no bracket, group, category
+        // text, logo, station key or next-bouts notice.
+        MarcadorDePrueba otro;
+        otro.llave = 3;
+        otro.grupo = 1;
+        otro.txtCat = QStringLiteral("antes");
+        combate.final = true;
+        combate.instancia = 5;
+        base.Ejecutar(QStringLiteral("DELETE FROM movtemp"));
+        const AvisoProximos nada = EntregarCombate(base, 2, otro, modelo, combate, AlcanceEntrega::SoloCombate);
+        QCOMPARE(otro.rojo, combate.rojo);
+        QCOMPARE(otro.azul, combate.azul);
+        QCOMPARE(otro.instancia, qint16(5));
+        QCOMPARE(otro.final, true);
+        QCOMPARE(otro.llave, qint16(3));
+        QCOMPARE(otro.grupo, qint16(1));
+        QCOMPARE(otro.txtCat, QStringLiteral("antes"));
+        QVERIFY(otro.imagenes.isEmpty());
+        QSqlQuery claves = base.Ejecutar(QStringLiteral("SELECT count(*) FROM movtemp"));
+        QVERIFY(claves.next());
+        QCOMPARE(claves.value(0).toInt(), 0);
+        QVERIFY(nada.rojo.isEmpty() && nada.categoria.isEmpty());
     }
 };
 

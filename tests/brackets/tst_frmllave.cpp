@@ -19,17 +19,9 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-// A bracket of the number of competitors, placed as generation places it
-// (right-aligned: the first stage is the column of its size).
 void Llave(Llaves& l, int competidores)
 {
-    int columna = 1;
-    for (int lugares = 32; lugares > 2 && lugares / 2 >= competidores; lugares /= 2)
-        ++columna;
-    for (int i = 1; i <= competidores; ++i)
-        l.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllord, dllsoc, dllnom, dllins, "
-                                       "dlltip, dlltpa) VALUES ('C', 4, 1, ?, 0, ?, ?, 1, 'A')"),
-                        {i, QStringLiteral("COMPETIDOR NUMERO %1").arg(i, 2, 10, QLatin1Char('0')), columna});
+    LlaveDeCompetidores(l, competidores);
 }
 
 frmllave* Abrir(Llaves& l, MarcadorDePrueba& marcador)

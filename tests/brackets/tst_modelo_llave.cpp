@@ -130,7 +130,18 @@ private slots:
         QCOMPARE(modelo.ColFin.texto, QStringLiteral("PAZ EVA"));
         QCOMPARE(modelo.ColFin.color, ColorVB(255));
         QCOMPARE(modelo.Primero, QStringLiteral("PAZ EVA"));
+        QCOMPARE(modelo.Instancia, qint16(6));
         QVERIFY(modelo.ChequearCompetenciaIniciada());
+
+        // The public board's options: stored names without the school, "?"
+        // for a competitor without a registration or an instructor who is no member.
+        ModeloLlave publico(prueba.base(), kC, 12, 1, {}, OpcionesModelo{false, QStringLiteral("?")});
+        publico.DibujarLlave();
+        QCOMPARE(Textos(publico.Col[3]), (QStringList{"O'NEILL LUIS", "RIVAS ELENA", "SOTO LIA", "PAZ EVA"}));
+        QCOMPARE(publico.Col[3][0].instructor, QStringLiteral("LEE ANA"));
+        QCOMPARE(publico.Col[3][2].instructor, QStringLiteral("?"));
+        QCOMPARE(publico.Col[3][3].instructor, QStringLiteral("?"));
+        QCOMPARE(publico.Primero, QStringLiteral("PAZ EVA"));
 
         t.AgregarFila(kC, 12, 1, QStringLiteral("O'NEILL LUIS"), 6, 2);
         t.AgregarFila(kC, 12, 1, QStringLiteral("RIVAS ELENA"), 7, 1);
@@ -140,6 +151,7 @@ private slots:
         QCOMPARE(modelo.Segundo, QStringLiteral("O'NEILL LUIS (ABC)"));
         QCOMPARE(modelo.Tercero, QStringLiteral("RIVAS ELENA"));
         QCOMPARE(modelo.Cuarto, QStringLiteral("SOTO LIA"));
+        QCOMPARE(modelo.Instancia, qint16(7));
 
         // A redraw clears the podium: removed results do not stay on the board.
         prueba.base().Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dllins = 7"));
@@ -178,6 +190,9 @@ private slots:
         ModeloLlave sinCategoria(prueba.base(), kC, 9, 1);
         sinCategoria.TraerDatosLlave();
         QCOMPARE(sinCategoria.Competencia, QString());
+        // A bracket without rows draws nothing and no stage.
+        sinCategoria.DibujarLlave();
+        QCOMPARE(sinCategoria.Instancia, qint16(0));
     }
 
     // Started once some competitor stands in two stages; two competitors of

@@ -1,3 +1,4 @@
+#include "apoyo/DosPantallas.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/ProximosCombates.h"
 #include "combat/AnfitrionVentanas.h"
@@ -31,28 +32,6 @@ template <class Ventana>
 Ventana* Abierta(Escritorio& escritorio, const char* nombre)
 {
     return qobject_cast<Ventana*>(escritorio.contexto.registro.Abierta(ClaseDePantalla(QLatin1String(nombre))));
-}
-
-QWidget* Marco(QWidget* ventana)
-{
-    const Ventana* capa = Ventana::De(ventana);
-    return capa ? capa->Marco() : ventana;
-}
-
-// A picture of the window at a screen's size, for a reviewer, in the build folder.
-void Capturar(QWidget* ventana, const QString& nombre)
-{
-    QWidget* marco = Marco(ventana);
-    const QDir carpeta(QCoreApplication::applicationDirPath() + QStringLiteral("/capturas"));
-    QDir().mkpath(carpeta.path());
-    for (const QSize tamano : {QSize(1920, 1080), QSize(1366, 768)}) {
-        marco->showNormal();
-        marco->resize(tamano);
-        QCoreApplication::processEvents();
-        const QString archivo =
-            carpeta.filePath(QStringLiteral("%1-%2x%3.png").arg(nombre).arg(tamano.width()).arg(tamano.height()));
-        QVERIFY(marco->grab().save(archivo));
-    }
 }
 
 // A station with the extended screen in use and its scoreboard open.
@@ -97,7 +76,7 @@ private slots:
         QPointer<frmcomcom2> pantalla = Abierta<frmcomcom2>(estacion, "frmcomcom2");
         QVERIFY(pantalla && pantalla->isVisible());
         QCOMPARE(v->Extended->BackColor(), kVerde);
-        QCOMPARE(QGuiApplication::screenAt(Marco(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
 
         EstadoLucha& e = v->tablero().estado();
         e.CompetidorRojo = QStringLiteral("Kim Min-jun");
@@ -145,7 +124,7 @@ private slots:
         e.Start = false;
 
         // Closing the display leaves the scoreboard up, Extended off.
-        Marco(pantalla)->close();
+        MarcoDe(pantalla)->close();
         estacion.Eliminar();
         QVERIFY(!pantalla);
         QVERIFY(v->isVisible());
@@ -167,7 +146,7 @@ private slots:
         pantalla->Tic();
         pantalla->Activar();
         QCOMPARE(pantalla->ScoreRk->text(), ultimo);
-        Marco(pantalla)->close();
+        MarcoDe(pantalla)->close();
         estacion.Eliminar();
     }
 
@@ -201,7 +180,7 @@ private slots:
         equipos->Timer1->stop();
         equipos->ScoreRk->show();
         Capturar(equipos, QStringLiteral("frmcomcom3"));
-        Marco(equipos)->close();
+        MarcoDe(equipos)->close();
         estacion.Eliminar();
         QVERIFY(!equipos);
 
@@ -221,14 +200,14 @@ private slots:
         QVERIFY(!tablero->Titulo1->isVisible());
         QCOMPARE(tablero->CompetidorAzul->text(), aviso.azul);
         QCOMPARE(v->Extended->BackColor(), kVerde);
-        QCOMPARE(QGuiApplication::screenAt(Marco(tablero)->geometry().center()), QGuiApplication::screens().at(1));
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(tablero)->geometry().center()), QGuiApplication::screens().at(1));
         aviso.rojoSiguiente = QStringLiteral("Lee Ji-ho");
         aviso.azulSiguiente = QStringLiteral("Souza Ana");
         proximos->Mostrar(aviso);
         QVERIFY(tablero->Titulo1->isVisible());
         Capturar(tablero, QStringLiteral("frmproximos"));
         Capturar(v, QStringLiteral("frmcomcom"));
-        Marco(tablero)->close();
+        MarcoDe(tablero)->close();
         estacion.Eliminar();
         QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
     }
@@ -236,22 +215,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Two screens: the operator's and the audience's.
-    QTemporaryDir carpeta;
-    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
-    QFile archivo(configuracion);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return 1;
-    archivo.write(R"({"screens": [
-        {"name": "operador", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
-    QApplication aplicacion(argc, argv);
-    PruebaPantallasVentanas prueba;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prueba, argc, argv);
+    return EjecutarConDosPantallas<PruebaPantallasVentanas>(argc, argv, __FILE__);
 }
 
 #include "tst_pantallas_ventanas.moc"

@@ -1,3 +1,4 @@
+#include "apoyo/GrabadorasDePrueba.h"
 #include "apoyo_GrabacionLucha.h"
 #include "combat/frmcronometro.h"
 #include "common/ProgramaGrabadora.h"
@@ -12,14 +13,6 @@ using namespace zeplar::pruebas;
 namespace {
 
 constexpr int kEsperaMs = 30000;
-
-// ffmpeg films the round: the recorder's file of this start has frames.
-bool Filmando(const QString& carpeta)
-{
-    const QFileInfoList archivos =
-        QDir(carpeta).entryInfoList({QStringLiteral("bandicam *")}, QDir::Files, QDir::Name);
-    return !archivos.isEmpty() && archivos.first().size() > 0;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "ui/ContextoVentanas.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 
 namespace zeplar::pruebas {
 

@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(v->Boton[0]->text(), v->tablero().estado().palabras.txtini);
         QCOMPARE(v->Sistema->currentData().toInt(), 1);
         QVERIFY(v->Boton[5]->isEnabled());
-        QVERIFY(!v->Tv->isEnabled());
+        QVERIFY(v->Tv->isEnabled());
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 

@@ -1,0 +1,44 @@
+#include "brackets/TableroExtendido.h"
+#include "brackets/frmllave.h"
+#include "ui/BotonColor.h"
+#include "ui/Ventana.h"
+
+namespace zeplar {
+
+namespace {
+constexpr ColorVB kVerde = 0x00FF00;
+constexpr ColorVB kBlanco = 0xFFFFFF;
+
+void CerrarVentana(QWidget* ventana)
+{
+    const Ventana* capa = Ventana::De(ventana);
+    (capa ? capa->Marco() : ventana)->close();
+}
+} // namespace
+
+void frmllave::AlternarExtendido()
+{
+    if (extendido_) {
+        CerrarVentana(extendido_);
+        return;
+    }
+    extendido_ = AbrirTableroExtendido(*this);
+}
+
+void frmllave::RecordarExtendido(QWidget* extendido)
+{
+    extendido_ = extendido;
+}
+
+void frmllave::ColorearExtended(bool encendido)
+{
+    Extended->setBackColor(encendido ? kVerde : kBlanco);
+}
+
+void frmllave::CerrarExtendido()
+{
+    if (extendido_)
+        CerrarVentana(extendido_);
+}
+
+} // namespace zeplar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/CopiaPantallaFormas.h"
+
+namespace zeplar {
+
+struct EstadoFormas;
+
+// What the forms public display reads of the scoreboard at one moment.
+struct InstantaneaFormas {
+    CopiaTableroFormas tablero;
+    qint16 area = 1;
+    qint16 ronda = 1;
+    qint16 rondas = 1;
+    qint16 hayempate = 0;    // tie-break rounds added to the bout
+    QString competidorRojo, competidorAzul;
+    QString reloj;           // the pre-arranged bout's clock
+    ColorVB colorReloj = 0;
+    bool relojActivo = false; // the scoreboard's one-second timer runs
+    qint16 turno = 0;        // who performs in the team systems: 1 red, 2 blue, 0 neither
+};
+
+// The scoreboard's state as the display sees it; turno as the scoreboard shows it.
+InstantaneaFormas InstantaneaDe(const EstadoFormas& e, qint16 turno);
+
+// The forms scoreboard as its public display sees it, held by the display
+// through a link that answers none once the scoreboard has closed.
+class FuentePantallaFormas {
+public:
+    virtual ~FuentePantallaFormas() = default;
+    virtual InstantaneaFormas Instantanea() const = 0;
+    // The Extended button on (green) or off.
+    virtual void ColorearExtendida(bool encendida) = 0;
+};
+
+} // namespace zeplar

@@ -1,0 +1,246 @@
+#include "apoyo/DosPantallas.h"
+#include "apoyo_EscritorioFormas.h"
+#include "common/ParametrosUsuario.h"
+#include "forms/PantallasVentanaFormas.h"
+#include "forms/frmforcom2.h"
+#include "ui/BotonColor.h"
+#include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
+#include "ui/Ventana.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+constexpr ColorVB kVerde = 65280;
+
+// The forms scoreboard of a station whose extended screen is in use.
+struct EstacionPantalla : Escritorio {
+    explicit EstacionPantalla(BaseDePrueba& prueba, int usoPantalla = 1) : Escritorio(prueba)
+    {
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parpex = ?, parpbx = 0 where parcod = 1"),
+                           {usoPantalla});
+        mesa.sesion.parametros.PantallaExtendidaActiva = qint16(usoPantalla);
+    }
+    frmforcom2* Pantalla()
+    {
+        return qobject_cast<frmforcom2*>(ventana->pantallas().anfitrion().Cargada(QStringLiteral("frmforcom2")));
+    }
+};
+
+// The display is the same on every engine: one is enough.
+void SoloAccess()
+{
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("Access") << QStringLiteral("Access");
+}
+
+QString Imagen(const QTemporaryDir& carpeta)
+{
+    const QString archivo = carpeta.filePath(QStringLiteral("competidor.png"));
+    QImage imagen(400, 300, QImage::Format_RGB32);
+    imagen.fill(Qt::darkGreen);
+    imagen.save(archivo);
+    return archivo;
+}
+
+} // namespace
+
+class PruebaPantallaFormas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A 400 x 300 picture: 100 x 75 on the scoreboard against its group's edge,
+    // 150 x 112 on the display; stored for every station; no file clears it.
+    void imagenes_data() { SoloAccess(); }
+    void imagenes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        QTemporaryDir carpeta;
+        const QString archivo = Imagen(carpeta);
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->ElegirImagen(1, archivo);
+        v->ElegirImagen(2, archivo);
+        QCOMPARE(v->ImagenRojo->pixmap().size(), QSize(100, 75));
+        QCOMPARE(v->ImagenAzul->size(), QSize(100, 75));
+        QCOMPARE(v->ImagenAzul->geometry().right() + 1, v->ScoreA->width() - TwipsAPixeles(60));
+        QCOMPARE(v->ImagenRojo->x(), TwipsAPixeles(60));
+        QCOMPARE(LeerParametroUsuario(estacion.mesa.base, 0, QStringLiteral("Imagen azul"), QString()).toString(),
+                 archivo);
+        QCOMPARE(v->tablero().estado().LogoAzul, archivo);
+
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        frmforcom2* pantalla = estacion.Pantalla();
+        QVERIFY(pantalla && pantalla->isVisible());
+        QCOMPARE(pantalla->ImagenRojo->pixmap().size(), QSize(150, 112));
+        QCOMPARE(pantalla->ImagenAzul->pixmap().size(), QSize(150, 112));
+        Capturar(v, QStringLiteral("frmforcom-imagenes"));
+
+        v->ElegirImagen(1, QString());
+        QVERIFY(v->ImagenRojo->pixmap().isNull());
+        QVERIFY(v->tablero().estado().Logorojo.isEmpty());
+    }
+
+    // Extended puts the display on the second screen; it shows the judges' scores
+    // and votes only between rounds, the verdict green on a tie with both counts
+    // blinking; a second press closes it.
+    void pantalla_data() { SoloAccess(); }
+    void pantalla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.base.Ejecutar(QStringLiteral("update maeare set areblk = 1, areipe = 0"));
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        QCOMPARE(v->Tv->BackColor(), kVerde);
+        QVERIFY(v->Extended->isEnabled());
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantalla = estacion.Pantalla();
+        QVERIFY(pantalla && pantalla->isVisible());
+        QCOMPARE(v->Extended->BackColor(), kVerde);
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
+
+        EstadoFormas& e = v->tablero().estado();
+        e.CompetidorRojo = QStringLiteral("Kim Min-jun");
+        e.CompetidorAzul = QStringLiteral("O'Neill Sean");
+        e.Forma = QStringLiteral("CHON-JI");
+        e.puntajes[0].rojo1 = e.puntajes[0].rojo3 = 8.7;
+        e.puntajes[0].azul1 = e.puntajes[0].azul3 = 9.1;
+        e.ScoreAk = 1;
+        pantalla->Activar();
+        pantalla->Mostrar_Datos();
+        QCOMPARE(pantalla->CompetidorRojo->text(), e.CompetidorRojo);
+        QCOMPARE(pantalla->Forma->text(), QStringLiteral("CHON-JI"));
+        QCOMPARE(pantalla->Rojok[0]->text(), QStringLiteral("8.7"));
+        QCOMPARE(pantalla->ScoreAk->text(), QStringLiteral("1"));
+        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorVB(16711680));
+        QVERIFY(pantalla->MarcoJuez[2]->isVisible());
+        QVERIFY(!pantalla->MarcoJuez[3]->isVisible());
+
+        // A round running: the figures stay as copied.
+        e.Start = true;
+        e.puntajes[0].rojo1 = 5;
+        pantalla->Tic();
+        QCOMPARE(pantalla->Rojok[0]->text(), QStringLiteral("8.7"));
+        e.Start = false;
+        e.FalloVisible = true;
+        e.FalloTexto = e.palabras.txtemp;
+        e.Resultado = 3;
+        pantalla->Mostrar_Datos();
+        QCOMPARE(pantalla->Rojok[0]->text(), QStringLiteral("5.0"));
+        QVERIFY(pantalla->ffallo->isVisible());
+        QVERIFY(pantalla->Timer1->isActive());
+        pantalla->Parpadear();
+        pantalla->Parpadear();
+        QVERIFY(pantalla->ScoreRk->isVisible());
+        QVERIFY(pantalla->ScoreAk->isVisible());
+        Capturar(pantalla, QStringLiteral("frmforcom2"));
+        // A display already up stays where the operator put it when a round starts.
+        MarcoDe(pantalla)->move(1400, 20);
+        const QPoint lugar = MarcoDe(pantalla)->pos();
+        v->pantallas().Mostrar(-1);
+        QCOMPARE(MarcoDe(pantalla)->pos(), lugar);
+
+        MarcoDe(pantalla)->showMaximized();
+        QCoreApplication::processEvents();
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pantalla.isNull() || !pantalla->isVisible());
+        QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+    }
+
+    // The station's and area's display settings: red on the left, judges hidden,
+    // the pre-arranged bout's clock with only the performing side, the close
+    // after the area's minutes of stopped clock.
+    void ajustes_data() { SoloAccess(); }
+    void ajustes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.base.Ejecutar(QStringLiteral("update maeparusu set parcpe = 'rojo', parofj = 1 where parcod = 1"));
+        estacion.mesa.Area(QStringLiteral("aresdf = 5, areipe = 1"));
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantalla = estacion.Pantalla();
+        QVERIFY(pantalla);
+        QVERIFY(pantalla->CompetidorRojo->x() < pantalla->CompetidorAzul->x());
+        QVERIFY(pantalla->ScoreRk->x() < pantalla->ScoreAk->x());
+        for (int i = 0; i < kJuecesPantalla; ++i)
+            QVERIFY(!pantalla->MarcoJuez[i]->isVisible());
+
+        EstadoFormas& e = v->tablero().estado();
+        QCOMPARE(e.reglas.sistema, qint16(5));
+        e.Start = true;
+        e.Reloj = QStringLiteral("01:07");
+        v->MostrarTurnoEquipoFormas(2);
+        QCOMPARE(v->Boton[1]->BackColor(), ColorVB(16711680));
+        QCOMPARE(v->Boton[1]->text(), QStringLiteral("Equipo Azul"));
+        QVERIFY(v->Azul1[0]->isVisible());
+        QVERIFY(!v->Rojo1[0]->isVisible());
+        pantalla->Tic();
+        QVERIFY(pantalla->Reloj->isVisible());
+        QCOMPARE(pantalla->Reloj->text(), QStringLiteral("01:07"));
+        QVERIFY(!pantalla->ScoreAk->isVisible());
+        QVERIFY(pantalla->CompetidorAzul->isVisible());
+        QVERIFY(!pantalla->CompetidorRojo->isVisible());
+        // 60 seconds of stopped scoreboard clock are allowed, not more.
+        for (int k = 1; k < 120; ++k)
+            pantalla->Tic();
+        QVERIFY(!pantalla.isNull() && pantalla->isVisible());
+        pantalla->Tic();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pantalla.isNull() || !pantalla->isVisible());
+    }
+
+    // Tv switches the station's extended screen; with it off, Extended explains why.
+    void interruptor_data() { SoloAccess(); }
+    void interruptor()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba, 0);
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        QCOMPARE(v->Tv->BackColor(), kColorBotonApagado);
+        v->Extended->click();
+        QCOMPARE(estacion.mesa.mensajero.mostrados.size(), 1);
+        QVERIFY(!estacion.Pantalla());
+        v->Tv->click();
+        QCOMPARE(v->Tv->BackColor(), kVerde);
+        QCOMPARE(PrimerValor(estacion.mesa.base, QStringLiteral("select parpex from maeparusu where parcod = 1")).toInt(),
+                 1);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QVERIFY(estacion.Pantalla());
+        v->Tv->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(v->Tv->BackColor(), kColorBotonApagado);
+        QCOMPARE(estacion.mesa.sesion.parametros.PantallaExtendidaActiva, qint16(0));
+        QVERIFY(!estacion.Pantalla() || !estacion.Pantalla()->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return EjecutarConDosPantallas<PruebaPantallaFormas>(argc, argv, __FILE__);
+}
+
+#include "tst_pantalla_formas.moc"

@@ -3,16 +3,14 @@
 #include "app/ComandosSistema.h"
 #include "combat/frmcomcom.h"
 #include "common/BaseDatos.h"
+#include "devices/BotonesDispositivos.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajusteslucha.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
-#include "ui/VentanaPrincipal.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -31,12 +29,7 @@ DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const Ent
     setObjectName(QStringLiteral("DispositivosLucha"));
     EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
     for (int juez = 0; juez < kJuecesLucha; ++juez) {
-        auto* reloj = new QTimer(this);
-        reloj->setObjectName(QStringLiteral("TimerJ%1").arg(juez));
-        reloj->setTimerType(Qt::PreciseTimer);
-        reloj->setInterval(kIntervaloSondeo);
-        connect(reloj, &QTimer::timeout, this, [this, juez] { Sondear(juez); });
-        TimerJ[size_t(juez)] = reloj;
+        TimerJ[size_t(juez)] = CrearSondeoJuez(this, QStringLiteral("TimerJ%1").arg(juez), [this, juez] { Sondear(juez); });
         ventana.Gjonoff[size_t(juez)]->installEventFilter(this);
     }
     ventana.Monitorear->installEventFilter(this);
@@ -49,8 +42,7 @@ DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const Ent
 
 void DispositivosVentanaLucha::PrepararJoysticks(bool activos, qint16 maxjueces)
 {
-    ventana_.Monitorear->setIcon(
-        ventana_.style()->standardIcon(activos ? QStyle::SP_ComputerIcon : QStyle::SP_DriveNetIcon));
+    ventana_.Monitorear->setIcon(IconoMonitoreo(ventana_, activos));
     if (activos)
         Detectar();
     ActivarSondeos(activos, maxjueces);
@@ -59,18 +51,12 @@ void DispositivosVentanaLucha::PrepararJoysticks(bool activos, qint16 maxjueces)
 void DispositivosVentanaLucha::Detectar()
 {
     const std::array<bool, kJuecesLucha> presentes = joysticks_.Detectar();
-    for (int juez = 0; juez < kJuecesLucha; ++juez)
-        ventana_.Gjonoff[size_t(juez)]->setBackColor(presentes[size_t(juez)] ? kVerde : kColorRojo);
+    ColorearIndicadoresJueces(ventana_.Gjonoff, presentes);
 }
 
 void DispositivosVentanaLucha::ActivarSondeos(bool activos, qint16 maxjueces)
 {
-    for (int juez = 0; juez < kJuecesLucha; ++juez) {
-        QTimer* reloj = TimerJ[size_t(juez)];
-        const bool sondear = activos && juez <= maxjueces;
-        if (reloj->isActive() != sondear)
-            sondear ? reloj->start() : reloj->stop();
-    }
+    ActivarSondeosJueces(TimerJ, activos, maxjueces);
 }
 
 void DispositivosVentanaLucha::Sondear(int juez)
@@ -111,26 +97,7 @@ bool DispositivosVentanaLucha::eventFilter(QObject* objeto, QEvent* evento)
     const bool indicador = std::find(ventana_.Gjonoff.begin(), ventana_.Gjonoff.end(), objeto) != ventana_.Gjonoff.end();
     if (!indicador && objeto != ventana_.Monitorear)
         return false;
-    // These buttons' right press has a menu or a command of its own, not the window's.
-    if (evento->type() == QEvent::ContextMenu)
-        return true;
-    if (evento->type() != QEvent::MouseButtonPress)
-        return false;
-    const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();
-    if (indicador) {
-        // The system's device settings: its printers and devices, or its game controllers.
-        if (boton == Qt::LeftButton)
-            EjecutarAjuste(QStringLiteral("Comandos/Impresoras"));
-        else if (boton == Qt::RightButton)
-            EjecutarAjuste(QStringLiteral("Comandos/Joysticks"));
-        return true;
-    }
-    if (boton == Qt::RightButton) {
-        if (VentanaPrincipal* principal = entorno_.contexto.principal)
-            principal->MostrarMenuEmergente(QStringLiteral("zpopDis"));
-        return true;
-    }
-    return false;
+    return AtenderBotonDispositivos(evento, indicador, entorno_.contexto.principal, EjecutarAjuste);
 }
 
 // ---- Area settings and phones ----

@@ -26,7 +26,7 @@ class DispositivosVentanaLucha : public QObject, public DispositivosLucha, publi
     Q_OBJECT
 public:
     // Milliseconds between two polls of a judge's device.
-    static constexpr int kIntervaloSondeo = 4;
+    static constexpr int kIntervaloSondeo = BotonesJueces::kIntervaloSondeo;
 
     DispositivosVentanaLucha(frmcomcom& ventana, const EntornoVentanas& entorno, ModuloJoystick& modulo);
 

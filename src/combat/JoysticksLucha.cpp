@@ -2,7 +2,6 @@
 
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "devices/ModuloJoystick.h"
 
 #include <algorithm>
@@ -41,16 +40,8 @@ JoysticksLucha::JoysticksLucha(TableroLucha& tablero, ModuloJoystick& modulo)
 
 std::array<bool, kJuecesLucha> JoysticksLucha::Detectar()
 {
-    const qint16 ultimoJuez = tablero_.estado().Maxjueces;
-    std::array<bool, BotonesJueces::kJueces> presentes{};
-    try {
-        presentes = botones_.Detectar(tablero_.base(), ultimoJuez);
-    } catch (const ErrorBase& error) {
-        tablero_.base().AvisarError(error.error(), error.clase());
-        for (int id = 0; id < BotonesJueces::kJueces; ++id)
-            presentes[size_t(id)] = modulo_.LeerModelo(id) != 0;
-        modulo_.PrepararSondeos();
-    }
+    const std::array<bool, BotonesJueces::kJueces> presentes =
+        botones_.DetectarAvisando(tablero_.base(), tablero_.estado().Maxjueces);
     std::array<bool, kJuecesLucha> jueces{};
     std::copy_n(presentes.begin(), kJuecesLucha, jueces.begin());
     return jueces;

@@ -1,5 +1,7 @@
 #include "devices/BotonesJueces.h"
 
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
 #include "devices/ModuloJoystick.h"
 
 namespace zeplar {
@@ -27,6 +29,20 @@ std::array<bool, BotonesJueces::kJueces> BotonesJueces::Detectar(BaseDatos& base
         if (EsJuez(id))
             presentes[size_t(id)] = presente;
     }
+    joysticks_.PrepararSondeos();
+    return presentes;
+}
+
+std::array<bool, BotonesJueces::kJueces> BotonesJueces::DetectarAvisando(BaseDatos& base, int ultimoJuez)
+{
+    try {
+        return Detectar(base, ultimoJuez);
+    } catch (const ErrorBase& error) {
+        base.AvisarError(error.error(), error.clase());
+    }
+    std::array<bool, kJueces> presentes{};
+    for (int id = 0; id < kJueces; ++id)
+        presentes[size_t(id)] = joysticks_.LeerModelo(id) != 0;
     joysticks_.PrepararSondeos();
     return presentes;
 }

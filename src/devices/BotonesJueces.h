@@ -38,6 +38,7 @@ class BotonesJueces {
 public:
     static constexpr int kJueces = 5;  // judges 0 to 4
     static constexpr int kBotones = 12; // highest button index scanned: button numbers 1 to 13
+    static constexpr int kIntervaloSondeo = 4; // milliseconds between two polls of a judge's device
 
     explicit BotonesJueces(ModuloJoystick& joysticks);
 
@@ -47,6 +48,9 @@ public:
     // absent keeps the map it had. Which of the ids 0 to 4 hold a device
     // (an indicator each). The map query may throw ErrorBase.
     std::array<bool, kJueces> Detectar(BaseDatos& base, int ultimoJuez);
+    // Detectar for a scoreboard: a map query that fails is told to the operator
+    // and the devices still show, each judge keeping the map it had.
+    std::array<bool, kJueces> DetectarAvisando(BaseDatos& base, int ultimoJuez);
     // The arming step of the detection alone.
     void Armar(int ultimoJuez);
     // Loads the judge's map from the model of the device at its id: eight zeros

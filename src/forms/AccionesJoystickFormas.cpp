@@ -98,4 +98,20 @@ RespuestaBotonFormas AccionBotonFormas(int boton, const BotonesAcciones& mapa, i
     return {};
 }
 
+std::optional<double> PuntosClicFormas(qint16 boton, qint16 puntuacion, double mostrado, double paso, double pmf,
+                                       double ptf)
+{
+    constexpr qint16 kIzquierdo = 1, kDerecho = 2, kMedio = 4;
+    const double h = kHolguraFormas;
+    const double s = RedondearDecimales(paso, 2);
+    if (boton == kMedio)
+        return -RedondearDecimales(mostrado, 1);
+    const bool menos = puntuacion == 0, mas = puntuacion == 1;
+    if (boton == kIzquierdo && ((menos && mostrado > pmf + h) || (mas && mostrado + s <= pmf + h)))
+        return -s;
+    if (boton == kDerecho && ((menos && pmf <= mostrado + h && mostrado < ptf - h) || (mas && mostrado > ptf + h)))
+        return s;
+    return std::nullopt;
+}
+
 } // namespace zeplar

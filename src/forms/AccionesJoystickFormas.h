@@ -60,4 +60,11 @@ constexpr double kHolguraFormas = 0.001;
 // that names the button; direct decision takes a decision before a withdrawal.
 RespuestaBotonFormas AccionBotonFormas(int boton, const BotonesAcciones& mapa, int juez, const EstadoBotonFormas& estado);
 
+// The points of a test click on a judge's shown score (boton 1 left, 2 right,
+// 4 middle), by the area's scoring (0 "-", 1 "+"); none when the click passes a
+// bound or means nothing. The left click deducts a step, the right gives one
+// back, the middle one clears the score.
+std::optional<double> PuntosClicFormas(qint16 boton, qint16 puntuacion, double mostrado, double paso, double pmf,
+                                       double ptf);
+
 } // namespace zeplar

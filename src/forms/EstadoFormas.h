@@ -61,6 +61,7 @@ struct EstadoFormas {
 
     // ---- Timers, idleness and notices ----
     bool Timer4Activo = false;
+    bool Monitoreo = false;      // the judges try their devices between bouts: presses are recorded and tallied
     bool TimerAActivo = false;
     bool TcronActivo = false;
     qint16 TimeOff = 0;          // idle minutes before the window closes itself; 0 never

@@ -1,5 +1,6 @@
 #include "forms/TableroFormas.h"
 
+
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
@@ -403,16 +404,9 @@ void TableroFormas::PulsarPuntaje(int juez, qint16 color, qint16 ronda, qint16 b
         return;
     const PuntajesJuez& p = e_.puntajes[juez];
     const double v = color == 1 ? (ronda == 1 ? p.rojo1 : p.rojo2) : (ronda == 1 ? p.azul1 : p.azul2);
-    const double s = e_.reglas.descuentos[e_.NivelA - 1];
-    const double pmf = e_.reglas.pmf, ptf = e_.reglas.ptf;
-    const qint16 signo = e_.reglas.puntuacion;
-    std::optional<double> puntos;
-    if (boton == kMedio)
-        puntos = -v;
-    else if (boton == kIzquierdo && ((signo == 0 && v > pmf) || (signo == 1 && v + s <= pmf)))
-        puntos = -s;
-    else if (boton == kDerecho && ((signo == 0 && pmf <= v && v < ptf) || (signo == 1 && v > ptf)))
-        puntos = s;
+    const std::optional<double> puntos = PuntosClicFormas(boton, e_.reglas.puntuacion, v,
+                                                          e_.reglas.descuentos[e_.NivelA - 1], e_.reglas.pmf,
+                                                          e_.reglas.ptf);
     if (puntos)
         InsertarFalloFormas(operacion_formas::Nivel(e_.NivelA), e_.IdJue[juez], e_.Ronda, color, *puntos);
 }

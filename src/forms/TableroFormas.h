@@ -5,6 +5,7 @@
 #include "combat/ReglasArea.h"
 #include "combat/RelojMarcha.h"
 #include "common/Mensajero.h"
+#include "forms/AccionesJoystickFormas.h"
 #include "forms/ActaFormas.h"
 #include "forms/EnlacesFormas.h"
 #include "forms/EstadoFormas.h"
@@ -123,6 +124,15 @@ public:
     // runs: the judge votes that colour (1 red, 2 blue).
     void VotarJuez(int juez, qint16 color);
     int Pendientes() const { return int(pendientes_.size()); }
+    // ---- Judges' buttons and the pre-arranged bout's resets ----
+    // What a judge's button press reads of the board now.
+    EstadoBotonFormas EstadoBoton(int juez) const;
+    // A press as the button rule answered it: the deletion first, then the row
+    // (which tallies at once).
+    void AplicarBotonFormas(int juez, const RespuestaBotonFormas& respuesta);
+    // A reset button (1 red, 2 blue) while a round runs: every judge's rows of
+    // the colour in the round give way to one row of minus level 1's cap.
+    void ReiniciarColorFormas(qint16 color);
 
     // ---- Commands ----
     void PulsarBoton1();

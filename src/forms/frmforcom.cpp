@@ -16,6 +16,7 @@
 #include "devices/GrabadorasPrograma.h"
 #include "devices/QrJueces.h"
 #include "devices/frmajustesformas.h"
+#include "forms/DispositivosVentanaFormas.h"
 #include "forms/GrabacionFormas.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -88,6 +89,7 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
+    PrepararEntradas();
     ConectarLlaves();
     ConectarPantallas();
 }
@@ -459,6 +461,7 @@ void frmforcom::closeEvent(QCloseEvent* evento)
     }
     for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
         reloj->stop();
+    dispositivos_->DetenerSondeos();
     evento->accept();
 }
 

@@ -5,6 +5,7 @@
 #include "devices/InterfacesMarcador.h"
 #include "forms/DisposicionFormas.h"
 #include "forms/EnlacesFormas.h"
+#include "forms/InterfacesTableroFormas.h"
 #include "forms/TableroFormas.h"
 
 #include <QtWidgets/QWidget>
@@ -26,6 +27,7 @@ class BotonGrabadora;
 class GrabacionFormas;
 class ProveedorGrabadora;
 class CuadroTexto;
+class DispositivosVentanaFormas;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
@@ -43,7 +45,9 @@ class frmforcom : public QWidget,
                   public Marcador,
                   public VentanasFormas,
                   public AreaDelMarcador,
-                  public JuecesDelMarcador {
+                  public JuecesDelMarcador,
+                  public PuntajesDelTablero,
+                  public SorteoDelTablero {
     Q_OBJECT
 public:
     frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -122,6 +126,35 @@ public:
     // ---- AreaDelMarcador, JuecesDelMarcador ----
     void RecargarArea() override;
     int CantidadJueces() const override { return tablero_.estado().Maxjueces + 1; }
+
+    // ---- The dialogs it opens, its mouse inputs and the judges' joysticks ----
+    bool SorteoDisponible() const override { return true; }
+    bool AbrirSorteo(QString& forma) override;
+    bool NivelesDisponible() const override { return true; }
+    qint16 ElegirNivel() override;
+    // PuntajesDelTablero and SorteoDelTablero: what the dialogs read and tell.
+    qint16 AreaTablero() const override;
+    qint16 RondaTablero() const override;
+    double Pmf() const override;
+    double Ptf() const override;
+    qint16 SistemadeFormas() const override;
+    qint16 Maxjueces() const override;
+    QString IdJuez(int juez) const override;
+    double PuntajeRonda(int juez, qint16 color) const override;
+    QString TituloNivel(int nivel) const override;
+    bool TableroEnPantalla() const override;
+    qint16 RondasTablero() const override;
+    void PonerFormaSorteada(const QString& nombre) override;
+    // A double click on a vote count (1 red, 2 blue): the judges' scores of the
+    // colour typed in, with the one-second tick held meanwhile.
+    void AbrirPuntajeManual(qint16 color);
+    DispositivosVentanaFormas& dispositivos() { return *dispositivos_; }
+
+private:
+    void PrepararEntradas();
+    DispositivosVentanaFormas* dispositivos_ = nullptr;
+
+public:
 
     // ---- Controls ----
     std::array<Framej*, kJuecesFormas> MarcoJuez{};

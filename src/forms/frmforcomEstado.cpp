@@ -184,6 +184,12 @@ void frmforcom::MostrarBotones()
         b->setEnabled(false);
     Asignar->setBackColor(e.Start ? kVerde : kColorBotonApagado);
     FormaBoton->setEnabled(SorteoDisponible());
+    // Monitoring is switched between rounds and holds the bout's commands meanwhile.
+    Monitorear->setEnabled(!e.Start);
+    Monitorear->setBackColor(e.Monitoreo ? kVerde : kColorBotonApagado);
+    if (e.Monitoreo)
+        for (BotonColor* b : Boton)
+            b->setEnabled(false);
 }
 
 void frmforcom::MostrarTemporizadores()

@@ -64,4 +64,14 @@ private:
     }
 };
 
+// The default model 12339 (Genius): buttons 4 and 5 add or step red, 1 takes
+// red back, 11 clears red; 6 and 7 blue, 2 takes blue back, 10 clears blue.
+constexpr quint16 kModeloGenius = 12339;
+
+// The mask of one button number (1 to 32) held down.
+constexpr quint32 MascaraBoton(int numero)
+{
+    return 1u << (numero - 1);
+}
+
 } // namespace zeplar::pruebas

@@ -3,6 +3,7 @@
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/EnDialogo.h"
 #include "apoyo/TextosEspanol.h"
+#include "apoyo_TecladoFormas.h"
 #include "app/EntornoVentanas.h"
 #include "common/Sesion.h"
 #include "forms/InterfacesTableroFormas.h"

@@ -40,16 +40,6 @@ void Fila(BaseDatos& base, const char* juez, int round, int color, double puntos
                   {QString::fromLatin1(juez), round, color, puntos});
 }
 
-// Types the text into a box and leaves it with Tab.
-void Escribir(CuadroTexto* caja, const QString& texto)
-{
-    caja->setFocus(Qt::OtherFocusReason);
-    caja->selectAll();
-    QTest::keyClicks(caja, texto);
-    QTest::keyClick(caja, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class PruebaDialogosFormas : public QObject {

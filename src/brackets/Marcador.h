@@ -54,8 +54,10 @@ public:
     // The area's president and referee, for printed sheets.
     virtual QString Nom_Pre() const = 0;
     virtual QString Nom_Arb() const = 0;
-    // 1 individual bout, 2 point fight, 3 team match; 0 for forms.
-    virtual qint16 SistemadeLucha() const = 0;
+    // The area's system: on the combat scoreboard 1 individual bout, 2 point
+    // fight, 3 team match; on the forms scoreboard the forms system, 1 to 5.
+    // A bracket's final is marked as such only when it is set (above 0).
+    virtual qint16 SistemaArea() const = 0;
 
     // The stored bout to load back (a bout record key; below 1 none).
     virtual qint32 Registro() const = 0;

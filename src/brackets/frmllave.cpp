@@ -335,14 +335,14 @@ BotonColor* frmllave::BotonLugar(qint16 instancia, qint16 lugar) const
 void frmllave::PulsarLugar(qint16 instancia, qint16 lugar)
 {
     Marcador* m = marcador_.get();
-    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemadeLucha() : qint16(0));
+    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemaArea() : qint16(0));
     Enviar(envio.PulsarLugar(instancia, lugar));
 }
 
 void frmllave::PrepararTercerPuesto()
 {
     Marcador* m = marcador_.get();
-    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemadeLucha() : qint16(0));
+    const EnvioCombate envio(*modelo_, modo_, m ? m->SistemaArea() : qint16(0));
     Enviar(envio.PrepararTercerPuesto());
 }
 

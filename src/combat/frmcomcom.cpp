@@ -885,63 +885,6 @@ void frmcomcom::MostrarBotones()
 
 // ---- What other windows write and read ----
 
-void frmcomcom::PonerCompetidorRojo(const QString& nombre)
-{
-    tablero_.estado().CompetidorRojo = nombre;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerCompetidorAzul(const QString& nombre)
-{
-    tablero_.estado().CompetidorAzul = nombre;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerLlave(qint16 llave)
-{
-    tablero_.estado().Llave = llave;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerGrupo(qint16 grupo)
-{
-    tablero_.estado().Grupo = grupo;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerInstancia(qint16 instancia)
-{
-    tablero_.estado().Instancia = instancia;
-}
-
-void frmcomcom::PonerFinal(bool final)
-{
-    tablero_.estado().Final = final;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerTxtCat(const QString& texto)
-{
-    tablero_.estado().TxtCat = texto;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerCancelar(qint16 valor)
-{
-    tablero_.estado().Cancelar = valor;
-}
-
-void frmcomcom::PonerTemp(const QString& texto)
-{
-    tablero_.estado().Temp = texto;
-    MostrarEstado();
-}
-
-void frmcomcom::PonerRegistro(qint32 registro)
-{
-    tablero_.estado().Registro = registro;
-}
-
 void frmcomcom::Cargar_Imagen(qint16 color)
 {
     Hacer([this, color] { tablero_.rondas().Cargar_Imagen(color); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "brackets/Marcador.h"
+#include "brackets/MarcadorEstado.h"
 #include "combat/InstantaneaLucha.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
@@ -40,7 +40,7 @@ class Sonidos;
 // TableroLucha; the window shows that state after every event and forwards its
 // controls' events to it. Controls carry the names other windows know them by;
 // the controls of one judge are arrays indexed by the judge (0 to 3).
-class frmcomcom : public QWidget, public Marcador, public VistaLucha, public FuentePantallaLucha {
+class frmcomcom : public QWidget, public MarcadorEstado<EstadoLucha>, public VistaLucha, public FuentePantallaLucha {
     Q_OBJECT
 public:
     frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -67,30 +67,9 @@ public:
     // ---- Marcador ----
     QWidget* VentanaMarcador() override { return this; }
     QString TipoCompetencia() const override { return QStringLiteral("C"); }
-    qint16 Area() const override { return tablero_.estado().Area; }
-    QString CompetidorRojo() const override { return tablero_.estado().CompetidorRojo; }
-    QString CompetidorAzul() const override { return tablero_.estado().CompetidorAzul; }
-    void PonerCompetidorRojo(const QString& nombre) override;
-    void PonerCompetidorAzul(const QString& nombre) override;
-    qint16 Llave() const override { return tablero_.estado().Llave; }
-    void PonerLlave(qint16 llave) override;
-    qint16 Grupo() const override { return tablero_.estado().Grupo; }
-    void PonerGrupo(qint16 grupo) override;
-    qint16 Instancia() const override { return tablero_.estado().Instancia; }
-    void PonerInstancia(qint16 instancia) override;
-    bool Final() const override { return tablero_.estado().Final; }
-    void PonerFinal(bool final) override;
-    QString TxtCat() const override { return tablero_.estado().TxtCat; }
-    void PonerTxtCat(const QString& texto) override;
-    qint16 Cancelar() const override { return tablero_.estado().Cancelar; }
-    void PonerCancelar(qint16 valor) override;
-    QString Temp() const override { return tablero_.estado().Temp; }
-    void PonerTemp(const QString& texto) override;
     QString Nom_Pre() const override { return tablero_.estado().Nom_Pre; }
     QString Nom_Arb() const override { return tablero_.estado().Nom_Arb; }
-    qint16 SistemadeLucha() const override { return tablero_.estado().SistemadeLucha; }
-    qint32 Registro() const override { return tablero_.estado().Registro; }
-    void PonerRegistro(qint32 registro) override;
+    qint16 SistemaArea() const override { return tablero_.estado().SistemadeLucha; }
     void Cargar_Imagen(qint16 color) override;
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
@@ -191,6 +170,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     // The arrangement at every resize (frmcomcomDisposicion.cpp).
     void resizeEvent(QResizeEvent* evento) override;
+    EstadoLucha& EstadoMarcador() override { return tablero_.estado(); }
+    const EstadoLucha& EstadoMarcador() const override { return tablero_.estado(); }
+    void MostrarMarcador() override { MostrarEstado(); }
 
 private:
     void Construir();

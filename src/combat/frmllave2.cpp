@@ -278,7 +278,7 @@ void frmllave2::PulsarLugar(qint16 instancia, qint16 lugar)
     if (!modelo_)
         return;
     Marcador* m = marcador_.get();
-    const EnvioCombate envio(*modelo_, Modo, m ? m->SistemadeLucha() : qint16(0));
+    const EnvioCombate envio(*modelo_, Modo, m ? m->SistemaArea() : qint16(0));
     Enviar(envio.PulsarLugar(instancia, lugar));
 }
 
@@ -287,7 +287,7 @@ void frmllave2::PrepararTercerPuesto()
     if (!modelo_)
         return;
     Marcador* m = marcador_.get();
-    const EnvioCombate envio(*modelo_, Modo, m ? m->SistemadeLucha() : qint16(0));
+    const EnvioCombate envio(*modelo_, Modo, m ? m->SistemaArea() : qint16(0));
     Enviar(envio.PrepararTercerPuesto());
 }
 

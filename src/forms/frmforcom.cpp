@@ -624,62 +624,6 @@ void frmforcom::Pitar()
 
 // ---- Marcador ----
 
-void frmforcom::PonerCompetidorRojo(const QString& nombre)
-{
-    tablero_.estado().CompetidorRojo = nombre;
-    MostrarEstado();
-}
-
-void frmforcom::PonerCompetidorAzul(const QString& nombre)
-{
-    tablero_.estado().CompetidorAzul = nombre;
-    MostrarEstado();
-}
-
-void frmforcom::PonerLlave(qint16 llave)
-{
-    tablero_.estado().Llave = llave;
-    MostrarEstado();
-}
-
-void frmforcom::PonerGrupo(qint16 grupo)
-{
-    tablero_.estado().Grupo = grupo;
-    MostrarEstado();
-}
-
-void frmforcom::PonerInstancia(qint16 instancia)
-{
-    tablero_.estado().Instancia = instancia;
-}
-
-void frmforcom::PonerFinal(bool final)
-{
-    tablero_.estado().Final = final;
-    MostrarEstado();
-}
-
-void frmforcom::PonerTxtCat(const QString& texto)
-{
-    tablero_.estado().TxtCat = texto;
-    MostrarEstado();
-}
-
-void frmforcom::PonerCancelar(qint16 valor)
-{
-    tablero_.estado().Cancelar = valor;
-}
-
-void frmforcom::PonerTemp(const QString& texto)
-{
-    tablero_.estado().Temp = texto;
-}
-
-void frmforcom::PonerRegistro(qint32 registro)
-{
-    tablero_.estado().Registro = registro;
-}
-
 bool frmforcom::TvEncendida() const
 {
     return Tv->BackColor() == kVerde;

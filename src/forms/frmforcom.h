@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "brackets/Marcador.h"
+#include "brackets/MarcadorEstado.h"
 #include "devices/InterfacesMarcador.h"
 #include "forms/DisposicionFormas.h"
 #include "forms/EnlacesFormas.h"
@@ -42,7 +42,7 @@ class TiempoMonotono;
 // carry the names other windows know them by; a judge's controls are arrays
 // indexed by the judge (0 to 4).
 class frmforcom : public QWidget,
-                  public Marcador,
+                  public MarcadorEstado<EstadoFormas>,
                   public VentanasFormas,
                   public AreaDelMarcador,
                   public JuecesDelMarcador,
@@ -67,30 +67,9 @@ public:
     // ---- Marcador ----
     QWidget* VentanaMarcador() override { return this; }
     QString TipoCompetencia() const override { return QStringLiteral("F"); }
-    qint16 Area() const override { return tablero_.estado().Area; }
-    QString CompetidorRojo() const override { return tablero_.estado().CompetidorRojo; }
-    QString CompetidorAzul() const override { return tablero_.estado().CompetidorAzul; }
-    void PonerCompetidorRojo(const QString& nombre) override;
-    void PonerCompetidorAzul(const QString& nombre) override;
-    qint16 Llave() const override { return tablero_.estado().Llave; }
-    void PonerLlave(qint16 llave) override;
-    qint16 Grupo() const override { return tablero_.estado().Grupo; }
-    void PonerGrupo(qint16 grupo) override;
-    qint16 Instancia() const override { return tablero_.estado().Instancia; }
-    void PonerInstancia(qint16 instancia) override;
-    bool Final() const override { return tablero_.estado().Final; }
-    void PonerFinal(bool final) override;
-    QString TxtCat() const override { return tablero_.estado().TxtCat; }
-    void PonerTxtCat(const QString& texto) override;
-    qint16 Cancelar() const override { return tablero_.estado().Cancelar; }
-    void PonerCancelar(qint16 valor) override;
-    QString Temp() const override { return tablero_.estado().Temp; }
-    void PonerTemp(const QString& texto) override;
     QString Nom_Pre() const override { return tablero_.estado().NomPre; }
     QString Nom_Arb() const override { return tablero_.estado().NomArb; }
-    qint16 SistemadeLucha() const override { return 0; }
-    qint32 Registro() const override { return tablero_.estado().Registro; }
-    void PonerRegistro(qint32 registro) override;
+    qint16 SistemaArea() const override { return SistemadeFormas(); }
     void Cargar_Imagen(qint16 color) override;
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
@@ -219,6 +198,9 @@ protected:
     void changeEvent(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    EstadoFormas& EstadoMarcador() override { return tablero_.estado(); }
+    const EstadoFormas& EstadoMarcador() const override { return tablero_.estado(); }
+    void MostrarMarcador() override { MostrarEstado(); }
 
 private:
     void ConectarLlaves();

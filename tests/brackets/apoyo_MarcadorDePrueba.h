@@ -32,7 +32,7 @@ public:
     void PonerTemp(const QString& texto) override { temp = texto; }
     QString Nom_Pre() const override { return {}; }
     QString Nom_Arb() const override { return {}; }
-    qint16 SistemadeLucha() const override { return sistema; }
+    qint16 SistemaArea() const override { return sistema; }
     qint32 Registro() const override { return registro; }
     void PonerRegistro(qint32 valor) override { registro = valor; }
     void Cargar_Imagen(qint16 color) override { imagenes << color; }

@@ -7,6 +7,7 @@
 #include "forms/frmforcom.h"
 #include "schema/TablasEstacion.h"
 #include "ui/ContextoVentanas.h"
+#include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -27,6 +28,12 @@ struct Escritorio {
         if (ventana)
             ventana->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A scoreboard that refused to close goes now: its timers must not
+        // outlive the station's texts.
+        if (ventana) {
+            const Ventana* capa = Ventana::De(ventana);
+            delete (capa ? capa->Marco() : ventana.data());
+        }
     }
     frmforcom* Abrir()
     {

@@ -9,6 +9,7 @@
 #include "schema/TablasEstacion.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
+#include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -44,6 +45,12 @@ struct FilmacionFormas {
         if (v)
             v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A scoreboard that refused to close goes now: its timers must not
+        // outlive the station's texts.
+        if (v) {
+            const Ventana* capa = Ventana::De(v);
+            delete (capa ? capa->Marco() : v.data());
+        }
     }
 
     const EstadoFormas& e() const { return v->tablero().estado(); }

@@ -6,6 +6,7 @@
 #include "brackets/frmllaveprom.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/TablasCatalogo.h"
+#include "schema/TablasReserva.h"
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
 #include "ui/EdicionNumerica.h"
@@ -24,7 +25,7 @@ struct EscritorioLlaves : Escritorio {
     explicit EscritorioLlaves(BaseDePrueba& prueba) : Escritorio(prueba)
     {
         Creacion creacion(mesa.base, mesa.textos, mesa.sesion);
-        for (auto creador : {CrearTablaMovtor, CrearTablaMaecdf, CrearTablaMaetdc, CrearTablaMiembros})
+        for (auto creador : {CrearTablaMovtor, CrearTablaMaecdf, CrearTablaMaetdc, CrearTablaMiembros, CrearTablaMaeesc})
             creador(creacion);
     }
     // The boards it opened close while the station lasts.
@@ -42,8 +43,8 @@ struct EscritorioLlaves : Escritorio {
     }
     void Fila(const QString& tipo, int llave, int grupo, const QString& nombre, int instancia, int orden)
     {
-        mesa.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllnom, dllins, dllord, dlltip, "
-                                          "dlltpa) VALUES (?, ?, ?, ?, ?, ?, 1, 'M')"),
+        mesa.base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllnom, dllins, dllord, dllsoc, "
+                                          "dlltip, dlltpa) VALUES (?, ?, ?, ?, ?, ?, 0, 1, 'M')"),
                            {tipo, llave, grupo, nombre, instancia, orden});
     }
     int Filas(const QString& tipo, int llave)
@@ -115,6 +116,33 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_COMPARE(v->tablero().estado().Llave, qint16(7));
         QCOMPARE(LeerParametroUsuario(escritorio.mesa.base, 1, QStringLiteral("Viene de llave"), 1).toInt(), 0);
+    }
+
+    // The final sent from the bracket board is marked as the final on the forms
+    // scoreboard, as on the combat one: the area's forms system is set.
+    void finalDeFormas_data() { AgregarMotores(); }
+    void finalDeFormas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EscritorioLlaves escritorio(prueba);
+        escritorio.Categoria(7, QStringLiteral("FORMAS INFANTILES"));
+        escritorio.Fila(QStringLiteral("F"), 7, 1, QStringLiteral("ANA"), 5, 1);
+        escritorio.Fila(QStringLiteral("F"), 7, 1, QStringLiteral("BETO"), 5, 2);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        QVERIFY(v->SistemadeFormas() > 0);
+        v->LlaveNumero->setValue(7);
+        emit v->LlaveNumero->editingFinished();
+        escritorio.Pulsar(v, Qt::Key_F5);
+        QPointer<frmllave> tablero = escritorio.Tablero();
+        QVERIFY(tablero);
+        QTRY_COMPARE(tablero->Col[4][0]->text(), QStringLiteral("ANA"));
+        QTest::mouseClick(tablero->ColFin, Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(v->CompetidorRojo(), QStringLiteral("ANA"));
+        QCOMPARE(v->CompetidorAzul(), QStringLiteral("BETO"));
+        QVERIFY(v->Final());
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 
     // An area ranked by average: the next-pair button opens the ranking list of

@@ -1,5 +1,6 @@
 #include "forms/DisposicionFormas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeplar {
@@ -21,8 +22,16 @@ bool DisponerFormas(int anchoInterior, int altoInterior, int maxjueces, bool con
     d.bj = QRect(QPoint((m.marcoJuez.width() - m.bj.width()) / 2, m.arribaBj), m.bj);
     // 2. The command row's top.
     const int arribaBotones = H - m.boton.height() - M;
-    // 3, 4. The two sides, of equal size.
-    const int arribaLados = 430 + m.marcoJuez.height() + M;
+    // 7 to 11. The data frames, the level and the switches on the right.
+    d.pdatos = QRect(QPoint(W - m.pdatos.width() - M, 430), m.pdatos);
+    d.pdatos1 = QRect(QPoint(W - m.pdatos1.width() - 2 * M, arribaBotones), m.pdatos1);
+    d.frmNivel = QRect(QPoint(W - m.pdatos.width() - M - m.frmNivel.width() - M, 430), m.frmNivel);
+    d.nivel = QRect(QPoint(d.pdatos.left() + M, d.pdatos.top() + m.pdatos.height() + M), m.nivel);
+    d.pbotones = QRect(QPoint(W - m.pbotones.width() - M, d.nivel.top() + m.nivel.height() + M), m.pbotones);
+    // 3, 4. The two sides, of equal size, below the judges' frames and the
+    // switches (the switches reach lower than the frames and would cover the
+    // top of the blue side's name).
+    const int arribaLados = std::max(430 + m.marcoJuez.height(), d.pbotones.bottom() + 1) + M;
     const int altoLados = arribaBotones - arribaLados - M;
     const int anchoLados = (W - M - 2 * M) / 2;
     d.scoreR = QRect(M, arribaLados, anchoLados, altoLados);
@@ -32,12 +41,6 @@ bool DisponerFormas(int anchoInterior, int altoInterior, int maxjueces, bool con
     d.lpRstAzu = d.lpRstRoj;
     d.competidorRojo = QRect(0, 0, anchoLados, m.competidor.height());
     d.competidorAzul = d.competidorRojo;
-    // 7 to 11. The data frames, the level and the switches on the right.
-    d.pdatos = QRect(QPoint(W - m.pdatos.width() - M, 430), m.pdatos);
-    d.pdatos1 = QRect(QPoint(W - m.pdatos1.width() - 2 * M, arribaBotones), m.pdatos1);
-    d.frmNivel = QRect(QPoint(W - m.pdatos.width() - M - m.frmNivel.width() - M, 430), m.frmNivel);
-    d.nivel = QRect(QPoint(d.pdatos.left() + M, d.pdatos.top() + m.pdatos.height() + M), m.nivel);
-    d.pbotones = QRect(QPoint(W - m.pbotones.width() - M, d.nivel.top() + m.nivel.height() + M), m.pbotones);
     // 12. The vote counters centred in their sides.
     const auto centrado = [&](const QSize& control) {
         return QRect(QPoint(int(std::lround(double(anchoLados - control.width()))) / 2,

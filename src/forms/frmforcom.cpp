@@ -398,9 +398,10 @@ void frmforcom::showEvent(QShowEvent* evento)
 void frmforcom::Cargar()
 {
     if (VentanaPrincipal* principal = entorno_.contexto.principal) {
-        const QSize interior = principal->AreaHijas()->size();
-        Ventana::De(this)->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
-                                               PixelesATwips(interior.width()) - 300, 0, 0);
+        // The frame, title bar and borders included, stands 300 twips inside the main window's area.
+        Ventana* capa = Ventana::De(this);
+        const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
+        capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300, PixelesATwips(interior.width()) - 300, 0, 0);
     }
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();

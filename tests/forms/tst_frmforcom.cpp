@@ -126,6 +126,9 @@ private slots:
             QCOMPARE(d.marcoJuez[j].left(), d.marcoJuez[j - 1].right() + 1 + 30);
         QCOMPARE(d.marcoJuez[maxjueces + 1 > 4 ? 4 : maxjueces + 1].isValid(), maxjueces == 4);
         QCOMPARE(d.scoreR.size(), d.scoreA.size());
+        // Nothing on the right covers the sides.
+        QVERIFY(d.pbotones.bottom() < d.scoreA.top());
+        QVERIFY(d.marcoJuez[0].bottom() < d.scoreR.top());
         QVERIFY(qAbs(d.scoreR.width() + d.scoreA.width() - (ancho - 180)) <= 1);
         for (int b = 1; b < 7; ++b) {
             QCOMPARE(d.boton[b].width(), d.boton[0].width());

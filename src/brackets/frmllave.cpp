@@ -297,11 +297,21 @@ void frmllave::Disponer()
     p.anchoInterior = PixelesATwips(visible.width());
     p.altoInterior = PixelesATwips(visible.height());
     DisposicionTablero d = zeplar::Disponer(p);
-    // The podium stands right of the winner's place: a narrow window scrolls instead.
+    // The podium stands right of the winner's place: a narrow window scrolls
+    // instead, with its buttons where the window shows them at first.
     const double necesario = d.colFin.right() + kMargenDerecho + p.anchoPodio + 1000;
     if (necesario > p.anchoInterior) {
+        const DisposicionTablero visible = d;
         p.anchoInterior = necesario;
         d = zeplar::Disponer(p);
+        d.botones = visible.botones;
+        d.extended = visible.extended;
+        // ... but never over the heading's fields.
+        const double campos = PixelesATwips(std::max(Competencia->geometry().right(), Bas->geometry().right()) + 1) + 60;
+        const double correr = std::max(0.0, campos - std::min(d.botones[0].left(), d.extended.left()));
+        for (QRectF& boton : d.botones)
+            boton.translate(correr, 0);
+        d.extended.translate(correr, 0);
     }
     // The first place of Col1 stands a little above the pane: everything moves down with it.
     const double bajar = std::max(0.0, -d.columnas[0].first().top());

@@ -147,6 +147,7 @@ private slots:
         QTest::addColumn<QSize>("tamano");
         for (int competidores : {2, 3, 5, 8, 12, 16, 24, 32})
             QTest::addRow("%d", competidores) << QStringLiteral("Access") << competidores << QSize(1300, 680);
+        QTest::addRow("32 narrow") << QStringLiteral("Access") << 32 << QSize(1250, 650);
         QTest::addRow("32 wide") << QStringLiteral("Access") << 32 << QSize(1860, 980);
     }
     void capturas()
@@ -163,6 +164,12 @@ private slots:
         tablero->resize(tamano);
         QTRY_COMPARE(tablero->Comp->text(), QString::number(competidores));
         QCoreApplication::processEvents();
+        // A board wider than its window scrolls, but its buttons stand where it opens.
+        const int visible = tablero->Desplazamiento->viewport()->width();
+        for (const QWidget* boton : {static_cast<QWidget*>(tablero->CmdSalir), static_cast<QWidget*>(tablero->Extended)})
+            QVERIFY2(boton->geometry().right() < visible
+                         && boton->geometry().left() > tablero->Competencia->geometry().right(),
+                     qPrintable(boton->objectName()));
         const QString archivo = QDir(QCoreApplication::applicationDirPath())
                                     .filePath(QStringLiteral("bracket-board-%1-%2.png").arg(competidores).arg(tamano.width()));
         QVERIFY(tablero->grab().save(archivo));

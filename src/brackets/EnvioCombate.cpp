@@ -5,10 +5,13 @@
 #include "brackets/NombresCompetidor.h"
 #include "brackets/ProximosCombates.h"
 #include "common/BaseDatos.h"
+#include "common/Mensajero.h"
 #include "common/Consultas.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Relleno.h"
 #include "common/Textos.h"
+
+#include <QtWidgets/QApplication>
 
 namespace zeplar {
 
@@ -212,6 +215,26 @@ AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcad
     aviso.azulSiguiente = combate.azulSiguiente;
     aviso.categoria = modelo.Competencia;
     return aviso;
+}
+
+bool AceptarEnvio(const ResultadoEnvio& envio, const Marcador* marcador, Mensajero& mensajero,
+                  const TextosEnvio& textos)
+{
+    switch (envio.accion) {
+    case AccionEnvio::Elegir: return false;
+    case AccionEnvio::Pitar: QApplication::beep(); return false;
+    case AccionEnvio::Avisar:
+        mensajero.Mostrar(textos.aviso, textos.tituloAviso, Botones::Aceptar, Icono::Informacion);
+        return false;
+    case AccionEnvio::Enviar: break;
+    }
+    // The scoreboard that opened the board has closed: nobody takes the bout.
+    if (!marcador) {
+        QApplication::beep();
+        return false;
+    }
+    return !envio.combate.confirmar
+           || mensajero.Mostrar(textos.confirmar, textos.tituloConfirmar, Botones::SiNo, Icono::Critico) == Respuesta::Si;
 }
 
 } // namespace zeplar

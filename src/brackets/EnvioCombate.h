@@ -10,6 +10,7 @@ namespace zeplar {
 class BaseDatos;
 class FuenteTextos;
 class Marcador;
+class Mensajero;
 struct AvisoProximos;
 
 // The places of a bracket board as its clicks name them: the column of the
@@ -65,6 +66,20 @@ private:
     QString modo_;
     qint16 sistema_;
 };
+
+// The texts a board shows before handing a bout over: the third place refused
+// (aviso, under tituloAviso), the question before a result is overwritten
+// (confirmar, under tituloConfirmar).
+struct TextosEnvio {
+    QString aviso, tituloAviso, confirmar, tituloConfirmar;
+};
+
+// What both boards do with a click's result before handing the bout over:
+// nothing for a chosen place, a beep for an incomplete pair or a scoreboard
+// closed meanwhile, the warning for a refused third place, the question before
+// a result is overwritten. True when the bout is to be handed to marcador.
+bool AceptarEnvio(const ResultadoEnvio& envio, const Marcador* marcador, Mensajero& mensajero,
+                  const TextosEnvio& textos);
 
 // Titles of the stages of a bout, by the column of the place it feeds less
 // one: 2 "Octavos de final" ... 5 the final, 6 the third place; 0 and 1 none.

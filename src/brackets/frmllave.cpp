@@ -360,31 +360,16 @@ void frmllave::Enviar(const ResultadoEnvio& envio)
 {
     Instancia = envio.instancia;
     Lugar = envio.lugar;
-    if (envio.accion != AccionEnvio::Enviar && envio.accion != AccionEnvio::Avisar)
+    // A refused third place keeps the name chosen before.
+    if (envio.accion != AccionEnvio::Avisar)
         Nombre = envio.nombre;
     const Sesion& sesion = entorno_.contexto.sesion;
-    switch (envio.accion) {
-    case AccionEnvio::Elegir: return;
-    case AccionEnvio::Pitar: QApplication::beep(); return;
-    case AccionEnvio::Avisar:
-        entorno_.mensajero.Mostrar(Generico("MensajeLlave05"), Generico("Atencion"), Botones::Aceptar,
-                                   Icono::Informacion);
-        return;
-    case AccionEnvio::Enviar: break;
-    }
-    Nombre = envio.nombre;
     Marcador* m = marcador_.get();
-    // The scoreboard that opened the board has closed: nobody takes the bout.
-    if (!m) {
-        QApplication::beep();
+    const TextosEnvio textos{Generico("MensajeLlave05"), Generico("Atencion"),
+                             ReemplazarMarcas(Generico("MensajeLlave04")), sesion.TituloMensajes};
+    if (!AceptarEnvio(envio, m, entorno_.mensajero, textos))
         return;
-    }
     const CombateEnviado& combate = envio.combate;
-    if (combate.confirmar
-        && entorno_.mensajero.Mostrar(ReemplazarMarcas(Generico("MensajeLlave04")), sesion.TituloMensajes,
-                                      Botones::SiNo, Icono::Critico)
-               != Respuesta::Si)
-        return;
     AvisoProximos aviso;
     if (!ConBase(entorno_.contexto.base, [&] {
             aviso = EntregarCombate(entorno_.contexto.base, sesion.UsuarioActual, *m, *modelo_, combate);

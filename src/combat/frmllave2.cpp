@@ -296,27 +296,12 @@ void frmllave2::Enviar(const ResultadoEnvio& envio)
     Instancia = envio.instancia;
     Lugar = envio.lugar;
     Nombre = envio.nombre;
-    switch (envio.accion) {
-    case AccionEnvio::Elegir: return;
-    case AccionEnvio::Pitar: QApplication::beep(); return;
-    case AccionEnvio::Avisar:
-        entorno_.mensajero.Mostrar(Generico("frmllave2m03"), Generico("Atencion"), Botones::Aceptar,
-                                   Icono::Informacion);
-        return;
-    case AccionEnvio::Enviar: break;
-    }
     Marcador* m = marcador_.get();
-    // The scoreboard that opened the boards has closed: nobody takes the bout.
-    if (!m) {
-        QApplication::beep();
+    const TextosEnvio textos{Generico("frmllave2m03"), Generico("Atencion"), Generico("frmllave2m02"),
+                             entorno_.contexto.sesion.TituloMensajes};
+    if (!AceptarEnvio(envio, m, entorno_.mensajero, textos))
         return;
-    }
     const CombateEnviado& combate = envio.combate;
-    if (combate.confirmar
-        && entorno_.mensajero.Mostrar(Generico("frmllave2m02"), entorno_.contexto.sesion.TituloMensajes,
-                                      Botones::SiNo, Icono::Critico)
-               != Respuesta::Si)
-        return;
     if (!ConBase(entorno_.contexto.base, [&] {
             EntregarCombate(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, *m, *modelo_, combate,
                             AlcanceEntrega::SoloCombate);

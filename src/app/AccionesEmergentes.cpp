@@ -1,6 +1,6 @@
 #include "app/AccionesEmergentes.h"
 
-#include "app/EstiloPantalla.h"
+#include "ui/EstiloPantalla.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"

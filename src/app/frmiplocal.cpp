@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 16665;
 constexpr int kAltoDiseno = 8550;
-constexpr ColorVB kColorFondo = 0x1A0B08;
+constexpr ColorBgr kColorFondo = 0x1A0B08;
 constexpr int kArriba = 120;
 constexpr int kPaso = 840;
 constexpr int kAltoFila = 720;
@@ -36,7 +36,7 @@ frmiplocal::frmiplocal(ContextoVentanas& contexto, QWidget* padre)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);

@@ -43,7 +43,7 @@ namespace zeplar {
 namespace {
 
 const QString kSeccion = QStringLiteral("mdimenu");
-constexpr ColorVB kColorFondo = 0x5C3F2D;
+constexpr ColorBgr kColorFondo = 0x5C3F2D;
 constexpr int kAnchoBarra = 1335; // twips
 constexpr int kBoton[] = {60, 1200, 975, 1005}; // left, width, height, step (twips)
 constexpr int kCamposEstado = 3;
@@ -88,7 +88,7 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     CrearBarraMenu();
     area_ = new QMdiArea(centro);
     area_->setObjectName(QStringLiteral("qt_area"));
-    area_->setBackground(ColorDesdeVB(kColorFondo, palette()));
+    area_->setBackground(ColorDesdeBgr(kColorFondo, palette()));
     area_->viewport()->installEventFilter(this);
     // A child window larger than the area (a small screen) scrolls into reach.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

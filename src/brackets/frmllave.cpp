@@ -36,7 +36,7 @@ namespace {
 
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kGenerico = QStringLiteral("Generic");
-constexpr ColorVB kColorPanel = 0x404040;
+constexpr ColorBgr kColorPanel = 0x404040;
 constexpr double kAnchoDiseno = 21000, kAltoDiseno = 11000; // without a main window
 constexpr double kMargenMarco = 300;
 constexpr double kMargenDerecho = 300; // between the winner's place and the podium

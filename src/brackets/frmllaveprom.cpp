@@ -42,11 +42,11 @@ constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 495;
 constexpr int kSeparacion = 60;
 constexpr int kMargenDerecho = 300;
-constexpr ColorVB kFondo = 0x5C3F2D;
-constexpr ColorVB kCaja = 0x48B5F3;
-constexpr ColorVB kVerde = 0x8000;
-constexpr ColorVB kRojoClaro = 0xC0C0FF;
-constexpr ColorVB kAzulClaro = 0xFFC0C0;
+constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr ColorBgr kCaja = 0x48B5F3;
+constexpr ColorBgr kVerde = 0x8000;
+constexpr ColorBgr kRojoClaro = 0xC0C0FF;
+constexpr ColorBgr kAzulClaro = 0xFFC0C0;
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kUltimaLlaveFormas = QStringLiteral("Ultima llave ingresada en formas");
 
@@ -68,7 +68,7 @@ private:
     std::function<bool(int, int)> editable_;
 };
 
-QString ColorFondo(ColorVB color)
+QString ColorFondo(ColorBgr color)
 {
     return QColor(Rojo(color), Verde(color), Azul(color)).name();
 }
@@ -117,7 +117,7 @@ void frmllaveprom::Construir()
 {
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(kFondo, paleta));
+    paleta.setColor(QPalette::Window, ColorDesdeBgr(kFondo, paleta));
     setPalette(paleta);
 
     panel_ = Colocar(new QWidget(this), "Resizer2", 0, 0, AnchoDiseno, kAltoPanel);

@@ -18,7 +18,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "combat/frmcomcom.h"
 #include "combat/frmcomcom2.h"
 #include "combat/frmcomcom3.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 #include "common/Sesion.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -13,7 +13,7 @@
 namespace zeplar {
 
 namespace {
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 } // namespace
 
 NombresPantallas NombresPantallasLucha()

@@ -32,7 +32,7 @@ QString Texto(const QString& texto)
 
 } // namespace
 
-ColorVB ColorBotonGrabadora(EstadoGrabadora estado)
+ColorBgr ColorBotonGrabadora(EstadoGrabadora estado)
 {
     switch (estado) {
     case EstadoGrabadora::Grabando:

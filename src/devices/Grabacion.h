@@ -31,7 +31,7 @@ struct RondaGrabada {
 // What the recorder button shows: the recorder does not run, runs idle, or
 // records a round.
 enum class EstadoGrabadora { Apagada, Lista, Grabando };
-ColorVB ColorBotonGrabadora(EstadoGrabadora estado);
+ColorBgr ColorBotonGrabadora(EstadoGrabadora estado);
 
 // The screen recording of a scoreboard's rounds: each round is filmed by the
 // station's recorder from its start until some seconds after its end, the video

@@ -53,14 +53,14 @@ FallaInicio VerificarCompetidoresFormas(const EstadoFormas& e)
     return {};
 }
 
-std::optional<ColorVB> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas)
+std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas)
 {
     if (!reglas.minR && !reglas.segR && !reglas.mint && !reglas.segT)
         return std::nullopt;
     // "mm:ss" texts of two digits each compare as the times they show.
     if (reloj < reglas.TiempoMinimo().right(5) || reloj > reglas.TiempoMaximo().right(5))
         return kColorRojo;
-    return ColorVB(65280);
+    return ColorBgr(65280);
 }
 
 TableroFormas::TableroFormas(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
@@ -650,7 +650,7 @@ void TableroFormas::NuevoCombate()
     GrabarParametroUsuario(base_, e_.Area, QStringLiteral("areda"), 0);
     CargarAreaFormas();
     ReiniciarPuntajesFormas();
-    for (ColorVB& color : e_.ColorMarco)
+    for (ColorBgr& color : e_.ColorMarco)
         color = kColorMarcoNeutro;
     RotularCompetidoresFormas();
     LimpiarFallosFormas();
@@ -929,7 +929,7 @@ void TableroFormas::TicCron()
                       .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
                       .arg(total % 60, 2, 10, QLatin1Char('0'));
     e_.Reloj = e_.Duracion.mid(3);
-    if (const std::optional<ColorVB> color = ColorRelojFormas(e_.Reloj, e_.reglas))
+    if (const std::optional<ColorBgr> color = ColorRelojFormas(e_.Reloj, e_.reglas))
         e_.ColorReloj = *color;
 }
 

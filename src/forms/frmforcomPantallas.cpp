@@ -1,6 +1,6 @@
 #include "forms/frmforcom.h"
 
-#include "combat/AjustesPantallas.h"
+#include "scoreboard/AjustesPantallas.h"
 #include "combat/EstadoLucha.h"
 #include "common/BaseDatos.h"
 #include "common/ParametrosUsuario.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apoyo_MesaLucha.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 #include "combat/RondasTablero.h"
 #include "common/ParametrosUsuario.h"
 

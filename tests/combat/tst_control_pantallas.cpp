@@ -1,5 +1,5 @@
 #include "apoyo_MesaLucha.h"
-#include "combat/ControlPantallas.h"
+#include "scoreboard/ControlPantallas.h"
 #include "combat/PantallasVentanaLucha.h"
 
 #include <QtCore/QSet>

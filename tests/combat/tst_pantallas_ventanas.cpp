@@ -1,14 +1,15 @@
 #include "apoyo/DosPantallas.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/ProximosCombates.h"
-#include "combat/AnfitrionVentanas.h"
+#include "scoreboard/AnfitrionVentanas.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PartidasEquipo.h"
 #include "combat/PantallasVentanaLucha.h"
 #include "combat/RegistroCombate.h"
+#include "scoreboard/RegistroMarcador.h"
 #include "combat/frmcomcom2.h"
 #include "combat/frmcomcom3.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 #include "ui/BotonColor.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
@@ -26,7 +27,7 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 template <class Ventana>
 Ventana* Abierta(Escritorio& escritorio, const char* nombre)
@@ -54,6 +55,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         RegistrarVentanasCombate();
+        RegistrarVentanasMarcador();
     }
 
     // Extended opens the extended scoreboard on the second screen; it follows the
@@ -91,7 +93,7 @@ private slots:
         QCOMPARE(pantalla->CompetidorRojo->text(), e.CompetidorRojo);
         QCOMPARE(pantalla->ScoreRk->text(), QStringLiteral("2"));
         QCOMPARE(pantalla->Reloj->text(), QStringLiteral("00:42"));
-        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorVB(255));
+        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorBgr(255));
         // Three judges: the layout pass shows three frames.
         Capturar(pantalla, QStringLiteral("frmcomcom2-3jueces"));
         QVERIFY(pantalla->MarcoJuez[2]->isVisible());
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(equipos->ScoreAk->text(), QStringLiteral("3"));
         QVERIFY(equipos->MarcoCombate[2]->isVisible());
         QVERIFY(!equipos->MarcoCombate[3]->isVisible());
-        QCOMPARE(equipos->MarcoCombate[1]->FillColor(), ColorVB(0xFF0000));
+        QCOMPARE(equipos->MarcoCombate[1]->FillColor(), ColorBgr(0xFF0000));
         QCOMPARE(v->Extended->BackColor(), kVerde);
         equipos->Timer1->stop();
         equipos->ScoreRk->show();

@@ -2,7 +2,7 @@
 
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 #include "combat/apoyo_MesaLucha.h"
 #include "forms/TableroFormas.h"
 #include "schema/Creacion.h"

@@ -1,4 +1,4 @@
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 
 namespace zeplar {
 

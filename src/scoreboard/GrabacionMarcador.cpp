@@ -1,4 +1,4 @@
-#include "combat/GrabacionMarcador.h"
+#include "scoreboard/GrabacionMarcador.h"
 
 #include "devices/Grabacion.h"
 

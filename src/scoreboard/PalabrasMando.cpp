@@ -1,4 +1,4 @@
-#include "combat/PalabrasMando.h"
+#include "scoreboard/PalabrasMando.h"
 
 #include "common/Consultas.h"
 #include "common/Textos.h"

@@ -1,10 +1,10 @@
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 
 #include "app/Colocacion.h"
 #include "brackets/Marcador.h"
-#include "combat/AjustesPantallas.h"
-#include "combat/EstadoLucha.h"
-#include "combat/AnfitrionVentanas.h"
+#include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ColoresMarcador.h"
+#include "scoreboard/AnfitrionVentanas.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Monitores.h"
@@ -60,7 +60,7 @@ void DisponerProximos(const QSize& cliente, QHash<QString, QRect>& l)
     debajo("CompetidorAzul1", "CompetidorRojo1", 0);
 }
 
-frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : VentanaPantalla(entorno, padre)
+frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : VentanaPantalla(entorno.contexto, padre)
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Próximos combates"));
@@ -77,8 +77,8 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Area->setMouseTracking(true);
     Area->installEventFilter(this);
-    const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
-    if (ParametroEstacion(entorno_.contexto.base, estacion, QStringLiteral("paravi"), 1).toInt() == 1) {
+    const qint16 estacion = contexto_.sesion.UsuarioActual;
+    if (ParametroEstacion(contexto_.base, estacion, QStringLiteral("paravi"), 1).toInt() == 1) {
         PintarControl(this, kColorBlanco, kColorBlanco);
         // The stage and the names too: white on white would hide them.
         for (QWidget* texto : {Area, Instancia, Categoria, CompetidorRojo, CompetidorAzul, CompetidorRojo1,
@@ -112,7 +112,7 @@ void frmproximos::Mostrar(const AvisoProximos& aviso)
     CargarPantalla();
     const Ventana* capa = Ventana::De(this);
     CentrarEnMonitorSecundario(capa ? capa->Marco() : this);
-    entorno_.contexto.Presentar(this);
+    contexto_.Presentar(this);
     Activar();
 }
 
@@ -123,7 +123,7 @@ void frmproximos::Activar()
                                    static_cast<QWidget*>(CompetidorAzul1)})
             siguiente->hide();
     ColorearExtendida(true);
-    entorno_.contexto.sesion.parametros.PantallaExtendidaActiva = 1;
+    contexto_.sesion.parametros.PantallaExtendidaActiva = 1;
 }
 
 void frmproximos::ColorearExtendida(bool encendida)
@@ -136,7 +136,7 @@ void frmproximos::ColorearExtendida(bool encendida)
         clase = QStringLiteral("zeplar::frmforcom");
     if (clase.isEmpty())
         return;
-    if (auto* marcador = dynamic_cast<Marcador*>(entorno_.contexto.registro.Abierta(clase)))
+    if (auto* marcador = dynamic_cast<Marcador*>(contexto_.registro.Abierta(clase)))
         marcador->ColorearExtendida(encendida);
 }
 

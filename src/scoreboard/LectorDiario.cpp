@@ -1,4 +1,4 @@
-#include "combat/LectorDiario.h"
+#include "scoreboard/LectorDiario.h"
 
 namespace zeplar {
 

@@ -1,4 +1,4 @@
-#include "combat/ControlesMarcador.h"
+#include "scoreboard/ControlesMarcador.h"
 
 #include "app/Colocacion.h"
 #include "ui/BotonColor.h"
@@ -8,20 +8,20 @@
 
 namespace zeplar {
 
-void Colorear(QWidget* control, ColorVB fondo, ColorVB letra)
+void Colorear(QWidget* control, ColorBgr fondo, ColorBgr letra)
 {
     QPalette paleta = control->palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
-    paleta.setColor(QPalette::Text, ColorDesdeVB(letra, paleta));
+    paleta.setColor(QPalette::Window, ColorDesdeBgr(fondo, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(letra, paleta));
+    paleta.setColor(QPalette::Text, ColorDesdeBgr(letra, paleta));
     control->setPalette(paleta);
     control->setAutoFillBackground(true);
 }
 
-void Letra(QWidget* control, ColorVB letra)
+void Letra(QWidget* control, ColorBgr letra)
 {
     QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(letra, paleta));
     control->setPalette(paleta);
 }
 
@@ -37,7 +37,7 @@ EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto
 }
 
 BotonColor* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                       int alto, const QFont& fuente, ColorVB fondo, ColorVB letra)
+                       int alto, const QFont& fuente, ColorBgr fondo, ColorBgr letra)
 {
     auto* boton = Colocar(new BotonColor(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     boton->setFont(fuente);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/ControlPantallas.h"
+#include "scoreboard/ControlPantallas.h"
 
 #include <QtCore/QHash>
 #include <functional>
@@ -38,8 +38,5 @@ private:
     ContextoVentanas& contexto_;
     QHash<QString, Creador> creadores_;
 };
-
-// The key of a display window in the window registry.
-QString ClaseDePantalla(const QString& nombre);
 
 } // namespace zeplar

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/EntornoVentanas.h"
 #include "brackets/DisposicionLlave.h"
 #include "brackets/EnvioCombate.h"
 #include "brackets/Marcador.h"
 #include "brackets/ModeloLlave.h"
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 
 #include <QtCore/QPointer>
 #include <memory>
@@ -112,6 +113,7 @@ private:
     QString Generico(const char* clave) const;
     QString Texto(const char* etiqueta, const char* porDefecto) const;
 
+    EntornoVentanas entorno_;
     QPointer<frmllave> tablero_;
     EnlaceMarcador marcador_;
     std::unique_ptr<ModeloLlave> modelo_;

@@ -1,6 +1,6 @@
-#include "combat/AnfitrionVentanas.h"
+#include "scoreboard/AnfitrionVentanas.h"
 
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Monitores.h"
 #include "ui/UtilidadesFormulario.h"
@@ -8,11 +8,6 @@
 #include "ui/VentanaPrincipal.h"
 
 namespace zeplar {
-
-QString ClaseDePantalla(const QString& nombre)
-{
-    return QStringLiteral("zeplar::") + nombre;
-}
 
 void AnfitrionVentanas::Registrar(const QString& nombre, Creador crear)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -3,9 +3,8 @@
 #include "../brackets/apoyo_Tablero.h"
 #include "brackets/LugaresTablero.h"
 #include "brackets/frmllave.h"
-#include "combat/AnfitrionVentanas.h"
-#include "combat/RegistroCombate.h"
-#include "combat/frmllave2.h"
+#include "brackets/RegistroLlaves.h"
+#include "brackets/frmllave2.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/TablaByes.h"
 #include "ui/BotonColor.h"
@@ -26,8 +25,8 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-constexpr ColorVB kVerde = 0x00FF00;
-constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorBgr kVerde = 0x00FF00;
+constexpr ColorBgr kBlanco = 0xFFFFFF;
 
 void Llave(Llaves& l, int competidores)
 {
@@ -87,7 +86,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        RegistrarVentanasCombate();
+        RegistrarVentanasLlaves();
     }
 
     // Extended opens the copy on the second screen and shows green; it draws

@@ -1,6 +1,6 @@
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 
-#include "app/EstiloPantalla.h"
+#include "ui/EstiloPantalla.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -17,7 +17,12 @@
 
 namespace zeplar {
 
-VentanaPantalla::VentanaPantalla(const EntornoVentanas& entorno, QWidget* padre) : QWidget(padre), entorno_(entorno)
+QString ClaseDePantalla(const QString& nombre)
+{
+    return QStringLiteral("zeplar::") + nombre;
+}
+
+VentanaPantalla::VentanaPantalla(ContextoVentanas& contexto, QWidget* padre) : QWidget(padre), contexto_(contexto)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -30,10 +35,10 @@ void VentanaPantalla::Adjuntar()
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Pantalla;
     opciones.proporcional = true;
-    Ventana::Adjuntar(this, entorno_.contexto, opciones);
+    Ventana::Adjuntar(this, contexto_, opciones);
     // Installed after the window layer's, so it sees the load and the popup first.
     installEventFilter(this);
-    AplicarBordePantalla(this, entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+    AplicarBordePantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
 }
 
 void VentanaPantalla::CargarPantalla()
@@ -46,7 +51,7 @@ void VentanaPantalla::CargarPantalla()
         return;
     bool guardada = false;
     try {
-        guardada = entorno_.contexto.geometria.Leer(capa->Clave()).has_value();
+        guardada = contexto_.geometria.Leer(capa->Clave()).has_value();
     } catch (const ErrorBase&) {
     }
     capa->Cargar();
@@ -59,10 +64,10 @@ void VentanaPantalla::CargarPantalla()
 
 void VentanaPantalla::AbrirMenu()
 {
-    if (!entorno_.contexto.principal)
+    if (!contexto_.principal)
         return;
-    entorno_.contexto.FormularioPopup = this;
-    entorno_.contexto.principal->MostrarMenuEmergente(QStringLiteral("zpopPex"));
+    contexto_.FormularioPopup = this;
+    contexto_.principal->MostrarMenuEmergente(QStringLiteral("zpopPex"));
 }
 
 bool VentanaPantalla::eventFilter(QObject* objeto, QEvent* evento)
@@ -80,7 +85,7 @@ bool VentanaPantalla::eventFilter(QObject* objeto, QEvent* evento)
 
 QString VentanaPantalla::Texto(const QString& seccion, const QString& etiqueta) const
 {
-    return entorno_.contexto.textos.TraerTexto(seccion, etiqueta);
+    return contexto_.textos.TraerTexto(seccion, etiqueta);
 }
 
 void VentanaPantalla::showEvent(QShowEvent* evento)
@@ -88,7 +93,7 @@ void VentanaPantalla::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!cargada_) {
         cargada_ = true;
-        AplicarEstadoPantalla(this, entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+        AplicarEstadoPantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
         Disponer();
     }
     ActivarLuego();
@@ -130,7 +135,7 @@ void VentanaPantalla::keyPressEvent(QKeyEvent* evento)
         marco->move(0, 0);
         break;
     case Qt::Key_End: {
-        const int ancho = entorno_.contexto.principal ? entorno_.contexto.principal->AnchoExterior() : 0;
+        const int ancho = contexto_.principal ? contexto_.principal->AnchoExterior() : 0;
         const bool maximizada = marco->isMaximized();
         marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
         marco->move(ancho + TwipsAPixeles(SeparacionDerecha()), TwipsAPixeles(ArribaDerecha()));
@@ -170,12 +175,12 @@ void VentanaPantalla::PantallaQuitada()
         marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
 }
 
-void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo)
+void PintarControl(QWidget* control, ColorBgr letra, ColorBgr fondo)
 {
     QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(letra, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(letra, paleta));
     if (fondo != -1) {
-        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
+        paleta.setColor(QPalette::Window, ColorDesdeBgr(fondo, paleta));
         control->setAutoFillBackground(true);
     }
     control->setPalette(paleta);

@@ -1,4 +1,4 @@
-#include "app/EstiloPantalla.h"
+#include "ui/EstiloPantalla.h"
 
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"

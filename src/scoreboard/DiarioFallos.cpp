@@ -1,4 +1,4 @@
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 
 #include "common/BaseDatos.h"
 #include "common/Transaccion.h"

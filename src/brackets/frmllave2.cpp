@@ -1,4 +1,4 @@
-#include "combat/frmllave2.h"
+#include "brackets/frmllave2.h"
 
 #include "app/Colocacion.h"
 #include "brackets/ArrastreLugares.h"
@@ -6,7 +6,7 @@
 #include "brackets/LugaresTablero.h"
 #include "brackets/ProximosCombates.h"
 #include "brackets/frmllave.h"
-#include "combat/AnfitrionVentanas.h"
+#include "scoreboard/AnfitrionVentanas.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/ErrorBase.h"
@@ -31,7 +31,7 @@ namespace {
 
 const QString kNombre = QStringLiteral("frmllave2");
 const QString kGenerico = QStringLiteral("Generic");
-constexpr ColorVB kFondo = 0x5C3F2D; // RGB 45, 63, 92
+constexpr ColorBgr kFondo = 0x5C3F2D; // RGB 45, 63, 92
 constexpr int kAnchoDiseno = 16200, kAltoDiseno = 10800;
 constexpr int kAltoEncabezado = 1110;
 constexpr qint16 kCancelarVerdadero = -1;
@@ -40,7 +40,7 @@ constexpr qint16 kCancelarFalso = 0;
 } // namespace
 
 frmllave2::frmllave2(const EntornoVentanas& entorno, frmllave* tablero, QWidget* padre)
-    : VentanaPantalla(entorno, padre), tablero_(tablero)
+    : VentanaPantalla(entorno.contexto, padre), entorno_(entorno), tablero_(tablero)
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Llave de ?1 - Llave Número: ?2"));
@@ -78,7 +78,7 @@ frmllave* frmllave2::tablero() const
 
 QString frmllave2::Generico(const char* clave) const
 {
-    return entorno_.contexto.textos.TraerTexto(kGenerico, QLatin1String(clave));
+    return contexto_.textos.TraerTexto(kGenerico, QLatin1String(clave));
 }
 
 void frmllave2::Construir()
@@ -158,7 +158,7 @@ void frmllave2::showEvent(QShowEvent* evento)
 
 void frmllave2::Cargar()
 {
-    ContextoVentanas& contexto = entorno_.contexto;
+    ContextoVentanas& contexto = contexto_;
     // Shown again by the display popup: the copy of the operator's board that is open.
     if (!tablero_)
         tablero_ = qobject_cast<frmllave*>(contexto.registro.Abierta(QStringLiteral("zeplar::frmllave")));
@@ -187,7 +187,7 @@ void frmllave2::Cargar()
     Grupo->setText(QString::number(grupo));
     Area->setText(m ? QString::number(m->Area()) : QString());
     ConBase(contexto.base, [this] {
-        medidas_ = MedidasEstacion(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual);
+        medidas_ = MedidasEstacion(contexto_.base, contexto_.sesion.UsuarioActual);
         modelo_->TraerDatosLlave();
     });
     Competencia->setText(modelo_->Competencia);
@@ -222,7 +222,7 @@ void frmllave2::DibujarLlave()
 {
     if (!modelo_)
         return;
-    BaseDatos& base = entorno_.contexto.base;
+    BaseDatos& base = contexto_.base;
     try {
         modelo_->DibujarLlave();
         fallo_ = false;
@@ -298,12 +298,12 @@ void frmllave2::Enviar(const ResultadoEnvio& envio)
     Nombre = envio.nombre;
     Marcador* m = marcador_.get();
     const TextosEnvio textos{Generico("frmllave2m03"), Generico("Atencion"), Generico("frmllave2m02"),
-                             entorno_.contexto.sesion.TituloMensajes};
+                             contexto_.sesion.TituloMensajes};
     if (!AceptarEnvio(envio, m, entorno_.mensajero, textos))
         return;
     const CombateEnviado& combate = envio.combate;
-    if (!ConBase(entorno_.contexto.base, [&] {
-            EntregarCombate(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, *m, *modelo_, combate,
+    if (!ConBase(contexto_.base, [&] {
+            EntregarCombate(contexto_.base, contexto_.sesion.UsuarioActual, *m, *modelo_, combate,
                             AlcanceEntrega::SoloCombate);
         }))
         return;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/EntornoVentanas.h"
 #include "brackets/ProximosCombates.h"
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QRect>

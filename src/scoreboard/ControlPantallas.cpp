@@ -1,8 +1,8 @@
-#include "combat/ControlPantallas.h"
+#include "scoreboard/ControlPantallas.h"
 
-#include "combat/RecuentoLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EntornoVentanas.h"
 #include "ui/Unidades.h"
 
 #include <QtCore/QHash>
@@ -9,6 +8,8 @@
 #include <QtWidgets/QWidget>
 
 namespace zeplar {
+
+class ContextoVentanas;
 
 // What every public display window does: a top-level window for another
 // monitor that never ends the program, opened at the size of the screen unless
@@ -31,7 +32,7 @@ public:
 
 protected:
     // Name the window and build its controls at design size first, then call Adjuntar.
-    explicit VentanaPantalla(const EntornoVentanas& entorno, QWidget* padre = nullptr);
+    explicit VentanaPantalla(ContextoVentanas& contexto, QWidget* padre = nullptr);
     // Attaches the window layer (a display, scaled with its size).
     void Adjuntar();
     // The place End sends the window to, in twips right of the main window, and its top.
@@ -49,7 +50,7 @@ protected:
 
     QString Texto(const QString& seccion, const QString& etiqueta) const;
 
-    EntornoVentanas entorno_;
+    ContextoVentanas& contexto_;
     bool cargada_ = false;
 
 private:
@@ -62,10 +63,13 @@ private:
 // The design size of the scoreboards' displays, in twips, and their black.
 constexpr int kAnchoPantallaDiseno = 18060;
 constexpr int kAltoPantallaDiseno = 10725;
-constexpr ColorVB kColorNegro = 0;
+constexpr ColorBgr kColorNegro = 0;
+
+// The key of a display window in the window registry.
+QString ClaseDePantalla(const QString& nombre);
 
 // The text colour of a display's control, and its back colour unless it is -1.
-void PintarControl(QWidget* control, ColorVB letra, ColorVB fondo = -1);
+void PintarControl(QWidget* control, ColorBgr letra, ColorBgr fondo = -1);
 // The places of controls in twips, keyed by control name, for a layout rule; and back.
 QHash<QString, QRect> LugaresEnTwips(const QList<QWidget*>& controles);
 void PonerLugares(const QList<QWidget*>& controles, const QHash<QString, QRect>& lugares);

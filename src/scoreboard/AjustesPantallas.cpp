@@ -1,4 +1,4 @@
-#include "combat/AjustesPantallas.h"
+#include "scoreboard/AjustesPantallas.h"
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"

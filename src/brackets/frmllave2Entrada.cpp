@@ -5,7 +5,7 @@
 #include "brackets/GestosLlave.h"
 #include "brackets/GeneracionLlave.h"
 #include "brackets/LlaveManual.h"
-#include "combat/frmllave2.h"
+#include "brackets/frmllave2.h"
 #include "common/BaseDatos.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
@@ -30,7 +30,7 @@ constexpr int kMuestras = 8;
 
 QString frmllave2::Texto(const char* etiqueta, const char* porDefecto) const
 {
-    return BuscarTraduccion(entorno_.contexto.textos, objectName(), QLatin1String(etiqueta),
+    return BuscarTraduccion(contexto_.textos, objectName(), QLatin1String(etiqueta),
                             QString::fromUtf8(porDefecto));
 }
 
@@ -77,7 +77,7 @@ void frmllave2::AgregarCompetidorManual(const QString& nombre)
     if (!modelo_)
         return;
     Nombre = NombreCompetidor(nombre);
-    BaseDatos& base = entorno_.contexto.base;
+    BaseDatos& base = contexto_.base;
     bool agregado = false;
     if (!ConBase(base, [&] {
             LlaveManual manual(base, tcom, modelo_->Llave());
@@ -87,7 +87,7 @@ void frmllave2::AgregarCompetidorManual(const QString& nombre)
         }))
         return;
     if (!agregado) {
-        entorno_.mensajero.Mostrar(Generico("frmllave2m01"), entorno_.contexto.sesion.TituloMensajes,
+        entorno_.mensajero.Mostrar(Generico("frmllave2m01"), contexto_.sesion.TituloMensajes,
                                    Botones::Aceptar, Icono::Critico);
         return;
     }
@@ -138,7 +138,7 @@ void frmllave2::MuestraEntrada()
 
 bool frmllave2::Preguntar(const char* clave)
 {
-    return entorno_.mensajero.Mostrar(Generico(clave), entorno_.contexto.sesion.TituloMensajes, Botones::SiNo,
+    return entorno_.mensajero.Mostrar(Generico(clave), contexto_.sesion.TituloMensajes, Botones::SiNo,
                                       Icono::Critico)
         == Respuesta::Si;
 }
@@ -152,7 +152,7 @@ void frmllave2::Reubicar()
 void frmllave2::Reconstruir()
 {
     if (edicion_)
-        Responder(edicion_->ReconstruirLlave(entorno_.contexto.sesion.parametros.CodigoTorneo,
+        Responder(edicion_->ReconstruirLlave(contexto_.sesion.parametros.CodigoTorneo,
                                              [this] { return Preguntar("frmllave2m05"); }));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/Grabador.h"
+#include "scoreboard/Grabador.h"
 
 #include <QtCore/QString>
 

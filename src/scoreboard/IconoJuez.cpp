@@ -1,4 +1,4 @@
-#include "combat/IconoJuez.h"
+#include "scoreboard/IconoJuez.h"
 
 #include "ui/TextoAjustado.h"
 

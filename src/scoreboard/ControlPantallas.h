@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/PantallasPublicas.h"
+#include "scoreboard/PantallasPublicas.h"
 
 #include <QtCore/QString>
 

@@ -1,6 +1,6 @@
 #include "forms/PantallasVentanaFormas.h"
 
-#include "combat/EstadoLucha.h"
+#include "scoreboard/ColoresMarcador.h"
 #include "scoreboard/frmproximos.h"
 #include "forms/frmforcom.h"
 #include "forms/frmforcom2.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scoreboard/DiarioFallos.h"
-#include "combat/EstadoLucha.h"
+#include "scoreboard/ColoresMarcador.h"
 #include "forms/ReglasFormas.h"
 
 #include <QtCore/QList>

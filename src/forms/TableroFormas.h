@@ -2,7 +2,7 @@
 
 #include "scoreboard/DiarioFallos.h"
 #include "scoreboard/Grabador.h"
-#include "combat/ReglasArea.h"
+#include "scoreboard/EstacionMarcador.h"
 #include "scoreboard/RelojMarcha.h"
 #include "common/Mensajero.h"
 #include "forms/AccionesJoystickFormas.h"
@@ -198,7 +198,7 @@ private:
     Mensajero& mensajero_;
     Sonidos& sonidos_;
     const Sesion& sesion_;
-    AreaLucha estacion_;
+    EstacionMarcador estacion_;
     AreaFormas area_;
     DiarioFallos diario_;
     ActaFormas acta_;

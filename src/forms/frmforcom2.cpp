@@ -2,7 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "scoreboard/AjustesPantallas.h"
-#include "combat/EstadoLucha.h"
+#include "scoreboard/ColoresMarcador.h"
 #include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"

@@ -32,6 +32,9 @@ public:
     // Set while a window shows the restore popup itself: the next F10 reset only
     // clears it.
     bool OmitirReinicio = false;
+    // The program ends from outside (a signal, the system shutting down): the
+    // windows close without asking, each keeping what it holds.
+    bool Terminando = false;
 
     // The one window of class T (built as T(ContextoVentanas&)): the open one
     // brought to the front, else a new one, shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/TiempoDePrueba.h"
 #include "apoyo_MesaLucha.h"
 #include "scoreboard/RelojMarcha.h"
 #include "combat/RondasTablero.h"
@@ -8,14 +9,6 @@
 #include <QtCore/QStringList>
 
 namespace zeplar::pruebas {
-
-// Time a test moves by hand.
-class TiempoDePrueba : public FuenteTiempo {
-public:
-    qint64 Milisegundos() const override { return ms; }
-    void Avanzar(qint64 milisegundos) { ms += milisegundos; }
-    qint64 ms = 1000000;
-};
 
 // The countdowns answer at once with the time left the test chose ("" = all of it).
 class EsperaDePrueba : public EsperaLucha {

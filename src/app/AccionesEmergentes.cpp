@@ -2,7 +2,6 @@
 
 #include "ui/EstiloPantalla.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
@@ -37,29 +36,20 @@ bool AccionesEmergentes::Normal() const
     return !(Marco()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void AccionesEmergentes::Guardar(const QString& clave, int valor)
+void AccionesEmergentes::Guardar(std::optional<int> estado, std::optional<int> borde, bool olvidarGeometria)
 {
-    GrabarParametroUsuario(contexto_.base, contexto_.sesion.UsuarioActual, clave, valor);
-}
-
-void AccionesEmergentes::GuardarEstado(int estado)
-{
-    Guardar(ClaveEstadoVentana(Objetivo()->objectName()), estado);
-}
-
-void AccionesEmergentes::GuardarBorde(int borde)
-{
-    Guardar(ClaveBordeVentana(Objetivo()->objectName()), borde);
-}
-
-void AccionesEmergentes::OlvidarGeometria()
-{
+    BaseDatos& base = contexto_.base;
+    const qint16 estacion = contexto_.sesion.UsuarioActual;
+    const QString nombre = Objetivo()->objectName();
     const Ventana* capa = Ventana::De(Objetivo());
-    try {
-        contexto_.geometria.BorrarFormularioGuardado(capa ? capa->Clave() : Objetivo()->objectName());
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-    }
+    ConBase(base, [&] {
+        if (estado)
+            GrabarParametroUsuario(base, estacion, ClaveEstadoVentana(nombre), *estado);
+        if (borde)
+            GrabarParametroUsuario(base, estacion, ClaveBordeVentana(nombre), *borde);
+        if (olvidarGeometria)
+            contexto_.geometria.BorrarFormularioGuardado(capa ? capa->Clave() : nombre);
+    });
 }
 
 bool AccionesEmergentes::Reabrir()
@@ -95,14 +85,12 @@ void AccionesEmergentes::EnviarATelevisor()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
+    Guardar(kEstadoMaximizado, kSinBordes);
     QWidget* marco = Marco();
     marco->setWindowState(marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (contexto_.principal)
         marco->move(contexto_.principal->AnchoExterior() + TwipsAPixeles(kSeparacionTelevisor), marco->y());
-    GuardarBorde(kSinBordes);
     marco->setWindowFlag(Qt::FramelessWindowHint, true);
-    GuardarEstado(kEstadoMaximizado);
     MostrarEnPantallaExtendida();
 }
 
@@ -110,9 +98,7 @@ void AccionesEmergentes::TraerAPc()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
-    GuardarBorde(kConBordes);
-    OlvidarGeometria();
+    Guardar(kEstadoNormal, kConBordes, true);
     if (!Reabrir()) {
         Marco()->hide();
         AplicarBordePantalla(Objetivo(), contexto_.base, contexto_.sesion.UsuarioActual);
@@ -127,7 +113,7 @@ void AccionesEmergentes::Maximizar()
 {
     if (!Objetivo() || !Normal())
         return;
-    GuardarEstado(kEstadoMaximizado);
+    Guardar(kEstadoMaximizado, std::nullopt);
     MostrarEnPantallaExtendida();
 }
 
@@ -135,7 +121,7 @@ void AccionesEmergentes::Normalizar()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
+    Guardar(kEstadoNormal, std::nullopt);
     MostrarEnPantallaExtendida();
 }
 
@@ -164,7 +150,7 @@ void AccionesEmergentes::PonerBordes(bool conBordes)
 {
     if (!Objetivo())
         return;
-    GuardarBorde(conBordes ? kConBordes : kSinBordes);
+    Guardar(std::nullopt, conBordes ? kConBordes : kSinBordes);
     MostrarEnPantallaExtendida();
 }
 
@@ -172,9 +158,7 @@ void AccionesEmergentes::Reestablecer()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
-    GuardarBorde(kConBordes);
-    OlvidarGeometria();
+    Guardar(kEstadoNormal, kConBordes, true);
     Marco()->close();
 }
 

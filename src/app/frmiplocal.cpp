@@ -99,9 +99,9 @@ void frmiplocal::Construir()
 
 void frmiplocal::Cargar()
 {
+    ConBase(contexto_.base, [this] { Wifi->setText(LeerWifi(contexto_.base)); });
     try {
-        const DatosMoviles datos = LeerDatosMoviles(contexto_.base, contexto_.sesion.UsuarioActual);
-        Wifi->setText(datos.wifi);
+        const DatosMoviles datos = LeerDatosMoviles(contexto_.sesion.UsuarioActual);
         SisSql->setText(datos.sistema);
         HostName->setText(datos.host);
         user->setText(datos.usuario);
@@ -136,8 +136,8 @@ void frmiplocal::CambiarWifi()
         Preguntar(contexto_.textos.TraerTexto(objectName(), QStringLiteral("NombreWifi")), CarpetaPrograma());
     if (!nombre)
         return;
-    GrabarWifi(contexto_.base, *nombre);
-    Wifi->setText(*nombre);
+    if (ConBase(contexto_.base, [&] { GrabarWifi(contexto_.base, *nombre); }))
+        Wifi->setText(*nombre);
 }
 
 bool frmiplocal::eventFilter(QObject* objeto, QEvent* evento)

@@ -162,8 +162,9 @@ void frmlogin::Construir()
 
     connect(Inicio, &QPushButton::clicked, this, &frmlogin::IniciarSesion);
     connect(Salir, &QPushButton::clicked, this, &frmlogin::TerminarPrograma);
-    connect(cmbIdioma, &QComboBox::activated, this,
-            [this](int indice) { inicio_.ElegirIdioma(cmbIdioma->itemData(indice).toString()); });
+    connect(cmbIdioma, &QComboBox::activated, this, [this](int indice) {
+        ConBase(programa_.base(), [&] { inicio_.ElegirIdioma(cmbIdioma->itemData(indice).toString()); });
+    });
     MoverFocoConIntro(Empresas);
     // The window sees every key first, whichever control has the focus.
     installEventFilter(this);
@@ -287,7 +288,8 @@ void frmlogin::IniciarSesion()
         break;
     case InicioSesion::Ingreso::FaltaInstitucion: Empresas->setFocus(); break;
     case InicioSesion::Ingreso::FaltaUsuario: Login->setFocus(); break;
-    case InicioSesion::Ingreso::ChequeoFallido: break;
+    case InicioSesion::Ingreso::ChequeoFallido:
+    case InicioSesion::Ingreso::FalloBase: break;
     }
 }
 

@@ -102,7 +102,12 @@ void frmvalidacion::Construir()
 
 qint16 frmvalidacion::Pedir(ContextoVentanas& contexto, const QString& prioridadesAdmitidas, QWidget* padre)
 {
-    if (ValidacionPrioridad::SinValidacion(contexto.base))
+    // A setting the database cannot give grants nothing: the failure is told
+    // and the request refused, as no key could be checked either.
+    bool sinValidacion = false;
+    if (!ConBase(contexto.base, [&] { sinValidacion = ValidacionPrioridad::SinValidacion(contexto.base); }))
+        return 0;
+    if (sinValidacion)
         return 1;
     frmvalidacion prompt(contexto, prioridadesAdmitidas, padre);
     prompt.exec();

@@ -254,12 +254,12 @@ void mdimenu::Cargar()
     sesion.SesionIniciada = true;
     setWindowTitle(Programa::TituloPrograma());
     Salida = kSalidaNormal;
-    try {
+    // One step: a database that cannot answer is told once, and the window
+    // opens with the side bar shown.
+    ConBase(base, [&] {
         CargarParametrosEstacion(base, entorno_.contexto.textos, sesion);
-    } catch (const ErrorBase& error) {
-        base.AvisarError(error.error(), error.clase());
-    }
-    barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+        barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+    });
     // The area has its size by now: later resizes paint the picture again.
     PintarFondoMenu(*this, sesion.parametros.ImagenFondo);
 }
@@ -315,7 +315,8 @@ void mdimenu::MostrarOcultarBarra()
 {
     const bool visible = !BarraMenuVisible();
     barra_->setVisible(visible);
-    GrabarBarraMenuVisible(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, visible);
+    ConBase(entorno_.contexto.base,
+            [&] { GrabarBarraMenuVisible(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, visible); });
 }
 
 void mdimenu::DesactivarInicio()

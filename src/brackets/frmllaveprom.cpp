@@ -410,7 +410,9 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
     if (QWidget* extendida = entorno_.contexto.registro.Abierta(QStringLiteral("frmllave2")))
         extendida->close();
     PonerLlaveAbierta(false);
-    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
+    ConBase(entorno_.contexto.base, [this] {
+        GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
+    });
     if (Marcador* formas = F.get())
         formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);
     QWidget::closeEvent(evento);
@@ -463,8 +465,14 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
         Avisar("MarcadorFormasCerrado", Icono::Exclamacion);
         return;
     }
+    // The station's last bracket first: the list stays open, nothing handed
+    // over, when the database cannot answer.
     QString categoria;
-    if (!ConBase(entorno_.contexto.base, [&] { categoria = datos_.TextoCategoria(); }))
+    if (!ConBase(entorno_.contexto.base, [&] {
+            categoria = datos_.TextoCategoria();
+            GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas,
+                                   NumeroLlave());
+        }))
         return;
     formas->PonerCompetidorRojo(envio.rojo);
     formas->PonerCompetidorAzul(envio.azul);
@@ -472,8 +480,6 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
     formas->PonerFinal(false);
     formas->PonerLlave(NumeroLlave());
     formas->PonerTxtCat(categoria);
-    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas,
-                           NumeroLlave());
     if (entorno_.contexto.sesion.parametros.AvisoCompetidoresActivo == 1)
         if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
             AvisoProximos aviso;

@@ -133,6 +133,7 @@ private:
     void Renombrar(const Renombre& renombre);
     void TerminarRenombre(const Renombre& renombre, const QString& ruta);
     QString NuevoNombre(const RondaGrabada& ronda) const;
+    // Throws ErrorBase.
     void GrabarRuta(const RondaGrabada& ronda, const QString& ruta);
     void Avisar(const QString& clave, Icono icono, const QStringList& valores = {});
     bool Preguntar(const QString& clave, Icono icono = Icono::Pregunta);

@@ -1,6 +1,7 @@
 #include "ui/EstiloPantalla.h"
 
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "ui/Ventana.h"
 
@@ -10,10 +11,17 @@ namespace zeplar {
 
 namespace {
 
+// The stored value; -1 (change nothing) when it is no number, and also when the
+// database cannot answer: a display keeps the look it has rather than stop the
+// operator with a message, often in the middle of a bout.
 int LeerEntero(BaseDatos& base, qint16 estacion, const QString& clave)
 {
-    const QVariant valor = LeerParametroUsuario(base, estacion, clave, 2);
-    return EsNumerico(valor) ? ConvertirOCero(ConvertirAEntero, valor, -1) : -1;
+    try {
+        const QVariant valor = LeerParametroUsuario(base, estacion, clave, 2);
+        return EsNumerico(valor) ? ConvertirOCero(ConvertirAEntero, valor, -1) : -1;
+    } catch (const ErrorBase&) {
+        return -1;
+    }
 }
 
 QWidget* Marco(QWidget* ventana)

@@ -21,7 +21,8 @@ QString ClaveBordeVentana(const QString& ventana);
 
 // A display window's load applies both: the border before the window first
 // shows, the state once its geometry has been restored (its first show). Any
-// other stored value changes nothing.
+// other stored value changes nothing, and so does a database that cannot
+// answer: neither throws nor tells the operator.
 void AplicarBordePantalla(QWidget* ventana, BaseDatos& base, qint16 estacion);
 void AplicarEstadoPantalla(QWidget* ventana, BaseDatos& base, qint16 estacion);
 

@@ -340,7 +340,7 @@ void mdimenu::AbrirServidor()
 
 void mdimenu::AbrirManual()
 {
-    AbrirDireccion(RutaManual(entorno_.contexto.sesion));
+    AbrirArchivoPrograma(RutaManual(entorno_.contexto.sesion), entorno_);
 }
 
 void mdimenu::AbrirVideoTutorial()

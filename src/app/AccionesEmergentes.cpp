@@ -8,6 +8,7 @@
 #include "ui/Monitores.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
+#include "ui/VentanaPantalla.h"
 #include "ui/VentanaPrincipal.h"
 
 namespace zeplar {
@@ -105,7 +106,9 @@ void AccionesEmergentes::TraerAPc()
     }
     QWidget* marco = Marco();
     marco->setWindowState(marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    marco->move(0, marco->y());
+    // A display on the operator's screen alone is there already, beside his window.
+    if (!qobject_cast<VentanaPantalla*>(Objetivo()) || !SoloPantallaDelOperador())
+        marco->move(0, marco->y());
     marco->show();
 }
 

@@ -341,7 +341,7 @@ void mdimenu::AbrirServidor()
 
 void mdimenu::AbrirManual()
 {
-    AbrirDireccion(RutaManual(entorno_.contexto.sesion));
+    AbrirArchivoPrograma(RutaManual(entorno_.contexto.sesion), entorno_);
 }
 
 void mdimenu::AbrirVideoTutorial()

@@ -4,7 +4,6 @@
 #include "brackets/ArrastreLugares.h"
 #include "brackets/EdicionLlave.h"
 #include "brackets/LugaresTablero.h"
-#include "brackets/ProximosCombates.h"
 #include "brackets/frmllave.h"
 #include "scoreboard/AnfitrionVentanas.h"
 #include "common/BaseDatos.h"
@@ -35,7 +34,6 @@ constexpr ColorBgr kFondo = 0x5C3F2D; // RGB 45, 63, 92
 constexpr int kAnchoDiseno = 16200, kAltoDiseno = 10800;
 constexpr int kAltoEncabezado = 1110;
 constexpr qint16 kCancelarVerdadero = -1;
-constexpr qint16 kCancelarFalso = 0;
 
 } // namespace
 
@@ -67,7 +65,14 @@ frmllave2* frmllave2::Abrir(frmllave& tablero)
     ventana->CargarPantalla();
     const Ventana* capa = Ventana::De(ventana);
     CentrarEnMonitorSecundario(capa ? capa->Marco() : ventana);
-    contexto.Presentar(ventana);
+    if (!ventana->MostrarPantalla()) {
+        // No room beside the bracket board on the operator's screen alone.
+        entorno.mensajero.Mostrar(contexto.textos.TraerTexto(kGenerico, QLatin1String(kPantallaSinLugar)),
+                                  contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Informacion);
+        if (!ventana->isVisible())
+            ventana->deleteLater();
+        return nullptr;
+    }
     return ventana;
 }
 
@@ -238,7 +243,7 @@ void frmllave2::DibujarLlave()
     Comp->setText(QString::number(modelo_->Comp));
     Bas->setText(QString::number(modelo_->Bas));
     lugares->Mostrar(*modelo_);
-    Instancia = modelo_->Instancia;
+    Elegido.instancia = modelo_->Instancia;
     Disponer();
 }
 
@@ -293,21 +298,12 @@ void frmllave2::PrepararTercerPuesto()
 
 void frmllave2::Enviar(const ResultadoEnvio& envio)
 {
-    Instancia = envio.instancia;
-    Lugar = envio.lugar;
-    Nombre = envio.nombre;
-    Marcador* m = marcador_.get();
-    const TextosEnvio textos{Generico("frmllave2m03"), Generico("Atencion"), Generico("frmllave2m02"),
-                             contexto_.sesion.TituloMensajes};
-    if (!AceptarEnvio(envio, m, entorno_.mensajero, textos))
+    const DatosEnvio datos{contexto_.base, contexto_.sesion.UsuarioActual, entorno_.mensajero,
+                           {Generico("frmllave2m03"), Generico("Atencion"), Generico("frmllave2m02"),
+                            contexto_.sesion.TituloMensajes},
+                           AlcanceEntrega::SoloCombate};
+    if (!EnviarDesdeTablero(envio, Elegido, this, *modelo_, marcador_, datos))
         return;
-    const CombateEnviado& combate = envio.combate;
-    if (!ConBase(contexto_.base, [&] {
-            EntregarCombate(contexto_.base, contexto_.sesion.UsuarioActual, *m, *modelo_, combate,
-                            AlcanceEntrega::SoloCombate);
-        }))
-        return;
-    m->PonerCancelar(kCancelarFalso);
     const Ventana* capa = Ventana::De(this);
     (capa ? capa->Marco() : this)->close();
 }
@@ -330,11 +326,6 @@ bool frmllave2::eventFilter(QObject* objeto, QEvent* evento)
     if (lugares->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
     return VentanaPantalla::eventFilter(objeto, evento);
-}
-
-void frmllave2::mousePressEvent(QMouseEvent* evento)
-{
-    QWidget::mousePressEvent(evento);
 }
 
 void frmllave2::closeEvent(QCloseEvent* evento)

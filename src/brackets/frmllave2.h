@@ -41,7 +41,8 @@ public:
     frmllave2(const EntornoVentanas& entorno, frmllave* tablero, QWidget* padre = nullptr);
     ~frmllave2() override;
 
-    // Shows the copy of the board on the display monitor.
+    // Shows the copy of the board on the display monitor (with the operator's
+    // screen alone, beside the board); none, after a message, when there is no room there.
     static frmllave2* Abrir(frmllave& tablero);
 
     void Activar() override;
@@ -76,9 +77,8 @@ public:
 
     QString tcom;
     QString Modo;
-    qint16 Instancia = 0;
-    qint16 Lugar = 0;
-    QString Nombre;
+    // The place last clicked, which the edits act on.
+    EleccionLlave Elegido;
     qint16 Kont = 0;
 
     QWidget* Resizer2;
@@ -93,8 +93,6 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    // Only the right button opens the display popup here (through the context menu).
-    void mousePressEvent(QMouseEvent* evento) override;
     void Disponer() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

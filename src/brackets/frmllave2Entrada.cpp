@@ -76,12 +76,12 @@ void frmllave2::AgregarCompetidorManual(const QString& nombre)
 {
     if (!modelo_)
         return;
-    Nombre = NombreCompetidor(nombre);
+    Elegido.nombre = NombreCompetidor(nombre);
     BaseDatos& base = contexto_.base;
     bool agregado = false;
     if (!ConBase(base, [&] {
             LlaveManual manual(base, tcom, modelo_->Llave());
-            agregado = manual.AgregarCompetidor(modelo_->Grupo(), Competencia->text(), Nombre);
+            agregado = manual.AgregarCompetidor(modelo_->Grupo(), Competencia->text(), Elegido.nombre);
             if (agregado)
                 UbicarLlave(base, tcom, modelo_->Llave(), modelo_->Grupo());
         }))
@@ -164,12 +164,10 @@ bool frmllave2::PresionarLugar(PosicionLlave lugar, QMouseEvent* raton)
     const BotonLugar boton = raton->button() == Qt::LeftButton    ? BotonLugar::Izquierdo
                              : raton->button() == Qt::RightButton ? BotonLugar::Derecho
                                                                   : BotonLugar::Otro;
-    EleccionLlave eleccion{Instancia, Lugar, Nombre};
+    EleccionLlave eleccion = Elegido;
     const QString leyenda = LugaresDeModelo(*modelo_).Lugar(lugar).leyenda;
     const RespuestaPresion respuesta = zeplar::PresionarLugar(eleccion, lugar, leyenda, boton, Modo);
-    Instancia = eleccion.instancia;
-    Lugar = eleccion.lugar;
-    Nombre = eleccion.nombre;
+    Elegido = eleccion;
     switch (respuesta) {
     case RespuestaPresion::Arrastrar: arrastre_->PermitirArrastre(lugar, raton->position().toPoint()); return false;
     // This board has no place menu: the right press only chooses.

@@ -49,13 +49,16 @@ void AnfitrionVentanas::Colocar(const QString& nombre)
     }
 }
 
-void AnfitrionVentanas::Mostrar(const QString& nombre)
+bool AnfitrionVentanas::Mostrar(const QString& nombre)
 {
     QWidget* ventana = Cargar(nombre);
     if (!ventana)
-        return;
+        return true;
     // Its activation step is queued by its show; nothing else runs inside this call.
+    if (auto* pantalla = qobject_cast<VentanaPantalla*>(ventana))
+        return pantalla->MostrarPantalla();
     contexto_.Presentar(ventana);
+    return true;
 }
 
 void AnfitrionVentanas::Reactivar(const QString& nombre)
@@ -67,6 +70,11 @@ void AnfitrionVentanas::Reactivar(const QString& nombre)
 void AnfitrionVentanas::Descargar(const QString& nombre)
 {
     DescargarFormularioPorNombre(nombre);
+}
+
+bool AnfitrionVentanas::HayMonitorPublico() const
+{
+    return !SoloPantallaDelOperador();
 }
 
 void AnfitrionVentanas::MenuPantalla(const QString& nombre)

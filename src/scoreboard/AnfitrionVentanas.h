@@ -29,9 +29,10 @@ public:
 
     bool Visible(const QString& nombre) const override;
     void Colocar(const QString& nombre) override;
-    void Mostrar(const QString& nombre) override;
+    bool Mostrar(const QString& nombre) override;
     void Reactivar(const QString& nombre) override;
     void Descargar(const QString& nombre) override;
+    bool HayMonitorPublico() const override;
     void MenuPantalla(const QString& nombre) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "ui/VentanaPantalla.h"
 
 namespace zeplar {
 
@@ -28,23 +29,56 @@ bool ControlPantallas::EnUso() const
     return sesion_.parametros.PantallaExtendidaActiva == 1;
 }
 
+bool ControlPantallas::InterruptorGuardado() const
+{
+    try {
+        return EnteroOCero(BuscarValor(base_, QStringLiteral("parpex"), QStringLiteral("maeparusu"), kCondicionEstacion,
+                                       0, {sesion_.UsuarioActual}))
+               == 1;
+    } catch (const ErrorBase&) {
+        return EnUso();
+    }
+}
+
 void ControlPantallas::Refrescar(qint16 modo)
 {
-    if (!EnUso())
-        return;
     if (modo == -1) {
-        anfitrion_.Colocar(nombres_.extendida);
+        if (!InterruptorGuardado())
+            return;
+        // Already up (the operator may have opened it on his own screen): it
+        // shows the new bout's names and round.
         if (anfitrion_.Visible(nombres_.extendida)) {
-            // Already up: it shows the new bout's names and round.
-            anfitrion_.Reactivar(nombres_.extendida);
+            MostrarExtendida();
             return;
         }
-        anfitrion_.Mostrar(nombres_.extendida);
-        botones_.ColorearExtendida(true);
-        botones_.TraerAlFrente();
-    } else if (modo == 0) {
+        // With the operator's screen alone the program opens no display by itself.
+        if (anfitrion_.HayMonitorPublico())
+            MostrarExtendida();
+    } else if (modo == 0 && EnUso()) {
         CerrarTodas();
     }
+}
+
+void ControlPantallas::MostrarExtendida()
+{
+    anfitrion_.Colocar(nombres_.extendida);
+    if (anfitrion_.Visible(nombres_.extendida)) {
+        anfitrion_.Reactivar(nombres_.extendida);
+        return;
+    }
+    if (!MostrarPedida(nombres_.extendida))
+        return;
+    botones_.ColorearExtendida(true);
+    botones_.TraerAlFrente();
+}
+
+bool ControlPantallas::MostrarPedida(const QString& nombre)
+{
+    if (anfitrion_.Mostrar(nombre))
+        return true;
+    mensajero_.Mostrar(textos_.TraerTexto(QStringLiteral("Generic"), QLatin1String(kPantallaSinLugar)),
+                       sesion_.TituloMensajes, Botones::Aceptar, Icono::Informacion);
+    return false;
 }
 
 void ControlPantallas::IniciarRound()
@@ -94,7 +128,10 @@ void ControlPantallas::PulsarExtended()
     }
     if (enUso != 1)
         return;
-    Refrescar(botones_.ExtendidaEncendida() ? 0 : -1);
+    if (botones_.ExtendidaEncendida())
+        CerrarTodas();
+    else
+        MostrarExtendida();
 }
 
 void ControlPantallas::PulsarTv()
@@ -119,7 +156,7 @@ void ControlPantallas::PulsarTvLe()
         return;
     }
     anfitrion_.Colocar(nombres_.equipos);
-    anfitrion_.Mostrar(nombres_.equipos);
+    MostrarPedida(nombres_.equipos);
 }
 
 void ControlPantallas::MenuExtended()

@@ -28,12 +28,15 @@ public:
     virtual bool Visible(const QString& nombre) const = 0;
     // Loads the window (hidden) when needed and places it on the display monitor.
     virtual void Colocar(const QString& nombre) = 0;
-    // Shows it, not modal, and lets its activation run.
-    virtual void Mostrar(const QString& nombre) = 0;
+    // Shows it, not modal, and lets its activation run; false when it found
+    // no room on the operator's screen (nothing shown).
+    virtual bool Mostrar(const QString& nombre) = 0;
     // Makes an open window copy again what it copies when it becomes active.
     virtual void Reactivar(const QString& nombre) = 0;
     // Unloads every window of that name.
     virtual void Descargar(const QString& nombre) = 0;
+    // Whether there is a monitor besides the operator's for the displays.
+    virtual bool HayMonitorPublico() const = 0;
     // Loads it when needed and opens the main window's display popup on it.
     virtual void MenuPantalla(const QString& nombre) = 0;
 };
@@ -54,8 +57,12 @@ public:
 // The scoreboard's control of its public displays: the station's switch of the
 // extended screen (Tv, stored in maeparusu.parpex and held in the session), the
 // Extended button that shows or closes the extended scoreboard, the team board's
-// button, their right-press menus, and the refresh the rounds call. It knows the
-// displays by name only, so the combat and the forms scoreboards share it.
+// button, their right-press menus, and the refresh the rounds call. What the
+// program opens by itself follows the stored switch as it stands (a change of
+// it counts at once) and needs a monitor besides the operator's; what the
+// operator opens shows on the operator's screen too (the host keeps it clear
+// of the scoreboard). It knows the displays by name only, so the combat and the
+// forms scoreboards share it.
 class ControlPantallas : public PantallasPublicas {
 public:
     ControlPantallas(BaseDatos& base, Sesion& sesion, const FuenteTextos& textos, Mensajero& mensajero,
@@ -63,8 +70,10 @@ public:
 
     // ---- PantallasPublicas ----
     bool Disponible() const override { return true; }
-    // -1 shows the extended scoreboard (an open one copies the names and the round
-    // again), 0 closes every display; nothing unless the extended screen is in use.
+    // -1: the program shows the extended scoreboard (an open one copies the
+    // names and the round again) while the station's stored switch is on and
+    // there is a monitor for it. 0 closes every display while the extended
+    // screen is in use.
     void Refrescar(qint16 modo) override;
     void ColorearBotones() override { ColorearBotonTv(); }
     // With the extended screen and the next-bouts option in use, the next-bouts board closes.
@@ -85,6 +94,12 @@ public:
 
 private:
     bool EnUso() const;
+    // Shows a display the operator asked for; without room beside his window he is told.
+    bool MostrarPedida(const QString& nombre);
+    // The station's stored switch (parpex) is 1; the session's value when it cannot be read.
+    bool InterruptorGuardado() const;
+    // Places and shows the extended scoreboard, or makes an open one copy again.
+    void MostrarExtendida();
     void CerrarTodas();
     void GuardarInterruptor(qint16 valor);
 

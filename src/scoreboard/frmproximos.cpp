@@ -109,10 +109,14 @@ void frmproximos::Llenar(const AvisoProximos& aviso)
 void frmproximos::Mostrar(const AvisoProximos& aviso)
 {
     Llenar(aviso);
+    // A board's hand-over opens no display on the operator's screen; one the
+    // operator opened there shows the new bouts.
+    if (!isVisible() && SoloPantallaDelOperador())
+        return;
     CargarPantalla();
     const Ventana* capa = Ventana::De(this);
     CentrarEnMonitorSecundario(capa ? capa->Marco() : this);
-    contexto_.Presentar(this);
+    MostrarPantalla();
     Activar();
 }
 

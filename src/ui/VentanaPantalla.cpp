@@ -10,10 +10,14 @@
 #include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 namespace zeplar {
 
@@ -22,9 +26,16 @@ QString ClaseDePantalla(const QString& nombre)
     return QStringLiteral("zeplar::") + nombre;
 }
 
+bool SoloPantallaDelOperador()
+{
+    return MonitorSecundario(MonitoresDelSistema()) == 0;
+}
+
 VentanaPantalla::VentanaPantalla(ContextoVentanas& contexto, QWidget* padre) : QWidget(padre), contexto_(contexto)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The operator keeps the keyboard: a display opens beside the scoreboard's work.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this,
             [this] { QTimer::singleShot(0, this, &VentanaPantalla::PantallaQuitada); });
@@ -32,6 +43,7 @@ VentanaPantalla::VentanaPantalla(ContextoVentanas& contexto, QWidget* padre) : Q
 
 void VentanaPantalla::Adjuntar()
 {
+    diseno_ = size();
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Pantalla;
     opciones.proporcional = true;
@@ -55,11 +67,70 @@ void VentanaPantalla::CargarPantalla()
     } catch (const ErrorBase&) {
     }
     capa->Cargar();
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    // The size of the monitor it goes to.
+    const int otro = MonitorSecundario(MonitoresDelSistema());
+    const QScreen* pantalla = otro > 0 ? QGuiApplication::screens().value(otro - 1) : QGuiApplication::primaryScreen();
     if (!guardada && pantalla) {
         capa->Marco()->resize(pantalla->availableGeometry().size());
         CentrarEnMonitorSecundario(capa->Marco());
     }
+}
+
+QWidget* VentanaPantalla::MarcoPantalla() const
+{
+    const Ventana* capa = Ventana::De(this);
+    return capa ? capa->Marco() : const_cast<VentanaPantalla*>(this);
+}
+
+bool VentanaPantalla::MostrarPantalla()
+{
+    CargarPantalla();
+    QWidget* marco = MarcoPantalla();
+    QRect lugar;
+    if (SoloPantallaDelOperador()) {
+        lugar = LugarLibre();
+        if (lugar.isEmpty())
+            return false;
+        // Never maximised here: it would cover the operator's window.
+        marco->setWindowState(marco->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        marco->setGeometry(lugar);
+    }
+    // Some window systems activate every window shown: the operator's gets the keyboard back.
+    const QPointer<QWidget> activa = QApplication::activeWindow();
+    if (marco->isMinimized())
+        marco->showNormal();
+    else
+        marco->show();
+    // Its border, once it shows one, stays inside the place too.
+    const QRect conBorde = marco->frameGeometry();
+    if (!lugar.isEmpty() && conBorde != lugar) {
+        marco->resize(marco->size() - (conBorde.size() - lugar.size()));
+        marco->move(lugar.topLeft());
+    }
+    if (activa && activa != marco && !qobject_cast<VentanaPantalla*>(activa.data()))
+        activa->activateWindow();
+    return true;
+}
+
+QRect VentanaPantalla::ZonaOperador() const
+{
+    if (VentanaPrincipal* principal = contexto_.principal)
+        if (const QMdiArea* area = principal->AreaHijas())
+            if (const QMdiSubWindow* hija = area->currentSubWindow()) {
+                const QWidget* vista = area->viewport();
+                const QRect visible(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+                return QRect(hija->mapToGlobal(QPoint(0, 0)), hija->size()).intersected(visible);
+            }
+    const QWidget* activa = QApplication::activeWindow();
+    if (activa && activa != MarcoPantalla() && !qobject_cast<const VentanaPantalla*>(activa))
+        return activa->frameGeometry();
+    return {};
+}
+
+QRect VentanaPantalla::LugarLibre() const
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(), diseno_) : QRect();
 }
 
 void VentanaPantalla::AbrirMenu()
@@ -93,7 +164,9 @@ void VentanaPantalla::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!cargada_) {
         cargada_ = true;
-        AplicarEstadoPantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
+        // With the operator's screen alone a display is never maximised.
+        if (!SoloPantallaDelOperador())
+            AplicarEstadoPantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
         Disponer();
     }
     ActivarLuego();
@@ -150,8 +223,10 @@ void VentanaPantalla::keyPressEvent(QKeyEvent* evento)
 
 void VentanaPantalla::mousePressEvent(QMouseEvent* evento)
 {
-    // The right button opens it through the context menu event.
-    if (evento->button() != Qt::RightButton)
+    // The operator's click gives it the keyboard: Esc then closes this display alone.
+    MarcoPantalla()->activateWindow();
+    // The right button opens the popup through the context menu event.
+    if (menuConCualquierBoton_ && evento->button() != Qt::RightButton)
         AbrirMenu();
     QWidget::mousePressEvent(evento);
 }

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(extendido->Llave->text(), QStringLiteral("4"));
         QCOMPARE(extendido->lugares->Col[3][1]->text(), QStringLiteral("COMPETIDOR NUMERO 02"));
         QCOMPARE(extendido->lugares->Col[3][1]->toolTip(), QStringLiteral("?"));
-        QCOMPARE(extendido->Instancia, qint16(4));
+        QCOMPARE(extendido->Elegido.instancia, qint16(4));
         QVERIFY(extendido->windowTitle().endsWith(QStringLiteral(" - Llave Número: 4")));
         QVERIFY(extendido->InpFra->isHidden());
         QCOMPARE(marcador.cancelar, qint16(-1));
@@ -214,6 +214,82 @@ private slots:
         delete otro;
         QTest::mouseClick(extendido->lugares->Col[4][1], Qt::LeftButton);
         QVERIFY(extendido);
+    }
+
+    // Both boards send alike. The third place refused keeps the place chosen
+    // before, name and all. A filled target asks with No as the default; No
+    // keeps the board and the scoreboard as they were. A scoreboard closed
+    // while the question is up gets nothing (a beep); a board closed meanwhile
+    // hands nothing.
+    void unMismoEnvio_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("publico");
+        QTest::newRow("operator's board") << QStringLiteral("Access") << false;
+        QTest::newRow("public board") << QStringLiteral("Access") << true;
+    }
+    void unMismoEnvio()
+    {
+        QFETCH(bool, publico);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Categoria(l);
+        Llave(l, 4);
+        auto* marcador = new MarcadorDePrueba;
+        QPointer<frmllave> tablero = AbrirTablero(l, *marcador);
+        QPointer<frmllave2> extendido = publico ? AbrirExtendido(l, *tablero) : nullptr;
+        QPointer<QWidget> ventana = publico ? static_cast<QWidget*>(extendido) : tablero.data();
+        QVERIFY(ventana);
+        const auto elegido = [&]() -> EleccionLlave& { return publico ? extendido->Elegido : tablero->Elegido; };
+        const auto pulsar = [&](qint16 instancia, qint16 lugar) {
+            publico ? extendido->PulsarLugar(instancia, lugar) : tablero->PulsarLugar(instancia, lugar);
+        };
+        ModeloLlave& modelo = publico ? *extendido->modelo() : tablero->modelo();
+
+        pulsar(4, 0);
+        QCOMPARE(elegido().instancia, qint16(4));
+        QCOMPARE(elegido().nombre, modelo.Col[3][0].texto);
+        QVERIFY(!elegido().nombre.isEmpty());
+        publico ? extendido->PrepararTercerPuesto() : tablero->PrepararTercerPuesto();
+        QCOMPARE(l.mensajero.mostrados.size(), 1);
+        QCOMPARE(l.mensajero.mostrados.last().botones, Botones::Aceptar);
+        QCOMPARE(elegido().instancia, qint16(4));
+        QCOMPARE(elegido().lugar, qint16(0));
+        QCOMPARE(elegido().nombre, modelo.Col[3][0].texto);
+
+        // A target showing only blanks counts as filled: the question first.
+        modelo.Col[4][1].texto = QStringLiteral("  ");
+        l.mensajero.respuestas = {Respuesta::No};
+        pulsar(5, 1);
+        QCOMPARE(l.mensajero.mostrados.size(), 2);
+        QCOMPARE(l.mensajero.mostrados.last().botones, Botones::SiNo);
+        QCOMPARE(l.mensajero.mostrados.last().porDefecto, Respuesta::No);
+        QVERIFY(ventana);
+        QCOMPARE(marcador->rojo, QStringLiteral("ROJO 1"));
+        QCOMPARE(marcador->cancelar, qint16(-1));
+
+        // The scoreboard closes while the question is up.
+        l.mensajero.respuestas = {Respuesta::Si};
+        l.mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) { delete marcador; };
+        pulsar(5, 1);
+        QVERIFY(ventana);
+
+        // The board closes while the question is up: nothing is handed.
+        MarcadorDePrueba otro;
+        tablero->Cerrar();
+        QTRY_VERIFY(!tablero);
+        tablero = AbrirTablero(l, otro);
+        extendido = publico ? AbrirExtendido(l, *tablero) : nullptr;
+        ventana = publico ? static_cast<QWidget*>(extendido) : tablero.data();
+        ModeloLlave& otroModelo = publico ? *extendido->modelo() : tablero->modelo();
+        otroModelo.Col[4][1].texto = QStringLiteral("  ");
+        l.mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) { delete ventana.data(); };
+        pulsar(5, 1);
+        l.mensajero.alMostrar = nullptr;
+        QVERIFY(!ventana);
+        QCOMPARE(otro.rojo, QStringLiteral("ROJO 1"));
+        QCOMPARE(otro.instancia, qint16(0));
     }
 
     // The operator's corrections by the same edits as the operator's board: a

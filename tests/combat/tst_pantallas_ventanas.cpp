@@ -213,6 +213,41 @@ private slots:
         estacion.Eliminar();
         QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
     }
+
+    // A hand-over shows the next bouts on the audience's screen and leaves the
+    // keyboard with the scoreboard; a click on the display gives it the
+    // keyboard, and Esc then closes that display alone.
+    void escapeEnPantalla_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void escapeEnPantalla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        v->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v));
+        AvisoProximos aviso;
+        aviso.tipo = QStringLiteral("C");
+        aviso.rojo = QStringLiteral("Kim Min-jun");
+        aviso.azul = QStringLiteral("O'Neill Sean");
+        ProximosCombatesPantalla()->Mostrar(aviso);
+        QCoreApplication::processEvents();
+        QPointer<frmproximos> tablero = Abierta<frmproximos>(estacion, "frmproximos");
+        QVERIFY(tablero && tablero->isVisible());
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(tablero)->geometry().center()), QGuiApplication::screens().at(1));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v));
+
+        QTest::mouseClick(tablero, Qt::LeftButton, {}, QPoint(3, tablero->height() - 3));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(tablero.data()));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        estacion.Eliminar();
+        QVERIFY(!tablero);
+        QVERIFY(estacion.ventana);
+        QVERIFY(v->isVisible());
+    }
 };
 
 int main(int argc, char** argv)

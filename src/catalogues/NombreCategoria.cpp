@@ -52,8 +52,13 @@ QString TextoPesos(const DatosNombreCategoria& d)
 QString GenerarNombreCategoria(const DatosNombreCategoria& d)
 {
     QString nombre;
-    if (d.claseEdad)
-        nombre = *d.claseEdad + QLatin1Char(' ') + TextoEdades(d) + QLatin1Char(' ');
+    if (d.claseEdad) {
+        // The default classes carry their ages in their name: a category with
+        // the class's own ages does not say them twice.
+        const QString edades = TextoEdades(d);
+        const bool dichas = !edades.trimmed().isEmpty() && d.claseEdad->trimmed().endsWith(edades.trimmed());
+        nombre = *d.claseEdad + QLatin1Char(' ') + (dichas ? QString() : edades) + QLatin1Char(' ');
+    }
     nombre += d.sexo + QLatin1Char(' ');
     if (d.grado1 == 11 && d.grado2 == 19)
         nombre += QStringLiteral("DANES ");

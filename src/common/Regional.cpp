@@ -6,7 +6,8 @@ namespace zeplar {
 
 QString TraerSeparadorLista()
 {
-    return QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
+    // A file setting of the machine, not of the interface language.
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
 }
 
 } // namespace zeplar

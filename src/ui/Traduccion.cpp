@@ -202,10 +202,12 @@ bool TraducirTextosQt(const QString& idioma)
         QCoreApplication::removeTranslator(traductor);
         delete traductor;
     }
+    const QLocale lugar = idioma == QLatin1String("English")      ? QLocale(QLocale::English, QLocale::UnitedStates)
+                          : idioma == QStringLiteral("Português") ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                                                  : QLocale(QLocale::Spanish, QLocale::Spain);
+    QLocale::setDefault(lugar);
     if (idioma == QLatin1String("English"))
         return true;
-    const QLocale lugar = idioma == QStringLiteral("Português") ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                                                 : QLocale(QLocale::Spanish, QLocale::Spain);
     auto* nuevo = new QTranslator(QCoreApplication::instance());
     if (!nuevo->load(lugar, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

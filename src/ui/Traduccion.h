@@ -29,9 +29,11 @@ QString BuscarTraduccion(const FuenteTextos& textos, const QString& seccion, con
 void TraducirFormulario(QWidget* ventana, const FuenteTextos& textos, const CosechaTextos& cosecha = {});
 
 // Qt's own words (the standard buttons of message boxes and dialogs, the file
-// and print dialogs) in the program's language: "Español" and "Português" (as
-// Brazil writes it) from Qt's translations, "English" as Qt has them; any other
-// name reads as Spanish, as the texts do. False when no translation was found.
+// and print dialogs) and the dates and decimals on screen in the program's
+// language: "Español" and "Português" (as Brazil writes it) from Qt's
+// translations, "English" as Qt has them; any other name reads as Spanish, as
+// the texts do. False when no translation was found (the dates and decimals
+// follow the language all the same).
 bool TraducirTextosQt(const QString& idioma);
 
 } // namespace zeplar

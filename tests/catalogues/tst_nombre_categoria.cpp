@@ -74,6 +74,12 @@ private slots:
         DatosNombreCategoria sinUnidad = Datos("5", "7", 1, 19, "0", "50");
         sinUnidad.unidadPeso.clear();
         fila("sin unidad", sinUnidad, "CADETES 5 A 7 AÑOS  MASCULINO  HASTA 50 ");
+        DatosNombreCategoria adultos = Datos("18", "35", 11, 19, "0", "999");
+        adultos.claseEdad = QString::fromUtf8("Adultos 18 A 35 AÑOS");
+        fila("clase que ya dice sus edades", adultos, "Adultos 18 A 35 AÑOS  MASCULINO DANES ");
+        adultos.edad1 = QStringLiteral("20");
+        adultos.edad2 = QStringLiteral("30");
+        fila("clase con otras edades", adultos, "Adultos 18 A 35 AÑOS 20 A 30 AÑOS  MASCULINO DANES ");
         DatosNombreCategoria formas = Datos("1", "99", 3, 5, "40", "45");
         formas.conPesos = false;
         fila("formas sin pesos", formas, "CADETES MAS DE 1 AÑOS  MASCULINO AMARILLO A VERDE ");

@@ -1,7 +1,10 @@
 #include "apoyo_TextosDePrueba.h"
 #include "ui/Framej.h"
 #include "ui/Traduccion.h"
+#include "common/Regional.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
@@ -170,6 +173,31 @@ private slots:
             esperado.prepend("frmprueba|");
         esperados.sort();
         QCOMPARE(guardados, esperados);
+    }
+
+    // Dates and decimals on screen follow the interface language, whatever
+    // the machine's own settings; a file's list separator stays the machine's.
+    void lugarDelIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("Español") << QStringLiteral("Español") << QStringLiteral("diciembre") << QStringLiteral("57,1");
+        QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("December") << QStringLiteral("57.1");
+        QTest::newRow("Português") << QStringLiteral("Português") << QStringLiteral("dezembro") << QStringLiteral("57,1");
+        QTest::newRow("desconocido") << QStringLiteral("Klingon") << QStringLiteral("diciembre") << QStringLiteral("57,1");
+    }
+    void lugarDelIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, mes);
+        QFETCH(QString, decimal);
+        const QString separador = TraerSeparadorLista();
+        TraducirTextosQt(idioma);
+        QVERIFY(QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat).contains(mes, Qt::CaseInsensitive));
+        QCOMPARE(QLocale().toString(57.1, 'f', 1), decimal);
+        QCOMPARE(TraerSeparadorLista(), separador);
+        TraducirTextosQt(QStringLiteral("English"));
     }
 };
 

@@ -91,7 +91,7 @@ inline void PrepararBase(BaseDatos& base, int filas)
 // One station's scoreboard logic on its own connection, a round running.
 struct Estacion {
     Estacion(const DatosConexion& datos, qint16 area)
-        : base(mensajero), tablero(base, textos, mensajero, sonidos, sesion),
+        : base(mensajero), tablero(base, textos, mensajero, sonidos, sesion, tiempo),
           rondas(tablero, sonidos, textos, sesion, tiempo, esperas)
     {
         sesion.UsuarioActual = area;

@@ -52,7 +52,7 @@ void Area(const DatosConexion& datos, qint16 area, int segundos, Resultados& res
             if (reloj.elapsed() >= siguienteTic) {
                 QElapsedTimer t;
                 t.start();
-                estacion.tablero.Tic();
+                estacion.tablero.latido().Latir();
                 tics.push_back(t.nsecsElapsed() / 1e6);
                 siguienteTic += 1000;
             }

@@ -56,7 +56,7 @@ void Contar(const char* titulo, int segundos, Estacion* junto)
         tcron.start(reloj.HastaSiguienteSegundo());
     });
     if (junto)
-        QObject::connect(&tic, &QTimer::timeout, [junto] { junto->tablero.Tic(); });
+        QObject::connect(&tic, &QTimer::timeout, [junto] { junto->tablero.latido().Latir(); });
     reloj.Poner(segundos);
     mostrado = e.Reloj;
     desde.start();

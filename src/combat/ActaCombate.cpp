@@ -6,23 +6,37 @@
 #include "scoreboard/ActaMarcador.h"
 
 #include <QtCore/QDate>
-#include <QtSql/QSqlQuery>
+
+#include <algorithm>
 
 namespace zeplar {
 
 namespace {
 
 constexpr int kLargoMarca = 30;
+constexpr qint32 kMayorCampo = 35;
 
-QChar Digito(qint32 valor)
+// One field of the mark, always one character: 0 to 9, then A to Z for 10 to
+// 35; a larger value is written as 35, a negative one as 0.
+QChar Campo(qint32 valor)
 {
-    return QLatin1Char(char('0' + qAbs(valor) % 10));
+    const qint32 v = std::clamp<qint32>(valor, 0, kMayorCampo);
+    return QLatin1Char(char(v < 10 ? '0' + v : 'A' + (v - 10)));
+}
+
+// A field as written; a character that is none reads 0.
+qint16 LeerCampo(QChar c)
+{
+    if (c.isDigit())
+        return qint16(c.digitValue());
+    const char letra = c.toUpper().toLatin1();
+    return letra >= 'A' && letra <= 'Z' ? qint16(10 + letra - 'A') : qint16(0);
 }
 
 // A whole-number column: 0 when the value does not fit 16 bits.
 QVariant Entero(qint32 valor)
 {
-    return ConvertirAEntero(valor);
+    return EnteroOCero(valor);
 }
 
 // A text column holds at most its length.
@@ -35,21 +49,21 @@ QVariant Texto(const QString& texto, int largo)
 
 QString ActaCombate::Marca(const EstadoLucha& e)
 {
+    QString marca;
     if (e.Start)
-        return QStringLiteral("P%1%2%3%4%5%6")
-            .arg(e.EtapaCombate)
-            .arg(e.KontEmpate)
-            .arg(e.Ronda)
-            .arg(e.SistemadeLucha)
-            .arg(e.CombateNumero)
-            .arg(e.FalloDirecto ? 1 : 0);
-    return QStringLiteral("F") + Digito(e.SistemadeLucha) + Digito(e.CombateNumero) + (e.FalloDirecto ? u'1' : u'0');
+        marca.append(QLatin1Char('P'))
+            .append(Campo(e.EtapaCombate))
+            .append(Campo(e.KontEmpate))
+            .append(Campo(e.Ronda));
+    else
+        marca.append(QLatin1Char('F'));
+    return marca.append(Campo(e.SistemadeLucha)).append(Campo(e.CombateNumero)).append(Campo(e.FalloDirecto ? 1 : 0));
 }
 
 MarcaCombate ActaCombate::LeerMarca(const QString& comrec)
 {
     const QString m = (comrec + QString(kLargoMarca, QLatin1Char(' '))).left(kLargoMarca);
-    const auto campo = [&m](int posicion) { return qint16(m.at(posicion - 1).isDigit() ? m.at(posicion - 1).digitValue() : 0); };
+    const auto campo = [&m](int posicion) { return LeerCampo(m.at(posicion - 1)); };
     MarcaCombate marca;
     marca.enCurso = m.startsWith(QLatin1Char('P'));
     if (marca.enCurso) {

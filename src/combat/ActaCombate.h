@@ -8,7 +8,8 @@ class BaseDatos;
 struct EstadoLucha;
 
 // The progress mark of a sparring bout's record (comrec) read back: the letter
-// and one-digit fields by position; a missing position reads 0.
+// and one-character fields by position (0 to 9, then A to Z for 10 to 35); a
+// missing position reads 0.
 struct MarcaCombate {
     bool enCurso = false; // "P": the bout was cut before its end
     qint16 etapa = 0, kontEmpate = 0, ronda = 0, sistema = 0, combateNumero = 0;
@@ -26,8 +27,8 @@ public:
     explicit ActaCombate(BaseDatos& base) : base_(base) {}
 
     // "P" + stage, tie-break rounds, round, fight system, team bout, direct
-    // verdict while the bout runs; "F" + the last digits of system, team bout,
-    // direct verdict after it.
+    // verdict while the bout runs; "F" + system, team bout, direct verdict
+    // after it. Each field is one character, so no field shifts the next.
     static QString Marca(const EstadoLucha& e);
     static MarcaCombate LeerMarca(const QString& comrec);
 

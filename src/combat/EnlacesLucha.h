@@ -4,9 +4,11 @@
 
 namespace zeplar {
 
-// What the combat scoreboard leaves to what the program builds after it.
-// Each base does nothing and reports itself unavailable, so the buttons that
-// lead to it stay disabled; the code that builds it derives from it.
+// The parts of the combat scoreboard its rules reach through an interface: the
+// rounds (which wait on countdown windows), the bracket windows, the judges'
+// devices and the team frame. Each base does nothing and reports itself
+// unavailable, so the buttons that lead to it stay disabled on a board
+// without it; the window plugs the program's parts in, a test its own.
 
 // Rounds, round clock, bout record, new bout and the competitors' pictures.
 class RondasLucha {
@@ -15,13 +17,18 @@ public:
 
     // Start and end of rounds, pause, medical time, stored bouts and the clock dialog.
     virtual bool Disponible() const { return false; }
-    // The round clock (the scoreboard's one-second tick is switched with it).
+    // The round clock.
     virtual void ArrancarReloj() {}
     virtual void DetenerReloj() {}
     // Ends the round, and the bout when it is decided.
     virtual void FinalizarRound() {}
-    // Saves the running bout (each tick while a bout runs).
+    // Saves the running bout (each step of the heartbeat while a round runs);
+    // throws ErrorBase.
     virtual void GrabarCombate() {}
+    // A decided bout whose closing did not go through: tried again (each step
+    // of the heartbeat); throws ErrorBase while it still does not go through.
+    virtual void ReintentarCierre() {}
+    virtual bool CierrePendiente() const { return false; }
     // Prepares a new bout: 0 a reset by the operator, 1 a bout handed over by a bracket board.
     virtual void NuevoCombate(qint16 desdeLlave) { Q_UNUSED(desdeLlave); }
     // Shows the competitor's stored picture (1 red, 2 blue); clears both.
@@ -55,7 +62,8 @@ public:
     virtual void Categorias() {}
     // Edits a competitor's name (1 red, 2 blue).
     virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
-    // Moves the winner of the bout just ended on in its bracket.
+    // Moves the winner of the bout just ended on in its bracket; part of the
+    // bout's closing transaction, so a failure throws ErrorBase.
     virtual void AvanzarLlave() {}
     // Nueva_Llave: a new bracket under the next free category code, on the board.
     virtual void NuevaLlave() {}

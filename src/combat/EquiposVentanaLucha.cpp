@@ -200,10 +200,8 @@ void EquiposVentanaLucha::PulsarBotonCombate()
 
 void EquiposVentanaLucha::ElegirCombate(int indice)
 {
-    EstadoLucha& e = ventana_.tablero().estado();
-    e.CombateNumero = qint16(indice + 1);
     try {
-        partidas().ElegirCombate(e.CombateNumero);
+        ventana_.tablero().ElegirCombateEquipo(qint16(indice + 1));
     } catch (const ErrorBase& error) {
         entorno_.contexto.base.AvisarError(error.error(), error.clase());
     }
@@ -233,18 +231,16 @@ void EquiposVentanaLucha::PulsarCancel()
 
 void EquiposVentanaLucha::PulsarReset()
 {
-    TableroLucha& tablero = ventana_.tablero();
-    if (tablero.Preguntar(QStringLiteral("MensajeLucha14"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
-        return;
     try {
-        partidas().Reiniciar();
+        if (!ventana_.tablero().ReiniciarEquipos())
+            return;
     } catch (const ErrorBase& error) {
         entorno_.contexto.base.AvisarError(error.error(), error.clase());
         return;
     }
     MostrarResultadosEquipo();
-    // Bout 1 is checked, and in progress, as a click on it makes it.
-    ElegirCombate(0);
+    DesmarcarCombatesEquipo();
+    Marcar(ventana_.tablero().estado().CombateNumero - 1);
 }
 
 } // namespace zeplar

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "scoreboard/PalabrasMando.h"
 #include "combat/RecuentoLucha.h"
 #include "scoreboard/ColoresMarcador.h"
+#include "scoreboard/EstadoMotor.h"
+#include "scoreboard/PalabrasMando.h"
 
 #include <QtCore/QString>
 #include <array>
@@ -11,10 +12,10 @@ namespace zeplar {
 
 // Everything the combat scoreboard knows of its area and of the bout, as values:
 // the window shows it and never keeps any of it in a control. Names follow the
-// scoreboard's own; flags are bool.
-struct EstadoLucha {
+// scoreboard's own; flags are bool. What both scoreboards hold alike (the area,
+// the bracket hand-off, the timed notice, idleness) is the engine's part.
+struct EstadoLucha : EstadoMotor {
     // ---- The station and the area's rules (CargarAreaLucha) ----
-    qint16 Area = 1;
     QString Cuenta = QStringLiteral("R"); // "R" the clock counts down, "P" up
     QString SndFin;                       // end-of-round sound
     qint16 Tdd = 0;                       // 0 phones and mouse, 1 joysticks
@@ -35,6 +36,7 @@ struct EstadoLucha {
     qint16 TopeLe = 0;
     qint16 Ldd = 0;                       // penalty-point limit; 0 or less is none
     qint16 Lda = 0;                       // warning limit; 0 or less is none
+    qint16 SegundosEspera = 0;            // steps a golden-point or point-fight decision waits (areepo)
     qint16 CombateNumero = 0;             // bout of a team match, 0 until one is chosen
     PalabrasMando palabras;
 
@@ -42,13 +44,6 @@ struct EstadoLucha {
     qint16 Rondas = 1;     // rounds of the bout, as the rounds selector shows them
     qint16 Ronda = 0;      // the current round
     qint32 Control = 0;    // the bout number
-    qint16 Llave = 0;
-    qint16 Grupo = 0;
-    bool Final = false;
-    qint16 Instancia = 0;
-    QString TxtCat;
-    QString CompetidorRojo, CompetidorAzul;
-    QString Temp;          // the mailbox of the bracket windows and of the verdict
     qint32 Modalidad = 0;  // the modality selected, 0 none
 
     // ---- Life of the window and of the bout ----
@@ -65,8 +60,6 @@ struct EstadoLucha {
     bool CombateConcluido = false;
     bool RecuperandoCombate = false;
     bool Sencom = false;
-    qint16 Cancelar = -1;
-    qint32 Registro = 0;
     QString Respuesta;     // the which-competitor answer
 
     // ---- Point fight ----
@@ -76,7 +69,7 @@ struct EstadoLucha {
     bool ConfirmacionPendiente = false;
     QString RespuestaConfirmacion; // "6" yes, "7" no, empty none
     qint16 TicsEspera = 0;
-    bool EnTicSegundo = false;
+    bool EnTicSegundo = false; // the decision runs in the one-second step, which counts the waits
 
     // ---- Rounds, clock and the bout record ----
     bool TcronActivo = false;  // the round clock runs (not paused, no medical time or rest)
@@ -118,18 +111,6 @@ struct EstadoLucha {
     std::array<ColorBgr, kJuecesLucha> colorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
                                                  kColorMarcoNeutro};
     std::array<qint16, kJuecesLucha> imagenJuez{1, 1, 1, 1}; // 1 neutral, 2 favours a corner, 3 waits
-
-    // ---- The temporary message ----
-    QString Tom;
-    bool TomVisible = false;
-    bool TimerTActivo = false;
-    qint16 tt = 0, lap = 0;
-
-    // ---- The one-second tick and idleness ----
-    bool Timer4Activo = false;
-    bool TimerAActivo = false;
-    qint16 TimeOff = 0; // idle minutes, 0 never
-    qint32 Kto = 0;     // idle seconds
 };
 
 } // namespace zeplar

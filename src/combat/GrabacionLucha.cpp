@@ -1,12 +1,12 @@
 #include "combat/GrabacionLucha.h"
 
-#include "combat/EstadoLucha.h"
+#include "combat/TableroLucha.h"
 #include "devices/Grabacion.h"
 
 namespace zeplar {
 
-GrabacionLucha::GrabacionLucha(Grabacion& grabacion, EstadoLucha& estado)
-    : GrabacionMarcador(grabacion, estado.Video), e_(estado)
+GrabacionLucha::GrabacionLucha(Grabacion& grabacion, TableroLucha& tablero)
+    : GrabacionMarcador(grabacion, tablero.EstadoEditable().Video), e_(tablero.estado())
 {
 }
 

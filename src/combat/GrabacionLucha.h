@@ -4,13 +4,14 @@
 
 namespace zeplar {
 
+class TableroLucha;
 struct EstadoLucha;
 
 // The screen recording of the sparring scoreboard's rounds: a tie-break round
 // is named by its count.
 class GrabacionLucha : public GrabacionMarcador {
 public:
-    GrabacionLucha(Grabacion& grabacion, EstadoLucha& estado);
+    GrabacionLucha(Grabacion& grabacion, TableroLucha& tablero);
 
 protected:
     RondaGrabada Ronda() const override;

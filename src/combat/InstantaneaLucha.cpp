@@ -35,7 +35,6 @@ InstantaneaLucha InstantaneaDe(const EstadoLucha& e, const QString& textoDescali
     i.KontEmpate = e.KontEmpate;
     i.RondasDesempate = e.RondasDesempate;
     i.Puntodeoro = e.Puntodeoro;
-    i.Timer4Activo = e.Timer4Activo;
     i.Start = e.Start;
     i.TcronActivo = e.TcronActivo;
     i.FalloDirecto = e.FalloDirecto;

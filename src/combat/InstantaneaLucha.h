@@ -41,8 +41,7 @@ struct InstantaneaLucha {
     qint16 Maxjueces = 2;
     QString CompetidorRojo, CompetidorAzul;
     qint16 Ronda = 0, KontEmpate = 0, RondasDesempate = 0, Puntodeoro = 0;
-    bool Timer4Activo = false;
-    bool Start = false;
+    bool Start = false; // a round runs
     bool TcronActivo = false;
     bool FalloDirecto = false;
     qint16 Resultado = 0;

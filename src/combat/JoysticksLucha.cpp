@@ -3,6 +3,7 @@
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 #include "devices/ModuloJoystick.h"
 
 #include <algorithm>
@@ -67,12 +68,15 @@ int JoysticksLucha::Sondear(int juez)
         const std::optional<EntradaJoystick> entrada = EntradaDeAccion(*pulsacion.accion, puntos.R1p, puntos.A1p);
         if (!entrada)
             continue;
-        // The row goes in first; a failure of the decision after it is told
-        // and the poll goes on with its next press.
-        ConBase(tablero_.base(), [&] {
+        // The row goes in first (or waits in the station's queue); a failure
+        // of the decision after it is the board's lasting notice, and the
+        // poll goes on with its next press.
+        try {
             tablero_.RegistrarFalloLucha(entrada->operacion, e.IdJue[size_t(juez)], e.Area, e.Ronda, entrada->color,
                                          entrada->puntos);
-        });
+        } catch (const ErrorBase& error) {
+            tablero_.Fallo(error);
+        }
         ++filas;
     }
     return filas;
@@ -80,11 +84,10 @@ int JoysticksLucha::Sondear(int juez)
 
 bool JoysticksLucha::AlternarMonitoreo()
 {
-    EstadoLucha& e = tablero_.estado();
+    EstadoLucha& e = tablero_.EstadoEditable();
     if (CombateEnCurso(e))
         return false;
     e.Monitoreo = !e.Monitoreo;
-    e.Timer4Activo = e.Monitoreo;
     return true;
 }
 

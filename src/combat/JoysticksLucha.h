@@ -51,10 +51,9 @@ public:
     // judge the area does not have is read and never scores.
     int Sondear(int juez);
 
-    // The monitoring button: between bouts it switches monitoring and with it
-    // the one-second tick that shows every judge's inputs. A bout that runs
-    // keeps its tick and its polls: the press does nothing then. False when
-    // nothing changed.
+    // The monitoring button: between bouts it switches monitoring, in which the
+    // heartbeat tallies and shows every judge's inputs. A bout that runs keeps
+    // its polls: the press does nothing then. False when nothing changed.
     bool AlternarMonitoreo();
 
     BotonesJueces& botones() { return botones_; }

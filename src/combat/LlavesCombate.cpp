@@ -12,6 +12,7 @@
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -32,10 +33,9 @@ void LlavesCombate::CargarUltimaLlave()
     BaseDatos& base = entorno_.contexto.base;
     const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
     const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
-    EstadoLucha& e = tablero_.estado();
-    e.Llave = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base, estacion, lucha.claveUltimaLlave, 1));
+    tablero_.PonerLlave(EnteroOCero(LeerParametroUsuario(base, estacion, lucha.claveUltimaLlave, 1)));
     tablero_.NombrarCategoria();
-    e.Grupo = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base, estacion, lucha.claveUltimoGrupo, 1));
+    tablero_.PonerGrupo(EnteroOCero(LeerParametroUsuario(base, estacion, lucha.claveUltimoGrupo, 1)));
 }
 
 Respuesta LlavesCombate::Mensaje(const char* clave, Botones botones, Icono icono)
@@ -49,7 +49,7 @@ Respuesta LlavesCombate::Mensaje(const char* clave, Botones botones, Icono icono
 void LlavesCombate::SiguienteCombate()
 {
     ContextoVentanas& contexto = entorno_.contexto;
-    EstadoLucha& e = tablero_.estado();
+    const EstadoLucha& e = tablero_.estado();
     marcador_.PonerTemp(QStringLiteral("C"));
     if (ContarInscriptos(contexto.base, contexto.sesion.parametros.CodigoTorneo, QStringLiteral("C"), e.Llave, e.Grupo)
         > kMaximoCompetidoresLlave) {
@@ -80,7 +80,7 @@ void LlavesCombate::Categorias()
         return;
     }
     BuscarLlave();
-    EstadoLucha& e = tablero_.estado();
+    const EstadoLucha& e = tablero_.estado();
     if (e.Cancelar == -1)
         return;
     CargarUltimaLlave();
@@ -98,10 +98,8 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
-    BaseDatos& base = entorno_.contexto.base;
-    EstadoLucha& e = tablero_.estado();
-    e.Llave = ConvertirOCero(ConvertirAEntero, PrepararLlaveNueva(base, QStringLiteral("C")));
-    e.Grupo = 1;
+    tablero_.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
+    tablero_.PonerGrupo(1);
     SiguienteCombate();
 }
 
@@ -163,12 +161,9 @@ void LlavesCombate::AvanzarLlave()
     else if (e.ffallo != ganador + p.txtroj)
         return;
     AvanceGanador avance(entorno_.contexto.base);
-    if (avance.Avanzar(QStringLiteral("C"), e.Llave, e.Grupo, e.Instancia, rojo, azul))
-        return;
-    const ContextoVentanas& contexto = entorno_.contexto;
-    entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("AvanceNoGrabado"))
-                                   + QLatin1Char('\n') + avance.Error(),
-                               contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+    if (!avance.Avanzar(QStringLiteral("C"), e.Llave, e.Grupo, e.Instancia, rojo, azul))
+        // The bout's closing is undone with it: nothing of the bout is half saved.
+        throw ErrorBase(QSqlError(avance.Error(), QString(), QSqlError::TransactionError), ClaseFallo::Otro);
 }
 
 } // namespace zeplar

@@ -37,7 +37,7 @@ public:
     void VaciarCategorias() override;
     void EditarCompetidor(qint16 color) override;
     // The winner named by the verdict moves on in the bout's bracket; a
-    // failure is told and leaves the bracket as it was.
+    // failure leaves the bracket as it was and throws ErrorBase.
     void AvanzarLlave() override;
 
 private:

@@ -48,7 +48,7 @@ std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
     r.rondasFinal = Entero(fila, "areref");
     r.minF = Entero(fila, "aremef");
     r.segF = Entero(fila, "aresef");
-    r.jueces = Entero(fila, "arekjl");
+    r.jueces = JuecesLucha(Entero(fila, "arekjl"));
     const char* ids[] = {"areju1", "areju2", "areju3", "areju4"};
     const char* nombres[] = {"arenj1", "arenj2", "arenj3", "arenj4"};
     for (int k = 0; k < kJuecesLucha; ++k) {

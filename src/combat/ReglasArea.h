@@ -20,7 +20,7 @@ struct ReglasAreaLucha {
     qint16 minM = 0, segM = 0;  // medical time
     qint16 rondasFinal = 0;     // areref
     qint16 minF = 0, segF = 0;  // round time of a final
-    qint16 jueces = 0;          // arekjl
+    qint16 jueces = 3;          // arekjl, as JuecesLucha reads it
     std::array<QString, kJuecesLucha> ids;     // areju1 to areju4
     std::array<QString, kJuecesLucha> nombres; // arenj1 to arenj4
     QString idPresidente, idArbitro;           // arepre, arearb
@@ -34,6 +34,13 @@ struct ReglasAreaLucha {
     qint16 limitePuntos = 0;    // areldd
     qint16 limiteAdvertencias = 0; // arelda
 };
+
+// The combat judges' count as it is stored (an area's arekjl, a record's
+// comkju): below 4 is 3 judges, anything else 4.
+inline qint16 JuecesLucha(qint16 guardados)
+{
+    return guardados < 4 ? 3 : 4;
+}
 
 // Reading and writing of the rules the combat scoreboard runs by. Every value is
 // bound; a failing statement throws ErrorBase.

@@ -3,6 +3,7 @@
 
 #include "combat/RondasTablero.h"
 
+#include "combat/ReglasArea.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
 #include "common/BaseDatos.h"
@@ -40,7 +41,8 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     }
     const QSqlRecord& r = *fila;
     const auto texto = [&r](const char* columna) { return ConvertirATexto(r.value(QLatin1String(columna))).trimmed(); };
-    const auto entero = [&r](const char* columna) { return ConvertirAEntero(r.value(QLatin1String(columna))); };
+    // A value beyond 16 bits (a record another program wrote) reads 0.
+    const auto entero = [&r](const char* columna) { return EnteroOCero(r.value(QLatin1String(columna))); };
     const auto doble = [&r](const QString& columna) { return qint32(qRound(ConvertirADoble(r.value(columna)))); };
 
     e_.Registro = registro;
@@ -53,9 +55,9 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
         t_.ElegirArea(area);
     else
         t_.CargarAreaLucha();
-    e_.Maxjueces = qint16(qBound(2, entero("comkju") - 1, 3));
+    e_.Maxjueces = qint16(JuecesLucha(entero("comkju")) - 1);
     t_.dispositivos().PrepararJoysticks(e_.Tdd == 1, e_.Maxjueces);
-    e_.Control = ConvertirALargo(r.value(QStringLiteral("comnco")));
+    e_.Control = ConvertirOCero(ConvertirALargo, r.value(QStringLiteral("comnco")));
     e_.Llave = entero("comlla");
     e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
                 TraerCampo(base_, QStringLiteral("maecdc"), QStringLiteral("cdcnom"), QStringLiteral("cdccod"), e_.Llave);
@@ -122,37 +124,50 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
 
 void RondasTablero::ContinuarCombate()
 {
-    if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar)
+    if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera())
         return;
-    e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
-    e_.Boton7Habilitado = false;
-    e_.RecuperandoCombate = true;
     // The area's journal is newer than the record (up to a second, and what the
-    // phones sent while the station was down) when it is that bout's own.
-    const bool propio = ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaCombate::kTipoLucha) && !t_.DiarioVacio();
+    // phones sent while the station was down) when it is that bout's own: the
+    // record is the area's latest, still running, under the area's last number,
+    // which its start wrote. Any other journal is another bout's and is never
+    // given to this one: the journal is written anew from the record.
+    const bool propio =
+        ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaCombate::kTipoLucha) && !t_.DiarioVacio();
     if (!propio) {
-        t_.LimpiarFallosLucha();
-        const QString area = QString::number(e_.Area);
+        QList<FilaFallo> filas;
         for (int i = 0; i <= e_.Maxjueces; ++i) {
             const ContadoresJuez& j = e_.contadores.jueces[i];
-            t_.RegistrarFalloLucha(operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 1, ConvertirAEntero(j.R1p));
-            t_.RegistrarFalloLucha(operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 2, ConvertirAEntero(j.A1p));
+            filas.append({operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 1, EnteroOCero(j.R1p)});
+            filas.append({operacion::sumar, e_.IdJue[i], e_.Area, e_.Ronda, 2, EnteroOCero(j.A1p)});
         }
         const ContadoresLucha& c = e_.contadores;
         const QString lado = QStringLiteral("0");
-        t_.RegistrarFalloLucha(operacion::advertencia, lado, e_.Area, e_.Ronda, 1, ConvertirAEntero(c.SumAdvRoj));
-        t_.RegistrarFalloLucha(operacion::punto, lado, e_.Area, e_.Ronda, 1, ConvertirAEntero(c.SumPtoRoj));
-        t_.RegistrarFalloLucha(operacion::advertencia, lado, e_.Area, e_.Ronda, 2, ConvertirAEntero(c.SumAdvAzu));
-        t_.RegistrarFalloLucha(operacion::punto, lado, e_.Area, e_.Ronda, 2, ConvertirAEntero(c.SumPtoAzu));
+        filas.append({operacion::advertencia, lado, e_.Area, e_.Ronda, 1, EnteroOCero(c.SumAdvRoj)});
+        filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 1, EnteroOCero(c.SumPtoRoj)});
+        filas.append({operacion::advertencia, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumAdvAzu)});
+        filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumPtoAzu)});
+        t_.ReescribirDiario(filas);
     }
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
+    e_.Boton7Habilitado = false;
+    e_.RecuperandoCombate = true;
     e_.OfreceFin = false;
-    PulsarBoton1();
-    if (e_.RecuperandoCombate) {
+    try {
+        PulsarBoton1();
+    } catch (...) {
         // The start was refused: the bout stays loaded, to be continued again.
-        e_.RecuperandoCombate = false;
-        e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
-        e_.Boton7Habilitado = true;
+        Recuperable();
+        throw;
     }
+    if (e_.RecuperandoCombate)
+        Recuperable();
+}
+
+void RondasTablero::Recuperable()
+{
+    e_.RecuperandoCombate = false;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
+    e_.Boton7Habilitado = true;
 }
 
 void RondasTablero::BorrarCombatesArea()

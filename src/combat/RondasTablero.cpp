@@ -10,6 +10,7 @@
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 
@@ -73,9 +74,9 @@ qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate)
 
 RondasTablero::RondasTablero(TableroLucha& tablero, Sonidos& sonidos, const FuenteTextos& textos,
                              const Sesion& sesion, const FuenteTiempo& tiempo, EsperaLucha& espera)
-    : t_(tablero), e_(tablero.estado()), base_(tablero.base()), sonidos_(sonidos), textos_(textos), sesion_(sesion),
-      espera_(espera),
-      reloj_(tablero.estado(), tiempo, sonidos, textos,
+    : t_(tablero), e_(tablero.EstadoEditable()), base_(tablero.base()), sonidos_(sonidos), textos_(textos),
+      sesion_(sesion), espera_(espera),
+      reloj_(tablero.EstadoEditable(), tiempo, sonidos, textos,
              [&tablero](const QString& texto, qint16 segundos) { tablero.MostrarMensajeLucha(texto, segundos); }),
       acta_(tablero.base())
 {
@@ -101,6 +102,16 @@ void RondasTablero::MarcarArea(qint16 ocupada)
     t_.area().MarcarArea(e_.Area, ocupada);
 }
 
+void RondasTablero::LiberarArea()
+{
+    try {
+        MarcarArea(0);
+    } catch (const ErrorBase& error) {
+        // Only the other stations' view of the area waits for it; the round ends.
+        t_.Fallo(error);
+    }
+}
+
 // ---- Start ----
 
 void RondasTablero::PulsarBoton1()
@@ -110,23 +121,11 @@ void RondasTablero::PulsarBoton1()
     if (e_.OfreceFin) {
         t_.FinalizarRoundLucha();
         // Unless the round stays open (an exhausted tie not ended).
-        if (!e_.OfreceFin) {
+        if (!e_.OfreceFin)
             e_.PdatosHabilitado = true;
-            e_.TimerAActivo = true;
-        }
         return;
     }
-    // A refused start starts nothing: no clock, no recording, no busy area.
-    if (!VerificarInicioLucha())
-        return;
-    t_.ArrancarRelojLucha();
-    e_.Hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    t_.grabador().IniciarRound();
-    e_.TimerAActivo = false;
-    AbrirRound();
-    MarcarArea(1);
-    t_.pantallas().IniciarRound();
-    t_.pantallas().Refrescar(-1);
+    IniciarRoundLucha();
 }
 
 void RondasTablero::VaciarDiario()
@@ -150,7 +149,7 @@ bool RondasTablero::VerificarInicioLucha()
     if (sinNombres) {
         const QVariant pregunta = BuscarValor(base_, QStringLiteral("parcsd"), QStringLiteral("maeparusu"),
                                               QStringLiteral("parcod = ?"), 0, {sesion_.UsuarioActual});
-        if (ConvertirAEntero(pregunta) == 1 &&
+        if (EnteroOCero(pregunta) == 1 &&
             t_.Preguntar(QStringLiteral("MensajeLucha31"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
             return false;
         t_.PonerNombresPorDefectoLucha();
@@ -172,8 +171,21 @@ bool RondasTablero::VerificarInicioLucha()
 
 void RondasTablero::IniciarRoundLucha()
 {
-    if (VerificarInicioLucha())
+    if (CierreEnEspera() || !VerificarInicioLucha())
+        return;
+    // A refused start starts nothing: clock, recorder, displays and state stay as they were.
+    const EstadoLucha antes = e_;
+    try {
+        e_.Hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         AbrirRound();
+    } catch (...) {
+        e_ = antes;
+        throw;
+    }
+    t_.ArrancarRelojLucha();
+    t_.grabador().IniciarRound();
+    t_.pantallas().IniciarRound();
+    t_.pantallas().Refrescar(-1);
 }
 
 void RondasTablero::AbrirRound()
@@ -187,11 +199,10 @@ void RondasTablero::AbrirRound()
     e_.PdatosHabilitado = false;
     e_.Boton6Habilitado = false;
     e_.Boton6Reset = false;
-    t_.ArrancarRelojLucha();
     e_.RelojEnPausa = false;
-    const bool limpiar = (e_.Ronda == 1 && (e_.Final || e_.Rondas <= 2)) || e_.KontEmpate > 0;
-    if (limpiar && !recuperando)
-        LimpiarDiarioRound();
+    const bool limpiar = ((e_.Ronda == 1 && (e_.Final || e_.Rondas <= 2)) || e_.KontEmpate > 0) && !recuperando;
+    if (limpiar)
+        t_.PonerCerosLucha();
     if (e_.Ronda == 1 && e_.Final && !recuperando)
         t_.CargarAreaLucha();
     e_.Modo = QStringLiteral("C");
@@ -206,7 +217,7 @@ void RondasTablero::AbrirRound()
         e_.MarcadorMostrado = false;
     }
     if (e_.SistemadeLucha == kEquipos) {
-        e_.CombateNumero = ConvertirAEntero(
+        e_.CombateNumero = EnteroOCero(
             LeerParametroUsuario(base_, sesion_.UsuarioActual, kUltimoCombateEquipos, 1));
         t_.equipos().Preparar(true, e_.CombateNumero);
     }
@@ -227,15 +238,30 @@ void RondasTablero::AbrirRound()
     t_.MostrarMensajeLucha(anuncio, 4);
     e_.RojaL0Visible = e_.RojaL1Visible = false;
     e_.CombateConcluido = false;
-    e_.SegundosAviso = ConvertirAEntero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areffa"),
-                                                   QStringLiteral("arenum"), e_.Area));
+    e_.SegundosAviso = EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areffa"),
+                                              QStringLiteral("arenum"), e_.Area));
     if (recuperando) {
         e_.RecuperandoCombate = false;
         e_.Duracion = QStringLiteral("00:") + e_.Reloj;
-        reloj_.Poner(SegundosDeTexto(e_.Reloj));
         e_.Boton1Habilitado = true;
         e_.Boton5Habilitado = true;
     }
+    GrabarInicio(limpiar);
+    if (recuperando)
+        reloj_.Poner(SegundosDeTexto(e_.Reloj));
+}
+
+void RondasTablero::GrabarInicio(bool limpiar)
+{
+    // What the station typed before goes in first, in its order.
+    t_.EscribirPendientes();
+    Transaccion transaccion(base_);
+    if (limpiar)
+        LimpiarDiarioRound();
+    MarcarArea(1);
+    // From now on the area's journal is this bout's: its record is the area's latest.
+    acta_.Grabar(e_);
+    transaccion.Confirmar();
 }
 
 void RondasTablero::PresetReloj()
@@ -285,7 +311,6 @@ void RondasTablero::SeguirNombresAutomaticos()
 
 void RondasTablero::LimpiarDiarioRound()
 {
-    t_.PonerCerosLucha();
     t_.LimpiarFallosLucha();
     OlvidarTiemposMedicos();
 }
@@ -320,7 +345,7 @@ void RondasTablero::FinalizarRound()
     if (e_.Descalificacion > 0) {
         t_.grabador().DiferirFin();
         e_.EtapaCombate = etapa;
-        MarcarArea(0);
+        LiberarArea();
         t_.AlternarSonidoFin();
         t_.DetenerRelojLucha();
         BarraInactiva();
@@ -335,7 +360,7 @@ void RondasTablero::FinalizarRound()
     if (e_.Final && e_.Rondas > 1 && e_.Ronda == 1) {
         t_.grabador().DiferirFin();
         e_.EtapaCombate = etapa;
-        MarcarArea(0);
+        LiberarArea();
         t_.DetenerRelojLucha();
         Esperar(QStringLiteral("proximoround"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
         e_.OfreceFin = false;
@@ -362,7 +387,7 @@ void RondasTablero::FinalizarRound()
     t_.grabador().DiferirFin();
     e_.EtapaCombate = etapa;
     t_.DetenerRelojLucha();
-    MarcarArea(0);
+    LiberarArea();
 
     const bool gana = !e_.palabras.txtgan.isEmpty() && e_.ffallo.contains(e_.palabras.txtgan);
     const bool puntoDeOro = e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1;
@@ -396,37 +421,81 @@ void RondasTablero::FinalizarRound()
 
 void RondasTablero::CerrarCombate()
 {
-    GrabarFinal();
+    for (;;) {
+        try {
+            GrabarCierre(true);
+            break;
+        } catch (const ErrorBase& error) {
+            t_.Fallo(error);
+            if (t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
+                // Decided but not saved: nothing advanced, the stage kept; the
+                // heartbeat tries again at every step, as the bout stands now.
+                cierre_ = Cierre{e_, t_.BorradosDiario()};
+                return;
+            }
+            // A lost connection is opened again before the retry.
+            t_.BaseDisponible();
+        }
+    }
+    CierreHecho();
+}
+
+void RondasTablero::GrabarCierre(bool releer)
+{
+    // The journal as it is now: rows that came after the round's end count too.
+    if (releer)
+        t_.ReleerAlCerrar();
+    const bool equipos = e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0;
+    QString particion;
+    Transaccion transaccion(base_);
+    acta_.Grabar(e_);
     t_.llaves().AvanzarLlave();
-    if (e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0)
-        e_.Temp = PartidasEquipo(base_, textos_, sesion_.UsuarioActual)
-                      .GrabarResultado(e_.CombateNumero, e_.ScoreRk, e_.ScoreAk, e_.Maxjueces);
+    if (equipos)
+        particion = PartidasEquipo(base_, textos_, sesion_.UsuarioActual)
+                        .GrabarResultado(e_.CombateNumero, e_.ScoreRk, e_.ScoreAk, e_.Maxjueces);
+    transaccion.Confirmar();
+    if (equipos)
+        e_.Temp = particion;
+}
+
+bool RondasTablero::CierreEnEspera()
+{
+    if (!cierre_)
+        return false;
+    // The last bout's result goes in first: no round starts before it is saved.
+    t_.Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+    return true;
+}
+
+void RondasTablero::CierreHecho()
+{
     // The next start opens a new bout with a new number.
     e_.EtapaCombate = 0;
     e_.KontEmpate = 0;
 }
 
-void RondasTablero::GrabarFinal()
+void RondasTablero::ReintentarCierre()
 {
-    for (;;) {
-        try {
-            acta_.Grabar(e_);
-            return;
-        } catch (const ErrorBase& error) {
-            if (t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
-                return;
-        }
+    if (!cierre_)
+        return;
+    // The bout as it was decided, whatever the board shows now; its journal is
+    // read again while nothing has been taken out of it since.
+    const bool releer = cierre_->borrados == t_.BorradosDiario();
+    std::swap(e_, cierre_->estado);
+    try {
+        GrabarCierre(releer);
+    } catch (...) {
+        std::swap(e_, cierre_->estado);
+        throw;
     }
+    std::swap(e_, cierre_->estado);
+    cierre_.reset();
+    CierreHecho();
 }
 
 void RondasTablero::GrabarCombate()
 {
-    try {
-        acta_.Grabar(e_);
-    } catch (const ErrorBase&) {
-        // The next tick writes it again.
-        t_.MostrarMensajeLucha(Generico("CombateNoGrabado"), 2);
-    }
+    acta_.Grabar(e_);
 }
 
 QString RondasTablero::Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset)
@@ -437,9 +506,14 @@ QString RondasTablero::Esperar(const QString& modo, qint16 min, qint16 seg, qint
     datos.seg = seg;
     datos.minReset = minReset;
     datos.segReset = segReset;
-    const QVariant campana = BuscarValor(base_, QStringLiteral("parsde"), QStringLiteral("maeparusu"),
-                                         QStringLiteral("parcod = ?"), QVariant(), {sesion_.UsuarioActual});
-    datos.sonido = ConvertirATexto(campana).trimmed();
+    try {
+        datos.sonido = ConvertirATexto(BuscarValor(base_, QStringLiteral("parsde"), QStringLiteral("maeparusu"),
+                                                   QStringLiteral("parcod = ?"), QVariant(), {sesion_.UsuarioActual}))
+                           .trimmed();
+    } catch (const ErrorBase& error) {
+        // The wait is counted all the same, with the program's bell.
+        t_.Fallo(error);
+    }
     if (datos.sonido.isEmpty())
         datos.sonido = e_.RutadelSistema + QStringLiteral("/Sonidos/bell.mp3");
     if (t_.vista())
@@ -467,7 +541,7 @@ void RondasTablero::PulsarBoton2()
 
 void RondasTablero::UltimoSegundo()
 {
-    if (!e_.Timer4Activo) {
+    if (!e_.RoundEnCurso()) {
         if (t_.vista())
             t_.vista()->Pitar();
         return;
@@ -499,13 +573,13 @@ void RondasTablero::PulsarBoton3()
     const QString clave = kTiempoMedico + e_.Respuesta;
     const QString resto = ConvertirATexto(
         LeerParametroUsuario(base_, e_.Area, clave, DosCifras(e_.Minm) + QLatin1Char(':') + DosCifras(e_.Segm)));
-    qint16 min = ConvertirAEntero(resto.left(2));
-    qint16 seg = ConvertirAEntero(resto.right(2));
+    qint16 min = EnteroOCero(resto.left(2));
+    qint16 seg = EnteroOCero(resto.right(2));
     if (min == 0 && seg == 0) {
         t_.Preguntar(QStringLiteral("MensajeLucha03"), Botones::Aceptar, Icono::Critico);
     } else {
-        const qint16 reinicia = ConvertirAEntero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arerem"),
-                                                            QStringLiteral("arenum"), e_.Area));
+        const qint16 reinicia = EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arerem"),
+                                                       QStringLiteral("arenum"), e_.Area));
         if (reinicia == 1) {
             min = e_.Minm;
             seg = e_.Segm;

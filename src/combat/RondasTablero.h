@@ -3,7 +3,10 @@
 #include "combat/ActaCombate.h"
 #include "combat/EnlacesLucha.h"
 #include "combat/EsperaLucha.h"
+#include "combat/EstadoLucha.h"
 #include "combat/RelojLucha.h"
+
+#include <optional>
 
 namespace zeplar {
 
@@ -11,7 +14,6 @@ class BaseDatos;
 class FuenteTextos;
 class Sonidos;
 class TableroLucha;
-struct EstadoLucha;
 struct Sesion;
 
 // The rounds of a sparring bout on the combat scoreboard, without a window: the
@@ -26,6 +28,16 @@ struct Sesion;
 // bout, 1 regular rounds under way, 2 the regular rounds are over. It stays 2
 // through the tie-break rounds, and returns to 0 (with the tie-break count)
 // once a bout has ended and been saved.
+//
+// The bout's record is never behind: a round's start writes it, with the busy
+// area and the journal cleared where the start clears it, in one transaction
+// before anything runs (a refused start leaves clock, recorder, displays and
+// state as they were); the heartbeat saves it at every step of a running
+// round; the closing re-reads the journal and writes the record, the winner's
+// advance and the team result in one transaction. A closing that fails
+// advances nothing: the operator may try again at once, or leave it to the
+// heartbeat, which tries it at every step until it goes through; no round
+// starts meanwhile.
 class RondasTablero : public RondasLucha {
 public:
     RondasTablero(TableroLucha& tablero, Sonidos& sonidos, const FuenteTextos& textos, const Sesion& sesion,
@@ -37,6 +49,8 @@ public:
     void DetenerReloj() override;
     void FinalizarRound() override;
     void GrabarCombate() override;
+    void ReintentarCierre() override;
+    bool CierrePendiente() const override { return cierre_.has_value(); }
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
     void BorrarImagenes() override;
@@ -50,11 +64,12 @@ public:
     void VaciarDiario();
     // The checks before a start, in order; false after a refusal was shown.
     bool VerificarInicioLucha();
-    // Opens a round when the checks pass.
+    // Opens a round when the checks pass: its record first, then the clock,
+    // the recorder and the displays. A failure throws with all as it was.
     void IniciarRoundLucha();
 
     // ---- Clock ----
-    // Boton2: pause or continue the round clock (the one-second tick goes on).
+    // Boton2: pause or continue the round clock (the heartbeat goes on).
     void PulsarBoton2();
     // The round clock's timer: runs the seconds due.
     void TicReloj() { reloj_.Tic(); }
@@ -86,17 +101,35 @@ public:
     void ElegirImagen(qint16 color, const QString& archivo);
 
 private:
+    // A decided bout whose closing is still to go through, as it was decided,
+    // and the board's count of journal deletions then.
+    struct Cierre {
+        EstadoLucha estado;
+        qint64 borrados = 0;
+    };
+
     void AbrirRound();
+    // The start's writes, together: the journal cleared where the start clears
+    // it, the area busy, the bout's record.
+    void GrabarInicio(bool limpiar);
     void PresetReloj();
     void SeguirNombresAutomaticos();
     void LimpiarDiarioRound();
     void OlvidarTiemposMedicos();
     void MarcarArea(qint16 ocupada);
+    // The area is free again; a failure only shows in the lasting notice.
+    void LiberarArea();
     void BarraInactiva();
-    // Ends the bout: the final record (with retries the operator asks for), the
-    // bracket advance, and the stage back to 0.
+    // Ends the bout: the journal read again, then record, advance and team
+    // result together (with the retries the operator asks for); the stage
+    // back to 0 once it went through.
     void CerrarCombate();
-    void GrabarFinal();
+    void GrabarCierre(bool releer);
+    void CierreHecho();
+    // A closing waits: told, and true (no round may start).
+    bool CierreEnEspera();
+    // The loaded bout is offered to be continued (again).
+    void Recuperable();
     QString Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset);
     QString Generico(const char* clave) const;
 
@@ -109,6 +142,7 @@ private:
     EsperaLucha& espera_;
     RelojLucha reloj_;
     ActaCombate acta_;
+    std::optional<Cierre> cierre_;
 };
 
 } // namespace zeplar

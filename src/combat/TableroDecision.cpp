@@ -18,11 +18,6 @@ const QString kNo = QStringLiteral("7");
 
 } // namespace
 
-qint16 TableroLucha::Espera()
-{
-    return area_.LeerEspera(e_.Area);
-}
-
 void TableroLucha::ContarJueces(qint16& rojo, qint16& azul) const
 {
     rojo = azul = 0;
@@ -48,7 +43,7 @@ void TableroLucha::CalcularResultadoLucha()
         DecidirPorJueces();
 }
 
-void TableroLucha::DecidirPorJueces()
+void TableroLucha::CifrasPorJueces()
 {
     const ContadoresLucha& c = e_.contadores;
     for (int i = 0; i <= e_.Maxjueces; ++i) {
@@ -62,12 +57,17 @@ void TableroLucha::DecidirPorJueces()
     ContarJueces(rojo, azul);
     e_.ScoreAk = azul;
     e_.ScoreRk = rojo;
+}
+
+void TableroLucha::DecidirPorJueces()
+{
+    CifrasPorJueces();
     const bool puntoDeOro = e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1;
     if (!puntoDeOro) {
         ActualizarFalloLucha();
         return;
     }
-    if (e_.TicsEspera < Espera()) {
+    if (e_.TicsEspera < e_.SegundosEspera) {
         if (e_.EnTicSegundo)
             ++e_.TicsEspera;
         e_.ffallo = e_.palabras.txtemp;
@@ -81,8 +81,8 @@ void TableroLucha::DecidirPorJueces()
 
 bool TableroLucha::PreguntarPuntoDeOro(const QString& clave)
 {
-    if (vista_)
-        vista_->TraerAlFrente();
+    if (vistaLucha_)
+        vistaLucha_->TraerAlFrente();
     DetenerRelojLucha();
     const Respuesta respuesta = Preguntar(clave, Botones::SiNo, Icono::Exclamacion);
     if (respuesta == Respuesta::No) {
@@ -98,15 +98,15 @@ void TableroLucha::TerminarCombate()
     AlternarSonidoFin();
     FinalizarRoundLucha();
     e_.PdatosHabilitado = true;
-    e_.TimerAActivo = true;
 }
 
 void TableroLucha::DeshacerPuntosJueces()
 {
     try {
         LimpiarPuntosJuecesLucha();
-    } catch (const ErrorBase&) {
-        Avisar(QStringLiteral("DiarioNoGrabado"));
+    } catch (const ErrorBase& error) {
+        // The proposal comes back at the next decision: the operator answers it again.
+        Fallo(error);
     }
 }
 
@@ -159,7 +159,7 @@ void TableroLucha::DecidirPuntoDeLucha()
     }
 
     if (NombraGanador() && e_.Descalificacion == 0 && !e_.ConfirmacionPendiente && e_.Start) {
-        if (e_.TicsEspera < Espera()) {
+        if (e_.TicsEspera < e_.SegundosEspera) {
             ++e_.TicsEspera;
             return;
         }
@@ -212,11 +212,12 @@ void TableroLucha::TerminarPorTope()
                           color == 1 ? e_.lpRojo : e_.LpAzul});
     try {
         diario_.ReemplazarPuntosJueces(e_.Area, filas);
+        ++borrados_;
         lector_.Releer();
         if (!e_.RecuperandoCombate)
             RecalcularFallosLucha();
-    } catch (const ErrorBase&) {
-        Avisar(QStringLiteral("DiarioNoGrabado"));
+    } catch (const ErrorBase& error) {
+        Fallo(error);
     }
     for (int i = 0; i <= e_.Maxjueces; ++i)
         e_.contadores.jueces[i] = {};
@@ -339,7 +340,7 @@ void TableroLucha::PulsarBoton4()
             RestablecerJuecesLucha();
         return;
     }
-    e_.Respuesta = vista_ ? vista_->PreguntarCompetidor(Generico(QStringLiteral("descalificacion")).toLower()) : QString();
+    e_.Respuesta = vistaLucha_ ? vistaLucha_->PreguntarCompetidor(Generico(QStringLiteral("descalificacion")).toLower()) : QString();
     e_.Temp = Generico(QStringLiteral("descalificado"));
     if (!Excluir(3, 1, 2, e_.Temp))
         return;
@@ -351,7 +352,7 @@ void TableroLucha::PulsarBoton4()
 void TableroLucha::PulsarBoton5()
 {
     if (e_.OfreceAbandono) {
-        e_.Respuesta = vista_ ? vista_->PreguntarCompetidor(Generico(QStringLiteral("abandono")).toLower()) : QString();
+        e_.Respuesta = vistaLucha_ ? vistaLucha_->PreguntarCompetidor(Generico(QStringLiteral("abandono")).toLower()) : QString();
         if (!Excluir(13, 11, 12, Generico(QStringLiteral("abandono"))))
             return;
         e_.OfreceAbandono = false;
@@ -360,8 +361,8 @@ void TableroLucha::PulsarBoton5()
         return;
     }
     if (e_.Modo == QLatin1String("C")) {
-        if (vista_)
-            vista_->Pitar();
+        if (vistaLucha_)
+            vistaLucha_->Pitar();
         return;
     }
     const qint16 competidores = llaves_->ContarCompetidores(e_.Llave, e_.Grupo);

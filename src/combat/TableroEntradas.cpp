@@ -1,10 +1,11 @@
 // The journal's inputs, their tally and the counter buttons of the combat scoreboard.
 
 #include "combat/TableroLucha.h"
-#include "common/Conversiones.h"
 
+#include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
 #include "ui/Sonidos.h"
 
 #include <QtCore/QRandomGenerator>
@@ -46,36 +47,29 @@ std::array<QString, kJuecesLucha> TableroLucha::Ids() const
 
 // ---- Journal ----
 
-bool TableroLucha::VaciarPendientes()
-{
-    while (!pendientes_.isEmpty()) {
-        try {
-            diario_.Registrar(pendientes_.first());
-        } catch (const ErrorBase&) {
-            return false;
-        }
-        pendientes_.removeFirst();
-    }
-    return true;
-}
-
 void TableroLucha::RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round,
                                        qint16 color, qint16 puntos)
 {
-    pendientes_.append({operacion, juez, area, round, color, puntos});
-    if (!VaciarPendientes()) {
-        Avisar(QStringLiteral("DiarioNoGrabado"));
+    // A row the database refuses waits in the queue, in order; the lasting notice says so.
+    if (!Anotar({operacion, juez, area, round, color, puntos}))
         return;
-    }
     if (e_.RecuperandoCombate)
         return;
-    if (RecalcularFallosLucha())
-        CalcularResultadoLucha();
+    try {
+        RecalcularFallosLucha();
+    } catch (const ErrorBase& error) {
+        // The row is in: the next step of the heartbeat reads it.
+        Fallo(error);
+        return;
+    }
+    CalcularResultadoLucha();
 }
 
 void TableroLucha::LimpiarFallosLucha()
 {
     diario_.BorrarArea(e_.Area);
+    ++borrados_;
+    DescartarPendientes(e_.Area);
     lector_.Releer();
 }
 
@@ -84,9 +78,24 @@ bool TableroLucha::DiarioVacio()
     return diario_.Leer(e_.Area).isEmpty();
 }
 
+void TableroLucha::ReescribirDiario(const QList<FilaFallo>& filas)
+{
+    {
+        Transaccion transaccion(base_);
+        diario_.BorrarArea(e_.Area);
+        for (const FilaFallo& fila : filas)
+            diario_.Registrar(fila);
+        transaccion.Confirmar();
+    }
+    ++borrados_;
+    DescartarPendientes(e_.Area);
+    lector_.Releer();
+}
+
 void TableroLucha::LimpiarPuntosJuecesLucha()
 {
     diario_.BorrarPuntosJueces(e_.Area);
+    ++borrados_;
     lector_.Releer();
 }
 
@@ -95,10 +104,11 @@ bool TableroLucha::GrabarPuntajeManualLucha(const QString& operacion, const QStr
 {
     try {
         diario_.ReemplazarJuezColor(area, juez, color, {operacion, juez, area, round, color, puntos});
-    } catch (const ErrorBase&) {
-        Avisar(QStringLiteral("DiarioNoGrabado"));
+    } catch (const ErrorBase& error) {
+        Fallo(error);
         return false;
     }
+    ++borrados_;
     lector_.Releer();
     return true;
 }
@@ -142,6 +152,7 @@ void TableroLucha::SoltarMarcador(qint16 color)
     if (Preguntar(QStringLiteral("BorrarColorLucha"), Botones::SiNo, Icono::Pregunta) != Respuesta::Si)
         return;
     diario_.BorrarColor(e_.Area, color);
+    ++borrados_;
     lector_.Releer();
 }
 
@@ -177,15 +188,9 @@ void TableroLucha::PulsarAsignar()
 
 // ---- Tally ----
 
-bool TableroLucha::RecalcularFallosLucha()
+void TableroLucha::RecalcularFallosLucha()
 {
-    LectorDiario::Lectura lectura;
-    try {
-        lectura = lector_.Leer(e_.Area);
-    } catch (const ErrorBase&) {
-        Avisar(QStringLiteral("DiarioNoLeido"));
-        return false;
-    }
+    const LectorDiario::Lectura lectura = lector_.Leer(e_.Area);
     if (lectura.completa)
         sumas_.Vaciar();
     QList<FilaFallo> avisos;
@@ -194,12 +199,25 @@ bool TableroLucha::RecalcularFallosLucha()
         if (fila.operacion.trimmed() == operacion::aviso)
             avisos.append(fila);
     }
+    const ContadoresLucha antes = e_.contadores;
     e_.contadores = sumas_.Contadores(Ids());
+    // A judge's input keeps the station awake, as the operator's mouse does.
+    if (e_.contadores != antes || !avisos.isEmpty())
+        Actividad();
     for (const FilaFallo& aviso : std::as_const(avisos))
         Alerta(aviso);
     if (e_.FalloDirecto)
         ColorearJuecesLucha();
-    return true;
+}
+
+void TableroLucha::ReleerAlCerrar()
+{
+    EscribirPendientes();
+    RecalcularFallosLucha();
+    if (e_.SistemadeLucha == kPuntoDeLucha)
+        return;
+    CifrasPorJueces();
+    ActualizarFalloLucha();
 }
 
 void TableroLucha::Alerta(const FilaFallo& fila)
@@ -208,32 +226,9 @@ void TableroLucha::Alerta(const FilaFallo& fila)
     sonidos_.Reproducir(Sonido("ringout.wav"));
     MostrarMensajeLucha(ReemplazarMarcas(Generico(QStringLiteral("AvisoJuez")), {QString::number(std::max(juez, 0) + 1)}),
                         5);
-    try {
-        diario_.BorrarAvisos(e_.Area);
-    } catch (const ErrorBase&) {
-        Avisar(QStringLiteral("DiarioNoGrabado"));
-    }
+    diario_.BorrarAvisos(e_.Area);
     lector_.Releer();
     e_.SndFin = Sonido("Bounce.wav");
-}
-
-void TableroLucha::MostrarMensajeLucha(const QString& texto, qint16 segundos)
-{
-    e_.tt = 0;
-    e_.lap = segundos;
-    e_.Tom = texto;
-    e_.TomVisible = true;
-    e_.TimerTActivo = true;
-}
-
-void TableroLucha::TicMensaje()
-{
-    ++e_.tt;
-    if (e_.tt < e_.lap)
-        return;
-    e_.TimerTActivo = false;
-    e_.TomVisible = false;
-    e_.tt = 0;
 }
 
 // ---- Warnings and penalty points ----

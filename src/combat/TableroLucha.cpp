@@ -1,5 +1,6 @@
 #include "combat/TableroLucha.h"
 
+#include "combat/PartidasEquipo.h"
 #include "combat/VistaLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
@@ -33,21 +34,22 @@ QString DosCifras(qint16 valor)
 } // namespace
 
 TableroLucha::TableroLucha(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
-                           const Sesion& sesion)
-    : base_(base), textos_(textos), mensajero_(mensajero), sonidos_(sonidos), sesion_(sesion),
-      area_(base, textos, sesion.UsuarioActual), diario_(base), lector_(diario_)
+                           const Sesion& sesion, const FuenteTiempo& tiempo)
+    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo), area_(base, textos, sesion.UsuarioActual),
+      lector_(diario_)
 {
     e_.RutadelSistema = CarpetaPrograma();
+}
+
+void TableroLucha::PonerVista(VistaLucha* vista)
+{
+    MotorMarcador::PonerVista(vista);
+    vistaLucha_ = vista;
 }
 
 bool TableroLucha::ModoPrueba() const
 {
     return sesion_.parametros.ModoPruebaActivo == 1;
-}
-
-QString TableroLucha::Generico(const QString& clave) const
-{
-    return textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
 template <typename Accion>
@@ -60,28 +62,12 @@ void TableroLucha::Paso(Accion paso)
     }
 }
 
-Respuesta TableroLucha::Preguntar(const QString& clave, Botones botones, Icono icono)
-{
-    if (vista_)
-        vista_->Refrescar();
-    ++preguntas_;
-    const Respuesta respuesta =
-        mensajero_.Mostrar(ReemplazarMarcas(Generico(clave)), sesion_.TituloMensajes, botones, icono);
-    --preguntas_;
-    return respuesta;
-}
-
-void TableroLucha::Avisar(const QString& clave)
-{
-    MostrarMensajeLucha(Generico(clave), 5);
-}
-
 QString TableroLucha::Sonido(const char* archivo) const
 {
     return e_.RutadelSistema + QLatin1String("/Sonidos/") + QLatin1String(archivo);
 }
 
-// ---- Load, activation, idleness, unload ----
+// ---- Load, activation, the heartbeat's step, unload ----
 
 void TableroLucha::Cargar()
 {
@@ -107,14 +93,15 @@ void TableroLucha::Cargar()
     PonerCerosLucha();
     Paso([this] { rondas_->BorrarImagenes(); });
     Paso([this] { e_.TimeOff = area_.LeerMinutosInactividad(); });
-    e_.TimerAActivo = e_.TimeOff != 0;
-    e_.Kto = 0;
+    Actividad();
     pantallas_->ColorearBotones();
     e_.FormularioListo = true;
     e_.Start = false;
     e_.Firstime = false;
-    if (EnteroOCero(LeerParametroUsuario(base_, e_.Area, kGrabandoVideo, 0)) == 1)
-        grabador_->DiferirFin();
+    Paso([this] {
+        if (EnteroOCero(LeerParametroUsuario(base_, e_.Area, kGrabandoVideo, 0)) == 1)
+            grabador_->DiferirFin();
+    });
     Paso([this] { area_.MarcarArea(e_.Area, 0); });
     Paso([this] {
         rondas_->Cargar_Imagen(1);
@@ -144,41 +131,44 @@ void TableroLucha::AsegurarRondaInicial()
         e_.Ronda = 1;
 }
 
-bool TableroLucha::Tic()
+void TableroLucha::PasoLatido()
 {
-    VaciarPendientes();
-    if (RecalcularFallosLucha()) {
-        e_.EnTicSegundo = true;
-        try {
-            CalcularResultadoLucha();
-            if (e_.Start)
-                rondas_->GrabarCombate();
-        } catch (const ErrorBase&) {
-            Avisar(QStringLiteral("DiarioNoGrabado"));
-        }
-        e_.EnTicSegundo = false;
+    // A decided bout that is not saved yet goes first: nothing else may take its place.
+    rondas_->ReintentarCierre();
+    if (finPendiente_) {
+        FinalizarRoundLucha();
+        return;
     }
-    if (e_.TimerAActivo)
-        return false;
-    ++e_.Kto;
-    if (!Inactiva())
-        return false;
-    e_.TimerAActivo = false;
-    return true;
+    if (puntajeManual_ || (!e_.Start && !e_.Monitoreo))
+        return;
+    RecalcularFallosLucha();
+    // The record follows the tally before anything may ask or end the bout.
+    if (e_.SistemadeLucha != kPuntoDeLucha)
+        CifrasPorJueces();
+    if (e_.Start)
+        rondas_->GrabarCombate();
+    e_.EnTicSegundo = true;
+    struct Fin {
+        bool& enTic;
+        ~Fin() { enTic = false; }
+    } fin{e_.EnTicSegundo};
+    CalcularResultadoLucha();
 }
 
-bool TableroLucha::TicInactividad()
+bool TableroLucha::CombateEnCurso() const
 {
-    ++e_.Kto;
-    if (!Inactiva() || e_.Start)
-        return false;
-    e_.TimerAActivo = false;
-    return true;
+    // From its first round to its saved verdict, rests and tie-breaks included.
+    return e_.Start || e_.EtapaCombate != 0 || e_.KontEmpate != 0 || finPendiente_ || rondas_->CierrePendiente();
+}
+
+QString TableroLucha::AvisoTablero() const
+{
+    return rondas_->CierrePendiente() ? Generico(QStringLiteral("CombateNoGrabado")) : QString();
 }
 
 bool TableroLucha::PuedeCerrar()
 {
-    if (!e_.Start || Inactiva())
+    if (!e_.Start)
         return true;
     // A refusal keeps the bout, and the round's film goes on with it.
     return Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) == Respuesta::Si;
@@ -186,10 +176,29 @@ bool TableroLucha::PuedeCerrar()
 
 void TableroLucha::Descargar()
 {
-    Paso([this] { area_.MarcarArea(e_.Area, 0); });
     pantallas_->Refrescar(0);
-    e_.TimerAActivo = false;
-    e_.Timer4Activo = false;
+    area_.MarcarArea(e_.Area, 0);
+}
+
+void TableroLucha::GuardarAlTerminar()
+{
+    const auto callado = [](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ErrorBase&) {
+            // the program is ending: what could not be saved stays as the last step left it
+        }
+    };
+    callado([this] { EscribirPendientes(); });
+    callado([this] { rondas_->ReintentarCierre(); });
+    if (!e_.Start)
+        return;
+    callado([this] {
+        RecalcularFallosLucha();
+        if (e_.SistemadeLucha != kPuntoDeLucha)
+            CifrasPorJueces();
+    });
+    callado([this] { rondas_->GrabarCombate(); });
 }
 
 void TableroLucha::BuscarLlave()
@@ -206,6 +215,47 @@ void TableroLucha::NombrarCategoria()
 {
     e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
                 TraerCampo(base_, QStringLiteral("maecdc"), QStringLiteral("cdcnom"), QStringLiteral("cdccod"), e_.Llave);
+}
+
+// ---- What the window's fields and dialogs change ----
+
+void TableroLucha::EscribirLlave(qint16 llave)
+{
+    e_.Llave = llave;
+    llaves_->SalirLlave();
+}
+
+void TableroLucha::EscribirGrupo(qint16 grupo)
+{
+    e_.Grupo = grupo;
+    llaves_->SalirGrupo();
+}
+
+void TableroLucha::ElegirCombateEquipo(qint16 combate)
+{
+    e_.CombateNumero = combate;
+    PartidasEquipo(base_, textos_, sesion_.UsuarioActual).ElegirCombate(combate);
+}
+
+bool TableroLucha::ReiniciarEquipos()
+{
+    if (Preguntar(QStringLiteral("MensajeLucha14"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
+        return false;
+    PartidasEquipo(base_, textos_, sesion_.UsuarioActual).Reiniciar();
+    // Bout 1 is the one in progress, as a click on it makes it.
+    ElegirCombateEquipo(1);
+    return true;
+}
+
+void TableroLucha::AbrirPuntajeManual()
+{
+    puntajeManual_ = true;
+}
+
+void TableroLucha::CerrarPuntajeManual()
+{
+    puntajeManual_ = false;
+    CalcularResultadoLucha();
 }
 
 // ---- Area rules ----
@@ -256,8 +306,7 @@ void TableroLucha::CargarAreaLucha()
     e_.Segm = r.segM;
     e_.Minf = r.minF;
     e_.SegF = r.segF;
-    // A fifth judge has no frame on this scoreboard.
-    e_.Maxjueces = qint16(std::min(r.jueces - 1, int(kJuezMaximo)));
+    e_.Maxjueces = qint16(r.jueces - 1);
     for (int k = 0; k < 3; ++k) {
         e_.IdJue[k] = r.ids[k];
         e_.NombreJuez[k] = r.nombres[k];
@@ -297,6 +346,7 @@ void TableroLucha::CargarAreaLucha()
     e_.FalloDirecto = r.falloDirecto != 0;
     e_.Ldd = r.limitePuntos;
     e_.Lda = r.limiteAdvertencias;
+    e_.SegundosEspera = area_.LeerEspera(e_.Area);
     Terminologia();
 
     if (!e_.Firstime && e_.Rondas != rondasAntes)
@@ -388,13 +438,11 @@ void TableroLucha::PonerNombresPorDefectoLucha()
 void TableroLucha::ArrancarRelojLucha()
 {
     rondas_->ArrancarReloj();
-    e_.Timer4Activo = true;
 }
 
 void TableroLucha::DetenerRelojLucha()
 {
     rondas_->DetenerReloj();
-    e_.Timer4Activo = false;
 }
 
 void TableroLucha::AlternarSonidoFin()
@@ -407,13 +455,23 @@ void TableroLucha::FinalizarRoundLucha()
     if (finalizando_)
         return;
     finalizando_ = true;
+    struct Fin {
+        bool& finalizando;
+        ~Fin() { finalizando = false; }
+    } fin{finalizando_};
     try {
-        rondas_->FinalizarRound();
-    } catch (...) {
-        finalizando_ = false;
+        EscribirPendientes();
+        RecalcularFallosLucha();
+    } catch (const ErrorBase&) {
+        // Not on old figures: the round ends once the journal can be read.
+        finPendiente_ = true;
+        DetenerRelojLucha();
         throw;
     }
-    finalizando_ = false;
+    finPendiente_ = false;
+    if (e_.SistemadeLucha != kPuntoDeLucha)
+        CifrasPorJueces();
+    rondas_->FinalizarRound();
 }
 
 } // namespace zeplar

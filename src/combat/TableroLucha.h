@@ -1,40 +1,36 @@
 #pragma once
 
-#include "scoreboard/DiarioFallos.h"
 #include "combat/EnlacesLucha.h"
 #include "combat/EstadoLucha.h"
-#include "scoreboard/Grabador.h"
-#include "scoreboard/LectorDiario.h"
-#include "scoreboard/PantallasPublicas.h"
 #include "combat/ReglasArea.h"
 #include "common/Mensajero.h"
-
-#include <QtCore/QList>
+#include "scoreboard/Grabador.h"
+#include "scoreboard/LectorDiario.h"
+#include "scoreboard/MotorMarcador.h"
+#include "scoreboard/PantallasPublicas.h"
 
 namespace zeplar {
 
-class BaseDatos;
-class FuenteTextos;
-class Sonidos;
 class VistaLucha;
-struct Sesion;
 
 // The four counter buttons of warnings and penalty points.
 enum class ContadorLucha { AdvertenciasRojo, AdvertenciasAzul, PuntosRojo, PuntosAzul };
 
 // The combat scoreboard's rules without its window: the area's rules, the
 // judge-input journal and its tally, warnings and penalty points, the decision of
-// the bout and its verdict, disqualification and abandonment, the one-second tick
-// and idleness. It works on one EstadoLucha; a window shows that state and
-// forwards its controls' events here, a test drives it with journal rows alone.
-// Calls into what is built later (rounds and clock, brackets, devices, team
-// match, displays, recorder) go through interfaces that do nothing until set.
+// the bout and its verdict, disqualification and abandonment, and its part of
+// the engine's heartbeat. It works on one EstadoLucha, which only it and its
+// rules classes (rounds, joysticks) change; a window shows that state and sends
+// its controls' events here as commands, a test drives it with journal rows.
+// The rounds, brackets, devices, team match, displays and recorder are reached
+// through interfaces (EnlacesLucha.h, Grabador, PantallasPublicas).
 //
-// Database failures: the area's rules and the load throw ErrorBase to their
-// caller; a journal row that cannot be written waits for the next tick (with a
-// notice) instead of being lost; a tally that cannot be read keeps the counters
-// and the tick then skips its decision and its record.
-class TableroLucha {
+// Each step of the heartbeat, while a round runs or monitoring is on: the tally
+// of what the judges wrote, the running bout's record, then the decision. A
+// database failure there throws: the engine shows its lasting notice and tries
+// again at the next step. An input made at the station goes through the
+// engine's queue, so it waits, in order, while the database is away.
+class TableroLucha : public MotorMarcador {
 public:
     // Mouse buttons as the handlers receive them.
     static constexpr qint16 kIzquierdo = 1;
@@ -42,17 +38,17 @@ public:
     static constexpr qint16 kMedio = 4;
 
     TableroLucha(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
-                 const Sesion& sesion);
-    TableroLucha(const TableroLucha&) = delete;
-    TableroLucha& operator=(const TableroLucha&) = delete;
+                 const Sesion& sesion, const FuenteTiempo& tiempo);
 
-    EstadoLucha& estado() { return e_; }
     const EstadoLucha& estado() const { return e_; }
-    BaseDatos& base() { return base_; }
+    // For the board's rules classes (its rounds, its joysticks, its recording)
+    // and the rules' tests; windows and dialogs read estado() and send commands.
+    EstadoLucha& EstadoEditable() { return e_; }
+    const EstadoMotor& Comun() const override { return e_; }
     AreaLucha& area() { return area_; }
-    VistaLucha* vista() const { return vista_; }
+    VistaLucha* vista() const { return vistaLucha_; }
 
-    void PonerVista(VistaLucha* vista) { vista_ = vista; }
+    void PonerVista(VistaLucha* vista);
     void PonerRondas(RondasLucha& rondas) { rondas_ = &rondas; }
     void PonerLlaves(LlavesLucha& llaves) { llaves_ = &llaves; }
     void PonerDispositivos(DispositivosLucha& dispositivos) { dispositivos_ = &dispositivos; }
@@ -68,33 +64,52 @@ public:
 
     // The station's test mode: judges' points from the mouse and test fills.
     bool ModoPrueba() const;
-    // A "Generic" text.
-    QString Generico(const QString& clave) const;
+    // A question or the end of a round is under way: nothing that asks or ends a
+    // round may start inside it.
+    bool Ocupado() const override { return MotorMarcador::Ocupado() || finalizando_; }
 
-    // ---- Load, activation, idleness, unload ----
+    // Writes the station's inputs that wait, in order (before the writes of a
+    // round's start); throws ErrorBase.
+    using MotorMarcador::EscribirPendientes;
+
+    // ---- Load, activation, unload ----
     // The load's steps that are not the window's, each run on its own: a step
     // that fails is reported and the next one runs.
     void Cargar();
     // A bracket board may have handed a bout over ("Viene de llave").
     void Activar();
     void AsegurarRondaInicial();
-    void MovimientoRaton() { e_.Kto = 0; }
-    bool Inactiva() const { return e_.TimeOff > 0 && e_.Kto >= e_.TimeOff * 60; }
-    // The one-second tick: tally, decision, the running bout's record, idleness.
-    // True when the window is to close now (idle).
-    bool Tic();
-    // The idle tick between bouts; true when the window is to close now.
-    bool TicInactividad();
-    // Whether the window may close: asks while a bout runs (and the window is not
-    // idle); a refusal keeps the bout, its round and the round's recording.
+    // Whether the window may close: asks while a bout runs; a refusal keeps the
+    // bout, its round and the round's recording.
     bool PuedeCerrar();
-    // The window closes: the area is free, the displays close, the ticks stop.
+    // The window closes: the area is free, the displays close.
     void Descargar();
+    // The program ends from outside: the running bout's record is saved as it
+    // stands (and a closing that waits is tried once more); nothing is asked,
+    // nothing fails aloud.
+    void GuardarAlTerminar();
     // F1: the bracket search, then that bracket's next bout.
     void BuscarLlave();
     // TxtCat: the bracket number right-aligned in three characters, "-" and
     // its category's name (none when no category has that code).
     void NombrarCategoria();
+
+    // ---- What the window's fields and dialogs change ----
+    void PonerRonda(qint16 ronda) { e_.Ronda = ronda; }
+    void PonerControl(qint32 control) { e_.Control = control; }
+    // The bracket or group typed: kept as the station's last.
+    void EscribirLlave(qint16 llave);
+    void EscribirGrupo(qint16 grupo);
+    // The bout's video, as the recorder names it.
+    void PonerVideo(const QString& video) { e_.Video = video; }
+    // The team match's bout in progress (1 to 6), stored as the station's.
+    void ElegirCombateEquipo(qint16 combate);
+    // Asks, then deletes the station's team splits and makes bout 1 the one in progress.
+    bool ReiniciarEquipos();
+    // The manual-score dialog opens: no tally, record or decision runs until it
+    // closes; then the decision runs (the next step re-reads the journal).
+    void AbrirPuntajeManual();
+    void CerrarPuntajeManual();
 
     // ---- Area rules ----
     void CargarAreaLucha();
@@ -110,11 +125,15 @@ public:
     void AjustesArea();
 
     // ---- Journal ----
+    // Writes the row (it waits in the engine's queue while the database is
+    // away), then tallies and decides.
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
     void LimpiarFallosLucha();
     // Whether the area's journal has no row.
     bool DiarioVacio();
+    // Replaces the area's journal with the rows, in one transaction.
+    void ReescribirDiario(const QList<FilaFallo>& filas);
     void LimpiarPuntosJuecesLucha();
     // Replaces one judge's rows of one colour with one row (the manual score); false
     // when it could not be written (the journal stays as it was).
@@ -132,14 +151,18 @@ public:
     // The Asignar button: the phones' codes between bouts, a test fill in a
     // running bout in test mode.
     void PulsarAsignar();
-    // Rows written but waiting for the database.
-    int Pendientes() const { return int(pendientes_.size()); }
+    // How many times this board has taken rows out of a journal: a count that
+    // has not moved means the journal still holds what it held.
+    qint64 BorradosDiario() const { return borrados_; }
 
     // ---- Tally ----
-    // False when the journal could not be read: the counters stay as they were.
-    bool RecalcularFallosLucha();
-    void MostrarMensajeLucha(const QString& texto, qint16 segundos);
-    void TicMensaje();
+    // Reads what the journal holds that was not read yet; throws ErrorBase when
+    // it cannot be read (the counters are not taken as they stand).
+    void RecalcularFallosLucha();
+    void MostrarMensajeLucha(const QString& texto, qint16 segundos) { MostrarAviso(texto, segundos); }
+    // Before the bout's closing: what waits is written, the journal read again,
+    // the judges' totals and the verdict taken from it; throws ErrorBase.
+    void ReleerAlCerrar();
 
     // ---- Warnings and penalty points ----
     void PulsarContador(ContadorLucha contador, qint16 boton);
@@ -148,6 +171,7 @@ public:
     void CalcularResultadoLucha();
     void ActualizarFalloLucha();
     QString Fallo(qint16 rojo, qint16 azul);
+    using MotorMarcador::Fallo;
     void ColorearJuecesLucha();
     void RestablecerJuecesLucha();
     // MsgPtoYes (true) and MsgPtoNo.
@@ -164,32 +188,37 @@ public:
     void DetenerRelojLucha();
     // Stops the sound that plays, or plays the end sound.
     void AlternarSonidoFin();
+    // Ends the round on the journal as it stands: what waits is written and the
+    // journal read first. When that fails the round is not ended on old
+    // figures: the clock stays stopped, the failure throws, and the end is done
+    // at the next step of the heartbeat that reads the journal (or at the
+    // operator's next press).
     void FinalizarRoundLucha();
+    bool FinPendiente() const { return finPendiente_; }
 
-    // Asks a "Generic" text ("?#" breaks the line); the state is shown first.
-    Respuesta Preguntar(const QString& clave, Botones botones, Icono icono);
-    // A question or the end of a round is under way: nothing that asks or ends a
-    // round may start inside it.
-    bool Ocupado() const { return preguntas_ > 0 || finalizando_; }
+protected:
+    void PasoLatido() override;
+    bool CombateEnCurso() const override;
+    QString AvisoTablero() const override;
 
 private:
-    qint16 Espera();
-    void Avisar(const QString& clave);
     // Runs a step of the load; a database failure is reported and the load goes on.
     template <typename Accion>
     void Paso(Accion paso);
-    bool VaciarPendientes();
     std::array<QString, kJuecesLucha> Ids() const;
     qint32 Cuenta(ContadorLucha contador) const;
     void Alerta(const FilaFallo& fila);
     void SeleccionarRondas(qint16 rondas);
     void ContarJueces(qint16& rojo, qint16& azul) const;
+    // The judges' totals against the penalties and the main scores (the judges'
+    // systems), without a question.
+    void CifrasPorJueces();
     void DecidirPorJueces();
     void DecidirPuntoDeLucha();
     void TerminarPorTope();
     // The golden point's question: true for Yes; No starts the judges again.
     bool PreguntarPuntoDeOro(const QString& clave);
-    // The bout is decided: the end sound, the end of the round, the data frame and the idle count.
+    // The bout is decided: the end sound, the end of the round, the data frame.
     void TerminarCombate();
     bool NombraGanador() const;
     // Takes the which-competitor answer: sets the code and shows the notices; false
@@ -198,17 +227,11 @@ private:
     void DeshacerPuntosJueces();
     QString Sonido(const char* archivo) const;
 
-    BaseDatos& base_;
-    const FuenteTextos& textos_;
-    Mensajero& mensajero_;
-    Sonidos& sonidos_;
-    const Sesion& sesion_;
     AreaLucha area_;
-    DiarioFallos diario_;
     LectorDiario lector_;
     SumasLucha sumas_;
     EstadoLucha e_;
-    VistaLucha* vista_ = nullptr;
+    VistaLucha* vistaLucha_ = nullptr;
 
     RondasLucha sinRondas_;
     LlavesLucha sinLlaves_;
@@ -223,9 +246,10 @@ private:
     Grabador* grabador_ = &sinGrabador_;
     PantallasPublicas* pantallas_ = &sinPantallas_;
 
-    QList<FilaFallo> pendientes_;
-    int preguntas_ = 0;
     bool finalizando_ = false;
+    bool finPendiente_ = false;
+    bool puntajeManual_ = false;
+    qint64 borrados_ = 0;
 };
 
 } // namespace zeplar

@@ -90,7 +90,6 @@ void frmcolorselect::Cargar()
 {
     if (!F)
         return;
-    F->estado().Respuesta.clear();
     struct Pregunta {
         const char* accion;
         const char* titulo;
@@ -114,8 +113,7 @@ void frmcolorselect::Cargar()
 
 void frmcolorselect::Responder(const char* clave)
 {
-    if (F)
-        F->estado().Respuesta = clave ? Generico(clave).toLower() : QString();
+    respuesta_ = clave ? Generico(clave).toLower() : QString();
     close();
 }
 

@@ -12,18 +12,19 @@ class BotonColor;
 class TableroLucha;
 
 // Which competitor an action concerns (medical time, disqualification,
-// abandonment). The caller sets F and Accion and shows it modally; the answer is
-// written into the scoreboard's Respuesta as the lower-cased language word of
-// red, blue or both ("Generic" txtroj, txtazu, ambos), whatever words the
-// buttons show; Esc or Cancelar leave it empty.
+// abandonment). The caller sets F and Accion and shows it modally; Respuesta()
+// is then the lower-cased language word of red, blue or both ("Generic"
+// txtroj, txtazu, ambos), whatever words the buttons show; Esc or Cancelar
+// leave it empty.
 class frmcolorselect : public QDialog {
     Q_OBJECT
 public:
     explicit frmcolorselect(const EntornoVentanas& entorno, QWidget* padre = nullptr);
 
-    TableroLucha* F = nullptr;
+    const TableroLucha* F = nullptr;
     // The lower-cased "Generic" text of "medico", "descalificacion" or "abandono".
     QString Accion;
+    QString Respuesta() const { return respuesta_; }
 
     QLabel* Label1;
     BotonColor* Opcion0;
@@ -40,6 +41,7 @@ private:
     QString Generico(const char* clave) const;
 
     EntornoVentanas entorno_;
+    QString respuesta_;
     bool cargada_ = false;
 };
 

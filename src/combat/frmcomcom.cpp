@@ -1,27 +1,26 @@
 #include "combat/frmcomcom.h"
 
 #include "app/Colocacion.h"
-#include "scoreboard/ControlesMarcador.h"
 #include "combat/DisposicionLucha.h"
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/EquiposVentanaLucha.h"
-#include "combat/PantallasVentanaLucha.h"
-#include "scoreboard/frmproximos.h"
 #include "combat/GrabacionLucha.h"
 #include "combat/LlavesCombate.h"
-#include "combat/frmcolorselect.h"
+#include "combat/PantallasVentanaLucha.h"
 #include "combat/RondasTablero.h"
+#include "combat/frmcolorselect.h"
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
-#include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
-#include "common/Sesion.h"
 #include "common/Textos.h"
 #include "devices/BotonGrabadora.h"
 #include "devices/GrabadorasPrograma.h"
 #include "devices/ModuloJoystick.h"
+#include "scoreboard/ControlesMarcador.h"
+#include "scoreboard/IconoJuez.h"
+#include "scoreboard/frmproximos.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/CuadroTexto.h"
@@ -29,23 +28,18 @@
 #include "ui/Framej.h"
 #include "ui/Sonidos.h"
 #include "ui/TextoAjustado.h"
-#include "ui/Traduccion.h"
 #include "ui/Unidades.h"
 #include "ui/UtilidadesFormulario.h"
 #include "ui/Ventana.h"
-#include "ui/VentanaPrincipal.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QStyle>
 
 namespace zeplar {
@@ -98,14 +92,13 @@ void Seleccionar(QComboBox* combo, int indice)
 } // namespace
 
 frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre)
-    : QWidget(padre), entorno_(entorno), sonidos_(std::move(sonidos)),
-      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion),
+    : VentanaDeMarcador(entorno, padre), sonidos_(std::move(sonidos)),
+      tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion,
+               tiempo_),
       llaves_(std::make_unique<LlavesCombate>(entorno, *this, tablero_))
 {
     setObjectName(QStringLiteral("frmcomcom"));
     setWindowTitle(QStringLiteral("Lucha"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
     dispositivos_ = new DispositivosVentanaLucha(*this, entorno_, ModuloJoystickPrograma());
@@ -123,8 +116,9 @@ frmcomcom::frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     setMinimumSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height()));
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
-    tablero_.PonerVista(this);
     tablero_.PonerLlaves(*llaves_);
+    tablero_.PonerVista(this);
+    Enlazar(tablero_);
 }
 
 frmcomcom::~frmcomcom()
@@ -136,11 +130,6 @@ frmcomcom* frmcomcom::Mostrar(const EntornoVentanas& entorno)
 {
     return static_cast<frmcomcom*>(entorno.contexto.Mostrar(
         QString::fromLatin1(staticMetaObject.className()), [entorno] { return new frmcomcom(entorno, CrearSonidos()); }));
-}
-
-QString frmcomcom::Generico(const char* clave) const
-{
-    return tablero_.Generico(QLatin1String(clave));
 }
 
 // ---- Construction ----
@@ -164,6 +153,8 @@ void frmcomcom::Construir()
     ConstruirMarcadores();
     ConstruirBarras();
     AplicarColoresLucha();
+    CamposLegibles();
+    RotularHerramientas();
 }
 
 void frmcomcom::ConstruirJuez(int juez, const char* nombreMarco, int izquierda, int arriba)
@@ -373,15 +364,6 @@ void frmcomcom::ConstruirBarras()
     PanCom->hide();
     BotonCombate = NuevoBoton(this, "BotonCombate", "", 13485, kFilaInferior, 2445, 1035, FuenteTexto(11.25, true));
     BotonCombate->hide();
-
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    TimerA = new QTimer(this);
-    TimerA->setObjectName(QStringLiteral("TimerA"));
-    TimerT = new QTimer(this);
-    TimerT->setObjectName(QStringLiteral("TimerT"));
-    for (QTimer* reloj : {Timer4, TimerA, TimerT})
-        reloj->setInterval(1000);
 }
 
 void frmcomcom::AplicarColoresLucha()
@@ -410,6 +392,33 @@ void frmcomcom::AplicarColoresLucha()
         Colorear(control, kNegro, kVerde);
 }
 
+void frmcomcom::CamposLegibles()
+{
+    // The window's white letters are for its labels: a field keeps the dark
+    // text on a white ground its style gives it, and so does a list's popup.
+    const QPalette estilo = QApplication::palette();
+    for (QWidget* campo : std::initializer_list<QWidget*>{Ronda, Control, LlaveNumero, GrupoNumero, TxtCatCuadro,
+                                                          CmbMod, CmbAre, Rondas, Sistema, Dispositivo}) {
+        QPalette paleta = campo->palette();
+        for (QPalette::ColorRole papel : {QPalette::Text, QPalette::Base, QPalette::WindowText, QPalette::Window,
+                                          QPalette::ButtonText, QPalette::Button, QPalette::Highlight,
+                                          QPalette::HighlightedText})
+            for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                paleta.setColor(grupo, papel, estilo.color(grupo, papel));
+        campo->setPalette(paleta);
+    }
+}
+
+void frmcomcom::RotularHerramientas()
+{
+    for (BotonColor* boton : {Tv, Extended, Nueva_Llave, SoundOnOff, WebCam, Monitorear, Asignar, InitCron}) {
+        const QString texto =
+            entorno_.contexto.textos.TraerTexto(objectName(), boton->objectName() + QStringLiteral("_tt"));
+        boton->setToolTip(texto);
+        boton->setAccessibleName(texto);
+    }
+}
+
 void frmcomcom::Conectar()
 {
     const auto clic = [this](QAbstractButton* boton, auto accion) {
@@ -419,12 +428,7 @@ void frmcomcom::Conectar()
         clic(InfoAut[k], [this, k] { tablero_.MensajeJuez(k); });
     clic(MsgPtoYes, [this] { tablero_.ConfirmarPunto(true); });
     clic(MsgPtoNo, [this] { tablero_.ConfirmarPunto(false); });
-    clic(Boton[3], [this] {
-        const bool reinicio = !tablero_.estado().OfreceDescalificacion;
-        tablero_.PulsarBoton4();
-        if (reinicio)
-            Boton[6]->setText(Generico("fallos"));
-    });
+    clic(Boton[3], [this] { tablero_.PulsarBoton4(); });
     clic(Boton[4], [this] { tablero_.PulsarBoton5(); });
     clic(Boton[7], [this] { tablero_.AjustesArea(); });
     clic(SoundOnOff, [this] { tablero_.AlternarSonidoFin(); });
@@ -448,75 +452,29 @@ void frmcomcom::Conectar()
     for (QWidget* campo : {static_cast<QWidget*>(Sistema), static_cast<QWidget*>(FinalCasilla)})
         MoverFocoConIntro(campo);
     const auto numero = [this](EdicionNumerica* campo, auto poner) {
-        connect(campo, &EdicionNumerica::editingFinished, this, [this, campo, poner] {
-            poner(campo->value());
-            MostrarEstado();
-        });
+        connect(campo, &EdicionNumerica::editingFinished, this,
+                [this, campo, poner] { Hacer([campo, poner] { poner(campo->value()); }); });
     };
-    EstadoLucha& e = tablero_.estado();
-    numero(Ronda, [&e](double v) { e.Ronda = EnteroOCero(v); });
-    numero(Control, [&e](double v) { e.Control = qint32(v); });
-    numero(LlaveNumero, [this, &e](double v) {
-        e.Llave = EnteroOCero(v);
-        Hacer([this] { tablero_.llaves().SalirLlave(); });
-    });
-    numero(GrupoNumero, [this, &e](double v) {
-        e.Grupo = EnteroOCero(v);
-        Hacer([this] { tablero_.llaves().SalirGrupo(); });
-    });
-
-    connect(Timer4, &QTimer::timeout, this, &frmcomcom::TicSegundo);
-    connect(TimerA, &QTimer::timeout, this, &frmcomcom::TicInactividad);
-    connect(TimerT, &QTimer::timeout, this, &frmcomcom::TicMensaje);
-
-    for (int tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F8}) {
-        auto* atajo = new QShortcut(QKeySequence(tecla), this);
-        // Only while the scoreboard has the focus: the main window holds other windows too.
-        atajo->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(atajo, &QShortcut::activated, this, [this, tecla] { Teclear(tecla); });
-    }
+    numero(Ronda, [this](double v) { tablero_.PonerRonda(EnteroOCero(v)); });
+    numero(Control, [this](double v) { tablero_.PonerControl(qint32(v)); });
+    numero(LlaveNumero, [this](double v) { tablero_.EscribirLlave(EnteroOCero(v)); });
+    numero(GrupoNumero, [this](double v) { tablero_.EscribirGrupo(EnteroOCero(v)); });
 }
 
-void frmcomcom::Hacer(const std::function<void()>& accion)
-{
-    try {
-        accion();
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
-    MostrarEstado();
-}
+// ---- The shell's steps ----
 
-// ---- Load, activation, unload ----
-
-void frmcomcom::showEvent(QShowEvent* evento)
-{
-    QWidget::showEvent(evento);
-    if (!cargada_) {
-        cargada_ = true;
-        Cargar();
-    }
-    ActivarLuego();
-}
-
-void frmcomcom::Cargar()
+void frmcomcom::CargarTablero()
 {
     RotularBotonesLucha();
     textoDescalificado_ = RojaL0->text();
     // A child window's frame holds the scoreboard at no less than its smallest size.
     Ventana* capa = Ventana::De(this);
     capa->Marco()->setMinimumSize(capa->MarcoPara(minimumSize()));
-    if (VentanaPrincipal* principal = entorno_.contexto.principal) {
-        // The frame, title bar and borders included, stands 300 twips inside the main window's area.
-        const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
-        capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300,
-                                               PixelesATwips(interior.width()) - 300, 0, 0);
-    }
+    RestaurarEnArea();
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
     tablero_.Cargar();
     grabadora_->Cargar();
-    MostrarEstado();
 }
 
 void frmcomcom::LlenarSelectores()
@@ -542,6 +500,7 @@ void frmcomcom::LlenarSelectores()
         while (filas.next())
             CmbMod->addItem(ConvertirATexto(filas.value(1)), ConvertirALargo(filas.value(0)));
     } catch (const ErrorBase& error) {
+        // The load goes on without the modalities.
         entorno_.contexto.base.AvisarError(error.error(), error.clase());
     }
     CmbMod->setCurrentIndex(-1);
@@ -554,94 +513,29 @@ void frmcomcom::RotularBotonesLucha()
         Boton[k]->setText(Generico(claves[k]));
 }
 
-void frmcomcom::ActivarLuego()
+bool frmcomcom::PuedeCerrarTablero()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (activando_ || !cargada_)
-            return;
-        activando_ = true;
-        Hacer([this] { tablero_.Activar(); });
-        activando_ = false;
-    });
+    return tablero_.PuedeCerrar();
 }
 
-void frmcomcom::changeEvent(QEvent* evento)
+void frmcomcom::DescargarTablero()
 {
-    QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        ActivarLuego();
-}
-
-void frmcomcom::closeEvent(QCloseEvent* evento)
-{
-    if (!cerrarSinPreguntar_ && cargada_ && !tablero_.PuedeCerrar()) {
-        evento->ignore();
-        MostrarEstado();
-        return;
-    }
-    if (cargada_) {
-        tablero_.Descargar();
-        grabadora_->Cerrar();
-    }
-    for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
-        reloj->stop();
     dispositivos_->DetenerSondeos();
-    evento->accept();
+    Tcron->stop();
+    grabadora_->Cerrar();
+    tablero_.Descargar();
 }
 
-void frmcomcom::TicSegundo()
+void frmcomcom::TeclaF1()
 {
-    bool cerrar = false;
-    Hacer([this, &cerrar] { cerrar = tablero_.Tic(); });
-    if (cerrar)
-        CerrarPorInactividad();
+    if (tablero_.llaves().Disponible())
+        Hacer([this] { tablero_.BuscarLlave(); });
 }
 
-void frmcomcom::TicInactividad()
+void frmcomcom::TeclaF5()
 {
-    bool cerrar = false;
-    Hacer([this, &cerrar] { cerrar = tablero_.TicInactividad(); });
-    if (cerrar)
-        CerrarPorInactividad();
-}
-
-void frmcomcom::TicMensaje()
-{
-    Hacer([this] { tablero_.TicMensaje(); });
-}
-
-void frmcomcom::CerrarPorInactividad()
-{
-    // A dialog of the scoreboard (the area settings, a question) is answered first.
-    if (QApplication::activeModalWidget())
-        return;
-    cerrarSinPreguntar_ = true;
-    Ventana::De(this)->Marco()->close();
-}
-
-void frmcomcom::mouseMoveEvent(QMouseEvent* evento)
-{
-    tablero_.MovimientoRaton();
-    QWidget::mouseMoveEvent(evento);
-}
-
-void frmcomcom::Teclear(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_F8:
-        if (entorno_.cosecha)
-            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
-        return;
-    case Qt::Key_F5:
-        if (tablero_.llaves().TableroDisponible())
-            Hacer([this] { tablero_.llaves().SiguienteCombate(); });
-        return;
-    case Qt::Key_F1:
-        if (tablero_.llaves().Disponible())
-            Hacer([this] { tablero_.BuscarLlave(); });
-        return;
-    default: return;
-    }
+    if (tablero_.llaves().TableroDisponible())
+        Hacer([this] { tablero_.llaves().SiguienteCombate(); });
 }
 
 // ---- Events of the controls ----
@@ -689,6 +583,12 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
             AbrirPuntajeManual(color);
             return true;
         }
+        // The right press is the first half of the wipe: it opens no menu, so
+        // that its release arrives here.
+        if (tipo == QEvent::ContextMenu)
+            return true;
+        if (tipo == QEvent::MouseButtonPress && boton() == TableroLucha::kDerecho)
+            return true;
         if (tipo == QEvent::MouseButtonRelease && boton() == TableroLucha::kDerecho) {
             Hacer([this, color] { tablero_.SoltarMarcador(color); });
             return true;
@@ -696,31 +596,29 @@ bool frmcomcom::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (FiltrarRondas(objeto, evento))
         return true;
-    return QWidget::eventFilter(objeto, evento);
+    return VentanaDeMarcador::eventFilter(objeto, evento);
 }
 
 void frmcomcom::AbrirPuntajeManual(qint16 color)
 {
     if (!tablero_.PuedePuntajeManual())
         return;
-    EstadoLucha& e = tablero_.estado();
-    e.Timer4Activo = false;
+    // Nothing tallies or decides while the operator types the totals.
+    tablero_.AbrirPuntajeManual();
     MostrarEstado();
     {
         frmcompun dialogo(entorno_.contexto, this);
         dialogo.F = &tablero_;
         dialogo.Color = color;
-        dialogo.Maxjueces = e.Maxjueces;
+        dialogo.Maxjueces = tablero_.estado().Maxjueces;
         dialogo.exec();
     }
-    Hacer([this] { tablero_.CalcularResultadoLucha(); });
-    e.Timer4Activo = true;
-    MostrarEstado();
+    Hacer([this] { tablero_.CerrarPuntajeManual(); });
 }
 
 // ---- Showing the state ----
 
-void frmcomcom::MostrarEstado()
+void frmcomcom::MostrarTablero()
 {
     MostrarSelectores();
     MostrarMarcos();
@@ -873,14 +771,6 @@ void frmcomcom::MostrarBotones()
     // The bout button steps aside while the team frame is open.
     BotonCombate->setVisible(e.SistemadeLucha == 3 && tablero_.equipos().Disponible() && !PanCom->isVisible());
     BotonCombate->setEnabled(libre);
-
-    Timer4->setInterval(1000);
-    if (Timer4->isActive() != e.Timer4Activo)
-        e.Timer4Activo ? Timer4->start() : Timer4->stop();
-    if (TimerA->isActive() != e.TimerAActivo)
-        e.TimerAActivo ? TimerA->start() : TimerA->stop();
-    if (TimerT->isActive() != e.TimerTActivo)
-        e.TimerTActivo ? TimerT->start() : TimerT->stop();
 }
 
 // ---- What other windows write and read ----
@@ -900,12 +790,6 @@ void frmcomcom::ColorearExtendida(bool encendida)
     Extended->setBackColor(encendida ? kVerde : kColorBotonApagado);
 }
 
-void frmcomcom::VolverDeLlave()
-{
-    TraerAlFrente();
-    ActivarLuego();
-}
-
 InstantaneaLucha frmcomcom::Instantanea() const
 {
     return InstantaneaDe(tablero_.estado(), textoDescalificado_);
@@ -916,25 +800,13 @@ std::array<FilaEquipo, kFilasEquipo> frmcomcom::FilasEquipo()
     return equipos_->MostrarResultadosEquipo();
 }
 
-void frmcomcom::TraerAlFrente()
-{
-    Ventana::De(this)->Marco()->show();
-    Ventana::De(this)->Marco()->raise();
-    activateWindow();
-}
-
 QString frmcomcom::PreguntarCompetidor(const QString& accion)
 {
     frmcolorselect dialogo(entorno_, this);
     dialogo.F = &tablero_;
     dialogo.Accion = accion;
     dialogo.exec();
-    return tablero_.estado().Respuesta;
-}
-
-void frmcomcom::Pitar()
-{
-    QApplication::beep();
+    return dialogo.Respuesta();
 }
 
 } // namespace zeplar

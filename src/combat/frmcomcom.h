@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "brackets/MarcadorEstado.h"
 #include "combat/InstantaneaLucha.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
+#include "scoreboard/RelojMarcha.h"
+#include "scoreboard/VentanaDeMarcador.h"
 
-#include <QtWidgets/QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -27,7 +26,6 @@ class EquiposVentanaLucha;
 class PantallasVentanaLucha;
 class EsperaVentana;
 class RondasTablero;
-class TiempoMonotono;
 class EdicionNumerica;
 class EtiquetaAjustada;
 class Framej;
@@ -37,10 +35,12 @@ class ProveedorGrabadora;
 class Sonidos;
 
 // The live sparring scoreboard of the station's area. Its rules live in a
-// TableroLucha; the window shows that state after every event and forwards its
-// controls' events to it. Controls carry the names other windows know them by;
-// the controls of one judge are arrays indexed by the judge (0 to 3).
-class frmcomcom : public QWidget, public MarcadorEstado<EstadoLucha>, public VistaLucha, public FuentePantallaLucha {
+// TableroLucha, the engine that runs its heartbeat; the window is the shell
+// both scoreboards share (VentanaDeMarcador) with the controls of this board:
+// it shows the rules' state and sends its controls' events to them as
+// commands. Controls carry the names other windows know them by; the controls
+// of one judge are arrays indexed by the judge (0 to 3).
+class frmcomcom : public VentanaDeMarcador, public VistaLucha, public FuentePantallaLucha {
     Q_OBJECT
 public:
     frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -56,16 +56,8 @@ public:
     // The screen recording of the rounds, by the program's recorders unless others are given.
     BotonGrabadora& grabadora() { return *grabadora_; }
     void PonerGrabadoras(ProveedorGrabadora& grabadoras);
-    // Shows the state as it stands.
-    void MostrarEstado();
-    // What the timers run: the one-second tick (Timer4), the idle tick between
-    // bouts (TimerA) and the temporary message's (TimerT).
-    void TicSegundo();
-    void TicInactividad();
-    void TicMensaje();
 
     // ---- Marcador ----
-    QWidget* VentanaMarcador() override { return this; }
     QString TipoCompetencia() const override { return QStringLiteral("C"); }
     QString Nom_Pre() const override { return tablero_.estado().Nom_Pre; }
     QString Nom_Arb() const override { return tablero_.estado().Nom_Arb; }
@@ -73,7 +65,6 @@ public:
     void Cargar_Imagen(qint16 color) override;
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
-    void VolverDeLlave() override;
 
     // ---- FuentePantallaLucha (and ColorearExtendida above) ----
     InstantaneaLucha Instantanea() const override;
@@ -81,11 +72,12 @@ public:
     PantallasVentanaLucha& pantallas() { return *pantallas_; }
     EquiposVentanaLucha& equipos() { return *equipos_; }
 
-    // ---- VistaLucha ----
-    void Refrescar() override { MostrarEstado(); }
-    void TraerAlFrente() override;
+    // ---- VistaLucha (the shell answers what any board's engine asks) ----
+    void Refrescar() override { VentanaDeMarcador::Refrescar(); }
+    void CerrarPorInactividad() override { VentanaDeMarcador::CerrarPorInactividad(); }
+    void Pitar() override { VentanaDeMarcador::Pitar(); }
+    void TraerAlFrente() override { VentanaDeMarcador::TraerAlFrente(); }
     QString PreguntarCompetidor(const QString& accion) override;
-    void Pitar() override;
 
     // ---- Controls ----
     // Judge frames by judge: MarcoJuez1, MarcoJuez2, MarcoJuez0, MarcoJuez3.
@@ -156,23 +148,23 @@ public:
     Framej* PanCom;
     BotonColor* BotonCombate;
 
-    QTimer* Timer4;
-    QTimer* TimerA;
-    QTimer* TimerT;
-    QTimer* Tcron; // the round clock: fires at its next whole second
+    QTimer* Tcron; // the round clock's display: fires at its next whole second
     QTimer* TimerV; // the recorder's delayed stop and renames
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
     // The arrangement at every resize (frmcomcomDisposicion.cpp).
     void resizeEvent(QResizeEvent* evento) override;
-    EstadoLucha& EstadoMarcador() override { return tablero_.estado(); }
-    const EstadoLucha& EstadoMarcador() const override { return tablero_.estado(); }
-    void MostrarMarcador() override { MostrarEstado(); }
+
+    // ---- The shell's steps ----
+    void CargarTablero() override;
+    void ActivarTablero() override { tablero_.Activar(); }
+    void MostrarTablero() override;
+    bool PuedeCerrarTablero() override;
+    void DescargarTablero() override;
+    void GuardarAlTerminar() override { tablero_.GuardarAlTerminar(); }
+    void TeclaF1() override;
+    void TeclaF5() override;
 
 private:
     void Construir();
@@ -184,7 +176,10 @@ private:
     QList<QWidget*> ControlesDispuestos() const;
     void Disponer();
     void Conectar();
-    void Cargar();
+    // The input fields read dark on white, whatever the board's own colours.
+    void CamposLegibles();
+    // The tool buttons under the clock say what they do, in the station's language.
+    void RotularHerramientas();
     // Rounds, clock, stored bouts and pictures (frmcomcomRondas.cpp).
     void ConectarRondas();
     void MostrarRondas();
@@ -204,31 +199,21 @@ private:
     void MostrarBotones();
     void MostrarMarcos();
     void MostrarContadores();
-    // Runs an event's work on the rules; a database failure is told; the state is shown after.
-    void Hacer(const std::function<void()>& accion);
     void AbrirPuntajeManual(qint16 color);
-    void ActivarLuego();
-    void CerrarPorInactividad();
-    void Teclear(int tecla);
-    QString Generico(const char* clave) const;
 
-    EntornoVentanas entorno_;
     std::unique_ptr<Sonidos> sonidos_;
+    TiempoMonotono tiempo_;
     TableroLucha tablero_;
     DispositivosVentanaLucha* dispositivos_ = nullptr;
     PantallasVentanaLucha* pantallas_ = nullptr;
     EquiposVentanaLucha* equipos_ = nullptr;
     std::unique_ptr<LlavesCombate> llaves_;
-    std::unique_ptr<TiempoMonotono> tiempo_;
     std::unique_ptr<EsperaVentana> espera_;
     std::unique_ptr<RondasTablero> rondas_;
     std::unique_ptr<BotonGrabadora> grabadora_;
     std::unique_ptr<GrabacionLucha> grabacionLucha_;
     std::array<QString, 2> imagenMostrada_; // the picture files the boxes show
     QString textoDescalificado_; // RojaL0 and RojaL1 as designed, translated
-    bool cargada_ = false;
-    bool activando_ = false;
-    bool cerrarSinPreguntar_ = false;
 };
 
 } // namespace zeplar

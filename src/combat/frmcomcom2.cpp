@@ -198,7 +198,7 @@ void frmcomcom2::Activar()
         ultima_ = marcador->Instantanea();
         CompetidorRojo->setText(ultima_.CompetidorRojo);
         CompetidorAzul->setText(ultima_.CompetidorAzul);
-        if (ultima_.Timer4Activo && !Timer4->isActive())
+        if (ultima_.Start && !Timer4->isActive())
             Timer4->start();
         Ronda->setText(TextoRondaPantalla(ultima_, Texto(QStringLiteral("Generic"), QStringLiteral("ronda")),
                                           Texto(QStringLiteral("Generic"), QStringLiteral("puntodeoro"))));

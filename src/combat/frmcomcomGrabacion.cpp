@@ -30,12 +30,12 @@ void frmcomcom::PonerGrabadoras(ProveedorGrabadora& grabadoras)
     const ContextoVentanas& c = entorno_.contexto;
     auto grabadora = std::make_unique<BotonGrabadora>(c.base, c.textos, entorno_.mensajero, c.sesion, grabadoras,
                                                       TableroGrabado::Lucha, *WebCam, *TimerV, [this] { Pitar(); });
-    auto lucha = std::make_unique<GrabacionLucha>(grabadora->grabacion(), tablero_.estado());
+    auto lucha = std::make_unique<GrabacionLucha>(grabadora->grabacion(), tablero_);
     tablero_.PonerGrabador(*lucha);
     grabacionLucha_ = std::move(lucha);
     grabadora_ = std::move(grabadora);
     connect(grabadora_.get(), &BotonGrabadora::videoCambiado, this,
-            [this](const QString& video) { tablero_.estado().Video = video; });
+            [this](const QString& video) { tablero_.PonerVideo(video); });
     if (cargada_)
         grabadora_->Cargar();
 }

@@ -30,7 +30,7 @@ public:
     RelojTablero(RondasTablero& rondas, const EstadoLucha& estado) : rondas_(rondas), e_(estado) {}
     QString TextoReloj() const override { return e_.Reloj; }
     void PonerReloj(qint16 minutos, qint16 segundos) override { rondas_.PonerReloj(minutos, segundos); }
-    bool RondaEnCurso() const override { return e_.Timer4Activo; }
+    bool RondaEnCurso() const override { return e_.RoundEnCurso(); }
     qint16 AreaReloj() const override { return e_.Area; }
 
 private:
@@ -42,16 +42,17 @@ private:
 
 void frmcomcom::ConectarRondas()
 {
-    tiempo_ = std::make_unique<TiempoMonotono>();
     espera_ = std::make_unique<EsperaVentana>(entorno_, this);
+    // The rounds' clock and the heartbeat keep to one time source.
     rondas_ = std::make_unique<RondasTablero>(tablero_, *sonidos_, entorno_.contexto.textos, entorno_.contexto.sesion,
-                                              *tiempo_, *espera_);
+                                              tiempo_, *espera_);
     tablero_.PonerRondas(*rondas_);
 
     Tcron = new QTimer(this);
     Tcron->setObjectName(QStringLiteral("Tcron"));
     Tcron->setTimerType(Qt::PreciseTimer);
     Tcron->setSingleShot(true);
+    // The clock's display only: it never touches the heartbeat, nor the heartbeat it.
     connect(Tcron, &QTimer::timeout, this, [this] { Hacer([this] { rondas_->TicReloj(); }); });
 
     const auto clic = [this](QAbstractButton* boton, auto accion) {

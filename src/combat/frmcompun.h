@@ -20,7 +20,7 @@ class frmcompun : public QDialog {
 public:
     explicit frmcompun(ContextoVentanas& contexto, QWidget* padre = nullptr);
 
-    TableroLucha* F = nullptr; // the scoreboard whose journal is written
+    TableroLucha* F = nullptr; // the scoreboard whose journal is written, through its command
     qint16 Color = 0;          // 1 red, 2 blue
     qint16 Maxjueces = 0;      // the last judge's index
     qint16 Jueces = 0;         // boxes shown

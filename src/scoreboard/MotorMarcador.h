@@ -68,6 +68,11 @@ public:
     // A failure of a command's database work while a bout runs: the lasting
     // notice, and the reconnection when the connection was lost.
     void Fallo(const ErrorBase& error);
+    // Whether the database may be used now: a lost connection is opened again
+    // first when its pause is over (before a retry the operator asked for).
+    bool BaseDisponible() { return vigia_.Disponible(); }
+    // The lasting notice as it stands: the database's, then the board's own.
+    QString Aviso() const;
 
     // ---- What the windows read, and what the bracket windows write ----
     virtual const EstadoMotor& Comun() const = 0;
@@ -95,6 +100,14 @@ protected:
     virtual void PasoLatido() = 0;
     // A bout runs: the window is not closed by the idle time.
     virtual bool CombateEnCurso() const = 0;
+    // What the board itself has to say for as long as it lasts (a bout decided
+    // but not saved yet); empty when nothing.
+    virtual QString AvisoTablero() const { return {}; }
+    // Writes the station's inputs that wait, in order; throws ErrorBase at the
+    // first refusal (the rest still waiting).
+    void EscribirPendientes() { cola_.Vaciar(); }
+    // Forgets the inputs waiting for an area whose journal has been emptied.
+    void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
 
     BaseDatos& base_;
     const FuenteTextos& textos_;

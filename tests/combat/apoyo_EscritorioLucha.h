@@ -50,7 +50,7 @@ struct Escritorio {
     // A round running, as the rounds will set it.
     void EnCurso()
     {
-        EstadoLucha& e = ventana->tablero().estado();
+        EstadoLucha& e = ventana->tablero().EstadoEditable();
         e.Start = true;
         e.OfreceFin = e.OfreceDescalificacion = e.OfreceAbandono = true;
         e.Modo = QStringLiteral("C");

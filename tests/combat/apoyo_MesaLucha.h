@@ -2,6 +2,7 @@
 
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TiempoDePrueba.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
 #include "common/ArchivoTexto.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace zeplar::pruebas {
 
@@ -92,7 +94,12 @@ inline qint64 Cuenta(BaseDatos& base, const QString& condicion, const QVariantLi
 // A window that records what the rules asked of it.
 class VistaDePrueba : public VistaLucha {
 public:
-    void Refrescar() override { ++refrescos; }
+    void Refrescar() override
+    {
+        ++refrescos;
+        if (alRefrescar)
+            alRefrescar();
+    }
     void TraerAlFrente() override { ++alFrente; }
     QString PreguntarCompetidor(const QString& accion) override
     {
@@ -100,15 +107,18 @@ public:
         return respuesta;
     }
     void Pitar() override { ++pitidos; }
+    void CerrarPorInactividad() override { ++cierres; }
 
     QString respuesta; // what the colour dialog answers
+    std::function<void()> alRefrescar; // runs at each showing (before each question too)
     QStringList acciones;
     int refrescos = 0;
     int alFrente = 0;
     int pitidos = 0;
+    int cierres = 0;
 };
 
-// What is built later, recording the calls it gets.
+// Rounds and brackets that record the calls they get.
 class RondasDePrueba : public RondasLucha {
 public:
     void ArrancarReloj() override { llamadas << QStringLiteral("arrancar"); }
@@ -134,15 +144,17 @@ public:
     void SiguienteCombate() override { llamadas << QStringLiteral("siguiente"); }
     qint16 ContarCompetidores(qint16, qint16) override { return competidores; }
     void CargarUltimaLlave() override { llamadas << QStringLiteral("ultima"); }
+    void AvanzarLlave() override { ++avances; }
 
     qint16 competidores = 0;
+    int avances = 0;
     QStringList llamadas;
 };
 
 // A station running the combat rules of area 1 without a window.
 struct MesaLucha {
     explicit MesaLucha(BaseDePrueba& prueba, qint16 estacion = 1)
-        : base(prueba.base()), mensajero(prueba.mensajero()), tablero(base, textos, mensajero, sonidos, sesion)
+        : base(prueba.base()), mensajero(prueba.mensajero()), tablero(base, textos, mensajero, sonidos, sesion, tiempo)
     {
         sesion.UsuarioActual = estacion;
         sesion.TituloMensajes = QStringLiteral("Zeplar");
@@ -153,15 +165,17 @@ struct MesaLucha {
         tablero.PonerLlaves(llaves);
     }
 
+    // One step of the heartbeat, by hand.
+    void Latir() { tablero.latido().Latir(); }
+
     // Loaded as the window loads it, with a round running.
     void EnCurso()
     {
         tablero.Cargar();
-        EstadoLucha& e = tablero.estado();
+        EstadoLucha& e = tablero.EstadoEditable();
         e.Start = true;
         e.OfreceFin = e.OfreceDescalificacion = e.OfreceAbandono = true;
         e.Modo = QStringLiteral("C");
-        e.Timer4Activo = true;
     }
     void Area(const QString& asignaciones, const QVariantList& valores = {})
     {
@@ -173,6 +187,7 @@ struct MesaLucha {
     Sesion sesion;
     TextosEspanol textos;
     SonidosDePrueba sonidos;
+    TiempoDePrueba tiempo;
     VistaDePrueba vista;
     RondasDePrueba rondas;
     LlavesDePrueba llaves;

@@ -75,7 +75,6 @@ struct MesaRondas : MesaLucha {
                            {numero});
     }
 
-    TiempoDePrueba tiempo;
     EsperaDePrueba espera;
     GrabadorDePrueba grabador;
     RondasTablero juego;

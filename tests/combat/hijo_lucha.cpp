@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     Silencio sonidos;
     SinEspera espera;
     TiempoMonotono tiempo;
-    TableroLucha tablero(base, textos, mensajero, sonidos, sesion);
+    TableroLucha tablero(base, textos, mensajero, sonidos, sesion, tiempo);
     RondasTablero rondas(tablero, sonidos, textos, sesion, tiempo, espera);
     tablero.PonerRondas(rondas);
     tablero.Cargar();
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     if (cortado > 0) {
         rondas.RecuperarCombateLucha(cortado);
         rondas.ContinuarCombate();
-        tablero.Tic();
+        tablero.latido().Latir();
         anotar(QStringLiteral("RECOVERED %1").arg(tablero.estado().Control));
     } else if (hecho.contains("START")) {
         // Killed after the bout's last save: it has ended.
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         return 0;
     } else {
         rondas.PulsarBoton1();
-        tablero.Tic();
+        tablero.latido().Latir();
         anotar(QStringLiteral("START %1").arg(tablero.estado().Control));
     }
     if (!tablero.estado().Start)
@@ -115,13 +115,13 @@ int main(int argc, char** argv)
             ++hechas;
         }
         if (hechas % 5 == 0)
-            tablero.Tic();
+            tablero.latido().Latir();
         QThread::msleep(10);
     }
     // The phones stop before the last tally.
     anotar(QStringLiteral("ENDING"));
     QThread::msleep(300);
-    tablero.Tic();
+    tablero.latido().Latir();
     if (e.Start)
         rondas.PulsarBoton1();
     anotar(QStringLiteral("END"));

@@ -69,8 +69,9 @@ private slots:
         TextosEspanol textos;
         SonidosDePrueba sonidos;
         Sesion sesion;
-        TableroLucha tablero(base, textos, mensajero, sonidos, sesion);
-        EstadoLucha& e = tablero.estado();
+        TiempoDePrueba tiempo;
+        TableroLucha tablero(base, textos, mensajero, sonidos, sesion, tiempo);
+        EstadoLucha& e = tablero.EstadoEditable();
         e.palabras = PalabrasMando::DelIdioma(textos);
         e.Descalificacion = qint16(codigo);
         e.SistemadeLucha = qint16(sistema);
@@ -113,7 +114,7 @@ private slots:
             const QStringList c = fila.split(QLatin1Char(' '));
             FilaTelefono(prueba.base(), c[0], c[1], qint16(c[2].toInt()), c[3].toInt());
         }
-        mesa.tablero.Tic();
+        mesa.tablero.latido().Latir();
         const EstadoLucha& e = mesa.tablero.estado();
         const ContadoresJuez& j = e.contadores.jueces[0];
         QCOMPARE(QStringLiteral("%1/%2 %3-%4").arg(j.Rtp).arg(j.Atp).arg(e.ScoreRk).arg(e.ScoreAk), esperado);
@@ -144,13 +145,13 @@ private slots:
         mesa.Area(QStringLiteral("arekjl = 3, arefpo = 1, arerde = 0, areepo = ?"), {espera});
         mesa.EnCurso();
         mesa.mensajero.respuestas = {respuesta};
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         for (int k = 0; k < 2; ++k)
             FilaTelefono(prueba.base(), QStringLiteral("sumar"), Juez(k), 1, 1);
         for (int tic = 0; tic < espera; ++tic) {
             Entrada(mesa, "advertencia", QStringLiteral("0"), 2, 1);
             Entrada(mesa, "advertencia", QStringLiteral("0"), 2, -1);
-            mesa.tablero.Tic();
+            mesa.tablero.latido().Latir();
             QCOMPARE(e.ffallo, QStringLiteral("EMPATE"));
             QVERIFY(mesa.mensajero.mostrados.isEmpty());
         }
@@ -166,14 +167,11 @@ private slots:
             QCOMPARE(e.ffallo, QStringLiteral("GANADOR ROJO"));
             QCOMPARE(mesa.rondas.Veces(QStringLiteral("finalizar")), 1);
             QCOMPARE(mesa.sonidos.reproducidos.size(), 1);
-            QVERIFY(e.TimerAActivo);
-            QVERIFY(!e.Timer4Activo);
         } else {
             QCOMPARE(mesa.rondas.Veces(QStringLiteral("finalizar")), 0);
             QCOMPARE(Cuenta(prueba.base(), QStringLiteral("operacion = 'sumar'")), 0);
             QCOMPARE(e.contadores.jueces[0].R1p, 0);
             QCOMPARE(mesa.rondas.Veces(QStringLiteral("arrancar")), 1);
-            QVERIFY(e.Timer4Activo);
         }
     }
 
@@ -188,7 +186,7 @@ private slots:
         BaseDatos& base = prueba.base();
         mesa.Area(QStringLiteral("aresdl = 2, arelfd = 1, arekjl = 3, areepo = 0, aretlp = 2, arefpo = 0"));
         mesa.EnCurso();
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         const auto mayoria = [&](qint16 color) {
             for (int k = 0; k < 2; ++k)
                 Entrada(mesa, "sumar", Juez(k), color, 1);
@@ -209,7 +207,7 @@ private slots:
         mayoria(2);
         mesa.tablero.ConfirmarPunto(true);
         QVERIFY(!e.MsgPtoVisible);
-        mesa.tablero.Tic();
+        mesa.tablero.latido().Latir();
         QCOMPARE(e.LpAzul, qint16(1));
         QCOMPARE(e.ScoreAk, 1);
         QVERIFY(!e.ConfirmacionPendiente);
@@ -219,7 +217,7 @@ private slots:
         mayoria(1);
         QVERIFY(e.ConfirmacionPendiente);
         mesa.tablero.ConfirmarPunto(false);
-        mesa.tablero.Tic();
+        mesa.tablero.latido().Latir();
         QCOMPARE(e.lpRojo, qint16(0));
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 0);
 
@@ -227,7 +225,7 @@ private slots:
         for (int punto = 0; punto < 2; ++punto) {
             mayoria(1);
             mesa.tablero.ConfirmarPunto(true);
-            mesa.tablero.Tic();
+            mesa.tablero.latido().Latir();
         }
         QCOMPARE(e.lpRojo, qint16(2));
         QVERIFY(e.CombateConcluido);
@@ -237,7 +235,7 @@ private slots:
         QCOMPARE(e.colorMarco[0], kColorMarcoNeutro);
         const qint32 rojo = e.ScoreRk;
         mayoria(2);
-        mesa.tablero.Tic();
+        mesa.tablero.latido().Latir();
         QCOMPARE(e.ScoreRk, rojo);
         QCOMPARE(mesa.rondas.Veces(QStringLiteral("finalizar")), 1);
     }
@@ -250,7 +248,7 @@ private slots:
         MesaLucha mesa(prueba);
         mesa.Area(QStringLiteral("aresdl = 2, arekjl = 3, areepo = 0, aretlp = 2, arefpo = 0"));
         mesa.EnCurso();
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         Entrada(mesa, "punto", QStringLiteral("0"), 1, 1);
         QCOMPARE(e.ScoreAk, 1);
         Entrada(mesa, "punto", QStringLiteral("0"), 2, 1);
@@ -263,7 +261,6 @@ private slots:
         QVERIFY(e.CombateConcluido);
         QCOMPARE(e.ffallo, QStringLiteral("GANADOR ROJO"));
         QCOMPARE(mesa.rondas.Veces(QStringLiteral("finalizar")), 1);
-        QVERIFY(!e.Timer4Activo);
     }
 
     // Disqualification and abandonment through the which-competitor question; a
@@ -295,7 +292,7 @@ private slots:
         MesaLucha mesa(prueba);
         mesa.EnCurso();
         mesa.vista.respuesta = respuesta;
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         boton == 4 ? mesa.tablero.PulsarBoton4() : mesa.tablero.PulsarBoton5();
         QCOMPARE(mesa.vista.acciones, QStringList{boton == 4 ? QStringLiteral("descalificación") : QStringLiteral("abandono")});
         QCOMPARE(e.Descalificacion, qint16(codigo));
@@ -314,7 +311,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaLucha mesa(prueba);
         mesa.tablero.Cargar();
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         e.Final = true;
         e.Rondas = 2;
         e.EtapaCombate = 1;
@@ -363,7 +360,7 @@ private slots:
         MesaLucha mesa(prueba);
         mesa.Area(QStringLiteral("arelfd = 1, arekjl = 3, arefpo = 0"));
         mesa.EnCurso();
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         Entrada(mesa, "sumar", Juez(0), 1, 2);
         Entrada(mesa, "sumar", Juez(1), 2, 1);
         Entrada(mesa, "punto", QStringLiteral("0"), 1, 3);

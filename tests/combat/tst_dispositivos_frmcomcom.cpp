@@ -137,7 +137,7 @@ private slots:
         }
         jueces[0]->Pulsar(4); // between bouts: nothing
         escritorio.EnCurso();
-        v->tablero().estado().Ronda = 1;
+        v->tablero().EstadoEditable().Ronda = 1;
 
         Juez& j1 = *jueces[0];
         Juez& j2 = *jueces[1];
@@ -189,7 +189,7 @@ private slots:
             const QStringList campos = fila.split(u' ');
             FilaTelefono(escritorio.base, campos[0], campos[1], qint16(campos[4].toInt()), campos[5].toInt());
         }
-        v->TicSegundo();
+        v->tablero().latido().Latir();
         QCOMPARE(e.contadores, contadores);
         QCOMPARE(e.ScoreRk, rojo);
         QCOMPARE(e.ScoreAk, azul);
@@ -218,7 +218,7 @@ private slots:
         Juez juez(escritorio, 0);
         QTest::mouseClick(v->Monitorear, Qt::LeftButton);
         QVERIFY(e.Monitoreo);
-        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().latido().Encendido());
         QVERIFY(v->Msg->isVisible());
         QCOMPARE(v->Msg->text(), QStringLiteral("Monitoreando..."));
         QCOMPARE(v->Monitorear->BackColor(), ColorBgr(65280));
@@ -233,7 +233,7 @@ private slots:
 
         QTest::mouseClick(v->Monitorear, Qt::LeftButton);
         QVERIFY(!e.Monitoreo);
-        QVERIFY(!v->Timer4->isActive());
+        QVERIFY(v->tablero().latido().Encendido()); // the heartbeat runs from the load to the close
         QVERIFY(!v->Msg->isVisible());
         QCOMPARE(v->Monitorear->BackColor(), ColorBgr(0x232020));
         QVERIFY(v->Boton[7]->isEnabled());
@@ -247,7 +247,7 @@ private slots:
         v->MostrarEstado();
         QTest::mouseClick(v->Monitorear, Qt::LeftButton);
         QVERIFY(!e.Monitoreo);
-        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().latido().Encendido());
         QVERIFY(escritorio.Dispositivos().TimerJ[0]->isActive());
     }
 
@@ -344,7 +344,7 @@ private slots:
     // A phone scans the code of position 2 that the scoreboard's Asignar
     // shows, reaches the database with what it read, registers and sends its
     // inputs; once the settings give judge 2 its id, the scoreboard's next
-    // tick shows them, and the terminals list names it.
+    // step in a bout shows them, and the terminals list names it.
     void telefonoSimulado()
     {
         if (!HayServidorMySql())
@@ -373,7 +373,8 @@ private slots:
         });
         QTest::mouseClick(v->Boton[7], Qt::LeftButton);
         QCOMPARE(v->IdJue[1]->text(), QStringLiteral("tel7"));
-        v->TicSegundo();
+        escritorio.EnCurso(); // the heartbeat tallies while a bout runs
+        v->tablero().latido().Latir();
         QCOMPARE(v->R1p[1]->text(), QStringLiteral("1"));
         QCOMPARE(v->A1p[1]->text(), QStringLiteral("2"));
         QCOMPARE(escritorio.Valor(QStringLiteral("select tmpdet from movtemp where tmpkey = 'IP: tel7'")).toString(),

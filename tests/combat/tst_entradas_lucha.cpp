@@ -107,7 +107,7 @@ private slots:
         FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 3);
         QVERIFY(mesa.tablero.GrabarPuntajeManualLucha(QStringLiteral("sumar"), QStringLiteral("2"), 1, 0, 1, 7));
         QCOMPARE(FilasDiario(base), QStringLiteral("advertencia 0 1 1 1 1, sumar 2 1 1 2 3, sumar 2 1 0 1 7"));
-        mesa.tablero.Tic();
+        mesa.Latir();
         QCOMPARE(mesa.tablero.estado().contadores.jueces[1].R1p, 7);
     }
 
@@ -174,7 +174,7 @@ private slots:
         const qint16 color = advertencias ? 1 : 2;
         mesa.Area(QStringLiteral("arefpo = 0, arelda = ?, areldd = ?"), {limite, limite});
         mesa.EnCurso();
-        mesa.tablero.estado().Start = enCurso;
+        mesa.tablero.EstadoEditable().Start = enCurso;
         FilaTelefono(prueba.base(), advertencias ? QStringLiteral("advertencia") : QStringLiteral("punto"),
                      QStringLiteral("0"), color, antes);
         mesa.tablero.RecalcularFallosLucha();
@@ -201,45 +201,45 @@ private slots:
         MesaLucha mesa(prueba);
         BaseDatos& base = prueba.base();
         mesa.EnCurso();
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         e.SndFin = QStringLiteral("/otro/fin.wav");
         FilaTelefono(base, QStringLiteral("aviso"), QStringLiteral(" 3 "), 0, 0);
         FilaTelefono(base, QStringLiteral("aviso"), QStringLiteral("2"), 0, 0, 2);
-        mesa.tablero.Tic();
+        mesa.Latir();
         QCOMPARE(mesa.sonidos.reproducidos, QStringList{e.RutadelSistema + QStringLiteral("/Sonidos/ringout.wav")});
         QCOMPARE(e.Tom, QStringLiteral("Aviso juez 3"));
         QVERIFY(e.TomVisible);
         QCOMPARE(e.SndFin, e.RutadelSistema + QStringLiteral("/Sonidos/Bounce.wav"));
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'aviso' and area = 1")), 0);
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'aviso' and area = 2")), 1);
-        mesa.tablero.Tic();
+        // The notice counts the steps from the one that showed it: five in all.
+        mesa.Latir();
         QCOMPARE(mesa.sonidos.reproducidos.size(), 1);
-        for (int tic = 0; tic < 4; ++tic) {
+        for (int tic = 0; tic < 2; ++tic) {
             QVERIFY(e.TomVisible);
-            mesa.tablero.TicMensaje();
+            mesa.Latir();
         }
         QVERIFY(e.TomVisible);
-        mesa.tablero.TicMensaje();
+        mesa.Latir();
         QVERIFY(!e.TomVisible);
-        QVERIFY(!e.TimerTActivo);
 
         // An id of no judge shows judge 1; a new message restarts the count.
         FilaTelefono(base, QStringLiteral("aviso"), QStringLiteral("77"), 0, 0);
-        mesa.tablero.Tic();
+        mesa.Latir();
         QCOMPARE(e.Tom, QStringLiteral("Aviso juez 1"));
-        mesa.tablero.TicMensaje();
-        mesa.tablero.TicMensaje();
+        mesa.Latir();
+        mesa.Latir();
         mesa.tablero.MostrarMensajeLucha(QStringLiteral("TIEMPO CUMPLIDO"), 4);
         for (int tic = 0; tic < 3; ++tic)
-            mesa.tablero.TicMensaje();
+            mesa.Latir();
         QVERIFY(e.TomVisible);
-        mesa.tablero.TicMensaje();
+        mesa.Latir();
         QVERIFY(!e.TomVisible);
     }
 
-    // A row that cannot be written waits, with a notice, and goes in at the next
-    // tick; a journal that cannot be read keeps the counters and the tick neither
-    // decides nor saves.
+    // A row that cannot be written waits in order behind the lasting notice and
+    // goes in at the next step; a journal that cannot be read is no tally: the
+    // step neither decides nor saves on the old figures, and no box is shown.
     void fallosDeLaBase_data() { AgregarMotores(); }
     void fallosDeLaBase()
     {
@@ -256,22 +256,26 @@ private slots:
 
         base.Ejecutar(QStringLiteral("alter table fallos rename to fallos_fuera"));
         t.PulsarPuntosJuez(2, 1, kIzq);
-        QCOMPARE(t.Pendientes(), 1);
-        QCOMPARE(e.Tom, mesa.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DiarioNoGrabado")));
+        t.PulsarPuntosJuez(2, 1, kIzq);
+        QCOMPARE(t.Pendientes(), 2);
+        QVERIFY(!e.AvisoBase.isEmpty());
         mesa.rondas.llamadas.clear();
-        t.Tic();
+        for (int paso = 0; paso < 3; ++paso)
+            mesa.Latir();
         QCOMPARE(e.ScoreRk, 2);
         QCOMPARE(e.contadores.jueces[0].R1p, 1);
-        QCOMPARE(e.ffallo, QStringLiteral("GANADOR ROJO"));
         QVERIFY(!mesa.rondas.llamadas.contains(QStringLiteral("grabar")));
+        QVERIFY(!e.AvisoBase.isEmpty());
         QVERIFY(mesa.mensajero.mostrados.isEmpty());
 
         base.Ejecutar(QStringLiteral("alter table fallos_fuera rename to fallos"));
-        t.Tic();
+        mesa.Latir();
         QCOMPARE(t.Pendientes(), 0);
-        QCOMPARE(e.contadores.jueces[2].R1p, 1);
+        QCOMPARE(e.contadores.jueces[2].R1p, 2);
         QCOMPARE(e.ScoreRk, 3);
         QVERIFY(mesa.rondas.llamadas.contains(QStringLiteral("grabar")));
+        QVERIFY(e.AvisoBase.isEmpty());
+        QVERIFY(mesa.mensajero.mostrados.isEmpty());
     }
 
     // Asignar: the phones' codes between bouts; a test fill in a running bout in
@@ -295,7 +299,7 @@ private slots:
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 8);
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'advertencia'")), 2);
         QVERIFY(e.ScoreRk != e.ScoreAk);
-        mesa.tablero.estado().SistemadeLucha = 2;
+        mesa.tablero.EstadoEditable().SistemadeLucha = 2;
         mesa.tablero.LimpiarFallosLucha();
         mesa.tablero.PulsarAsignar();
         QCOMPARE(Cuenta(base, QStringLiteral("1 = 1")), 0);

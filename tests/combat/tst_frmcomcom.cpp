@@ -24,6 +24,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -183,27 +184,27 @@ private slots:
         Escritorio escritorio(prueba);
         escritorio.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 1"));
         frmcomcom* v = escritorio.Abrir();
-        QVERIFY(v->TimerA->isActive());
+        QVERIFY(v->tablero().latido().Encendido());
         if (enCurso)
             escritorio.EnCurso();
-        // The test ticks in place of the timers.
-        v->tablero().estado().TimerAActivo = false;
-        v->MostrarEstado();
         escritorio.base.Ejecutar(QStringLiteral("update maeare set aresit = 1"));
+        // The test steps the heartbeat in place of a minute of the clock.
         for (int segundo = 1; segundo < 60; ++segundo)
-            enCurso ? v->TicSegundo() : v->TicInactividad();
+            v->tablero().latido().Latir();
         QMouseEvent mover(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(v, &mover);
         QCOMPARE(v->tablero().estado().Kto, 0);
         for (int segundo = 1; segundo < 60; ++segundo)
-            enCurso ? v->TicSegundo() : v->TicInactividad();
+            v->tablero().latido().Latir();
         escritorio.Eliminar();
         QVERIFY(escritorio.ventana);
-        enCurso ? v->TicSegundo() : v->TicInactividad();
+        v->tablero().latido().Latir();
         escritorio.Eliminar();
-        QVERIFY(!escritorio.ventana);
+        // A running bout is never closed by the idle time.
+        QCOMPARE(bool(escritorio.ventana), enCurso);
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());
-        QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
+        if (!enCurso)
+            QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
     }
 
     // In a running bout each input control writes its row, and the counters show
@@ -246,7 +247,7 @@ private slots:
 
         FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 3);
         QCOMPARE(v->R1p[0]->text(), QStringLiteral("0"));
-        v->TicSegundo();
+        v->tablero().latido().Latir();
         QCOMPARE(v->R1p[0]->text(), QStringLiteral("3"));
         QCOMPARE(v->ScoreRk->text(), QStringLiteral("1"));
 
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE(v->MsgPtoTxt->text(), escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha38")));
         QTest::mouseClick(v->MsgPtoYes, Qt::LeftButton);
         QVERIFY(!v->MsgPtoFra->isVisible());
-        v->TicSegundo();
+        v->tablero().latido().Latir();
         QCOMPARE(v->ScoreRk->text(), QStringLiteral("1"));
 
         EnDialogo<frmcolorselect>([](frmcolorselect& dialogo) {
@@ -317,7 +318,7 @@ private slots:
         FilaTelefono(base, QStringLiteral("restar"), QStringLiteral("1"), 1, -1);
         FilaTelefono(base, QStringLiteral("advertencia"), QStringLiteral("0"), 1, 1);
         FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 2, 2);
-        v->TicSegundo();
+        v->tablero().latido().Latir();
         bool visto = false;
         EnDialogo<frmcompun>([&visto, &base](frmcompun& dialogo) {
             visto = true;
@@ -342,8 +343,8 @@ private slots:
         QTest::mouseDClick(v->ScoreRk, Qt::LeftButton);
         QVERIFY(visto);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(v->Timer4->isActive());
-        v->TicSegundo();
+        QVERIFY(v->tablero().latido().Encendido());
+        v->tablero().latido().Latir();
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar' and juez = '1' and color = 1 and puntos = 20 and round = 0")), 1);
         QCOMPARE(Cuenta(base, QStringLiteral("juez = '2' and color = 1 and puntos = 0")), 1);
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'advertencia'")), 1);
@@ -491,14 +492,14 @@ private slots:
         QCOMPARE(v->Boton[0]->text(), QStringLiteral("FINALIZAR"));
         QVERIFY(v->Boton[1]->isEnabled());
         QVERIFY(v->Tcron->isActive());
-        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().latido().Encendido());
         QVERIFY(v->tablero().estado().RoundEnCurso());
         QTest::mouseClick(v->Reloj, Qt::RightButton);
         QCOMPARE(v->Reloj->text(), QStringLiteral("00:01"));
         QTRY_COMPARE(v->Reloj->text(), QStringLiteral("00:00"));
         QTest::mouseClick(v->Boton[1], Qt::LeftButton); // pause
         QVERIFY(!v->Tcron->isActive());
-        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().latido().Encendido());
         QVERIFY(!v->tablero().estado().RelojEnMarcha());
         QTest::mouseClick(v->Boton[0], Qt::LeftButton); // tied, no tie-break: asked, then recorded
         QCOMPARE(v->Boton[0]->text(), QStringLiteral("INICIAR"));
@@ -506,6 +507,78 @@ private slots:
         QCOMPARE(PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero})
                      .toString(),
                  QStringLiteral("F100"));
+    }
+
+    // A bout as it runs: the round started with its own button, the real
+    // timers running, the clock counting, and the judges' phones writing on
+    // their own connection. The counters show every row and the running
+    // record holds them, while the clock goes on.
+    void combateEnMarcha_data() { AgregarMotores(); }
+    void combateEnMarcha()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', "
+                                                "areju1 = '1', areju2 = '2', areju3 = '3', arekjl = 3, arernd = 1, "
+                                                "arerde = 0, aremin = 2, areseg = 0, arefpo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        MensajeroDePrueba mensajero;
+        BaseDatos telefonos(mensajero);
+        telefonos.Conectar(prueba.base().datos());
+        QVERIFY(telefonos.BaseConectada());
+
+        v->Boton[0]->click();
+        const EstadoLucha& e = v->tablero().estado();
+        QVERIFY(e.RoundEnCurso());
+        QVERIFY(v->Tcron->isActive());
+        const qint32 numero = e.Control;
+        const auto columna = [&escritorio, numero](const char* nombre) {
+            return PrimerValor(escritorio.base,
+                               QStringLiteral("select ") + QLatin1String(nombre) +
+                                   QStringLiteral(" from movcom where comnco = ?"),
+                               {numero});
+        };
+        // The start wrote the bout's record before any input could count.
+        QCOMPARE(columna("comrec").toString(), QStringLiteral("P001100"));
+
+        for (int fila = 0; fila < 6; ++fila) {
+            FilaTelefono(telefonos, QStringLiteral("sumar"), QString::number(fila % 3 + 1), 1, 1);
+            QTest::qWait(500);
+        }
+        FilaTelefono(telefonos, QStringLiteral("sumar"), QStringLiteral("2"), 2, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(v->A1p[1]->text(), QStringLiteral("5"), 5000);
+        for (int juez = 0; juez < 3; ++juez)
+            QCOMPARE(v->R1p[juez]->text(), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(columna("compa2").toInt(), 5, 5000);
+        QCOMPARE(columna("compr1").toInt(), 2);
+        QCOMPARE(columna("compr3").toInt(), 2);
+        QCOMPARE(columna("comtfr").toInt(), 2);
+        QCOMPARE(columna("comtfa").toInt(), 1);
+        QVERIFY(e.RelojEnMarcha());
+        QVERIFY2(v->Reloj->text() <= QStringLiteral("01:58"), qPrintable(v->Reloj->text())); // the clock went on
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        QVERIFY(!v->AvisoBase->isVisible());
+    }
+
+    // A right press on a main score opens no menu, so its release arrives and
+    // asks before it wipes the side.
+    void borrarLado_data() { AgregarMotores(); }
+    void borrarLado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arefpo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        escritorio.EnCurso();
+        FilaTelefono(escritorio.base, QStringLiteral("sumar"), QStringLiteral("1"), 2, 3);
+        escritorio.mensajero.respuestas = {Respuesta::Si};
+        QTest::mousePress(v->ScoreAk, Qt::RightButton);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), v->ScoreAk->mapToGlobal(QPoint(5, 5)));
+        QVERIFY(QApplication::sendEvent(v->ScoreAk, &menu));
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::mouseRelease(v->ScoreAk, Qt::RightButton);
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(Cuenta(escritorio.base, QStringLiteral("color = 2")), 0);
     }
 
     // At any size the scoreboard lays itself out: never smaller than it can
@@ -540,7 +613,7 @@ private slots:
                 fuera << padre->objectName() + u'.' + control->objectName();
         }
         QCOMPARE(fuera, QStringList());
-        EstadoLucha& e = escritorio.ventana->tablero().estado();
+        EstadoLucha& e = escritorio.ventana->tablero().EstadoEditable();
         for (qint32 puntos : {8, 88}) {
             e.ScoreRk = e.ScoreAk = puntos;
             v->MostrarEstado();

@@ -30,7 +30,7 @@ struct Filmacion {
         v->MostrarEstado();
     }
 
-    EstadoLucha& e() { return v->tablero().estado(); }
+    EstadoLucha& e() { return v->tablero().EstadoEditable(); }
     QString Comvid(qint32 numero, qint16 area)
     {
         return PrimerValor(escritorio.base,
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
         QVERIFY(!v->WebCam->isEnabled());
         QCOMPARE(f.Marca(), 1);
-        v->TicSegundo(); // the running bout's record
+        v->tablero().latido().Latir(); // the running bout's record
 
         f.escritorio.mensajero.respuestas = {Respuesta::No};
         QTest::mouseClick(v->Boton[0], Qt::LeftButton); // a tie: the round stays open

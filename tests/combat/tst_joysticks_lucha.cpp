@@ -41,7 +41,7 @@ struct MesaJoysticks {
         mandos->PonerBotones(juez, botones);
         return joysticks.Sondear(juez);
     }
-    EstadoLucha& e() { return mesa.tablero.estado(); }
+    EstadoLucha& e() { return mesa.tablero.EstadoEditable(); }
 
     MesaLucha mesa;
     JoysticksDePrueba* mandos;
@@ -140,7 +140,7 @@ private slots:
         if (azules > 0)
             FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 2, azules);
         mesa.e().Start = true;
-        QVERIFY(mesa.mesa.tablero.RecalcularFallosLucha());
+        mesa.mesa.tablero.RecalcularFallosLucha();
         const QString antes = FilasDiario(base);
 
         QCOMPARE(mesa.Sondear(0, Boton(3)), fila.isEmpty() ? 0 : 1);
@@ -166,16 +166,13 @@ private slots:
         QVERIFY(!mesa.e().Monitoreo);
 
         mesa.e().Start = false;
-        mesa.e().Timer4Activo = false;
         QCOMPARE(mesa.Sondear(0, 0), 0);
         QCOMPARE(mesa.Sondear(0, Boton(6)), 0);
         QVERIFY(mesa.joysticks.AlternarMonitoreo());
         QVERIFY(mesa.e().Monitoreo);
-        QVERIFY(mesa.e().Timer4Activo);
         QCOMPARE(mesa.Sondear(0, Boton(6)), 1);
         QVERIFY(mesa.joysticks.AlternarMonitoreo());
         QVERIFY(!mesa.e().Monitoreo);
-        QVERIFY(!mesa.e().Timer4Activo);
         QCOMPARE(mesa.Sondear(0, 0), 0);
         QCOMPARE(mesa.Sondear(0, Boton(6)), 0);
         QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("sumar 1 1 1 1 1, sumar 1 1 1 2 1"));

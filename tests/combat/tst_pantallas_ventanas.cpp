@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(v->Extended->BackColor(), kVerde);
         QCOMPARE(QGuiApplication::screenAt(MarcoDe(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
 
-        EstadoLucha& e = v->tablero().estado();
+        EstadoLucha& e = v->tablero().EstadoEditable();
         e.CompetidorRojo = QStringLiteral("Kim Min-jun");
         e.CompetidorAzul = QStringLiteral("O'Neill Sean");
         e.ScoreRk = 2;
@@ -167,7 +167,7 @@ private slots:
         partidas.GrabarParticion(1, QStringLiteral("2-0-1"));
         partidas.GrabarParticion(2, QStringLiteral("0-1-2"));
         partidas.GrabarParticion(3, QStringLiteral("3-0-0"));
-        EstadoLucha& e = v->tablero().estado();
+        EstadoLucha& e = v->tablero().EstadoEditable();
         e.TopeLe = 3;
         v->equipos().TvLe->click();
         QCoreApplication::processEvents();

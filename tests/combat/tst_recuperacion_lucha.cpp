@@ -44,11 +44,11 @@ private slots:
         const qint32 numero = m.e().Control;
         m.juego.PulsarBoton1();
         m.Todos(1);
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         m.juego.PulsarBoton1();
         m.juego.PulsarBoton1();
         m.Puntos(0, 2);
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P102100"));
         FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 1);
         const qint64 filas = Filas(m.base);
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(m.e().Ronda, 2);
         QVERIFY(!m.e().RecuperandoCombate);
         QCOMPARE(m.e().Boton7Estado, EstadoLucha::Recuperacion::Hecha);
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
         QCOMPARE(m.e().contadores.jueces[0].A1p, 1);
         QCOMPARE(m.e().contadores.jueces[1].A1p, 1);
@@ -79,6 +79,49 @@ private slots:
         m.juego.PulsarBoton1();
         QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
+    }
+
+    // A newer bout of the area started after the cut one: its journal is its
+    // own (its start wrote its record), so continuing the cut bout writes the
+    // journal anew from the cut bout's record and never takes the newer one's
+    // inputs; the newer bout's record is left as it was.
+    void continuarSinElDiarioDeOtro_data() { AgregarMotores(); }
+    void continuarSinElDiarioDeOtro()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        const qint32 cortado = m.e().Control;
+        m.juego.PulsarBoton1();
+        m.Todos(1);
+        m.tablero.latido().Latir();
+        const qint32 registro =
+            PrimerValor(m.base, QStringLiteral("select comreg from movcom where comnco = ?"), {cortado}).toInt();
+
+        // The station comes back as new (no bout under way) and starts another
+        // bout, cut before any save of its own.
+        m.tablero.EstadoEditable() = EstadoLucha();
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 nuevo = m.e().Control;
+        QVERIFY(nuevo != cortado);
+        for (const char* juez : {"1", "2", "3"})
+            FilaTelefono(m.base, QStringLiteral("sumar"), QLatin1String(juez), 2, 2);
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P001100"));
+
+        m.tablero.Cargar();
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        m.juego.ContinuarCombate();
+        QVERIFY(m.e().Start);
+        QCOMPARE(m.e().Control, cortado);
+        QCOMPARE(Filas(m.base, QStringLiteral("color = 2 and juez <> '0' and puntos <> 0")), 0);
+        m.tablero.latido().Latir();
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
+        QCOMPARE(m.e().contadores.jueces[0].A1p, 0);
+        QCOMPARE(m.Columna(QStringLiteral("comtfr"), cortado).toInt(), 3);
+        QCOMPARE(m.Columna(QStringLiteral("comtfa"), cortado).toInt(), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comtfa"), nuevo).toInt(), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P001100"));
     }
 
     // A stored bout that is not the area's latest gets its figures written back:
@@ -106,12 +149,12 @@ private slots:
         QCOMPARE(Filas(m.base, QStringLiteral("juez = '0'")), 4);
         QCOMPARE(m.e().Ronda, 3);
         QCOMPARE(m.e().Reloj, QStringLiteral("00:41"));
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(m.e().contadores.jueces[0].Rtp, 2);
         QCOMPARE(m.e().contadores.jueces[0].Atp, 1);
         QCOMPARE(m.e().contadores.TotPtoRoj, 2);
         QCOMPARE(m.e().Control, 77);
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(m.Columna(QStringLiteral("comrec"), 77).toString(), QStringLiteral("P103100"));
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
     }
@@ -199,7 +242,7 @@ private slots:
         m.tablero.Cargar();
         m.juego.PulsarBoton1();
         m.Todos(1);
-        EstadoLucha& e = m.tablero.estado();
+        EstadoLucha& e = m.tablero.EstadoEditable();
         m.juego.PulsarBoton1();
         QCOMPARE(e.ScoreRk, 3);
         e.Control = 12;

@@ -71,7 +71,7 @@ private slots:
             base.Ejecutar(QStringLiteral("update maeparusu set ") + estacion);
         if (!area.isEmpty())
             mesa.Area(area);
-        mesa.tablero.estado().Final = final;
+        mesa.tablero.EstadoEditable().Final = final;
         mesa.tablero.CargarAreaLucha();
         const EstadoLucha& e = mesa.tablero.estado();
         QCOMPARE(QStringLiteral("area %1 rounds %2 time %3 clock %4 %5 judges %6 tope %7 system %8 direct %9 limits %10/%11")
@@ -160,11 +160,11 @@ private slots:
         TableroLucha& t = mesa.tablero;
         t.Cargar();
         base.Ejecutar(QStringLiteral("update maemod set modrnd = 3, modminr = 1, modsegr = 45, modoro = '' where modcod = 2"));
-        t.estado().Modo = QStringLiteral("C");
+        t.EstadoEditable().Modo = QStringLiteral("C");
         t.ElegirModalidad(2);
         QCOMPARE(Valor(base, "select parmod from maeparusu where parcod = 1").toInt(), 0);
         QCOMPARE(Valor(base, "select arernd from maeare where arenum = 1").toInt(), 1);
-        t.estado().Modo = QStringLiteral("I");
+        t.EstadoEditable().Modo = QStringLiteral("I");
         t.ElegirModalidad(0);
         QCOMPARE(Valor(base, "select arernd from maeare where arenum = 1").toInt(), 1);
         t.ElegirModalidad(2);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, ganaRojo);
         MesaLucha mesa(prueba);
         if (areter == QLatin1String("-"))
-            mesa.tablero.estado().Area = 7;
+            mesa.tablero.EstadoEditable().Area = 7;
         else
             mesa.Area(QStringLiteral("areter = ?"), {areter});
         mesa.tablero.Terminologia();
@@ -239,7 +239,7 @@ private slots:
         mesa.llaves.llamadas.clear();
         if (!marca.isEmpty())
             GrabarParametroUsuario(mesa.base, 1, QStringLiteral("Viene de llave"), marca);
-        EstadoLucha& e = mesa.tablero.estado();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
         e.Cancelar = qint16(cancelar);
         e.ffalloVisible = true;
         mesa.tablero.Activar();

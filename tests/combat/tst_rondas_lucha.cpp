@@ -1,6 +1,7 @@
 #include "apoyo_RondasLucha.h"
 #include "combat/ActaCombate.h"
 #include "combat/ReglasArea.h"
+#include "common/ErrorBase.h"
 
 #include <cstdio>
 
@@ -37,7 +38,7 @@ QStringList Jugar(MesaRondas& m, const QString& guion)
     for (QChar paso : guion) {
         if (!m.e().Start)
             m.juego.PulsarBoton1();
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         const qint32 numero = m.e().Control;
         traza << m.Columna(QStringLiteral("comrec"), numero).toString();
         mostrados.clear();
@@ -60,7 +61,7 @@ QStringList Jugar(MesaRondas& m, const QString& guion)
 
 bool Arrancado(MesaRondas& m)
 {
-    return m.e().Start || m.e().TcronActivo || m.e().Timer4Activo || !m.grabador.llamadas.isEmpty() ||
+    return m.e().Start || m.e().TcronActivo || !m.grabador.llamadas.isEmpty() ||
            PrimerValor(m.base, QStringLiteral("select aresit from maeare where arenum = 1")).toInt() != 0;
 }
 
@@ -173,7 +174,7 @@ private slots:
         QFETCH(int, preguntaSinNombres);
         m.base.Ejecutar(QStringLiteral("update maeparusu set parcsd = ?"), {preguntaSinNombres});
         m.tablero.Cargar();
-        EstadoLucha& e = m.tablero.estado();
+        EstadoLucha& e = m.tablero.EstadoEditable();
         QFETCH(int, sinNombreJuez);
         QFETCH(int, sinIdJuez);
         if (sinNombreJuez >= 0)
@@ -217,12 +218,12 @@ private slots:
         m.base.Ejecutar(QStringLiteral("insert into movcom (comnco, comare, comtco, comju4, comrec) "
                                        "values (?, 2, 2, 'Otra', 'P001100')"),
                         {numero});
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select arenco from maeare where arenum = 1")).toInt(), numero);
         m.base.Ejecutar(QStringLiteral("update maeare set arenco = 0"));
         m.base.Ejecutar(QStringLiteral("update movcom set comju4 = 'Dora', compr4 = 7 where comare = 1"));
         m.Todos(1);
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select arenco from maeare where arenum = 1")).toInt(), 0);
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom where comnco = ?"), {numero}).toInt(), 2);
         const auto columna = [&m, numero](const char* nombre, int area = 1) {
@@ -266,11 +267,11 @@ private slots:
         m.tablero.Cargar();
         const qint32 primero = m.e().Control;
         m.juego.PulsarBoton1();
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         m.juego.PulsarBoton1(); // tied: a tie-break round
         QCOMPARE(m.e().KontEmpate, 1);
         m.juego.PulsarBoton1();
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         m.vista.respuesta = QStringLiteral("rojo");
         m.tablero.PulsarBoton4(); // red disqualified
         QCOMPARE(m.Columna(QStringLiteral("comrec"), primero).toString(), QStringLiteral("F100"));
@@ -284,7 +285,7 @@ private slots:
         m.juego.PulsarBoton1();
         QCOMPARE(m.e().Ronda, 1);
         QCOMPARE(m.e().Reloj, QStringLiteral("01:00"));
-        m.tablero.Tic();
+        m.tablero.latido().Latir();
         m.Todos(2);
         m.juego.PulsarBoton1();
         QCOMPARE(m.Columna(QStringLiteral("comrec"), segundo).toString(), QStringLiteral("F100"));
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(m.e().Reloj, QStringLiteral("02:29"));
         m.juego.PulsarBoton2();
         QVERIFY(!m.e().TcronActivo);
-        QVERIFY(m.e().Timer4Activo);
+        QVERIFY(m.e().RoundEnCurso());
         QCOMPARE(m.e().Modo, QStringLiteral("P"));
         m.juego.UltimoSegundo();
         QCOMPARE(m.e().Reloj, QStringLiteral("00:01"));
@@ -388,8 +389,164 @@ private slots:
                  0);
     }
 
-    // Two stations on areas 1 and 2 prepare their bouts together, so both draw
-    // the same number; each bout still ends in its own row with its own figures.
+    // A start the database refuses starts nothing: no clock, no recording, no
+    // busy area, the journal as it was and the state unchanged; the next start
+    // that goes through writes the bout's record before anything counts.
+    void inicioRechazado_data() { AgregarMotores(); }
+    void inicioRechazado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 1);
+        const QString reloj = m.e().Reloj;
+        const qint16 ronda = m.e().Ronda;
+        m.base.Ejecutar(QStringLiteral("alter table movcom rename to movcom_fuera"));
+        bool rechazado = false;
+        try {
+            m.juego.PulsarBoton1();
+        } catch (const ErrorBase&) {
+            rechazado = true;
+        }
+        QVERIFY(rechazado);
+        QVERIFY(!Arrancado(m));
+        QVERIFY(!m.e().OfreceFin);
+        QCOMPARE(m.e().Ronda, ronda);
+        QCOMPARE(m.e().Reloj, reloj);
+        QCOMPARE(Cuenta(m.base, QStringLiteral("1 = 1")), 1); // the clearing went back with the rest
+
+        m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
+        m.juego.PulsarBoton1();
+        QVERIFY(m.e().Start);
+        QCOMPARE(Cuenta(m.base, QStringLiteral("1 = 1")), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), m.e().Control).toString(), QStringLiteral("P001100"));
+        QCOMPARE(PrimerValor(m.base, QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 1);
+    }
+
+    // The record lost in the middle of a round: each step tells it in the
+    // lasting notice (no box), the inputs go on counting, and the record is
+    // right at the first step after it is back.
+    void registroRechazado_data() { AgregarMotores(); }
+    void registroRechazado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        m.Todos(1);
+        m.Latir();
+        m.base.Ejecutar(QStringLiteral("alter table movcom rename to movcom_fuera"));
+        m.Todos(2);
+        m.Todos(2);
+        for (int paso = 0; paso < 3; ++paso)
+            m.Latir();
+        QVERIFY(!m.e().AvisoBase.isEmpty());
+        QVERIFY(m.mensajero.mostrados.isEmpty());
+        QCOMPARE(m.e().contadores.jueces[0].A1p, 2);
+        QCOMPARE(m.e().ScoreAk, 3);
+        m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
+        m.Latir();
+        QVERIFY(m.e().AvisoBase.isEmpty());
+        QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comtfa"), numero).toInt(), 3);
+        QCOMPARE(m.Columna(QStringLiteral("compa1"), numero).toInt(), 2);
+        QVERIFY(m.mensajero.mostrados.isEmpty());
+    }
+
+    // Judges' rows beyond 16 bits: no crash; the tally keeps the sum and the
+    // record, whose columns are 16 bits, holds 0 for it.
+    void puntosDesbordados_data() { AgregarMotores(); }
+    void puntosDesbordados()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        for (int fila = 0; fila < 2; ++fila)
+            FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 30000);
+        m.Latir();
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 60000);
+        QCOMPARE(m.e().ScoreRk, 1);
+        QVERIFY(m.e().AvisoBase.isEmpty());
+        QCOMPARE(m.Columna(QStringLiteral("compr1"), numero).toInt(), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 1);
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P001100"));
+    }
+
+    // The closing refused: nothing advances and the stage stays. Yes tries it
+    // again at once; No leaves the bout decided and unsaved with the lasting
+    // notice, no new round starts, and the heartbeat saves it (and advances
+    // the winner) once the database takes it.
+    void cierreRechazado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("reintentar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, Yes", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, No", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void cierreRechazado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, reintentar);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        m.Todos(1);
+        m.Latir();
+        const QString pregunta = ReemplazarMarcas(m.tablero.Generico(QStringLiteral("CombateNoGrabadoFinal")));
+        m.base.Ejecutar(QStringLiteral("alter table movcom rename to movcom_fuera"));
+        bool preguntado = false;
+        m.vista.alRefrescar = [&] {
+            // The closing failed and its question is up: the database comes
+            // back while the operator reads it.
+            if (!preguntado && reintentar && !m.e().AvisoBase.isEmpty()) {
+                preguntado = true;
+                m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
+            }
+        };
+        m.mensajero.respuestas = {reintentar ? Respuesta::Si : Respuesta::No};
+        m.juego.PulsarBoton1();
+        m.vista.alRefrescar = nullptr;
+        QCOMPARE(m.mensajero.mostrados.size(), 1);
+        QCOMPARE(m.mensajero.mostrados[0].texto, pregunta);
+        if (reintentar) {
+            QVERIFY(preguntado);
+            QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+            QCOMPARE(m.llaves.avances, 1);
+            QCOMPARE(m.e().EtapaCombate, 0);
+            return;
+        }
+        QCOMPARE(m.llaves.avances, 0);
+        QVERIFY(m.juego.CierrePendiente());
+        m.Latir();
+        QVERIFY(!m.e().AvisoBase.isEmpty());
+        m.mensajero.mostrados.clear();
+        m.juego.PulsarBoton1(); // a new round waits for the saving
+        QVERIFY(!m.e().Start);
+        QCOMPARE(m.mensajero.mostrados.size(), 1);
+        QCOMPARE(m.mensajero.mostrados[0].texto, ReemplazarMarcas(m.tablero.Generico(QStringLiteral("CombateSinGrabar"))));
+        QCOMPARE(m.llaves.avances, 0);
+
+        m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
+        m.Latir();
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+        QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 3);
+        QCOMPARE(m.llaves.avances, 1);
+        QCOMPARE(m.e().EtapaCombate, 0);
+        QVERIFY(m.e().AvisoBase.isEmpty());
+        m.Latir();
+        QCOMPARE(m.llaves.avances, 1);
+        m.juego.PulsarBoton1();
+        QVERIFY(m.e().Start);
+    }
+
+    // Two stations on areas 1 and 2 prepare their bouts together, so both may
+    // draw the same number; each bout still ends in its own row with its own figures.
     void dosAreasMismoNumero_data() { AgregarMotores(); }
     void dosAreasMismoNumero()
     {
@@ -406,13 +563,13 @@ private slots:
         TextosEspanol textos;
         SonidosDePrueba sonidos;
         EsperaDePrueba espera;
-        TableroLucha tablero(conexion, textos, mensajero, sonidos, sesion);
+        TableroLucha tablero(conexion, textos, mensajero, sonidos, sesion, uno.tiempo);
         RondasTablero dos(tablero, sonidos, textos, sesion, uno.tiempo, espera);
         tablero.PonerRondas(dos);
         AreaLucha(conexion, textos, 2).LeerReglas(2);
         conexion.Ejecutar(QStringLiteral("update maeare set arekjl = 3, areju1 = 'x', areju2 = 'y', areju3 = 'z', "
-                                         "arenj1 = 'X', arenj2 = 'Y', arenj3 = 'Z', arernd = 1, arerde = 0 "
-                                         "where arenum = 2"));
+                                         "arenj1 = 'X', arenj2 = 'Y', arenj3 = 'Z', arernd = 1, arerde = 0, "
+                                         "arefpo = 0 where arenum = 2"));
         int bouts = 0, colisiones = 0;
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
             uno.tablero.Cargar();
@@ -420,10 +577,11 @@ private slots:
             QCOMPARE(tablero.estado().Area, qint16(2));
             uno.juego.PulsarBoton1();
             dos.PulsarBoton1();
-            const qint32 numero = uno.e().Control;
-            QCOMPARE(tablero.estado().Control, numero);
-            uno.tablero.Tic();
-            tablero.Tic();
+            // Each start writes its record, so the two bouts may keep the number
+            // both drew or the second may take the next one.
+            const qint32 numeros[] = {uno.e().Control, tablero.estado().Control};
+            uno.tablero.latido().Latir();
+            tablero.latido().Latir();
             uno.Todos(1);
             for (const char* juez : {"x", "y", "z"})
                 tablero.RegistrarFalloLucha(operacion::sumar, QLatin1String(juez), 2, 1, 2, 2);
@@ -434,7 +592,7 @@ private slots:
                 return PrimerValor(uno.base,
                                    QStringLiteral("select ") + QLatin1String(columna) +
                                        QStringLiteral(" from movcom where comnco = ? and comare = ?"),
-                                   {numero, area});
+                                   {numeros[area - 1], area});
             };
             if (fila(1, "comtfr").toInt() != 3 || fila(2, "comtfa").toInt() != 3 || fila(1, "comju1") != "Ana" ||
                 fila(2, "comju1") != "X" || fila(1, "comrec") != "F100" || fila(2, "comrec") != "F100")

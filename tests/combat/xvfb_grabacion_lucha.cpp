@@ -52,7 +52,7 @@ private slots:
             QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
             QTRY_VERIFY_WITH_TIMEOUT(Filmando(carpeta.path()), kEsperaMs);
             QTest::qWait(1500);
-            v->TicSegundo();
+            v->tablero().latido().Latir();
             // The rest between the rounds is cut short.
             if (ronda == 1)
                 EnDialogo<frmcronometro>([](frmcronometro& descanso) { descanso.close(); });

@@ -39,6 +39,11 @@ public:
     virtual QString TraerAutoincremento() const = 0;
     // The CREATE TABLE statement as this engine must receive it.
     virtual QString AdaptarCreacion(const QString& sentencia) const;
+    // The statement that creates an index of the table on the columns listed
+    // ("a, b"); the program's own names only.
+    virtual QString CrearIndice(const QString& indice, const QString& tabla, const QString& columnas) const;
+    // True when the table has an index of that name; throws ErrorBase.
+    virtual bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const = 0;
 
     virtual bool ExisteTabla(BaseDatos& base, const QString& tabla) const = 0;
     // The full name of a member, surname, one blank and given names, as this

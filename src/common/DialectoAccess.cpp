@@ -46,6 +46,14 @@ bool DialectoAccess::ExisteTabla(BaseDatos& base, const QString& tabla) const
     }
 }
 
+bool DialectoAccess::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                                      "AND lower(tbl_name) = lower(?) AND lower(name) = lower(?)"),
+                                       {tabla, indice});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
 QString DialectoAccess::NombreCompleto(const QString& apellido, const QString& nombres) const
 {
     return QStringLiteral("(%1 || ' ' || %2)").arg(apellido, nombres);

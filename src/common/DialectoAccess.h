@@ -14,6 +14,7 @@ public:
     QString TraerAutoincremento() const override { return QStringLiteral("AUTOINCREMENT"); }
     QString AdaptarCreacion(const QString& sentencia) const override;
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     bool EsTablaDelMotor(const QString& tabla) const override;

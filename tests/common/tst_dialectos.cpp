@@ -165,6 +165,9 @@ private slots:
                  (QStringList{"USE master", "ALTER DATABASE [torneo] SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
                               "DROP DATABASE [torneo]"}));
         QCOMPARE(access->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE \"movtor\" RENAME TO \"movtor_2\""));
+        for (const auto* dialecto : {access.get(), mysql.get(), sqlServer.get()})
+            QCOMPARE(dialecto->CrearIndice("fallos_area_registro", "fallos", "area, registro"),
+                     QStringLiteral("create index fallos_area_registro on fallos (area, registro)"));
         QCOMPARE(mysql->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE `movtor` RENAME TO `movtor_2`"));
         QCOMPARE(sqlServer->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("EXEC sp_rename N'movtor', N'movtor_2'"));
     }

@@ -162,7 +162,16 @@ bool BaseDatos::Reabrir()
     QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
     db.close();
     conectada_ = db.open();
+    if (conectada_)
+        AjustarConexion(db);
     return conectada_;
+}
+
+void BaseDatos::AjustarConexion(QSqlDatabase& db)
+{
+    // A setting the engine refuses leaves it as it was: the database works either way.
+    for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
+        QSqlQuery(db).exec(sentencia);
 }
 
 void BaseDatos::OlvidarPreparadas()
@@ -274,6 +283,8 @@ QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
     QSqlQuery prueba(db);
     if (!prueba.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return prueba.lastError();
+    prueba.finish();
+    AjustarConexion(db);
     return {};
 }
 

@@ -105,6 +105,8 @@ private:
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
+    // What the engine is told each time the connection opens.
+    void AjustarConexion(QSqlDatabase& db);
     void OlvidarPreparadas();
     // False, after telling the operator, for a name that is no identifier.
     bool NombreBaseAceptado(const QString& base);

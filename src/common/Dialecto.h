@@ -34,6 +34,11 @@ public:
     virtual QString NombreConexion(const DatosConexion& datos) const;
     // True when the database is a file of its own: it is removed to be dropped.
     virtual bool BaseEnArchivo() const { return false; }
+    // The files a database file of this name may have beside it, which go with
+    // it when it is removed (none for a database on a server).
+    virtual QStringList ArchivosCompaneros(const QString&) const { return {}; }
+    // What the engine is told each time a connection to this database opens.
+    virtual QStringList SentenciasAlAbrir(const QString&) const { return {}; }
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;

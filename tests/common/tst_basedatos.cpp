@@ -1,12 +1,14 @@
 #include "apoyo/BaseDePrueba.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/DialectoAccess.h"
 #include "common/Sesion.h"
 #include "common/TextosIdioma.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -344,6 +346,26 @@ private slots:
         QVERIFY(base.Reabrir());
         QCOMPARE(nuevas(5), 1);
         QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from t")).toInt(), 15);
+    }
+
+    // The embedded file on a local disk is written ahead through a log, synced
+    // at checkpoints only, on every opening of the connection.
+    void archivoLocalConRegistroPrevio()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        BaseDatos& base = prueba.base();
+        QVERIFY(base.BaseConectada());
+        if (DialectoAccess::SistemaDeRed(QStorageInfo(base.datos().baseDeDatos).fileSystemType()))
+            QSKIP("The temporary folder lies on a network file system.");
+        const auto ajustes = [&base] {
+            return QStringList{pruebas::PrimerValor(base, QStringLiteral("PRAGMA journal_mode")).toString(),
+                               pruebas::PrimerValor(base, QStringLiteral("PRAGMA synchronous")).toString()};
+        };
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
+        QVERIFY(base.Reabrir());
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
+        base.ReconectarBase();
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
     }
 
     void sinConexionLaSentenciaFalla()

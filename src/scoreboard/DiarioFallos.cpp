@@ -107,16 +107,4 @@ bool DiarioFallos::Existe(qint32 registro)
     return existe;
 }
 
-DiarioFallos::Firma DiarioFallos::FirmaHasta(qint16 area, qint32 hasta)
-{
-    QSqlQuery consulta = base_.Ejecutar(
-        QStringLiteral("select count(*), sum(registro) from fallos where area = ? and registro <= ?"), {area, hasta});
-    Firma firma;
-    if (consulta.next()) {
-        firma.filas = consulta.value(0).toLongLong();
-        firma.sumaRegistros = consulta.value(1).toLongLong();
-    }
-    return firma;
-}
-
 } // namespace zeplar

@@ -85,10 +85,16 @@ void MantenimientoBase::BorrarBase()
     const Dialecto& dialecto = base.dialecto();
     if (dialecto.BaseEnArchivo()) {
         base.Cerrar();
-        if (QFile::exists(datos.baseDeDatos) && !QFile::remove(datos.baseDeDatos))
-            programa_.mensajero().Mostrar(ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QStringLiteral("ArchivoNoBorrado")),
-                                                           {datos.baseDeDatos}),
-                                          programa_.sesion().TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+        // The files beside it first: left there, they would be read into the new one.
+        const QStringList archivos = dialecto.ArchivosCompaneros(datos.baseDeDatos) << datos.baseDeDatos;
+        for (const QString& archivo : archivos) {
+            if (QFile::exists(archivo) && !QFile::remove(archivo)) {
+                programa_.mensajero().Mostrar(
+                    ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QStringLiteral("ArchivoNoBorrado")), {archivo}),
+                    programa_.sesion().TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+                break;
+            }
+        }
         base.Conectar(datos);
         return;
     }

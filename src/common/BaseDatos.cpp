@@ -133,6 +133,7 @@ void BaseDatos::Cerrar()
 {
     conectada_ = false;
     transacciones_ = 0;
+    OlvidarPreparadas();
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {
@@ -157,10 +158,26 @@ bool BaseDatos::Reabrir()
 {
     if (transacciones_ > 0 || !QSqlDatabase::contains(nombreConexion_))
         return false;
+    OlvidarPreparadas();
     QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
     db.close();
     conectada_ = db.open();
+    if (conectada_)
+        AjustarConexion(db);
     return conectada_;
+}
+
+void BaseDatos::AjustarConexion(QSqlDatabase& db)
+{
+    // A setting the engine refuses leaves it as it was: the database works either way.
+    for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
+        QSqlQuery(db).exec(sentencia);
+}
+
+void BaseDatos::OlvidarPreparadas()
+{
+    // Prepared on the connection that goes: none may outlive it.
+    preparadas_.clear();
 }
 
 // ---- MySQL / MariaDB ----
@@ -266,6 +283,8 @@ QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
     QSqlQuery prueba(db);
     if (!prueba.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return prueba.lastError();
+    prueba.finish();
+    AjustarConexion(db);
     return {};
 }
 
@@ -391,6 +410,50 @@ QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
     if (!hecho)
         throw ErrorBase(consulta.lastError(), dialecto_->Clasificar(consulta.lastError()));
     return consulta;
+}
+
+void BaseDatos::EjecutarPreparada(const QString& sql, const QVariantList& valores,
+                                  const std::function<void(QSqlQuery&)>& leer)
+{
+    QSqlDatabase db = conexion();
+    if (!db.isOpen())
+        throw ErrorBase(ErrorPropio(Texto(QStringLiteral("SinConexion")), QString()), ClaseFallo::General);
+    std::shared_ptr<Preparada> preparada = preparadas_.value(sql);
+    if (preparada && preparada->enUso) {
+        // Run again from inside its own reader: the query being read stays as it is.
+        QSqlQuery propia = Ejecutar(sql, valores);
+        if (leer)
+            leer(propia);
+        return;
+    }
+    const auto fallar = [&](const QSqlError& error) {
+        if (preparadas_.value(sql) == preparada)
+            preparadas_.remove(sql);
+        throw ErrorBase(error, dialecto_->Clasificar(error));
+    };
+    if (!preparada) {
+        preparada = std::make_shared<Preparada>(Preparada{QSqlQuery(db)});
+        preparada->consulta.setForwardOnly(true);
+        if (!preparada->consulta.prepare(sql))
+            fallar(preparada->consulta.lastError());
+        preparadas_.insert(sql, preparada);
+    }
+    // Kept alive here even when the connection is opened anew meanwhile.
+    struct Uso {
+        explicit Uso(Preparada& p) : p(p) { p.enUso = true; }
+        ~Uso()
+        {
+            p.consulta.finish();
+            p.enUso = false;
+        }
+        Preparada& p;
+    } uso(*preparada);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        preparada->consulta.bindValue(int(i), valores.at(i));
+    if (!preparada->consulta.exec())
+        fallar(preparada->consulta.lastError());
+    if (leer)
+        leer(preparada->consulta);
 }
 
 bool ConBase(BaseDatos& base, const std::function<void()>& paso)

@@ -4,6 +4,7 @@
 #include "common/Mensajero.h"
 #include "common/Textos.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -72,6 +73,15 @@ public:
 
     // Runs one statement, each "?" taking the next value; throws ErrorBase.
     QSqlQuery Ejecutar(const QString& sql, const QVariantList& valores = {});
+    // The same for a statement run again and again: it is prepared once and kept
+    // for the connection's life (prepared again after the connection is opened
+    // anew), then only bound and run. Its rows go to leer, which must not keep
+    // the query: when leer returns, the query is finished (an embedded file is
+    // let go) and waits for the next run. A run of the same statement from
+    // inside leer gets a query of its own. Throws ErrorBase; a statement that
+    // failed is prepared anew at its next run.
+    void EjecutarPreparada(const QString& sql, const QVariantList& valores,
+                           const std::function<void(QSqlQuery&)>& leer = {});
     // Rows of a table or of a query text.
     qint32 ContarFilasConsulta(const QString& fuente);
 
@@ -95,11 +105,19 @@ private:
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
+    // What the engine is told each time the connection opens.
+    void AjustarConexion(QSqlDatabase& db);
+    void OlvidarPreparadas();
     // False, after telling the operator, for a name that is no identifier.
     bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
 
     friend class Transaccion;
+
+    struct Preparada {
+        QSqlQuery consulta;
+        bool enUso = false;
+    };
 
     Mensajero& mensajero_;
     const FuenteTextos* textos_ = nullptr;
@@ -111,6 +129,7 @@ private:
     bool recienCreada_ = false;
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
+    QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
 };
 
 // Runs a step that reads or writes the database; a failed statement is told to

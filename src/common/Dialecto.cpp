@@ -27,6 +27,11 @@ QString Dialecto::AdaptarCreacion(const QString& sentencia) const
     return EnsancharClaves(sentencia, TraerAutoincremento());
 }
 
+QString Dialecto::CrearIndice(const QString& indice, const QString& tabla, const QString& columnas) const
+{
+    return QStringLiteral("create index %1 on %2 (%3)").arg(indice, tabla, columnas);
+}
+
 QString Dialecto::NombreConexion(const DatosConexion& datos) const
 {
     return datos.baseDeDatos;

@@ -34,11 +34,21 @@ public:
     virtual QString NombreConexion(const DatosConexion& datos) const;
     // True when the database is a file of its own: it is removed to be dropped.
     virtual bool BaseEnArchivo() const { return false; }
+    // The files a database file of this name may have beside it, which go with
+    // it when it is removed (none for a database on a server).
+    virtual QStringList ArchivosCompaneros(const QString&) const { return {}; }
+    // What the engine is told each time a connection to this database opens.
+    virtual QStringList SentenciasAlAbrir(const QString&) const { return {}; }
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;
     // The CREATE TABLE statement as this engine must receive it.
     virtual QString AdaptarCreacion(const QString& sentencia) const;
+    // The statement that creates an index of the table on the columns listed
+    // ("a, b"); the program's own names only.
+    virtual QString CrearIndice(const QString& indice, const QString& tabla, const QString& columnas) const;
+    // True when the table has an index of that name; throws ErrorBase.
+    virtual bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const = 0;
 
     virtual bool ExisteTabla(BaseDatos& base, const QString& tabla) const = 0;
     // The full name of a member, surname, one blank and given names, as this

@@ -3,6 +3,8 @@
 #include "common/BaseDatos.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStorageInfo>
 #include <QtSql/QSqlQuery>
 
 namespace zeplar {
@@ -10,6 +12,39 @@ namespace zeplar {
 void DialectoAccess::Conectar(BaseDatos& base, const DatosConexion& datos) const
 {
     base.ConectarAccess(datos.baseDeDatos, QString());
+}
+
+QStringList DialectoAccess::ArchivosCompaneros(const QString& archivo) const
+{
+    return {archivo + QStringLiteral("-journal"), archivo + QStringLiteral("-wal"), archivo + QStringLiteral("-shm")};
+}
+
+QStringList DialectoAccess::SentenciasAlAbrir(const QString& archivo) const
+{
+    return ModoDeEscritura(QStorageInfo(archivo).fileSystemType());
+}
+
+bool DialectoAccess::SistemaDeRed(const QByteArray& tipo)
+{
+    // Network file systems, cluster file systems on a shared disk, and the
+    // shared folders of virtual machines; "fuse.x" is x through FUSE.
+    static const QSet<QByteArray> deRed = {
+        "nfs",      "nfs4",   "cifs",   "smb3",      "smb2",    "smbfs",    "smbnetfs", "ncpfs",  "afs",
+        "coda",     "9p",     "sshfs",  "davfs",     "curlftpfs", "rclone", "s3fs",     "gcsfuse", "ceph",
+        "glusterfs", "lustre", "gpfs",  "beegfs",    "orangefs", "pvfs2",   "moosefs",  "gfs2",   "ocfs2",
+        "vboxsf",   "vmhgfs", "vmhgfs-fuse",
+    };
+    QByteArray nombre = tipo.trimmed().toLower();
+    if (nombre.startsWith("fuse."))
+        nombre = nombre.mid(5);
+    return deRed.contains(nombre);
+}
+
+QStringList DialectoAccess::ModoDeEscritura(const QByteArray& tipoSistema)
+{
+    if (tipoSistema.trimmed().isEmpty() || SistemaDeRed(tipoSistema))
+        return {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA synchronous=FULL")};
+    return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
 }
 
 QString DialectoAccess::AdaptarSqlAccess(const QString& sentencia)
@@ -44,6 +79,14 @@ bool DialectoAccess::ExisteTabla(BaseDatos& base, const QString& tabla) const
     } catch (const ErrorBase&) {
         return false;
     }
+}
+
+bool DialectoAccess::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                                      "AND lower(tbl_name) = lower(?) AND lower(name) = lower(?)"),
+                                       {tabla, indice});
+    return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
 QString DialectoAccess::NombreCompleto(const QString& apellido, const QString& nombres) const

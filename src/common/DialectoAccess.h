@@ -11,9 +11,15 @@ public:
     QString Controlador() const override { return QStringLiteral("QSQLITE"); }
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
     bool BaseEnArchivo() const override { return true; }
+    // SQLite's journal and write-ahead log with its shared memory: left beside a
+    // file made anew, they would be read into it.
+    QStringList ArchivosCompaneros(const QString& archivo) const override;
+    // How the file is written, from the file system it lies on (ModoDeEscritura).
+    QStringList SentenciasAlAbrir(const QString& archivo) const override;
     QString TraerAutoincremento() const override { return QStringLiteral("AUTOINCREMENT"); }
     QString AdaptarCreacion(const QString& sentencia) const override;
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     bool EsTablaDelMotor(const QString& tabla) const override;
@@ -24,6 +30,17 @@ public:
     // lower case, the key column reduced to its name, the keyword and primary
     // key, "bigint" as "long" and "password" as "password1".
     static QString AdaptarSqlAccess(const QString& sentencia);
+
+    // True for a file system, as QStorageInfo names its type, that other
+    // machines reach over the network or share (NFS, SMB/CIFS, sshfs, ...).
+    static bool SistemaDeRed(const QByteArray& tipo);
+    // The statements that set how a file on a file system of that type is
+    // written. On a local disk, write-ahead logging, synced at checkpoints
+    // only: a write costs one sync at most, and readers never stop a writer.
+    // Over the network (or on a file system that cannot be told), the rollback
+    // journal synced at every commit: the log's shared memory would not be
+    // shared between machines.
+    static QStringList ModoDeEscritura(const QByteArray& tipoSistema);
 };
 
 } // namespace zeplar

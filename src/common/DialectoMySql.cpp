@@ -26,6 +26,15 @@ bool DialectoMySql::ExisteTabla(BaseDatos& base, const QString& tabla) const
     }
 }
 
+bool DialectoMySql::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS "
+                                                      "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?) "
+                                                      "AND LOWER(INDEX_NAME) = LOWER(?)"),
+                                       {base.datos().baseDeDatos, tabla, indice});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
 qint32 DialectoMySql::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString&) const
 {
     QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES "

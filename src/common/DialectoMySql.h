@@ -12,6 +12,7 @@ public:
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
     QString TraerAutoincremento() const override { return QStringLiteral("AUTO_INCREMENT"); }
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     // The driver reports a text column's length in bytes of utf8mb4, the

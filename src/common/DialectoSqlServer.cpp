@@ -59,6 +59,14 @@ bool DialectoSqlServer::ExisteTabla(BaseDatos& base, const QString& tabla) const
     return false;
 }
 
+bool DialectoSqlServer::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
+{
+    // sysindexes: on 2000 a table, on 2008 a view that keeps its columns.
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT COUNT(*) FROM sysindexes WHERE id = OBJECT_ID(?) AND name = ?"), {tabla, indice});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
 QString DialectoSqlServer::NombreCompleto(const QString& apellido, const QString& nombres) const
 {
     return QStringLiteral("(%1 + ' ' + %2)").arg(apellido, nombres);

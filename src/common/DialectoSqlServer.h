@@ -19,6 +19,7 @@ public:
     QString NombreConexion(const DatosConexion& datos) const override;
     QString TraerAutoincremento() const override { return QStringLiteral("IDENTITY"); }
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
+    bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const override;

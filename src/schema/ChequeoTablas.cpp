@@ -78,6 +78,25 @@ const Paso kPasos[] = {
 
 static_assert(std::size(kPasos) == 45);
 
+// Indexes that a table made by an earlier version of the program lacks.
+struct Indice {
+    const char* tabla;
+    const char* nombre;
+    void (*crear)(Creacion&);
+};
+
+const Indice kIndices[] = {
+    {"fallos", kIndiceFallos, CrearIndiceFallos},
+};
+
+// Adds the indexes the table lacks; its rows stay.
+void AgregarIndices(Creacion& creacion, const QString& tabla)
+{
+    for (const Indice& indice : kIndices)
+        if (tabla == QLatin1String(indice.tabla) && !creacion.ExisteIndice(tabla, QLatin1String(indice.nombre)))
+            creacion.EnUnaTransaccion([&creacion, &indice] { indice.crear(creacion); });
+}
+
 } // namespace
 
 void ChequearTablas(Creacion& creacion)
@@ -90,8 +109,15 @@ void ChequearTablas(Creacion& creacion)
         for (const Paso& paso : kPasos) {
             ++numero;
             const QString tabla = QString::fromLatin1(paso.tabla);
-            if (creacion.ExisteTabla(tabla))
+            if (creacion.ExisteTabla(tabla)) {
+                try {
+                    AgregarIndices(creacion, tabla);
+                } catch (const ErrorBase& error) {
+                    fallo.emplace(numero, tabla, error);
+                    return;
+                }
                 continue;
+            }
             try {
                 creacion.EnUnaTransaccion([&creacion, &paso] { paso.crear(creacion); });
             } catch (const ErrorBase& error) {

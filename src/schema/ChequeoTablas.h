@@ -10,7 +10,8 @@ class Creacion;
 
 // The table check stopped at a step whose creator failed. That table was dropped
 // again, so the next check creates it anew; the tables of the later steps were
-// not checked.
+// not checked. A table that was there and could not get an index it lacked is
+// kept as it was.
 class ErrorChequeo : public ErrorBase {
 public:
     ErrorChequeo(int paso, const QString& tabla, const ErrorBase& causa)
@@ -24,7 +25,8 @@ private:
 };
 
 // Walks the program's tables in their fixed order (45 steps) and runs the
-// creator of each one that is missing; tables that exist are left as they are.
+// creator of each one that is missing; a table that exists keeps its rows and
+// gets the indexes it lacks (made by an earlier version of the program).
 // Throws ErrorChequeo when a creator fails.
 void ChequearTablas(Creacion& creacion);
 

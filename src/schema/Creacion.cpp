@@ -41,6 +41,11 @@ void Creacion::CrearTabla(const QString& nombre, const QString& sentencia)
     Ejecutar(dialecto().AdaptarCreacion(sentencia), {});
 }
 
+void Creacion::CrearIndice(const QString& tabla, const QString& indice, const QString& columnas)
+{
+    Ejecutar(dialecto().CrearIndice(indice, tabla, columnas), {});
+}
+
 void Creacion::Insertar(const QString& sentencia, const QVariantList& valores)
 {
     Ejecutar(sentencia, valores);
@@ -71,6 +76,11 @@ void Creacion::EnTransaccionDeTablas(const std::function<void()>& creadores)
 bool Creacion::Existe(const QString& tabla)
 {
     return zeplar::ExisteTabla(*base_, tabla);
+}
+
+bool Creacion::HayIndice(const QString& tabla, const QString& indice)
+{
+    return dialecto().ExisteIndice(*base_, tabla, indice);
 }
 
 void Creacion::Ejecutar(const QString& sentencia, const QVariantList& valores)

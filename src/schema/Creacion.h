@@ -35,6 +35,10 @@ public:
     void BorrarTabla(const QString& nombre);
     // Drops the table when it exists and creates it anew, empty.
     void CrearTabla(const QString& nombre, const QString& sentencia);
+    // True when the table has the index; throws ErrorBase.
+    bool ExisteIndice(const QString& tabla, const QString& indice) { return HayIndice(tabla, indice); }
+    // Creates an index of the table on the columns listed ("a, b").
+    void CrearIndice(const QString& tabla, const QString& indice, const QString& columnas);
     // One default row; each "?" takes the next value.
     void Insertar(const QString& sentencia, const QVariantList& valores);
     // Runs a creator with all it writes in one transaction: the default rows
@@ -50,6 +54,7 @@ public:
 protected:
     Creacion(const FuenteTextos& textos, const Sesion& sesion) : textos_(textos), sesion_(sesion) {}
     virtual bool Existe(const QString& tabla);
+    virtual bool HayIndice(const QString& tabla, const QString& indice);
     virtual void Ejecutar(const QString& sentencia, const QVariantList& valores);
 
 private:

@@ -34,6 +34,12 @@ void CrearTablaFallos(Creacion& creacion)
                         QStringLiteral("create table fallos (operacion varchar(20), juez varchar(50), area smallInt, "
                                        "round smallInt, color smallInt, puntos real, registro smallInt not null ") +
                             creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
+    CrearIndiceFallos(creacion);
+}
+
+void CrearIndiceFallos(Creacion& creacion)
+{
+    creacion.CrearIndice(QStringLiteral("fallos"), QLatin1String(kIndiceFallos), QStringLiteral("area, registro"));
 }
 
 } // namespace zeplar

@@ -10,4 +10,9 @@ void CrearTablaFormularios(Creacion& creacion);
 void CrearTablaMensajes(Creacion& creacion);
 void CrearTablaFallos(Creacion& creacion);
 
+// The journal is read by area from a key on: its index on both, made with the
+// table (and by the table check on a table made without it).
+inline constexpr const char* kIndiceFallos = "fallos_area_registro";
+void CrearIndiceFallos(Creacion& creacion);
+
 } // namespace zeplar

@@ -11,21 +11,22 @@ namespace zeplar {
 void ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
 {
     Transaccion transaccion(base_);
-    QSqlQuery busca = base_.Ejecutar(
+    std::optional<qint32> registro;
+    base_.EjecutarPreparada(
         QStringLiteral("select comreg from movcom where comnco = ? and comare = ? and comtco = ? order by comreg desc"),
-        {control, area, tipo});
-    if (busca.next()) {
-        const qint32 registro = ConvertirALargo(busca.value(0));
-        busca.finish();
+        {control, area, tipo}, [&](QSqlQuery& busca) {
+            if (busca.next())
+                registro = ConvertirALargo(busca.value(0));
+        });
+    if (registro) {
         QStringList asignaciones;
         for (const QString& columna : std::as_const(columnas))
             asignaciones << columna + QStringLiteral(" = ?");
-        valores << registro;
-        base_.Ejecutar(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
-                          QStringLiteral(" where comreg = ?"),
-                      valores);
+        valores << *registro;
+        base_.EjecutarPreparada(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
+                                    QStringLiteral(" where comreg = ?"),
+                                valores);
     } else {
-        busca.finish();
         base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
         columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
         valores << tipo << area << control;

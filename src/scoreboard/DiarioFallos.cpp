@@ -11,9 +11,9 @@ namespace {
 
 void Insertar(BaseDatos& base, const FilaFallo& fila)
 {
-    base.Ejecutar(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"),
-                  {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos});
+    base.EjecutarPreparada(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos});
 }
 
 void BorrarJueces(BaseDatos& base, qint16 area)
@@ -79,39 +79,32 @@ void DiarioFallos::ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& f
 
 QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde)
 {
-    QSqlQuery consulta = base_.Ejecutar(QStringLiteral("select registro, operacion, juez, round, color, puntos "
-                                                       "from fallos where area = ? and registro > ? order by registro"),
-                                        {area, desde});
     QList<FilaFallo> filas;
-    while (consulta.next()) {
-        FilaFallo fila;
-        fila.registro = consulta.value(0).toInt();
-        fila.operacion = consulta.value(1).toString();
-        fila.juez = consulta.value(2).toString();
-        fila.area = area;
-        fila.round = qint16(consulta.value(3).toInt());
-        fila.color = consulta.value(4);
-        fila.puntos = consulta.value(5);
-        filas.append(fila);
-    }
+    const auto leer = [&](QSqlQuery& consulta) {
+        while (consulta.next()) {
+            FilaFallo fila;
+            fila.registro = consulta.value(0).toInt();
+            fila.operacion = consulta.value(1).toString();
+            fila.juez = consulta.value(2).toString();
+            fila.area = area;
+            fila.round = qint16(consulta.value(3).toInt());
+            fila.color = consulta.value(4);
+            fila.puntos = consulta.value(5);
+            filas.append(fila);
+        }
+    };
+    base_.EjecutarPreparada(QStringLiteral("select registro, operacion, juez, round, color, puntos "
+                                           "from fallos where area = ? and registro > ? order by registro"),
+                            {area, desde}, leer);
     return filas;
 }
 
 bool DiarioFallos::Existe(qint32 registro)
 {
-    return base_.Ejecutar(QStringLiteral("select registro from fallos where registro = ?"), {registro}).next();
-}
-
-DiarioFallos::Firma DiarioFallos::FirmaHasta(qint16 area, qint32 hasta)
-{
-    QSqlQuery consulta = base_.Ejecutar(
-        QStringLiteral("select count(*), sum(registro) from fallos where area = ? and registro <= ?"), {area, hasta});
-    Firma firma;
-    if (consulta.next()) {
-        firma.filas = consulta.value(0).toLongLong();
-        firma.sumaRegistros = consulta.value(1).toLongLong();
-    }
-    return firma;
+    bool existe = false;
+    base_.EjecutarPreparada(QStringLiteral("select registro from fallos where registro = ?"), {registro},
+                            [&](QSqlQuery& consulta) { existe = consulta.next(); });
+    return existe;
 }
 
 } // namespace zeplar

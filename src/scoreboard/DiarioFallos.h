@@ -66,13 +66,6 @@ public:
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);
     // Whether a row of that key is still there.
     bool Existe(qint32 registro);
-    // How many of the area's rows have a key up to the given one, and the sum of their keys.
-    struct Firma {
-        qint64 filas = 0;
-        qint64 sumaRegistros = 0;
-        bool operator==(const Firma&) const = default;
-    };
-    Firma FirmaHasta(qint16 area, qint32 hasta);
 
 private:
     BaseDatos& base_;

@@ -1,13 +1,25 @@
 #include "scoreboard/LectorDiario.h"
 
+#include "scoreboard/RelojMarcha.h"
+
 namespace zeplar {
+
+namespace {
+
+const FuenteTiempo& TiempoDeLaMaquina()
+{
+    static const TiempoMonotono tiempo;
+    return tiempo;
+}
+
+} // namespace
+
+LectorDiario::LectorDiario(DiarioFallos& diario) : LectorDiario(diario, TiempoDeLaMaquina()) {}
 
 LectorDiario::Lectura LectorDiario::Leer(qint16 area)
 {
-    if (primera_ || area != area_ || (!releer_ && Cambiado(area)))
-        return LeerTodo(area, false);
-    if (releer_)
-        return LeerTodo(area, true);
+    if (releer_ || area != area_ || Cambiado())
+        return LeerTodo(area);
     QList<FilaFallo> filas = diario_.Leer(area, asentado_);
     // The rows above the settled key are all read again: one given before and
     // missing now was deleted elsewhere.
@@ -16,74 +28,66 @@ LectorDiario::Lectura LectorDiario::Leer(qint16 area)
         presentes.insert(fila.registro);
     for (const qint32 registro : std::as_const(dados_))
         if (!presentes.contains(registro))
-            return LeerTodo(area, false);
+            return LeerTodo(area);
     Lectura lectura;
     lectura.completa = false;
     for (FilaFallo& fila : filas) {
         if (dados_.contains(fila.registro))
             continue;
-        dados_.insert(fila.registro);
-        mayorDado_ = std::max(mayorDado_, fila.registro);
+        Dar(fila.registro);
         lectura.filas.append(std::move(fila));
     }
     Avanzar();
     return lectura;
 }
 
-LectorDiario::Lectura LectorDiario::LeerTodo(qint16 area, bool conservarAsentado)
+LectorDiario::Lectura LectorDiario::LeerTodo(qint16 area)
 {
     Lectura lectura;
     lectura.filas = diario_.Leer(area);
-    if (!conservarAsentado) {
-        asentado_ = 0;
-        mayores_.clear();
-        lecturas_ = 0;
-    }
     area_ = area;
-    primera_ = false;
     releer_ = false;
+    asentado_ = 0;
     dados_.clear();
-    firmaAsentada_ = {};
+    lecturas_.clear();
+    menorDado_ = 0;
     mayorDado_ = 0;
-    for (const FilaFallo& fila : std::as_const(lectura.filas)) {
-        mayorDado_ = std::max(mayorDado_, fila.registro);
-        if (fila.registro > asentado_) {
-            dados_.insert(fila.registro);
-        } else {
-            ++firmaAsentada_.filas;
-            firmaAsentada_.sumaRegistros += fila.registro;
-        }
-    }
+    for (const FilaFallo& fila : std::as_const(lectura.filas))
+        Dar(fila.registro);
     Avanzar();
     return lectura;
 }
 
-bool LectorDiario::Cambiado(qint16 area)
+bool LectorDiario::Cambiado()
 {
-    if (mayorDado_ > 0 && !diario_.Existe(mayorDado_))
-        return true;
-    if (lecturas_ % kLecturasPorComprobacion != kLecturasPorComprobacion - 1)
-        return false;
-    return diario_.FirmaHasta(area, asentado_) != firmaAsentada_;
+    // Unsettled rows are read again anyway.
+    const auto ido = [this](qint32 registro) {
+        return registro > 0 && registro <= asentado_ && !diario_.Existe(registro);
+    };
+    return ido(menorDado_) || (mayorDado_ != menorDado_ && ido(mayorDado_));
+}
+
+void LectorDiario::Dar(qint32 registro)
+{
+    dados_.insert(registro);
+    menorDado_ = menorDado_ == 0 ? registro : std::min(menorDado_, registro);
+    mayorDado_ = std::max(mayorDado_, registro);
 }
 
 void LectorDiario::Avanzar()
 {
-    ++lecturas_;
-    mayores_.append(std::max(mayorDado_, mayores_.isEmpty() ? 0 : mayores_.last()));
-    if (mayores_.size() <= kLecturasRepetidas)
-        return;
-    const qint32 hasta = mayores_.takeFirst();
+    const qint64 ahora = tiempo_.Milisegundos();
+    lecturas_.append({std::max(mayorDado_, lecturas_.isEmpty() ? asentado_ : lecturas_.last().mayor), ahora});
+    qint32 hasta = asentado_;
+    while (lecturas_.size() > kLecturasRepetidas && ahora - lecturas_.first().momento >= kMilisegundosRepetidos)
+        hasta = std::max(hasta, lecturas_.takeFirst().mayor);
     if (hasta <= asentado_)
         return;
     for (auto registro = dados_.begin(); registro != dados_.end();) {
-        if (*registro <= hasta) {
-            ++firmaAsentada_.filas;
-            firmaAsentada_.sumaRegistros += *registro;
+        if (*registro <= hasta)
             registro = dados_.erase(registro);
-        } else {
+        else
             ++registro;
-        }
     }
     asentado_ = hasta;
 }

@@ -7,6 +7,8 @@
 
 namespace zeplar {
 
+class FuenteTiempo;
+
 // Reads one area's journal a piece at a time: each reading gives the rows not
 // given before, or every row of the area when what was given before may no
 // longer hold. Rows are only ever inserted or deleted, so folding what the
@@ -15,26 +17,32 @@ namespace zeplar {
 // - Whoever deletes rows of the area through this program calls Releer(): the
 //   next reading is a full one.
 // - Keys are numbered before their rows are committed, so a row may become
-//   visible after a row of a higher key: the rows of the last few readings are
-//   read again (and those already given skipped), so a late row is given at the
-//   next reading.
+//   visible after a row of a higher key: the rows of the last few readings,
+//   and of the last seconds, are read again (and those already given skipped),
+//   so a late row is given at the next reading. Older rows are settled: never
+//   read again.
 // - Rows deleted elsewhere (another station, the whole table made anew) are
-//   noticed at once among the rows read again, or when the newest row given is
-//   gone, and otherwise every few readings by comparing the count and key sum of
-//   the settled rows with the database's: any of them gives a full reading.
+//   noticed at once among the rows read again, or, among the settled ones, when
+//   the oldest or the newest row given is gone; either gives a full reading.
+//   Settled rows deleted elsewhere while both of those stay are not noticed
+//   until the next full reading: one station runs an area, it deletes the
+//   area's rows only through this program, and the journal is emptied at the
+//   start of each bout.
 class LectorDiario {
 public:
-    // Readings whose rows are read again, for rows committed late.
+    // Readings whose rows are read again, for rows committed late ...
     static constexpr int kLecturasRepetidas = 3;
-    // Every this many readings the settled rows are compared with the database's.
-    static constexpr int kLecturasPorComprobacion = 5;
+    // ... and for at least this long.
+    static constexpr qint64 kMilisegundosRepetidos = 2000;
 
     struct Lectura {
         bool completa = true;    // the rows are the whole journal of the area: start from nothing
         QList<FilaFallo> filas;  // in key order
     };
 
-    explicit LectorDiario(DiarioFallos& diario) : diario_(diario) {}
+    // Times the readings on the machine's monotonic clock.
+    explicit LectorDiario(DiarioFallos& diario);
+    LectorDiario(DiarioFallos& diario, const FuenteTiempo& tiempo) : diario_(diario), tiempo_(tiempo) {}
 
     // Throws ErrorBase; a failed reading leaves the reader as it was.
     Lectura Leer(qint16 area);
@@ -42,22 +50,27 @@ public:
     void Releer() { releer_ = true; }
 
 private:
-    // Every row of the area; the settled key stays when only this program deleted rows.
-    Lectura LeerTodo(qint16 area, bool conservarAsentado);
-    bool Cambiado(qint16 area);
-    // Notes the reading and settles the rows given a few readings ago.
+    struct Dados {
+        qint32 mayor = 0;    // the highest key given up to a reading
+        qint64 momento = 0;  // when that reading was made
+    };
+
+    Lectura LeerTodo(qint16 area);
+    // True when the oldest or the newest row given, once settled, is gone.
+    bool Cambiado();
+    void Dar(qint32 registro);
+    // Notes the reading and settles the rows given long enough ago.
     void Avanzar();
 
     DiarioFallos& diario_;
+    const FuenteTiempo& tiempo_;
     qint16 area_ = 0;
-    bool primera_ = true;
-    bool releer_ = false;
+    bool releer_ = true;
     qint32 asentado_ = 0;      // rows up to this key are settled: given, and not read again
-    DiarioFallos::Firma firmaAsentada_;
     QSet<qint32> dados_;       // keys above asentado_ already given
-    QList<qint32> mayores_;    // the highest key given at each of the last readings
+    QList<Dados> lecturas_;    // the readings whose rows are not settled yet
+    qint32 menorDado_ = 0;     // the oldest row given since the last full reading
     qint32 mayorDado_ = 0;     // the newest row given
-    int lecturas_ = 0;
 };
 
 } // namespace zeplar

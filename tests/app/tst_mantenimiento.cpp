@@ -89,11 +89,18 @@ private slots:
         ZEPLAR_MOTOR_DISPONIBLE(motor);
         Estacion estacion(motor);
         Preparar(estacion);
-        estacion.base().Ejecutar(QStringLiteral("create table sobrante (dato int)"));
+        // Another station holds the database open and writes into it: on the
+        // embedded file its write-ahead log stays beside the file.
+        MensajeroDePrueba mensajeroOtra;
+        BaseDatos otra(mensajeroOtra);
+        otra.Conectar(estacion.base().datos());
+        QVERIFY(otra.BaseConectada());
+        otra.Ejecutar(QStringLiteral("create table sobrante (dato int)"));
 
         estacion.mensajero.respuestas = {Respuesta::Si};
         MantenimientoBase mantenimiento(estacion.programa, estacion.creacion);
         QVERIFY(mantenimiento.InicializarTodosLosDatos());
+        otra.Cerrar();
         BaseDatos& base = estacion.base();
         QVERIFY(!ExisteTabla(base, QStringLiteral("sobrante")));
         QVERIFY(!ExisteTabla(base, QStringLiteral("maebra")));

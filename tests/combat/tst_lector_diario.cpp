@@ -1,6 +1,7 @@
+#include "apoyo/TiempoDePrueba.h"
 #include "apoyo_MesaLucha.h"
-#include "scoreboard/LectorDiario.h"
 #include "common/Transaccion.h"
+#include "scoreboard/LectorDiario.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QTest>
@@ -13,9 +14,9 @@ namespace {
 const std::array<QString, kJuecesLucha> kIds{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                              QStringLiteral("4")};
 
-// Folds what a reader gives, as the scoreboard's tally does.
+// Folds what a reader gives, as the scoreboard's tally does; its time moves by hand.
 struct Plegado {
-    explicit Plegado(DiarioFallos& diario) : lector(diario) {}
+    explicit Plegado(DiarioFallos& diario) : lector(diario, tiempo) {}
     ContadoresLucha Leer(qint16 area = 1)
     {
         const LectorDiario::Lectura lectura = lector.Leer(area);
@@ -25,6 +26,15 @@ struct Plegado {
             sumas.Sumar(fila);
         return sumas.Contadores(kIds);
     }
+    // Readings enough, and time enough, for every row given to settle.
+    void Asentar()
+    {
+        for (int n = 0; n <= LectorDiario::kLecturasRepetidas; ++n) {
+            tiempo.Avanzar(LectorDiario::kMilisegundosRepetidos);
+            Leer();
+        }
+    }
+    pruebas::TiempoDePrueba tiempo;
     LectorDiario lector;
     SumasLucha sumas;
 };
@@ -53,6 +63,14 @@ qint32 ClaveReservada(BaseDatos& base)
     return clave;
 }
 
+// Deletes the oldest ("min") or the newest ("max") row of area 1.
+void BorrarExtremo(BaseDatos& base, const char* extremo)
+{
+    const QVariant clave = PrimerValor(
+        base, QStringLiteral("select %1(registro) from fallos where area = 1").arg(QLatin1String(extremo)));
+    base.Ejecutar(QStringLiteral("delete from fallos where registro = ?"), {clave});
+}
+
 void InsertarConClave(BaseDatos& base, qint32 clave, const char* juez, qint16 color, int puntos)
 {
     base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos, registro) "
@@ -66,9 +84,10 @@ class PruebaLectorDiario : public QObject {
     Q_OBJECT
 
 private slots:
-    // Reading only new rows gives what a full reading gives: at once after
-    // inserts and after the deletes this program makes (followed by Releer), and
-    // within a few readings after rows deleted elsewhere or a table made anew.
+    // Reading only new rows gives what a full reading gives, at the next
+    // reading: after inserts, after the deletes this program makes (followed by
+    // Releer), after a row committed late, and after rows deleted elsewhere that
+    // take the oldest or the newest row given, or the whole table made anew.
     void igualQueUnaLecturaCompleta_data() { AgregarMotores(); }
     void igualQueUnaLecturaCompleta()
     {
@@ -79,8 +98,8 @@ private slots:
         Plegado plegado(diario);
         QRandomGenerator azar(20240601);
         for (int paso = 0; paso < 120; ++paso) {
+            plegado.tiempo.Avanzar(azar.bounded(1500));
             const int suceso = azar.bounded(100);
-            bool ajeno = false;
             if (suceso < 60) {
                 for (int n = azar.bounded(1, 4); n > 0; --n)
                     Insertar(base, azar, qint16(azar.bounded(4) == 0 ? 2 : 1));
@@ -93,15 +112,10 @@ private slots:
                 }
                 plegado.lector.Releer();
             } else if (suceso < 95) {
-                ajeno = true;
-                switch (azar.bounded(5)) {
+                switch (azar.bounded(4)) {
                 case 0: base.Ejecutar(QStringLiteral("delete from fallos where area = 1")); break;
-                case 1: base.Ejecutar(QStringLiteral("delete from fallos where area = 1 and color = 2")); break;
-                case 2: base.Ejecutar(QStringLiteral("delete from fallos where area = 1 and operacion = 'sumar'")); break;
-                case 3:
-                    base.Ejecutar(QStringLiteral("delete from fallos where registro = (select min(registro) from "
-                                                 "(select registro from fallos where area = 1) f)"));
-                    break;
+                case 1: BorrarExtremo(base, "min"); break;
+                case 2: BorrarExtremo(base, "max"); break;
                 default: {
                     Creacion creacion(base, mesa.textos, mesa.sesion);
                     CrearTablaFallos(creacion);
@@ -115,19 +129,13 @@ private slots:
                 plegado.Leer();
                 InsertarConClave(base, clave, "2", 1, 3);
             }
-            const ContadoresLucha esperado = Completo(diario);
-            int lecturas = 1;
-            ContadoresLucha leido = plegado.Leer();
-            while (ajeno && leido != esperado && lecturas < LectorDiario::kLecturasPorComprobacion) {
-                leido = plegado.Leer();
-                ++lecturas;
-            }
-            QVERIFY2(leido == esperado, qPrintable(QStringLiteral("step %1, event %2").arg(paso).arg(suceso)));
+            QVERIFY2(plegado.Leer() == Completo(diario),
+                     qPrintable(QStringLiteral("step %1, event %2").arg(paso).arg(suceso)));
         }
     }
 
-    // A row committed long after rows of higher keys were read is found by the
-    // comparison of the settled rows.
+    // A row committed many readings after rows of higher keys were read, but
+    // within the time rows are read again, is given at the next reading.
     void filaMuyTardia_data() { AgregarMotores(); }
     void filaMuyTardia()
     {
@@ -139,13 +147,75 @@ private slots:
         const qint32 clave = ClaveReservada(base);
         for (int n = 0; n < 3 * LectorDiario::kLecturasRepetidas; ++n) {
             FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 1);
+            plegado.tiempo.Avanzar(LectorDiario::kMilisegundosRepetidos / 10);
             plegado.Leer();
         }
         InsertarConClave(base, clave, "3", 2, 5);
-        ContadoresLucha leido = plegado.Leer();
-        for (int n = 1; n < LectorDiario::kLecturasPorComprobacion && leido.jueces[2].A1p != 5; ++n)
-            leido = plegado.Leer();
+        const ContadoresLucha leido = plegado.Leer();
+        QCOMPARE(leido.jueces[2].A1p, 5);
         QCOMPARE(leido, Completo(diario));
+    }
+
+    // Rows settle once read again for some readings and some seconds; from then
+    // on the oldest and the newest row given stand for them. What a change
+    // elsewhere does to the next reading, before and after the rows settled; a
+    // full reading (Releer) always gives the journal as it is.
+    void cambioAjeno_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<bool>("asentadas");
+        QTest::addColumn<bool>("visto");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            for (const bool asentadas : {false, true}) {
+                const char* cuando = asentadas ? "settled" : "fresh";
+                QTest::addRow("%s, oldest row deleted, %s", motor, cuando) << m << "oldest" << asentadas << true;
+                QTest::addRow("%s, newest row deleted, %s", motor, cuando) << m << "newest" << asentadas << true;
+                QTest::addRow("%s, area emptied, %s", motor, cuando) << m << "area" << asentadas << true;
+                QTest::addRow("%s, table made anew and refilled, %s", motor, cuando) << m << "table" << asentadas << true;
+                // Not seen once settled: the price of never reading settled rows again.
+                QTest::addRow("%s, middle row deleted, %s", motor, cuando) << m << "middle" << asentadas << !asentadas;
+                QTest::addRow("%s, late row, %s", motor, cuando) << m << "late" << asentadas << !asentadas;
+            }
+        }
+    }
+    void cambioAjeno()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, cambio);
+        QFETCH(bool, asentadas);
+        QFETCH(bool, visto);
+        MesaLucha mesa(prueba);
+        BaseDatos& base = prueba.base();
+        DiarioFallos diario(base);
+        Plegado plegado(diario);
+        const qint32 clave = ClaveReservada(base);
+        for (int juez = 1; juez <= 4; ++juez) {
+            FilaTelefono(base, QStringLiteral("sumar"), QString::number(juez), 1, juez);
+            FilaTelefono(base, QStringLiteral("sumar"), QString::number(juez), 2, 1, 2);
+        }
+        plegado.Leer();
+        if (asentadas)
+            plegado.Asentar();
+        if (cambio == QLatin1String("oldest")) {
+            BorrarExtremo(base, "min");
+        } else if (cambio == QLatin1String("newest")) {
+            BorrarExtremo(base, "max");
+        } else if (cambio == QLatin1String("area")) {
+            base.Ejecutar(QStringLiteral("delete from fallos where area = 1"));
+        } else if (cambio == QLatin1String("table")) {
+            Creacion creacion(base, mesa.textos, mesa.sesion);
+            CrearTablaFallos(creacion);
+            FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 7);
+        } else if (cambio == QLatin1String("middle")) {
+            base.Ejecutar(QStringLiteral("delete from fallos where area = 1 and juez = '2'"));
+        } else {
+            InsertarConClave(base, clave, "3", 2, 5);
+        }
+        QCOMPARE(plegado.Leer() == Completo(diario), visto);
+        plegado.lector.Releer();
+        QCOMPARE(plegado.Leer(), Completo(diario));
     }
 
     // Two connections on the server: the row whose key came first is committed

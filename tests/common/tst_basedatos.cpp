@@ -1,12 +1,14 @@
 #include "apoyo/BaseDePrueba.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/DialectoAccess.h"
 #include "common/Sesion.h"
 #include "common/TextosIdioma.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -17,6 +19,19 @@ namespace {
 
 // A port on which nothing listens: the server is "down".
 const QString kServidorCaido = QStringLiteral("127.0.0.1:1");
+
+const QString kLeerT = QStringLiteral("select n, texto from t where n >= ? order by n");
+
+// The rows of a statement run through its kept preparation, "n texto" each.
+QStringList LeerPreparada(BaseDatos& base, const QString& sql, const QVariantList& valores)
+{
+    QStringList filas;
+    base.EjecutarPreparada(sql, valores, [&](QSqlQuery& consulta) {
+        while (consulta.next())
+            filas << consulta.value(0).toString() + QLatin1Char(' ') + consulta.value(1).toString();
+    });
+    return filas;
+}
 
 } // namespace
 
@@ -231,11 +246,134 @@ private slots:
         QVERIFY(!mensajero.terminado);
     }
 
+    // A kept statement runs again and again with new values, each run giving its
+    // own rows; a run from inside its own reader leaves the rows being read as
+    // they were.
+    void sentenciaPreparada_data() { pruebas::AgregarMotores(); }
+    void sentenciaPreparada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int, texto varchar(20))"));
+        const QString insertar = QStringLiteral("insert into t (n, texto) values (?, ?)");
+        base.EjecutarPreparada(insertar, {1, QStringLiteral("O'Neill")});
+        base.EjecutarPreparada(insertar, {2, QVariant()});
+        base.EjecutarPreparada(insertar, {3, QStringLiteral("tres")});
+        QCOMPARE(LeerPreparada(base, kLeerT, {2}), (QStringList{"2 ", "3 tres"}));
+        QCOMPARE(LeerPreparada(base, kLeerT, {1}), (QStringList{"1 O'Neill", "2 ", "3 tres"}));
+
+        QStringList externas;
+        QStringList internas;
+        base.EjecutarPreparada(kLeerT, {1}, [&](QSqlQuery& consulta) {
+            while (consulta.next()) {
+                externas << consulta.value(0).toString();
+                if (internas.isEmpty())
+                    internas = LeerPreparada(base, kLeerT, {3});
+            }
+        });
+        QCOMPARE(externas, (QStringList{"1", "2", "3"}));
+        QCOMPARE(internas, QStringList{"3 tres"});
+        QCOMPARE(LeerPreparada(base, kLeerT, {3}), QStringList{"3 tres"});
+    }
+
+    // A kept statement is let go once read, even when its reader stopped early:
+    // the table can be dropped at once on the same connection.
+    void preparadaTerminada_data() { pruebas::AgregarMotores(); }
+    void preparadaTerminada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int, texto varchar(20))"));
+        for (int n = 1; n <= 3; ++n)
+            base.Ejecutar(QStringLiteral("insert into t (n, texto) values (?, 'x')"), {n});
+        int leidas = 0;
+        base.EjecutarPreparada(kLeerT, {1}, [&](QSqlQuery& consulta) { leidas += consulta.next() ? 1 : 0; });
+        QCOMPARE(leidas, 1);
+        base.Ejecutar(QStringLiteral("drop table t"));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("t")));
+    }
+
+    // A kept statement is prepared again on a connection opened anew, and
+    // after it failed.
+    void preparadaTrasReabrirOFallar_data() { pruebas::AgregarMotores(); }
+    void preparadaTrasReabrirOFallar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int, texto varchar(20))"));
+        base.Ejecutar(QStringLiteral("insert into t (n, texto) values (1, 'uno')"));
+        QCOMPARE(LeerPreparada(base, kLeerT, {0}), QStringList{"1 uno"});
+        QVERIFY(base.Reabrir());
+        QCOMPARE(LeerPreparada(base, kLeerT, {0}), QStringList{"1 uno"});
+
+        base.Ejecutar(QStringLiteral("alter table t rename to t_fuera"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, LeerPreparada(base, kLeerT, {0}));
+        base.Ejecutar(QStringLiteral("alter table t_fuera rename to t"));
+        QCOMPARE(LeerPreparada(base, kLeerT, {0}), QStringList{"1 uno"});
+
+        base.Cerrar();
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, LeerPreparada(base, kLeerT, {0}));
+        base.Conectar(base.datos());
+        QCOMPARE(LeerPreparada(base, kLeerT, {0}), QStringList{"1 uno"});
+    }
+
+    // The server prepares a kept statement once per connection, however often
+    // it runs, and again on a connection opened anew.
+    void preparadaUnaVezPorConexion()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int, texto varchar(20))"));
+        const auto preparaciones = [&base] {
+            return pruebas::PrimerValor(base, QStringLiteral("select variable_value from "
+                                                             "information_schema.session_status "
+                                                             "where variable_name = 'COM_STMT_PREPARE'"))
+                .toLongLong();
+        };
+        // What reading the count costs by itself.
+        const qint64 primera = preparaciones();
+        const qint64 propias = preparaciones() - primera;
+        const auto nuevas = [&](int veces) {
+            const qint64 antes = preparaciones();
+            for (int n = 1; n <= veces; ++n)
+                base.EjecutarPreparada(QStringLiteral("insert into t (n, texto) values (?, ?)"), {n, QString()});
+            return preparaciones() - antes - propias;
+        };
+        QCOMPARE(nuevas(5), 1);
+        QCOMPARE(nuevas(5), 0);
+        QVERIFY(base.Reabrir());
+        QCOMPARE(nuevas(5), 1);
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from t")).toInt(), 15);
+    }
+
+    // The embedded file on a local disk is written ahead through a log, synced
+    // at checkpoints only, on every opening of the connection.
+    void archivoLocalConRegistroPrevio()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        BaseDatos& base = prueba.base();
+        QVERIFY(base.BaseConectada());
+        if (DialectoAccess::SistemaDeRed(QStorageInfo(base.datos().baseDeDatos).fileSystemType()))
+            QSKIP("The temporary folder lies on a network file system.");
+        const auto ajustes = [&base] {
+            return QStringList{pruebas::PrimerValor(base, QStringLiteral("PRAGMA journal_mode")).toString(),
+                               pruebas::PrimerValor(base, QStringLiteral("PRAGMA synchronous")).toString()};
+        };
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
+        QVERIFY(base.Reabrir());
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
+        base.ReconectarBase();
+        QCOMPARE(ajustes(), (QStringList{"wal", "1"}));
+    }
+
     void sinConexionLaSentenciaFalla()
     {
         MensajeroDePrueba mensajero;
         BaseDatos base(mensajero);
         QVERIFY_THROWS_EXCEPTION(ErrorBase, base.Ejecutar(QStringLiteral("select 1")));
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, base.EjecutarPreparada(QStringLiteral("select 1"), {}));
         QVERIFY(!ExisteTabla(base, QStringLiteral("maeare")));
     }
 

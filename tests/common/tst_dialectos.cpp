@@ -165,6 +165,13 @@ private slots:
                  (QStringList{"USE master", "ALTER DATABASE [torneo] SET SINGLE_USER WITH ROLLBACK IMMEDIATE",
                               "DROP DATABASE [torneo]"}));
         QCOMPARE(access->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE \"movtor\" RENAME TO \"movtor_2\""));
+        for (const auto* dialecto : {access.get(), mysql.get(), sqlServer.get()})
+            QCOMPARE(dialecto->CrearIndice("fallos_area_registro", "fallos", "area, registro"),
+                     QStringLiteral("create index fallos_area_registro on fallos (area, registro)"));
+        // The journal and the write-ahead log of the file go with it.
+        QCOMPARE(access->ArchivosCompaneros("/tmp/torneo.mdb"),
+                 (QStringList{"/tmp/torneo.mdb-journal", "/tmp/torneo.mdb-wal", "/tmp/torneo.mdb-shm"}));
+        QCOMPARE(mysql->ArchivosCompaneros("torneo"), QStringList());
         QCOMPARE(mysql->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE `movtor` RENAME TO `movtor_2`"));
         QCOMPARE(sqlServer->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("EXEC sp_rename N'movtor', N'movtor_2'"));
     }
@@ -182,6 +189,29 @@ private slots:
                                                   AjustesPrograma::Leer(QStringLiteral("SqlServer/Usuario2000")),
                                                   AjustesPrograma::Leer(QStringLiteral("SqlServer/Clave2000"))));
         QCOMPARE(Dialecto::Para(QStringLiteral("MySql"))->NombreConexion(datos), QStringLiteral("torneo"));
+    }
+
+    // The embedded file is written through a write-ahead log on a local disk,
+    // and through the rollback journal where other machines may open it.
+    void modoDeEscritura_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<bool>("deRed");
+        for (const char* local : {"ext4", "xfs", "btrfs", "tmpfs", "overlay", "fuseblk", "zfs", "vfat"})
+            QTest::addRow("%s", local) << QByteArray(local) << false;
+        for (const char* red : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "sshfs", "9p", "afs",
+                                "fuse.glusterfs", "ceph", "vboxsf", "NFS4"})
+            QTest::addRow("%s", red) << QByteArray(red) << true;
+        QTest::newRow("unknown") << QByteArray() << true;
+    }
+    void modoDeEscritura()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(bool, deRed);
+        QCOMPARE(DialectoAccess::ModoDeEscritura(tipo),
+                 deRed ? (QStringList{"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
+                       : (QStringList{"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}));
+        QCOMPARE(Dialecto::Para(QStringLiteral("MySql"))->SentenciasAlAbrir(QStringLiteral("torneo")), QStringList());
     }
 
     void identificadores_data()

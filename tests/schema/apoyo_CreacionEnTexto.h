@@ -23,11 +23,13 @@ public:
     TextosPorClave textos;
     Sesion sesion;
     QSet<QString> existentes; // tables that "exist", in lower case
+    QSet<QString> indices;    // indexes that "exist", in lower case
     QStringList sentencias;
     QList<QVariantList> valores;
 
 protected:
     bool Existe(const QString& tabla) override { return existentes.contains(tabla.toLower()); }
+    bool HayIndice(const QString&, const QString& indice) override { return indices.contains(indice.toLower()); }
     void Ejecutar(const QString& sentencia, const QVariantList& v) override
     {
         sentencias << sentencia;

@@ -78,11 +78,15 @@ protected:
     {
         static const QRegularExpression creacion(QStringLiteral("^create table (\\w+)"),
                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression indice(QStringLiteral("^create index (\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
         const auto encontrada = creacion.match(sentencia);
         if (encontrada.hasMatch()) {
             creadas << encontrada.captured(1).toLower();
             existentes.insert(creadas.last());
         }
+        if (const auto nuevo = indice.match(sentencia); nuevo.hasMatch())
+            indices.insert(nuevo.captured(1).toLower());
         CreacionEnTexto::Ejecutar(sentencia, valores);
     }
 };
@@ -152,6 +156,7 @@ private slots:
             const QString m = QString::fromLatin1(motor);
             QTest::addRow("%s, fifth form", motor) << m << "INSERT INTO formas" << 4 << 17 << "formas" << "maejoy";
             QTest::addRow("%s, second role", motor) << m << "INSERT INTO maecar" << 1 << 37 << "maecar" << "maeequ";
+            QTest::addRow("%s, journal index", motor) << m << "create index" << 0 << 11 << "fallos" << "movdll";
         }
     }
     void creadorQueFalla()
@@ -200,9 +205,79 @@ private slots:
             esperadas << QString::fromLatin1(tabla);
         QCOMPARE(texto.creadas, esperadas);
         QCOMPARE(texto.sentencias.filter(QStringLiteral("drop table")), QStringList());
+        const QString indice = QStringLiteral("create index fallos_area_registro on fallos (area, registro)");
+        QCOMPARE(texto.sentencias.filter(QStringLiteral("create index")), QStringList{indice});
+        const qsizetype tablaFallos = texto.sentencias.indexOf(
+            QRegularExpression(QStringLiteral("create table fallos .*"), QRegularExpression::CaseInsensitiveOption));
+        QVERIFY(tablaFallos >= 0);
+        QCOMPARE(texto.sentencias.value(tablaFallos + 1), indice);
         QCOMPARE(texto.sentencias.filter(QRegularExpression(QStringLiteral("smallint not null IDENTITY"),
                                                             QRegularExpression::CaseInsensitiveOption)),
                  QStringList());
+    }
+
+    // A journal made before it had its index gets the index from the check, and
+    // keeps its rows; a check that cannot make the index says so and leaves the
+    // table as it was.
+    void indiceDelDiario_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("borrarIndice");
+        QTest::newRow("Access") << "Access" << "drop index fallos_area_registro";
+        QTest::newRow("MySql") << "MySql" << "drop index fallos_area_registro on fallos";
+    }
+    void indiceDelDiario()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, borrarIndice);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        CreacionVigilada creacion(base, textos, sesion);
+        CrearTablasDelIngreso(creacion);
+        ChequearTablas(creacion);
+        const QString fallos = QStringLiteral("fallos");
+        const QString indice = QStringLiteral("fallos_area_registro");
+        QVERIFY(base.dialecto().ExisteIndice(base, fallos, indice));
+
+        base.Ejecutar(borrarIndice);
+        QVERIFY(!base.dialecto().ExisteIndice(base, fallos, indice));
+        base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
+                                     "values ('sumar', '1', 2, 1, 1, 1)"));
+        creacion.fallarEn = QStringLiteral("create index");
+        try {
+            ChequearTablas(creacion);
+            QFAIL("the check went on past an index it could not make");
+        } catch (const ErrorChequeo& error) {
+            QCOMPARE(error.paso(), 11);
+            QCOMPARE(error.tabla(), fallos);
+        }
+        QCOMPARE(Contar(base, fallos), 1);
+
+        creacion.fallarEn.clear();
+        creacion.sentencias.clear();
+        ChequearTablas(creacion);
+        QCOMPARE(creacion.sentencias,
+                 QStringList{QStringLiteral("create index fallos_area_registro on fallos (area, registro)")});
+        QVERIFY(base.dialecto().ExisteIndice(base, fallos, indice));
+        QCOMPARE(Contar(base, fallos), 1);
+        creacion.sentencias.clear();
+        ChequearTablas(creacion);
+        QCOMPARE(creacion.sentencias, QStringList());
+    }
+
+    // On SQL Server too, a journal without its index gets it, and nothing else.
+    void indiceDelDiarioEnSqlServer()
+    {
+        ChequeoEnTexto texto(QStringLiteral("Sql Server 2008"));
+        for (const auto& [tabla, filas] : kTablas)
+            texto.existentes.insert(QString::fromLatin1(tabla));
+        ChequearTablas(texto);
+        QCOMPARE(texto.sentencias,
+                 QStringList{QStringLiteral("create index fallos_area_registro on fallos (area, registro)")});
+        texto.sentencias.clear();
+        ChequearTablas(texto);
+        QCOMPARE(texto.sentencias, QStringList());
     }
 };
 

@@ -72,6 +72,7 @@ private slots:
                      QStringLiteral("create table fallos (operacion varchar(20), juez varchar(50), area smallInt, "
                                     "round smallInt, color smallInt, puntos real, "
                                     "registro int not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("create index fallos_area_registro on fallos (area, registro)"),
                      QStringLiteral("create table movtemp (tmpkey varchar(50), tmpdet varchar(255), tmpusr smallint, "
                                     "tmpreg bigint not null IDENTITY PRIMARY KEY)"),
                      QStringLiteral("create table config (codigo smallInt, empresa varchar(50), usuario varchar(50), "
@@ -85,7 +86,7 @@ private slots:
                      QStringLiteral("create table maegrd (usuario smallint, formulario varchar(50), "
                                     "columna varchar(50), ancho bigint, registro bigint not null IDENTITY PRIMARY KEY)"),
                  }));
-        QCOMPARE(creacion.valores.at(6),
+        QCOMPARE(creacion.valores.at(7),
                  (QVariantList{3, QStringLiteral("Dojang O'Neill"), QStringLiteral("Administrador"), 7350LL, 0, 1, 0}));
     }
 

@@ -36,9 +36,14 @@ Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono 
 
 bool MotorMarcador::Anotar(const FilaFallo& fila)
 {
+    return Anotar(AsientoDiario{fila.area, {}, {fila}});
+}
+
+bool MotorMarcador::Anotar(const AsientoDiario& asiento)
+{
     Actividad();
     try {
-        cola_.Anotar(fila);
+        cola_.Anotar(asiento);
     } catch (const ErrorBase& error) {
         Fallo(error);
         return false;
@@ -73,7 +78,16 @@ void MotorMarcador::Actividad()
 void MotorMarcador::Fallo(const ErrorBase& error)
 {
     vigia_.Fallo(error);
-    ComunEditable().AvisoBase = vigia_.Aviso(cola_.Pendientes());
+    ComunEditable().AvisoBase = Aviso();
+}
+
+QString MotorMarcador::Aviso() const
+{
+    const QString base = vigia_.Aviso(cola_.Pendientes());
+    const QString propio = AvisoTablero();
+    if (base.isEmpty() || propio.isEmpty())
+        return base + propio;
+    return base + QLatin1Char(' ') + propio;
 }
 
 void MotorMarcador::PonerCompetidor(qint16 color, const QString& nombre)
@@ -98,7 +112,7 @@ void MotorMarcador::Latir()
             vigia_.Fallo(QString::fromLocal8Bit(error.what()));
         }
     }
-    e.AvisoBase = vigia_.Aviso(cola_.Pendientes());
+    e.AvisoBase = Aviso();
     ContarAviso(e);
     const bool cerrar = inactividad::Latir(e, CombateEnCurso());
     if (vista_)

@@ -47,8 +47,8 @@ public:
     void Encender() { latido_.Encender(); }
     void Apagar() { latido_.Apagar(); }
 
-    // A "Generic" text.
-    QString Generico(const QString& clave) const;
+    // A "Generic" text (a board may word some of them its own way).
+    virtual QString Generico(const QString& clave) const;
     // Asks a "Generic" text ("?#" breaks the line, the suffix follows it); the
     // state is shown first. Nothing else that asks may start meanwhile.
     Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {});
@@ -58,6 +58,8 @@ public:
     // An input made at the station goes to the journal behind those waiting;
     // false when it waits for the database (the lasting notice says so).
     bool Anotar(const FilaFallo& fila);
+    // The same for an input that rewrites some of a judge's rows: written whole.
+    bool Anotar(const AsientoDiario& asiento);
     int Pendientes() const { return cola_.Pendientes(); }
 
     // The timed notice over the clock, for some seconds.
@@ -68,6 +70,11 @@ public:
     // A failure of a command's database work while a bout runs: the lasting
     // notice, and the reconnection when the connection was lost.
     void Fallo(const ErrorBase& error);
+    // Whether the database may be used now: a lost connection is opened again
+    // first when its pause is over (before a retry the operator asked for).
+    bool BaseDisponible() { return vigia_.Disponible(); }
+    // The lasting notice as it stands: the database's, then the board's own.
+    QString Aviso() const;
 
     // ---- What the windows read, and what the bracket windows write ----
     virtual const EstadoMotor& Comun() const = 0;
@@ -95,6 +102,14 @@ protected:
     virtual void PasoLatido() = 0;
     // A bout runs: the window is not closed by the idle time.
     virtual bool CombateEnCurso() const = 0;
+    // What the board itself has to say for as long as it lasts (a bout decided
+    // but not saved yet); empty when nothing.
+    virtual QString AvisoTablero() const { return {}; }
+    // Writes the station's inputs that wait, in order; throws ErrorBase at the
+    // first refusal (the rest still waiting).
+    void EscribirPendientes() { cola_.Vaciar(); }
+    // Forgets the inputs waiting for an area whose journal has been emptied.
+    void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
 
     BaseDatos& base_;
     const FuenteTextos& textos_;

@@ -56,6 +56,9 @@ void VentanaDeMarcador::Enlazar(MotorMarcador& motor)
 
 QString VentanaDeMarcador::Generico(const char* clave) const
 {
+    // The board's own wording where it has one.
+    if (motor_)
+        return motor_->Generico(QLatin1String(clave));
     return entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
 }
 
@@ -95,7 +98,7 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
 void VentanaDeMarcador::MostrarEstado()
 {
     MostrarTablero();
-    const QString aviso = motor_ ? motor_->vigia().Aviso(motor_->Pendientes()) : QString();
+    const QString aviso = motor_ ? motor_->Aviso() : QString();
     if (AvisoBase->text() != aviso)
         AvisoBase->setText(aviso);
     AvisoBase->setVisible(!aviso.isEmpty());
@@ -152,11 +155,13 @@ void VentanaDeMarcador::changeEvent(QEvent* evento)
 
 void VentanaDeMarcador::closeEvent(QCloseEvent* evento)
 {
-    if (cargada_) {
-        if (entorno_.contexto.Terminando) {
-            // Ended from outside: nothing may wait on a question.
-            Hacer([this] { GuardarAlTerminar(); });
-        } else if (!cerrarSinPreguntar_) {
+    if (cargada_ && entorno_.contexto.Terminando) {
+        // Ended from outside: nothing may wait on a question, not even on the
+        // message of a failure.
+        Callado([this] { GuardarAlTerminar(); });
+        Callado([this] { DescargarTablero(); });
+    } else if (cargada_) {
+        if (!cerrarSinPreguntar_) {
             bool puede = false;
             Hacer([this, &puede] { puede = PuedeCerrarTablero(); });
             if (!puede) {
@@ -169,6 +174,21 @@ void VentanaDeMarcador::closeEvent(QCloseEvent* evento)
     if (motor_)
         motor_->Apagar();
     evento->accept();
+}
+
+void VentanaDeMarcador::Callado(const std::function<void()>& accion)
+{
+    try {
+        accion();
+    } catch (...) {
+        // the program is ending: there is no one left to tell
+    }
+}
+
+void VentanaDeMarcador::VolverDeLlave()
+{
+    TraerAlFrente();
+    ActivarLuego();
 }
 
 void VentanaDeMarcador::CerrarPorInactividad()

@@ -58,6 +58,9 @@ public:
     void PonerTemp(const QString& texto) override;
     qint32 Registro() const override;
     void PonerRegistro(qint32 registro) override;
+    // The bracket board has closed: the board comes to the front and takes
+    // what it was handed, as at its activation.
+    void VolverDeLlave() override;
 
     // The lasting notice of a failing database, over the top of the board.
     QLabel* AvisoBase = nullptr;
@@ -107,6 +110,8 @@ private:
     // A write of a bracket window: through the engine, then the window redrawn.
     void Escribir(const std::function<void(MotorMarcador&)>& escritura);
     void Avisar(const std::function<void()>& aviso);
+    // Runs a step whose failure is told to no one (the program is ending).
+    static void Callado(const std::function<void()>& accion);
     void ColocarAviso();
 
     MotorMarcador* motor_ = nullptr;

@@ -255,6 +255,22 @@ private slots:
         QCOMPARE(FilasUnidas(otra.base, QStringLiteral("select count(*) from movcom")), QStringList{QStringLiteral("1")});
     }
 
+    void alTerminar_data() { AgregarMotores(); }
+    // The program ended from outside: the running record takes what the judges
+    // sent since the last beat, and nothing is asked.
+    void alTerminar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Iniciar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        mesa.tablero.GuardarAlTerminar();
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, compa1 from movcom")),
+                 QStringList{QStringLiteral("P1010|9.5")});
+        QVERIFY(mesa.mensajero.mostrados.isEmpty());
+    }
+
     void avisos_data() { AgregarMotores(); }
     // Between rounds a judge's call rings, shows and is deleted; a stranger's stays.
     void avisos()

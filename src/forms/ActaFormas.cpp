@@ -6,16 +6,34 @@
 
 #include <QtCore/QTime>
 
+#include <algorithm>
+
 namespace zeplar {
 
 namespace {
 
 constexpr int kLargoMarca = 30;
+constexpr qint32 kMayorCaracter = 35; // "Z"
 
-// The last character of "0" followed by the value.
-QChar Ultimo(qint32 valor)
+// One character per field, so that no value shifts the ones after it: 0 to 9,
+// then A to Z for 10 to 35; below 0 is 0, above 35 is Z.
+QChar Caracter(qint32 valor)
 {
-    return (QStringLiteral("0") + QString::number(valor)).back();
+    if (valor <= 0)
+        return QLatin1Char('0');
+    if (valor < 10)
+        return QLatin1Char(char('0' + valor));
+    return QLatin1Char(char('A' + std::min(valor, kMayorCaracter) - 10));
+}
+
+// A field's character read back; a blank or anything else reads 0.
+qint16 Valor(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return qint16(c.unicode() - '0');
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        return qint16(c.unicode() - 'A' + 10);
+    return 0;
 }
 
 QVariant Texto(const QString& texto, int largo)
@@ -32,19 +50,16 @@ QVariant Entero(qint32 valor)
 
 QString ActaFormas::Marca(const EstadoFormas& e)
 {
-    const QString directo = QString::number(e.reglas.falloDirecto);
+    const QChar directo = Caracter(e.reglas.falloDirecto);
     if (e.Start)
-        return QStringLiteral("P") + Ultimo(e.Rondas) + Ultimo(e.Hayempate) + Ultimo(e.Ronda) + directo;
+        return QStringLiteral("P") + Caracter(e.Rondas) + Caracter(e.Hayempate) + Caracter(e.Ronda) + directo;
     return QStringLiteral("F") + directo;
 }
 
 MarcaFormas ActaFormas::LeerMarca(const QString& comrec)
 {
     const QString m = (comrec + QString(kLargoMarca, QLatin1Char(' '))).left(kLargoMarca);
-    const auto campo = [&m](int posicion) {
-        const QChar c = m.at(posicion - 1);
-        return qint16(c.isDigit() ? c.digitValue() : 0);
-    };
+    const auto campo = [&m](int posicion) { return Valor(m.at(posicion - 1)); };
     MarcaFormas marca;
     marca.enCurso = m.startsWith(QLatin1Char('P'));
     if (marca.enCurso) {

@@ -24,8 +24,10 @@ public:
 
     explicit ActaFormas(BaseDatos& base) : base_(base) {}
 
-    // "P" + rounds + tie-break rounds + round (their last digits) + direct
-    // decision while a round runs; "F" + direct decision after the bout.
+    // "P" + rounds + tie-break rounds + round + direct decision while a round
+    // runs; "F" + direct decision after the bout. One character per field:
+    // 0 to 9, then A to Z for 10 to 35 (more is Z); marks of digits read as
+    // they always did.
     static QString Marca(const EstadoFormas& e);
     static MarcaFormas LeerMarca(const QString& comrec);
 

@@ -48,21 +48,12 @@ void DispositivosVentanaFormas::Sondear(int juez)
 
 void DispositivosVentanaFormas::AlternarMonitoreo()
 {
-    EstadoFormas& e = ventana_.tablero().estado();
-    // A round keeps its own tick and polls.
-    if (e.Start)
-        return;
-    e.Monitoreo = !e.Monitoreo;
-    e.Timer4Activo = e.Monitoreo;
-    if (e.Monitoreo) {
-        e.LeyendaForma = ventana_.tablero().Generico(QStringLiteral("Monitoreando"));
-        e.LeyendaVisible = true;
-        if (e.Tdd == 1)
+    // A round keeps its own tally and polls.
+    if (ventana_.tablero().AlternarMonitoreo()) {
+        const EstadoFormas& e = ventana_.tablero().estado();
+        if (e.Tdd == 1 && e.Monitoreo)
             Preparar(true, e.Maxjueces);
-    } else {
-        e.LeyendaForma.clear();
-        e.LeyendaVisible = false;
-        if (e.Tdd == 1)
+        else if (e.Tdd == 1)
             ActivarSondeosJueces(TimerJ, false, e.Maxjueces);
     }
     ventana_.MostrarEstado();

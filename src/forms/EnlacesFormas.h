@@ -5,10 +5,11 @@
 
 namespace zeplar {
 
-// What the forms scoreboard leaves to what the program builds after it, and
-// the windows it opens. Each base does nothing and reports itself unavailable,
-// so the buttons that lead to it stay disabled; the code that builds it derives
-// from it.
+// What the forms scoreboard's rules reach outside themselves: the windows they
+// open, the judges' joysticks and the public display. The scoreboard's window
+// gives its own; each base does nothing and reports itself unavailable (the
+// rules' tests run without a window), so the buttons that lead to it stay
+// disabled.
 
 // The windows the forms scoreboard opens from its commands.
 class VentanasFormas {
@@ -43,11 +44,8 @@ public:
     virtual void AjustesArea() {}
     // The judges' phone codes, not modal.
     virtual void CodigosTelefonos() {}
-    // Shows the competitor's stored picture (1 red, 2 blue), or none.
-    virtual void Cargar_Imagen(qint16 color) { Q_UNUSED(color); }
-    // Shows the state as it stands (before a question), and the refused press's beep.
-    virtual void Refrescar() {}
-    virtual void Pitar() {}
+    // Shows the competitor's picture the state names (1 red, 2 blue), or none.
+    virtual void MostrarImagen(qint16 color) { Q_UNUSED(color); }
 };
 
 // The judges' joysticks.
@@ -72,9 +70,6 @@ public:
     virtual void Mostrar(qint16 modo) { Q_UNUSED(modo); }
     // Refreshes the display, with the verdict when it shows one.
     virtual void MostrarDatos() {}
-    // Which side performs in the team and pre-arranged systems: 1 red, 2 blue,
-    // 0 none (the round ended).
-    virtual void MostrarTurnoEquipo(qint16 turno) { Q_UNUSED(turno); }
 };
 
 } // namespace zeplar

@@ -30,22 +30,30 @@ void TableroFormas::AplicarBotonFormas(int juez, const RespuestaBotonFormas& res
     if (juez < 0 || juez > e_.Maxjueces || respuesta.Nada())
         return;
     const QString& id = e_.IdJue[size_t(juez)];
+    AsientoDiario pulsacion{e_.Area, {}, {}};
     if (respuesta.borrado)
-        diario_.BorrarJuezColor(e_.Area, id, respuesta.borrado->color,
-                                respuesta.borrado->todasLasRondas ? qint16(0) : e_.Ronda);
+        pulsacion.borrados << BorradoJuez{id, respuesta.borrado->color,
+                                          respuesta.borrado->todasLasRondas ? qint16(0) : e_.Ronda};
     if (respuesta.fila)
-        InsertarFalloFormas(respuesta.fila->operacion, id, e_.Ronda, respuesta.fila->color, respuesta.fila->puntos);
+        pulsacion.filas << FilaFallo{respuesta.fila->operacion, id,    e_.Area, e_.Ronda, respuesta.fila->color,
+                                     PuntosDiario(respuesta.fila->puntos)};
+    if (Anotar(pulsacion))
+        Seguir();
 }
 
 void TableroFormas::ReiniciarColorFormas(qint16 color)
 {
     if (!e_.Start || (color != 1 && color != 2) || e_.NivelA < 1 || e_.NivelA > 3)
         return;
-    for (int j = 0; j <= e_.Maxjueces; ++j)
-        diario_.BorrarJuezColor(e_.Area, e_.IdJue[size_t(j)], color, e_.Ronda);
-    for (int j = 0; j <= e_.Maxjueces; ++j)
-        InsertarFalloFormas(operacion_formas::Nivel(e_.NivelA), e_.IdJue[size_t(j)], e_.Ronda, color,
-                            -double(e_.reglas.topes[0]));
+    AsientoDiario reinicio{e_.Area, {}, {}};
+    for (int j = 0; j <= e_.Maxjueces; ++j) {
+        const QString& id = e_.IdJue[size_t(j)];
+        reinicio.borrados << BorradoJuez{id, color, e_.Ronda};
+        reinicio.filas << FilaFallo{operacion_formas::Nivel(e_.NivelA), id, e_.Area, e_.Ronda, color,
+                                    PuntosDiario(-double(e_.reglas.topes[0]))};
+    }
+    if (Anotar(reinicio))
+        Seguir();
 }
 
 } // namespace zeplar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scoreboard/EstadoMotor.h"
 #include "scoreboard/PalabrasMando.h"
 #include "forms/RecuentoFormas.h"
 #include "forms/ReglasFormas.h"
@@ -10,11 +11,20 @@
 namespace zeplar {
 
 // Everything the forms scoreboard knows of its area and of the bout, as values:
-// the window shows it and keeps none of it in a control. Names follow the
-// scoreboard's own; flags are bool.
-struct EstadoFormas {
+// the window shows it and keeps none of it in a control; only the rules
+// (TableroFormas) change it. Names follow the scoreboard's own; flags are bool.
+// The fields both scoreboards hold alike (the bracket hand-off, the timed
+// notice, idleness) are the engine's.
+struct EstadoFormas : EstadoMotor {
+    // The forms board starts on bracket 1, group 1, with a dialog's answer given.
+    EstadoFormas()
+    {
+        Llave = 1;
+        Grupo = 1;
+        Cancelar = 0;
+    }
+
     // ---- The station and the area's rules (CargarAreaFormas) ----
-    qint16 Area = 1;
     qint16 Tdd = 0;              // 0 tablets and phones, 1 joysticks
     QString RutadelSistema;      // the station's data folder
     ReglasAreaFormas reglas;     // the area's rules as last read
@@ -49,26 +59,17 @@ struct EstadoFormas {
     QString FalloTexto;
     ColorBgr FalloColor = 0;
     qint16 FalloLado = 0;        // the banner stands over red (1), blue (2) or the middle (0)
-    QString CompetidorRojo, CompetidorAzul;
     QString Forma;               // the form to perform
-    bool Final = false;
-    qint16 Llave = 1, Grupo = 1, Instancia = 0;
-    QString TxtCat;
-    QString Temp;
-    qint16 Cancelar = 0;
-    qint32 Registro = 0;
     QString Video, Logorojo, LogoAzul;
+    // The decided bout's record and the winner's advance wait for the database:
+    // the heartbeat writes them, and no round starts meanwhile.
+    bool CierrePendiente = false;
+    qint16 TurnoEquipo = 0;      // who performs in the team and pre-arranged systems: 1 red, 2 blue, 0 neither
+    bool EquipoRojo = true;      // BtnEqu names the red team (else the blue one)
 
-    // ---- Timers, idleness and notices ----
-    bool Timer4Activo = false;
+    // ---- Clock and notices ----
     bool Monitoreo = false;      // the judges try their devices between bouts: presses are recorded and tallied
-    bool TimerAActivo = false;
-    bool TcronActivo = false;
-    qint16 TimeOff = 0;          // idle minutes before the window closes itself; 0 never
-    qint32 Kto = 0;              // idle seconds
-    QString Tom;                 // the timed notice
-    bool TomVisible = false;
-    qint16 tt = 0, lap = 0;
+    bool TcronActivo = false;    // the pre-arranged bout's clock runs
     QString LeyendaForma;        // the legend at the lower right (the form performed)
     bool LeyendaVisible = false;
     bool MarcoNivelVisible = false; // the level frame and the level button
@@ -83,6 +84,8 @@ struct EstadoFormas {
 
     // The round button's caption: the end word while a round runs.
     QString TextoBoton1() const { return RondaIniciada ? palabras.txtfin : palabras.txtini; }
+    // The heartbeat tallies the journal: while a round runs, or monitoring.
+    bool Recontando() const { return Start || Monitoreo; }
 };
 
 } // namespace zeplar

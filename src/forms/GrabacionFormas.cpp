@@ -1,12 +1,12 @@
 #include "forms/GrabacionFormas.h"
 
 #include "devices/Grabacion.h"
-#include "forms/EstadoFormas.h"
+#include "forms/TableroFormas.h"
 
 namespace zeplar {
 
-GrabacionFormas::GrabacionFormas(Grabacion& grabacion, EstadoFormas& estado)
-    : GrabacionMarcador(grabacion, estado.Video), e_(estado)
+GrabacionFormas::GrabacionFormas(Grabacion& grabacion, TableroFormas& tablero)
+    : GrabacionMarcador(grabacion, tablero.VideoDelCombate()), e_(tablero.estado())
 {
 }
 

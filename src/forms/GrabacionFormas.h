@@ -5,12 +5,13 @@
 namespace zeplar {
 
 struct EstadoFormas;
+class TableroFormas;
 
 // The screen recording of the forms scoreboard's rounds, named by area, bout
 // and round (a tie-break is a bout of its own number).
 class GrabacionFormas : public GrabacionMarcador {
 public:
-    GrabacionFormas(Grabacion& grabacion, EstadoFormas& estado);
+    GrabacionFormas(Grabacion& grabacion, TableroFormas& tablero);
 
 protected:
     RondaGrabada Ronda() const override;

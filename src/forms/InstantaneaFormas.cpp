@@ -5,7 +5,7 @@
 
 namespace zeplar {
 
-InstantaneaFormas InstantaneaDe(const EstadoFormas& e, qint16 turno)
+InstantaneaFormas InstantaneaDe(const EstadoFormas& e)
 {
     InstantaneaFormas i;
     CopiaTableroFormas& t = i.tablero;
@@ -37,8 +37,7 @@ InstantaneaFormas InstantaneaDe(const EstadoFormas& e, qint16 turno)
     i.competidorAzul = e.CompetidorAzul;
     i.reloj = e.Reloj;
     i.colorReloj = e.ColorReloj;
-    i.relojActivo = e.Timer4Activo;
-    i.turno = turno;
+    i.turno = e.TurnoEquipo;
     return i;
 }
 

@@ -16,12 +16,12 @@ struct InstantaneaFormas {
     QString competidorRojo, competidorAzul;
     QString reloj;           // the pre-arranged bout's clock
     ColorBgr colorReloj = 0;
-    bool relojActivo = false; // the scoreboard's one-second timer runs
+    bool relojActivo = false; // the scoreboard's heartbeat beats
     qint16 turno = 0;        // who performs in the team systems: 1 red, 2 blue, 0 neither
 };
 
-// The scoreboard's state as the display sees it; turno as the scoreboard shows it.
-InstantaneaFormas InstantaneaDe(const EstadoFormas& e, qint16 turno);
+// The scoreboard's state as the display sees it.
+InstantaneaFormas InstantaneaDe(const EstadoFormas& e);
 
 // The forms scoreboard as its public display sees it, held by the display
 // through a link that answers none once the scoreboard has closed.

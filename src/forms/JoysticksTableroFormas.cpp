@@ -1,6 +1,5 @@
 #include "forms/JoysticksTableroFormas.h"
 
-#include "common/BaseDatos.h"
 #include "forms/TableroFormas.h"
 
 namespace zeplar {
@@ -31,8 +30,8 @@ int JoysticksTableroFormas::Sondear(int juez)
             AccionBotonFormas(pulsacion.boton + 1, botones_.Mapa(juez), juez, tablero_.EstadoBoton(juez));
         if (respuesta.Nada())
             continue;
-        // A failed deletion is told and the poll goes on with its next press.
-        ConBase(tablero_.base(), [&] { tablero_.AplicarBotonFormas(juez, respuesta); });
+        // A press the database cannot take now waits at the station, in order.
+        tablero_.AplicarBotonFormas(juez, respuesta);
         ++actuadas;
     }
     return actuadas;

@@ -5,6 +5,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "schema/Creacion.h"
@@ -12,6 +13,7 @@
 #include "schema/TablasCombate.h"
 #include "schema/TablasIdioma.h"
 
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
 
 namespace zeplar {
@@ -19,25 +21,26 @@ namespace zeplar {
 // The bout record and the winner's advance, the stored bouts and the
 // maintenance gestures of the forms scoreboard.
 
-void TableroFormas::AvanzarGanadorFormas()
+void TableroFormas::AvanzarGanadorFormas(const EstadoFormas& c)
 {
-    const PalabrasMando& p = e_.palabras;
+    const PalabrasMando& p = c.palabras;
     QString ganador, perdedor;
-    if (e_.FalloTexto == p.TextoGanador(1)) {
-        ganador = e_.CompetidorRojo;
-        perdedor = e_.CompetidorAzul;
-    } else if (e_.FalloTexto == p.TextoGanador(2)) {
-        ganador = e_.CompetidorAzul;
-        perdedor = e_.CompetidorRojo;
+    if (c.FalloTexto == p.TextoGanador(1)) {
+        ganador = c.CompetidorRojo;
+        perdedor = c.CompetidorAzul;
+    } else if (c.FalloTexto == p.TextoGanador(2)) {
+        ganador = c.CompetidorAzul;
+        perdedor = c.CompetidorRojo;
     } else {
         return;
     }
     // Areas that rank their forms by average move nobody on.
-    if (area_.LeerEntero(e_.Area, QStringLiteral("arelpp")) == 1)
+    if (area_.LeerEntero(c.Area, QStringLiteral("arelpp")) == 1)
         return;
     AvanceGanador avance(base_);
-    if (!avance.Avanzar(QStringLiteral("F"), e_.Llave, e_.Grupo, e_.Instancia, ganador, perdedor))
-        mensajero_.Mostrar(avance.Error(), sesion_.TituloMensajes, Botones::Aceptar, Icono::Critico);
+    // A refused advance undoes the bout's record with it.
+    if (!avance.Avanzar(QStringLiteral("F"), c.Llave, c.Grupo, c.Instancia, ganador, perdedor))
+        throw ErrorBase(QSqlError(QString(), avance.Error(), QSqlError::StatementError), ClaseFallo::Otro);
 }
 
 bool TableroFormas::RecuperarCombateFormas()
@@ -56,7 +59,7 @@ bool TableroFormas::RecuperarCombateFormas()
     if (area > 0 && area != e_.Area)
         estacion_.GuardarArea(area);
     CargarAreaFormas();
-    e_.Timer4Activo = false;
+    // The judges' count as the area settings read it: below four is three, else five.
     const qint16 jueces = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")));
     e_.Maxjueces = jueces < 4 ? 2 : 4;
     e_.Modo = QStringLiteral("S");
@@ -94,12 +97,10 @@ bool TableroFormas::RecuperarCombateFormas()
     e_.CompetidorAzul = texto(QStringLiteral("comazu"));
     e_.Forma = texto(QStringLiteral("comfor"));
     e_.Video = texto(QStringLiteral("comvid"));
-    e_.Logorojo = texto(QStringLiteral("comiro"));
-    e_.LogoAzul = texto(QStringLiteral("comiaz"));
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), e_.Logorojo);
-    ventanas_->Cargar_Imagen(1);
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), e_.LogoAzul);
-    ventanas_->Cargar_Imagen(2);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), texto(QStringLiteral("comiro")));
+    CargarImagen(1);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), texto(QStringLiteral("comiaz")));
+    CargarImagen(2);
     if (!marca.enCurso) {
         ContarVotosFormas();
         if (e_.reglas.falloDirecto == 1)
@@ -119,11 +120,12 @@ bool TableroFormas::RecuperarCombateFormas()
 void TableroFormas::VaciarDiario()
 {
     // It would wipe the running bouts of every area: asked first.
-    if (Preguntar(QStringLiteral("CrearTablaFallos"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (RehusarSinGrabar() ||
+        Preguntar(QStringLiteral("CrearTablaFallos"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
-    pendientes_.clear();
+    DescartarPendientes(e_.Area);
 }
 
 void TableroFormas::BorrarLlavesFormas()
@@ -151,8 +153,10 @@ void TableroFormas::RehacerCategoriasFormas()
 
 void TableroFormas::BorrarCombatesArea()
 {
+    if (RehusarSinGrabar())
+        return;
     if (ContarCombatesPorTipo(base_, ActaFormas::kTipoFormas) == 0) {
-        ventanas_->Pitar();
+        Pitar();
         return;
     }
     if (Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
@@ -162,7 +166,7 @@ void TableroFormas::BorrarCombatesArea()
 
 void TableroFormas::RehacerTablaCombates()
 {
-    if (Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (RehusarSinGrabar() || Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaMovcom(creacion);

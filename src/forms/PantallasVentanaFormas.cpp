@@ -64,11 +64,6 @@ void PantallasVentanaFormas::MostrarDatos()
         pantalla->Mostrar_Datos();
 }
 
-void PantallasVentanaFormas::MostrarTurnoEquipo(qint16 turno)
-{
-    ventana_.MostrarTurnoEquipoFormas(turno);
-}
-
 bool PantallasVentanaFormas::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::MouseButtonPress)

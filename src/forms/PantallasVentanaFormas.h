@@ -34,7 +34,6 @@ public:
     // placed nor shown again, it copies the new bout. 0 closes the displays.
     void Mostrar(qint16 modo) override;
     void MostrarDatos() override;
-    void MostrarTurnoEquipo(qint16 turno) override;
 
     // ---- BotonesPantallas ----
     bool ExtendidaEncendida() const override;

@@ -1,10 +1,8 @@
 #include "forms/TableroFormas.h"
 
-
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
-#include "scoreboard/ActaMarcador.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
@@ -12,9 +10,16 @@
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
+#include "scoreboard/ActaMarcador.h"
+#include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/VistaMarcador.h"
 #include "ui/Sonidos.h"
 
 #include <QtCore/QRandomGenerator>
+
+#include <exception>
+#include <functional>
 
 namespace zeplar {
 
@@ -64,9 +69,8 @@ std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaF
 
 TableroFormas::TableroFormas(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                              const Sesion& sesion, const FuenteTiempo& tiempo)
-    : base_(base), textos_(textos), mensajero_(mensajero), sonidos_(sonidos), sesion_(sesion),
-      estacion_(base, sesion.UsuarioActual), area_(base, textos, sesion.UsuarioActual), diario_(base),
-      acta_(base), cron_(tiempo)
+    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo), estacion_(base, sesion.UsuarioActual),
+      area_(base, textos, sesion.UsuarioActual), acta_(base), cron_(tiempo)
 {
 }
 
@@ -83,85 +87,124 @@ QString TableroFormas::Generico(const QString& clave) const
     return propio != clave ? propio : textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
-Respuesta TableroFormas::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo)
-{
-    ventanas_->Refrescar();
-    ++preguntas_;
-    const Respuesta respuesta =
-        mensajero_.Mostrar(ReemplazarMarcas(Generico(clave)) + sufijo, sesion_.TituloMensajes, botones, icono);
-    --preguntas_;
-    return respuesta;
-}
-
 QString TableroFormas::Sonido(const char* archivo) const
 {
     return e_.RutadelSistema + QStringLiteral("/Sonidos/") + QLatin1String(archivo);
 }
 
-// ---- Load, activation, idleness, unload ----
+// ---- Load, activation, unload ----
 
 void TableroFormas::Cargar()
 {
     const Cargando cargando(cargando_);
+    // Each step that fails leaves the others to run; the first failure is told at the end.
+    std::exception_ptr fallo;
+    const auto paso = [&fallo](const std::function<void()>& hacer) {
+        try {
+            hacer();
+        } catch (const ErrorBase&) {
+            if (!fallo)
+                fallo = std::current_exception();
+        }
+    };
     e_.Modo = QStringLiteral("T");
     e_.CombateReanudado = false;
     e_.Start = e_.RondaIniciada = false;
-    e_.Timer4Activo = false;
-    CargarAreaFormas();
+    paso([this] { CargarAreaFormas(); });
     e_.MarcoNivelVisible = false;
-    RestaurarUltimaLlaveFormas();
+    paso([this] { RestaurarUltimaLlaveFormas(); });
     e_.Forma.clear();
-    BorrarImagenesFormas();
+    paso([this] { BorrarImagenesFormas(); });
     e_.Modo = QStringLiteral("I");
     e_.Boton3Nivel = false;
     if (e_.Ronda == 0)
         e_.Ronda = 1;
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
-    diario_.BorrarAvisos(e_.Area);
+    paso([this] { diario_.BorrarAvisos(e_.Area); });
     e_.Hayempate = 0;
-    e_.TimeOff = estacion_.LeerMinutosInactividad();
-    e_.TimerAActivo = e_.TimeOff != 0;
-    e_.Kto = 0;
-    GrabarNivelArea(0);
+    paso([this] { e_.TimeOff = estacion_.LeerMinutosInactividad(); });
+    Actividad();
+    paso([this] { GrabarNivelArea(0); });
+    if (fallo)
+        std::rethrow_exception(fallo);
 }
 
 void TableroFormas::Activar()
 {
-    const qint16 estacion = sesion_.UsuarioActual;
-    if (ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
-        return;
-    if (e_.Cancelar == 0) {
-        if (e_.Llave > 0)
+    if (e_.Ronda == 0)
+        e_.Ronda = 1;
+    // Each activation comes here: a database away is the lasting notice, never
+    // a message that would activate the window again.
+    try {
+        const qint16 estacion = sesion_.UsuarioActual;
+        if (ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
+            return;
+        if (e_.Cancelar == 0 && e_.Llave > 0)
             RestaurarUltimaLlaveFormas();
-        if (e_.Ronda == 0)
-            e_.Ronda = 1;
+        GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
+    } catch (const ErrorBase& error) {
+        Fallo(error);
     }
-    GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
 }
 
 bool TableroFormas::PuedeCerrar()
 {
-    const bool inactiva = e_.TimeOff > 0 && e_.Kto >= e_.TimeOff * 60;
-    if (inactiva || !e_.Start)
+    // A decided bout not saved yet is tried once more before anything is asked.
+    try {
+        GrabarCierrePendiente();
+    } catch (const ErrorBase& error) {
+        Fallo(error);
+    }
+    if (!e_.Start && !sinGrabar_)
         return true;
     // A refusal keeps the bout, and the round's film goes on with it.
     if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
         return false;
-    e_.NivelA = 1;
-    GrabarNivelArea(1);
+    if (e_.Start) {
+        e_.NivelA = 1;
+        try {
+            GrabarNivelArea(1);
+        } catch (const ErrorBase&) {
+            // The area's level is only where its next bout begins: the window closes all the same.
+        }
+    }
     return true;
 }
 
 void TableroFormas::Descargar()
 {
     pantalla_->Mostrar(0);
-    e_.Timer4Activo = e_.TimerAActivo = e_.TcronActivo = false;
+    cron_.Detener();
+    e_.TcronActivo = false;
+}
+
+void TableroFormas::GuardarAlTerminar()
+{
+    // Nothing may wait on a question: what cannot be written now stays as the
+    // last beat left it (the record, and the journal that a resume reads).
+    const auto intentar = [this](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ErrorBase& error) {
+            Fallo(error);
+        }
+    };
+    if (sinGrabar_)
+        intentar([this] { GrabarCierrePendiente(); });
+    if (!e_.Start)
+        return;
+    intentar([this] {
+        EscribirPendientes();
+        CalcularPuntajesFormas();
+        ContarVotosFormas();
+    });
+    intentar([this] { GrabarResultadoFormas(); });
 }
 
 // ---- Area ----
 
-void TableroFormas::CargarAreaFormas()
+std::optional<bool> TableroFormas::LeerAreaFormas()
 {
     const ParametrosMarcador p = estacion_.LeerParametros();
     e_.Area = p.area;
@@ -169,7 +212,7 @@ void TableroFormas::CargarAreaFormas()
     e_.RutadelSistema = p.ruta;
     const std::optional<ReglasAreaFormas> reglas = area_.LeerReglas(e_.Area);
     if (!reglas)
-        return;
+        return std::nullopt;
     e_.reglas = *reglas;
     const ReglasAreaFormas& r = e_.reglas;
     e_.Duracion = QStringLiteral("00:00:00");
@@ -181,7 +224,6 @@ void TableroFormas::CargarAreaFormas()
         e_.Control = UltimoCombate(base_) + 1;
     e_.Tempj = e_.Maxjueces;
     e_.Maxjueces = r.maxjueces;
-    joysticks_->Preparar(e_.Tdd != 0, e_.Maxjueces);
     e_.IdJue[5] = r.idPresidente;
     e_.NomPre = r.nombrePresidente;
     e_.IdJue[6] = r.idArbitro;
@@ -190,9 +232,23 @@ void TableroFormas::CargarAreaFormas()
         e_.IdJue[j] = r.ids[j];
         e_.MarcoJuez[j] = QStringLiteral("JUEZ %1").arg(j + 1);
     }
+    e_.EquipoRojo = true;
     Terminologia();
-    if (e_.Tempj != e_.Maxjueces)
+    return e_.Tempj != e_.Maxjueces;
+}
+
+void TableroFormas::AplicarAreaFormas(bool otrosJueces)
+{
+    joysticks_->Preparar(e_.Tdd != 0, e_.Maxjueces);
+    // The displays are built again for the new number of judges.
+    if (otrosJueces)
         pantalla_->Mostrar(0);
+}
+
+void TableroFormas::CargarAreaFormas()
+{
+    if (const std::optional<bool> otrosJueces = LeerAreaFormas())
+        AplicarAreaFormas(*otrosJueces);
 }
 
 void TableroFormas::ReiniciarPuntajesFormas()
@@ -302,12 +358,10 @@ void TableroFormas::CambiarGrupo(qint16 grupo)
 
 void TableroFormas::BorrarImagenesFormas()
 {
-    e_.Logorojo.clear();
-    e_.LogoAzul.clear();
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), e_.Logorojo);
-    ventanas_->Cargar_Imagen(1);
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), e_.LogoAzul);
-    ventanas_->Cargar_Imagen(2);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), QString());
+    CargarImagen(1);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), QString());
+    CargarImagen(2);
 }
 
 void TableroFormas::RotularCompetidoresFormas()
@@ -316,68 +370,156 @@ void TableroFormas::RotularCompetidoresFormas()
     e_.CompetidorRojo = e_.palabras.txtroj + QLatin1Char(' ') + QString::number(e_.Control);
 }
 
+// ---- The bout's data on the board ----
+
+void TableroFormas::PonerRonda(qint16 ronda)
+{
+    e_.Ronda = ronda;
+}
+
+void TableroFormas::PonerControl(qint32 control)
+{
+    e_.Control = control;
+}
+
+void TableroFormas::PonerForma(const QString& forma)
+{
+    e_.Forma = forma;
+}
+
+void TableroFormas::PonerVideo(const QString& video)
+{
+    e_.Video = video;
+}
+
+void TableroFormas::CargarImagen(qint16 color)
+{
+    if (color != 1 && color != 2)
+        return;
+    (color == 1 ? e_.Logorojo : e_.LogoAzul) = RutaImagenCompetidor(base_, color);
+    ventanas_->MostrarImagen(color);
+}
+
+void TableroFormas::ElegirImagen(qint16 color, const QString& archivo)
+{
+    if (color != 1 && color != 2)
+        return;
+    GrabarParametroUsuario(base_, 0, color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen azul"),
+                           archivo);
+    CargarImagen(color);
+}
+
+bool TableroFormas::AlternarMonitoreo()
+{
+    // A round keeps its own tally; the presses of a test would count in a bout not saved yet.
+    if (e_.Start || (!e_.Monitoreo && RehusarSinGrabar()))
+        return false;
+    e_.Monitoreo = !e_.Monitoreo;
+    e_.LeyendaForma = e_.Monitoreo ? Generico(QStringLiteral("Monitoreando")) : QString();
+    e_.LeyendaVisible = e_.Monitoreo;
+    return true;
+}
+
+void TableroFormas::CambiarTurnoEquipo()
+{
+    if (e_.TurnoEquipo == 0)
+        return;
+    e_.TurnoEquipo = e_.TurnoEquipo == 1 ? 2 : 1;
+    if (e_.reglas.sistema != sistema_formas::kPreestablecida || !e_.Start)
+        return;
+    // The other side's performance is timed from 00:00, running or paused as the clock was.
+    cronInicio_ = 0;
+    cron_.Reiniciar();
+    e_.Duracion = QStringLiteral("00:00:00");
+    e_.Reloj = QStringLiteral("00:00");
+    e_.EquipoRojo = !e_.EquipoRojo;
+}
+
 // ---- Journal and tally ----
 
 void TableroFormas::InsertarFalloFormas(const QString& operacion, const QString& juez, qint16 round, qint16 color,
                                         double puntos)
 {
-    pendientes_.append(FilaFallo{operacion, juez, e_.Area, round, color, PuntosDiario(puntos)});
-    EscribirPendientes();
-    if (!e_.CombateReanudado && pendientes_.isEmpty()) {
-        CalcularPuntajesFormas();
-        ContarVotosFormas();
-    }
+    if (Anotar(FilaFallo{operacion, juez, e_.Area, round, color, PuntosDiario(puntos)}))
+        Seguir();
 }
 
-void TableroFormas::EscribirPendientes()
+void TableroFormas::Seguir()
 {
+    // Between rounds nothing is tallied: the journal may hold the last round's rows.
+    if (e_.CombateReanudado || !e_.Recontando())
+        return;
     try {
-        while (!pendientes_.isEmpty()) {
-            diario_.Registrar(pendientes_.first());
-            pendientes_.removeFirst();
-        }
-    } catch (const ErrorBase&) {
-        MostrarMensajeFormas(Generico(QStringLiteral("DiarioNoGrabado")), 5);
+        CalcularPuntajesFormas();
+        ContarVotosFormas();
+    } catch (const ErrorBase& error) {
+        Fallo(error);
     }
 }
 
 void TableroFormas::LimpiarFallosFormas()
 {
-    pendientes_.clear();
+    DescartarPendientes(e_.Area);
     diario_.BorrarArea(e_.Area);
 }
 
-bool TableroFormas::CalcularPuntajesFormas()
+QList<int> TableroFormas::Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const
 {
-    QList<FilaFallo> filas;
-    try {
-        filas = diario_.Leer(e_.Area);
-    } catch (const ErrorBase&) {
-        return false;
-    }
     DatosRecuento datos;
     for (int j = 0; j < kJuecesFormas; ++j)
-        datos.ids[j] = e_.IdJue[j];
-    datos.maxjueces = e_.Maxjueces;
-    datos.ptf = e_.reglas.ptf;
-    datos.sistema = e_.reglas.sistema;
-    datos.ronda = e_.Ronda;
-    const ResultadoRecuento r = zeplar::CalcularPuntajesFormas(filas, datos, e_.puntajes);
-    for (int j = 0; j <= e_.Maxjueces; ++j)
-        e_.puntajes[j] = r.puntajes[j];
-    e_.DescontadoNivel = r.descontadoNivel;
-    for (int juez : r.avisos)
+        datos.ids[j] = e.IdJue[j];
+    datos.maxjueces = e.Maxjueces;
+    datos.ptf = e.reglas.ptf;
+    datos.sistema = e.reglas.sistema;
+    datos.ronda = e.Ronda;
+    const ResultadoRecuento r = zeplar::CalcularPuntajesFormas(filas, datos, e.puntajes);
+    for (int j = 0; j <= e.Maxjueces; ++j)
+        e.puntajes[j] = r.puntajes[j];
+    e.DescontadoNivel = r.descontadoNivel;
+    if (e.reglas.falloDirecto == 1)
+        for (int j = 0; j <= e.Maxjueces; ++j)
+            e.ColorMarco[j] = ColorMarcoJuez(e.puntajes[j]);
+    return r.avisos;
+}
+
+void TableroFormas::CalcularPuntajesFormas()
+{
+    const QList<FilaFallo> filas = diario_.Leer(e_.Area);
+    NotarFilas(filas);
+    for (int juez : Recontar(e_, filas))
         Alerta(juez);
-    if (e_.reglas.falloDirecto == 1)
+}
+
+void TableroFormas::NotarFilas(const QList<FilaFallo>& filas)
+{
+    // A row another device wrote (a judge's phone) is activity at the area.
+    const qint32 ultima = filas.isEmpty() ? 0 : filas.last().registro;
+    if (filas.size() != filasVistas_ || ultima != ultimaVista_)
+        Actividad();
+    filasVistas_ = filas.size();
+    ultimaVista_ = ultima;
+}
+
+void TableroFormas::LeerAvisos()
+{
+    const QList<FilaFallo> filas = diario_.Leer(e_.Area);
+    NotarFilas(filas);
+    for (const FilaFallo& fila : filas) {
+        if (fila.operacion != operacion::aviso)
+            continue;
+        int juez = -1;
         for (int j = 0; j <= e_.Maxjueces; ++j)
-            e_.ColorMarco[j] = ColorMarcoJuez(e_.puntajes[j]);
-    return true;
+            if (e_.IdJue[j] == ConvertirATexto(fila.juez))
+                juez = j;
+        if (juez >= 0)
+            Alerta(juez);
+    }
 }
 
 void TableroFormas::Alerta(int juez)
 {
     sonidos_.Reproducir(Sonido("ringout.wav"));
-    MostrarMensajeFormas(QStringLiteral("Aviso juez %1").arg(juez + 1), 5);
+    MostrarAviso(QStringLiteral("Aviso juez %1").arg(juez + 1), 5);
     diario_.BorrarAvisos(e_.Area);
 }
 
@@ -414,8 +556,13 @@ void TableroFormas::VotarJuez(int juez, qint16 color)
 {
     if (e_.reglas.falloDirecto != 1 || !e_.Start || juez < 0 || juez > e_.Maxjueces)
         return;
-    diario_.BorrarJuezColor(e_.Area, e_.IdJue[juez], color);
-    InsertarFalloFormas(operacion_formas::nivel3, e_.IdJue[juez], e_.Ronda, color == 1 ? 2 : 1, -1);
+    // The judge's rows of the colour go and the other colour loses a point, as one input.
+    const QString& id = e_.IdJue[juez];
+    const AsientoDiario voto{e_.Area,
+                             {BorradoJuez{id, color, 0}},
+                             {FilaFallo{operacion_formas::nivel3, id, e_.Area, e_.Ronda, color == 1 ? 2 : 1, -1}}};
+    if (Anotar(voto))
+        Seguir();
 }
 
 void TableroFormas::PulsarAsignar()
@@ -430,12 +577,16 @@ void TableroFormas::PulsarAsignar()
     constexpr int kIntentos = 100;
     QRandomGenerator* azar = QRandomGenerator::global();
     for (int intento = 0; intento < kIntentos; ++intento) {
-        LimpiarFallosFormas();
-        if (e_.reglas.puntuacion == 0 || e_.reglas.puntuacion == 1)
-            for (int j = 0; j <= e_.Maxjueces; ++j)
-                for (qint16 color : {qint16(1), qint16(2)})
-                    diario_.Registrar(FilaFallo{operacion_formas::nivel1, e_.IdJue[j], e_.Area, e_.Ronda, color,
-                                                double(-(azar->bounded(9) + 1))});
+        {
+            Transaccion transaccion(base_);
+            diario_.BorrarArea(e_.Area);
+            if (e_.reglas.puntuacion == 0 || e_.reglas.puntuacion == 1)
+                for (int j = 0; j <= e_.Maxjueces; ++j)
+                    for (qint16 color : {qint16(1), qint16(2)})
+                        diario_.Registrar(FilaFallo{operacion_formas::nivel1, e_.IdJue[j], e_.Area, e_.Ronda, color,
+                                                    double(-(azar->bounded(9) + 1))});
+            transaccion.Confirmar();
+        }
         CalcularPuntajesFormas();
         ContarVotosFormas();
         if (e_.ScoreRk != e_.ScoreAk)
@@ -444,6 +595,14 @@ void TableroFormas::PulsarAsignar()
 }
 
 // ---- Commands ----
+
+bool TableroFormas::RehusarSinGrabar()
+{
+    if (!sinGrabar_)
+        return false;
+    Preguntar(QStringLiteral("ResultadoSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+    return true;
+}
 
 bool TableroFormas::VerificarInicioFormas()
 {
@@ -480,139 +639,243 @@ void TableroFormas::PulsarBoton1()
 
 void TableroFormas::IniciarRound()
 {
-    const bool timerA = e_.TimerAActivo;
-    e_.TimerAActivo = false;
-    if (!e_.CombateReanudado) {
+    if (RehusarSinGrabar())
+        return;
+    const bool reanudado = e_.CombateReanudado;
+    // The bout's first round or a tie-break: a new number and record; the
+    // second round keeps the first one's scores.
+    const bool nuevo = (e_.Hayempate > 0 || e_.Ronda == 1) && !reanudado;
+    const bool limpiar = nuevo || (e_.Hayempate == 0 && e_.Ronda == 2 && !reanudado);
+    bool sorteada = false;
+    if (!reanudado) {
         QString forma;
         if (area_.LeerEntero(e_.Area, QStringLiteral("aresor")) == 1 &&
             Preguntar(QStringLiteral("RealizarSorteo"), Botones::SiNo, Icono::Pregunta) == Respuesta::Si) {
             if (!ventanas_->AbrirSorteo(forma)) {
-                // A cancelled draw starts nothing: the idle clock goes on as before.
+                // A cancelled draw starts nothing.
                 e_.Forma.clear();
                 e_.LeyendaVisible = false;
                 area_.GrabarFormaSorteada(e_.Area, 0);
-                e_.TimerAActivo = timerA;
                 return;
             }
             e_.Forma = forma;
+            sorteada = true;
         } else {
             e_.Forma.clear();
             e_.LeyendaForma.clear();
-            area_.GrabarFormaSorteada(e_.Area, 0);
         }
     }
-    grabador_->IniciarRound();
-    e_.NivelA = 1;
-    GrabarNivelArea(1);
-    const ReglasAreaFormas& r = e_.reglas;
-    if (r.sistema == sistema_formas::kPreestablecida)
-        ArrancarCron(r.minR * 60 + r.segR);
-    if (r.sistema != sistema_formas::kSuma && r.sistema != sistema_formas::kPreestablecida && r.falloDirecto != 1) {
-        e_.Boton3Nivel = true;
-        e_.Boton3Habilitado = true;
-        e_.MarcoNivelVisible = true;
-        CargarNivelArea();
-    } else {
-        e_.Boton3Habilitado = false;
-        e_.MarcoNivelVisible = true;
+    const bool extendida = sesion_.parametros.PantallaExtendidaActiva == 1;
+    const bool soloFallo = extendida && area_.LeerEntero(e_.Area, QStringLiteral("aremff")) != 0;
+
+    // The round starts in the state and, in one transaction, in the database:
+    // the area's level, the journal emptied where the start empties it and the
+    // bout's record, so that no input counts before the record is there. A
+    // refused start leaves all as it was.
+    const EstadoFormas antes = e_;
+    std::optional<bool> otrosJueces;
+    try {
+        EscribirPendientes();
+        Transaccion transaccion(base_);
+        GrabarNivelArea(1);
+        if (!sorteada && !reanudado)
+            area_.GrabarFormaSorteada(e_.Area, 0);
         e_.NivelA = 1;
-        e_.NivelTexto = QStringLiteral("Round %1").arg(e_.Ronda);
+        const ReglasAreaFormas& r = e_.reglas;
+        if (r.sistema != sistema_formas::kSuma && r.sistema != sistema_formas::kPreestablecida &&
+            r.falloDirecto != 1) {
+            e_.Boton3Nivel = true;
+            e_.Boton3Habilitado = true;
+            e_.NivelTexto = QStringLiteral("NIVEL %1").arg(e_.NivelA);
+        } else {
+            e_.Boton3Habilitado = false;
+            e_.NivelTexto = QStringLiteral("Round %1").arg(e_.Ronda);
+        }
+        e_.MarcoNivelVisible = true;
+        if (nuevo) {
+            ReiniciarPuntajesFormas();
+            otrosJueces = LeerAreaFormas();
+            const auto renumerar = [this](QString& nombre, const QString& palabra) {
+                const QString prefijo = palabra + QLatin1Char(' ');
+                if (nombre != prefijo + QString::number(e_.Control) && nombre.startsWith(prefijo) &&
+                    ConvertirOCero(ConvertirALargo, QVariant(nombre.mid(prefijo.size()))) > 0)
+                    nombre = prefijo + QString::number(e_.Control);
+            };
+            renumerar(e_.CompetidorRojo, e_.palabras.txtroj);
+            renumerar(e_.CompetidorAzul, e_.palabras.txtazu);
+        }
+        if (limpiar)
+            LimpiarFallosFormas();
+        e_.Start = true;
+        e_.RondaIniciada = true;
+        e_.DatosBloqueados = true;
+        e_.BotonesLlave = false;
+        e_.Modo = QStringLiteral("C");
+        e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = false;
+        MostrarFalloFormas(false);
+        MostrarAviso(e_.Hayempate > 0 ? QStringLiteral("Desempate %1").arg(e_.Hayempate)
+                                      : QStringLiteral("Round %1").arg(e_.Ronda),
+                     4);
+        if (!e_.Forma.isEmpty()) {
+            e_.LeyendaForma = e_.Forma;
+            e_.LeyendaVisible = true;
+        }
+        if (e_.reglas.sistema == sistema_formas::kEquipos || e_.reglas.sistema == sistema_formas::kPreestablecida)
+            e_.TurnoEquipo = 1;
+        if (e_.reglas.sistema == sistema_formas::kPreestablecida) {
+            e_.Boton3Habilitado = true;
+            e_.CronPausado = false;
+        }
+        GrabarResultadoFormas();
+        transaccion.Confirmar();
+    } catch (...) {
+        e_ = antes;
+        throw;
     }
-    if ((e_.Hayempate > 0 || e_.Ronda == 1) && !e_.CombateReanudado) {
-        ReiniciarPuntajesFormas();
-        // The bout's first round or a tie-break: a new number and record.
-        CargarAreaFormas();
-        const auto renumerar = [this](QString& nombre, const QString& palabra) {
-            const QString prefijo = palabra + QLatin1Char(' ');
-            if (nombre != prefijo + QString::number(e_.Control) && nombre.startsWith(prefijo) &&
-                ConvertirOCero(ConvertirALargo, QVariant(nombre.mid(prefijo.size()))) > 0)
-                nombre = prefijo + QString::number(e_.Control);
-        };
-        renumerar(e_.CompetidorRojo, e_.palabras.txtroj);
-        renumerar(e_.CompetidorAzul, e_.palabras.txtazu);
-        LimpiarFallosFormas();
-    } else if (e_.Hayempate == 0 && e_.Ronda == 2 && !e_.CombateReanudado) {
-        LimpiarFallosFormas();
-    }
-    e_.Start = true;
-    e_.RondaIniciada = true;
-    e_.DatosBloqueados = true;
-    e_.BotonesLlave = false;
-    e_.Modo = QStringLiteral("C");
-    e_.Timer4Activo = true;
-    e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = false;
-    MostrarFalloFormas(false);
-    MostrarMensajeFormas(e_.Hayempate > 0 ? QStringLiteral("Desempate %1").arg(e_.Hayempate)
-                                          : QStringLiteral("Round %1").arg(e_.Ronda),
-                         4);
-    if (sesion_.parametros.PantallaExtendidaActiva == 1) {
-        if (area_.LeerEntero(e_.Area, QStringLiteral("aremff")) != 0)
-            pantalla_->Mostrar(0);
-        else
-            pantalla_->Mostrar(-1);
-    }
-    if (!e_.Forma.isEmpty()) {
-        e_.LeyendaForma = e_.Forma;
-        e_.LeyendaVisible = true;
-    }
-    if (r.sistema == sistema_formas::kEquipos || r.sistema == sistema_formas::kPreestablecida)
-        pantalla_->MostrarTurnoEquipo(1);
-    if (r.sistema == sistema_formas::kPreestablecida) {
-        e_.Boton3Habilitado = true;
-        e_.CronPausado = false;
-    }
+
+    // Started: the pads, the recorder, the clock and the displays follow.
+    if (otrosJueces)
+        AplicarAreaFormas(*otrosJueces);
+    grabador_->IniciarRound();
+    if (e_.reglas.sistema == sistema_formas::kPreestablecida)
+        ArrancarCron(e_.reglas.minR * 60 + e_.reglas.segR);
+    if (extendida)
+        pantalla_->Mostrar(soloFallo ? 0 : -1);
 }
 
 void TableroFormas::FinalizarRound()
 {
+    // What waits is written and the journal tallied before anything is
+    // decided; when the database refuses, the round goes on.
+    EscribirPendientes();
+    CalcularPuntajesFormas();
+    ContarVotosFormas();
+
     e_.Boton3Nivel = false;
     e_.MarcoNivelVisible = false;
-    e_.TimerAActivo = true;
     grabador_->DiferirFin();
     e_.Start = false;
     e_.RondaIniciada = false;
-    e_.Timer4Activo = false;
     const qint16 sistema = e_.reglas.sistema;
     if (sistema == sistema_formas::kEquipos || sistema == sistema_formas::kPreestablecida) {
         e_.Boton2Habilitado = true;
-        pantalla_->MostrarTurnoEquipo(0);
+        e_.TurnoEquipo = 0;
     }
-    if (e_.Ronda == 1 && e_.Rondas == 2) {
-        e_.Ronda = 2;
-        e_.Forma.clear();
-        e_.essegunda = true;
-    } else {
-        const DecisionFormas d = DefinirGanadorFormas(e_.ScoreRk, e_.ScoreAk, e_.palabras.txtgan, e_.palabras.txtroj,
-                                                      e_.palabras.txtazu, e_.palabras.txtemp);
-        bool decidido = true;
-        if (d.resultado == 3) {
-            MostrarFalloFormas(true);
-            if (sesion_.parametros.PantallaExtendidaActiva == 1) {
-                if (area_.LeerEntero(e_.Area, QStringLiteral("aremff")) == 1)
-                    pantalla_->Mostrar(-1);
-                pantalla_->MostrarDatos();
+    try {
+        if (e_.Ronda == 1 && e_.Rondas == 2) {
+            e_.Ronda = 2;
+            e_.Forma.clear();
+            e_.essegunda = true;
+        } else {
+            const DecisionFormas d = DefinirGanadorFormas(e_.ScoreRk, e_.ScoreAk, e_.palabras.txtgan,
+                                                          e_.palabras.txtroj, e_.palabras.txtazu, e_.palabras.txtemp);
+            bool decidido = true;
+            if (d.resultado == 3) {
+                MostrarFalloFormas(true);
+                MostrarDecisionEnPantalla();
+                if (Preguntar(QStringLiteral("DeseaDesempatar"), Botones::SiNo, Icono::Pregunta) == Respuesta::Si) {
+                    ++e_.Hayempate;
+                    e_.Forma.clear();
+                    decidido = false;
+                }
             }
-            if (Preguntar(QStringLiteral("DeseaDesempatar"), Botones::SiNo, Icono::Pregunta) == Respuesta::Si) {
-                ++e_.Hayempate;
-                e_.Forma.clear();
-                decidido = false;
+            if (decidido) {
+                MostrarFalloFormas(true);
+                e_.essegunda = false;
+                EstadoFormas cierre = e_;
+                for (;;) {
+                    try {
+                        GrabarCierre(cierre);
+                        CierreGrabado(cierre);
+                        break;
+                    } catch (const ErrorBase& error) {
+                        Fallo(error);
+                        if (Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) !=
+                            Respuesta::Si) {
+                            // Decided, not saved: the heartbeat writes it when the database lets.
+                            sinGrabar_ = cierre;
+                            e_.CierrePendiente = true;
+                            break;
+                        }
+                    }
+                }
             }
         }
-        if (decidido) {
-            MostrarFalloFormas(true);
-            e_.essegunda = false;
-            GrabarResultadoFormas();
-            AvanzarGanadorFormas();
-            e_.Hayempate = 0;
-            e_.Ronda = 1;
-            if (sesion_.parametros.PantallaExtendidaActiva == 1 && e_.Ronda == e_.Rondas) {
-                if (area_.LeerEntero(e_.Area, QStringLiteral("aremff")) == 1)
-                    pantalla_->Mostrar(-1);
-                pantalla_->MostrarDatos();
-            }
-        }
+    } catch (...) {
+        Cerrar();
+        throw;
     }
     Cerrar();
+    // Where the area's next bout begins: a failure here is the lasting notice,
+    // never a second message after the round's end.
+    try {
+        GrabarNivelArea(0);
+        area_.GrabarFormaSorteada(e_.Area, 0);
+    } catch (const ErrorBase& error) {
+        Fallo(error);
+    }
+}
+
+void TableroFormas::GrabarCierre(EstadoFormas& c)
+{
+    Transaccion transaccion(base_);
+    // Rows a judge sent up to now count as well: the record is the fold of the journal.
+    Recontar(c, diario_.Leer(c.Area));
+    const Votos v = zeplar::ContarVotosFormas(c.puntajes, c.Maxjueces);
+    c.ScoreRk = v.rojo;
+    c.ScoreAk = v.azul;
+    const DecisionFormas d = DefinirGanadorFormas(c.ScoreRk, c.ScoreAk, c.palabras.txtgan, c.palabras.txtroj,
+                                                  c.palabras.txtazu, c.palabras.txtemp);
+    c.FalloTexto = d.texto;
+    c.FalloColor = d.color;
+    c.Resultado = d.resultado;
+    c.FalloLado = d.resultado == 3 ? 0 : d.resultado;
+    acta_.Grabar(c, sesion_.parametros.FechaTorneo);
+    AvanzarGanadorFormas(c);
+    transaccion.Confirmar();
+}
+
+void TableroFormas::GrabarCierrePendiente()
+{
+    if (!sinGrabar_)
+        return;
+    EstadoFormas cierre = *sinGrabar_;
+    GrabarCierre(cierre);
+    CierreGrabado(cierre);
+}
+
+void TableroFormas::CierreGrabado(const EstadoFormas& c)
+{
+    sinGrabar_.reset();
+    e_.CierrePendiente = false;
+    // The board shows what was saved.
+    if (e_.Area == c.Area && e_.Control == c.Control) {
+        e_.puntajes = c.puntajes;
+        e_.ColorMarco = c.ColorMarco;
+        e_.ScoreRk = c.ScoreRk;
+        e_.ScoreAk = c.ScoreAk;
+        e_.FalloTexto = c.FalloTexto;
+        e_.FalloColor = c.FalloColor;
+        e_.Resultado = c.Resultado;
+        e_.FalloLado = c.FalloLado;
+    }
+    e_.Hayempate = 0;
+    e_.Ronda = 1;
+    if (e_.Ronda == e_.Rondas)
+        MostrarDecisionEnPantalla();
+}
+
+void TableroFormas::MostrarDecisionEnPantalla()
+{
+    if (sesion_.parametros.PantallaExtendidaActiva != 1)
+        return;
+    try {
+        if (area_.LeerEntero(e_.Area, QStringLiteral("aremff")) == 1)
+            pantalla_->Mostrar(-1);
+    } catch (const ErrorBase& error) {
+        Fallo(error);
+    }
+    pantalla_->MostrarDatos();
 }
 
 void TableroFormas::Cerrar()
@@ -620,23 +883,27 @@ void TableroFormas::Cerrar()
     e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = true;
     e_.BotonesLlave = true;
     e_.NivelA = 1;
-    GrabarNivelArea(0);
     e_.DatosBloqueados = false;
-    e_.Timer4Activo = false;
     e_.TcronActivo = false;
     cron_.Detener();
     e_.Modo = QStringLiteral("I");
-    area_.GrabarFormaSorteada(e_.Area, 0);
 }
 
 void TableroFormas::PulsarBoton2()
 {
-    if (Ocupado() || !e_.Boton2Habilitado)
+    if (Ocupado())
+        return;
+    // While it names the performing side, the press hands over to the other side.
+    if (e_.TurnoEquipo != 0) {
+        CambiarTurnoEquipo();
+        return;
+    }
+    if (!e_.Boton2Habilitado || RehusarSinGrabar())
         return;
     e_.Recuperable = false;
     e_.CombateReanudado = false;
     if (e_.essegunda) {
-        ventanas_->Pitar();
+        Pitar();
         return;
     }
     NuevoCombate();
@@ -646,23 +913,23 @@ void TableroFormas::NuevoCombate()
 {
     e_.Ronda = 1;
     e_.Forma.clear();
-    GrabarParametroUsuario(base_, e_.Area, QStringLiteral("areda"), 0);
-    CargarAreaFormas();
-    ReiniciarPuntajesFormas();
-    for (ColorBgr& color : e_.ColorMarco)
-        color = kColorMarcoNeutro;
-    RotularCompetidoresFormas();
-    LimpiarFallosFormas();
     e_.Final = false;
-    GrabarNivelArea(0);
     e_.DatosBloqueados = false;
     e_.Boton1Habilitado = e_.BotonesLlave = e_.Boton6Habilitado = e_.Boton7Habilitado = true;
     e_.Boton3Habilitado = true;
     e_.Modo = QStringLiteral("I");
     MostrarFalloFormas(false);
     e_.LeyendaVisible = false;
-    RestaurarUltimaLlaveFormas();
     e_.ColorReloj = kColorRojo;
+    for (ColorBgr& color : e_.ColorMarco)
+        color = kColorMarcoNeutro;
+    GrabarParametroUsuario(base_, e_.Area, QStringLiteral("areda"), 0);
+    CargarAreaFormas();
+    ReiniciarPuntajesFormas();
+    RotularCompetidoresFormas();
+    LimpiarFallosFormas();
+    GrabarNivelArea(0);
+    RestaurarUltimaLlaveFormas();
     BorrarImagenesFormas();
     if (sesion_.parametros.PantallaExtendidaActiva == 1)
         pantalla_->Mostrar(0);
@@ -702,7 +969,7 @@ void TableroFormas::SortearForma()
 
 void TableroFormas::PulsarBoton4()
 {
-    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C"))
+    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C") || RehusarSinGrabar())
         return;
     if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) == 0) {
         Preguntar(QStringLiteral("NoHayCompetidoresLlave"), Botones::Aceptar, Icono::Informacion);
@@ -714,7 +981,7 @@ void TableroFormas::PulsarBoton4()
 
 void TableroFormas::PulsarBoton5()
 {
-    if (Ocupado() || !e_.BotonesLlave)
+    if (Ocupado() || !e_.BotonesLlave || RehusarSinGrabar())
         return;
     if (base_.ContarFilasConsulta(QStringLiteral("select * from maecdf")) == 0) {
         Preguntar(QStringLiteral("MensajeLucha08"), Botones::Aceptar, Icono::Informacion);
@@ -737,9 +1004,12 @@ void TableroFormas::PulsarBoton5()
 
 void TableroFormas::SiguienteCombateFormas()
 {
+    // The bracket board hands the next bout over: not while the last one is not saved.
+    if (RehusarSinGrabar())
+        return;
     e_.Temp = QStringLiteral("Forma");
     if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) > kMaxCompetidoresLlave) {
-        ventanas_->Pitar();
+        Pitar();
         return;
     }
     pantalla_->Mostrar(0);
@@ -750,8 +1020,21 @@ void TableroFormas::SiguienteCombateFormas()
     e_.Forma.clear();
 }
 
+void TableroFormas::NuevaLlave()
+{
+    if (e_.RondaIniciada || Ocupado() || RehusarSinGrabar())
+        return;
+    // The category text and the station's last bracket stay as they were
+    // until the board hands a bout over.
+    e_.Llave = qint16(PrepararLlaveNueva(base_, QStringLiteral("F")));
+    e_.Grupo = 1;
+    SiguienteCombateFormas();
+}
+
 void TableroFormas::BuscarLlave()
 {
+    if (RehusarSinGrabar())
+        return;
     ventanas_->BuscarLlave();
     if (e_.Cancelar == -1)
         return;
@@ -762,7 +1045,7 @@ void TableroFormas::BuscarLlave()
 
 void TableroFormas::PulsarBoton6()
 {
-    if (Ocupado() || !e_.Boton6Habilitado)
+    if (Ocupado() || !e_.Boton6Habilitado || RehusarSinGrabar())
         return;
     if (e_.Recuperable) {
         Reanudar();
@@ -783,28 +1066,33 @@ void TableroFormas::PulsarBoton6()
 
 void TableroFormas::Reanudar()
 {
-    e_.Recuperable = false;
-    e_.Boton6Habilitado = false;
     // The journal is the bout's when this record is the area's latest running
-    // one: the rows the phones sent since the last save are kept.
+    // one and carries the area's last number: the rows the phones sent since
+    // the last save are kept. Otherwise it is written again from the record,
+    // in one transaction.
     const bool propio = ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaFormas::kTipoFormas) &&
                         !diario_.Leer(e_.Area).isEmpty();
-    e_.CombateReanudado = true;
     if (!propio) {
-        LimpiarFallosFormas();
         // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
         const double ptf = e_.reglas.ptf;
         const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
+        DescartarPendientes(e_.Area);
+        Transaccion transaccion(base_);
+        diario_.BorrarArea(e_.Area);
         for (int j = 0; j <= e_.Maxjueces; ++j) {
             const PuntajesJuez& p = e_.puntajes[j];
             const double rojo = e_.Ronda == 2 ? p.rojo2 : p.rojo1;
             const double azul = e_.Ronda == 2 ? p.azul2 : p.azul1;
-            InsertarFalloFormas(operacion_formas::nivel3, e_.IdJue[j], e_.Ronda, 1, signo * (rojo - ptf));
-            InsertarFalloFormas(operacion_formas::nivel3, e_.IdJue[j], e_.Ronda, 2, signo * (azul - ptf));
+            for (const auto& [color, puntaje] : {std::pair<qint16, double>{1, rojo}, {2, azul}})
+                diario_.Registrar(FilaFallo{operacion_formas::nivel3, e_.IdJue[j], e_.Area, e_.Ronda, color,
+                                            PuntosDiario(signo * (puntaje - ptf))});
         }
+        transaccion.Confirmar();
     }
+    e_.Recuperable = false;
+    e_.Boton6Habilitado = false;
+    e_.CombateReanudado = true;
     e_.Start = true;
-    e_.Timer4Activo = true;
     e_.Boton2Habilitado = false;
     e_.Boton1Habilitado = true;
     PulsarBoton1();
@@ -816,7 +1104,6 @@ void TableroFormas::PulsarBoton7()
         return;
     ventanas_->AjustesArea();
     CargarAreaFormas();
-    joysticks_->Preparar(e_.Tdd != 0, e_.Maxjueces);
     ReiniciarPuntajesFormas();
 }
 
@@ -826,7 +1113,7 @@ void TableroFormas::EditarCompetidor(qint16 color)
         ventanas_->EditarCompetidor(color);
 }
 
-// ---- Verdict, record, advance ----
+// ---- Verdict, record ----
 
 void TableroFormas::MostrarFalloFormas(bool visible)
 {
@@ -846,67 +1133,38 @@ void TableroFormas::GrabarResultadoFormas()
     acta_.Grabar(e_, sesion_.parametros.FechaTorneo);
 }
 
-// ---- Ticks ----
+// ---- The heartbeat ----
 
-bool TableroFormas::ContarInactividad(bool& activo)
+void TableroFormas::PasoLatido()
 {
-    if (e_.TimeOff == 0)
-        return false;
-    ++e_.Kto;
-    if (e_.Kto < e_.TimeOff * 60)
-        return false;
-    activo = false;
-    return true;
-}
-
-bool TableroFormas::Tic()
-{
-    if (ContarInactividad(e_.Timer4Activo))
-        return true;
-    EscribirPendientes();
-    if (!CalcularPuntajesFormas())
-        return false;
-    ContarVotosFormas();
-    if (e_.Start)
-        GrabarResultadoFormas();
-    return false;
-}
-
-bool TableroFormas::TicInactividad()
-{
-    if (ContarInactividad(e_.TimerAActivo))
-        return true;
-    for (const FilaFallo& fila : diario_.Leer(e_.Area)) {
-        if (fila.operacion != operacion::aviso)
-            continue;
-        int juez = -1;
-        for (int j = 0; j <= e_.Maxjueces; ++j)
-            if (e_.IdJue[j] == ConvertirATexto(fila.juez))
-                juez = j;
-        if (juez >= 0)
-            Alerta(juez);
-    }
-    return false;
-}
-
-void TableroFormas::MostrarMensajeFormas(const QString& texto, qint16 segundos)
-{
-    e_.tt = 0;
-    e_.lap = segundos;
-    e_.Tom = texto;
-    e_.TomVisible = true;
-}
-
-void TableroFormas::TicMensaje()
-{
-    if (!e_.TomVisible)
-        return;
-    ++e_.tt;
-    if (e_.tt >= e_.lap) {
-        e_.TomVisible = false;
-        e_.tt = 0;
+    GrabarCierrePendiente();
+    if (e_.Recontando()) {
+        CalcularPuntajesFormas();
+        ContarVotosFormas();
+        if (e_.Start)
+            GrabarResultadoFormas();
+    } else {
+        LeerAvisos();
     }
 }
+
+bool TableroFormas::CombateEnCurso() const
+{
+    return e_.Start || sinGrabar_.has_value();
+}
+
+QString TableroFormas::AvisoTablero() const
+{
+    return sinGrabar_ ? Generico(QStringLiteral("ResultadoSinGrabar")) : QString();
+}
+
+void TableroFormas::Pitar()
+{
+    if (vista())
+        vista()->Pitar();
+}
+
+// ---- The pre-arranged bout's clock ----
 
 void TableroFormas::ArrancarCron(qint32 segundos)
 {

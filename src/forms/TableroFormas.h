@@ -3,6 +3,7 @@
 #include "scoreboard/DiarioFallos.h"
 #include "scoreboard/Grabador.h"
 #include "scoreboard/EstacionMarcador.h"
+#include "scoreboard/MotorMarcador.h"
 #include "scoreboard/RelojMarcha.h"
 #include "common/Mensajero.h"
 #include "forms/AccionesJoystickFormas.h"
@@ -40,16 +41,20 @@ std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaF
 
 // The forms scoreboard's rules without its window: the area's rules, the
 // judges' journal and its tally, the votes and the verdict, the round and bout
-// commands, the record and its reload, the winner's advance, the one-second
-// ticks and idleness. It works on one EstadoFormas; a window shows that state
-// and forwards its controls' events here, a test drives it with journal rows.
-// Calls into what is built later (draw, level dialog, history, joysticks,
-// display, recorder) go through interfaces that do nothing until set.
+// commands, the record and its reload, the winner's advance. It owns one
+// EstadoFormas: a window reads it and sends the commands below, a test drives
+// it with journal rows. The windows it opens (draw, level dialog, history,
+// bracket board), the judges' joysticks, the display and the recorder are
+// reached through interfaces that do nothing until the window sets them.
 //
+// Its heartbeat (the engine's) tallies the journal, counts the votes and saves
+// the running record every second of a running round, reads the judges' calls
+// between bouts and writes a decided bout whose record could not be saved.
 // Database failures: a command's statement throws ErrorBase to the window,
-// which tells it; a journal row that cannot be written waits for the next tick
-// instead of being lost; a tally that cannot be read keeps the scores shown.
-class TableroFormas {
+// which tells it once; the heartbeat's shows the lasting notice and is tried
+// again at the next beat; an input made at the station waits, in order, for
+// the database.
+class TableroFormas : public MotorMarcador {
 public:
     static constexpr qint16 kIzquierdo = 1;
     static constexpr qint16 kDerecho = 2;
@@ -57,64 +62,83 @@ public:
 
     TableroFormas(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                   const Sesion& sesion, const FuenteTiempo& tiempo);
-    TableroFormas(const TableroFormas&) = delete;
-    TableroFormas& operator=(const TableroFormas&) = delete;
 
-    EstadoFormas& estado() { return e_; }
     const EstadoFormas& estado() const { return e_; }
-    BaseDatos& base() { return base_; }
+    const EstadoMotor& Comun() const override { return e_; }
 
     void PonerVentanas(VentanasFormas& ventanas) { ventanas_ = &ventanas; }
     void PonerJoysticks(JoysticksFormas& joysticks) { joysticks_ = &joysticks; }
     void PonerPantalla(PantallaFormas& pantalla) { pantalla_ = &pantalla; }
     void PonerGrabador(Grabador& grabador) { grabador_ = &grabador; }
-    VentanasFormas& ventanas() const { return *ventanas_; }
-    JoysticksFormas& joysticks() const { return *joysticks_; }
-    PantallaFormas& pantalla() const { return *pantalla_; }
     Grabador& grabador() const { return *grabador_; }
+    // The bout's video path, which the recording clears as a round is filmed.
+    QString& VideoDelCombate() { return e_.Video; }
 
     bool ModoPrueba() const;
-    QString Generico(const QString& clave) const;
-    // Asks a "Generic" text; the state is shown first.
-    Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {});
-    // A question is under way: nothing that asks may start inside it.
-    bool Ocupado() const { return preguntas_ > 0; }
+    // The board's own wording of a message it shares by key with the sparring
+    // board, else the "Generic" text.
+    QString Generico(const QString& clave) const override;
 
-    // ---- Load, activation, idleness, unload ----
+    // ---- Load, activation, unload ----
+    // A step that fails is told once, after the others have run.
     void Cargar();
     void Activar();
-    void MovimientoRaton() { e_.Kto = 0; }
-    // Whether the window may close: asks while a round runs unless idleness closes it.
+    // Whether the window may close: asks while a round runs or a decided
+    // bout is not saved yet.
     bool PuedeCerrar();
     void Descargar();
+    // The program ends from outside: the running record and a decided bout's
+    // record are saved as far as the database lets; nothing is asked.
+    void GuardarAlTerminar();
 
     // ---- Area ----
     void CargarAreaFormas();
     void ReiniciarPuntajesFormas();
-    void Terminologia();
     void ElegirArea(qint16 area);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
     void ElegirDispositivo(qint16 dispositivo);
     void CargarNivelArea();
-    void GrabarNivelArea(qint16 nivel);
     // The level radio buttons (1 to 3).
     void ElegirNivel(qint16 nivel);
+    // The right press on Boton3: the next level, 1 to 3 and round again.
+    void SiguienteNivel();
     // Llave, its category text and Grupo from the station's last ones (1 each by default).
     void RestaurarUltimaLlaveFormas();
-    void NombrarCategoria();
     // Llave and Grupo left by the operator: remembered for the station.
     void CambiarLlave(qint16 llave);
     void CambiarGrupo(qint16 grupo);
-    void RotularCompetidoresFormas();
-    // No competitor pictures: the shared paths are emptied and both boxes cleared.
-    void BorrarImagenesFormas();
+
+    // ---- The bout's data on the board ----
+    void PonerRonda(qint16 ronda);
+    void PonerControl(qint32 control);
+    // A form accepted by the draw.
+    void PonerForma(const QString& forma);
+    // The video of the bout, renamed by the recording.
+    void PonerVideo(const QString& video);
+    // The competitor's picture stored for every station (1 red, 2 blue), read
+    // again and shown.
+    void CargarImagen(qint16 color);
+    // A picture chosen for a colour: stored for every station, then shown; no
+    // file clears it.
+    void ElegirImagen(qint16 color, const QString& archivo);
+    // The monitoring button between bouts: the judges try their devices.
+    // False when a round runs (nothing changes).
+    bool AlternarMonitoreo();
+    // The second button while it names the performing side (team and
+    // pre-arranged systems): the other side performs; in the pre-arranged
+    // system during a round its clock starts again from 00:00 and BtnEqu
+    // names the other team.
+    void CambiarTurnoEquipo();
 
     // ---- Journal and tally ----
+    // An input made at the station: it goes to the journal behind what waits
+    // and the scores follow at once (unless a resumed bout waits for its tally).
     void InsertarFalloFormas(const QString& operacion, const QString& juez, qint16 round, qint16 color, double puntos);
+    // Empties the area's journal, and forgets what waits for it.
     void LimpiarFallosFormas();
-    // False when the journal could not be read: the scores stay as shown.
-    bool CalcularPuntajesFormas();
+    // The tally of the area's journal; throws ErrorBase when it cannot be read.
+    void CalcularPuntajesFormas();
     void ContarVotosFormas();
     void InfoAut(int juez);
     // A test-mode press (1 left, 2 right, 4 middle) on a judge's score of one colour and round.
@@ -123,12 +147,11 @@ public:
     // A click on a judge's colour title in the direct-decision mode while a round
     // runs: the judge votes that colour (1 red, 2 blue).
     void VotarJuez(int juez, qint16 color);
-    int Pendientes() const { return int(pendientes_.size()); }
     // ---- Judges' buttons and the pre-arranged bout's resets ----
     // What a judge's button press reads of the board now.
     EstadoBotonFormas EstadoBoton(int juez) const;
-    // A press as the button rule answered it: the deletion first, then the row
-    // (which tallies at once).
+    // A press as the button rule answered it: the deletion and the row as one
+    // input (the scores follow at once).
     void AplicarBotonFormas(int juez, const RespuestaBotonFormas& respuesta);
     // A reset button (1 red, 2 blue) while a round runs: every judge's rows of
     // the colour in the round give way to one row of minus level 1's cap.
@@ -138,13 +161,13 @@ public:
     void PulsarBoton1();
     void PulsarBoton2();
     void PulsarBoton3();
-    // The right press on Boton3: the next level, 1 to 3 and round again.
-    void SiguienteNivel();
     void PulsarBoton4();
     void PulsarBoton5();
     void PulsarBoton6();
     void PulsarBoton7();
     void SiguienteCombateFormas();
+    // Nueva_Llave between rounds: a new forms bracket, group 1, on the bracket board.
+    void NuevaLlave();
     void EditarCompetidor(qint16 color);
     // F1 after the bracket search: Llave from Temp, then the next bout.
     void BuscarLlave();
@@ -159,19 +182,24 @@ public:
     void BorrarCombatesArea();       // Boton6, right press
     void RehacerTablaCombates();     // Boton6, middle press
 
-    // ---- Verdict, record, advance ----
+    // ---- Verdict, record ----
     void MostrarFalloFormas(bool visible);
+    // The running bout's record as the board shows it.
     void GrabarResultadoFormas();
-    void AvanzarGanadorFormas();
     // Puts the record of Registro on the board; false when there is none.
     bool RecuperarCombateFormas();
 
-    // ---- Ticks: each true when the window is to close now (idle) ----
-    bool Tic();
-    bool TicInactividad();
-    void TicMensaje();
+    // ---- The pre-arranged bout's clock ----
+    // Shows the time the clock has run (the window's Tcron asks it every second).
     void TicCron();
-    void MostrarMensajeFormas(const QString& texto, qint16 segundos);
+
+protected:
+    void PasoLatido() override;
+    bool CombateEnCurso() const override;
+    // A decided bout not saved yet says so for as long as it waits.
+    QString AvisoTablero() const override;
+
+    EstadoFormas e_;
 
 private:
     // Marks a load under way: the selectors' handlers store nothing meanwhile.
@@ -181,31 +209,60 @@ private:
         bool& marca_;
     };
 
-    bool ContarInactividad(bool& activo);
+    // The area's rules into the state: whether the number of judges changed;
+    // none when the area has no row (the state keeps what it had).
+    std::optional<bool> LeerAreaFormas();
+    // What an area load changes outside the state: the judges' pads, and the
+    // displays when the number of judges changed.
+    void AplicarAreaFormas(bool otrosJueces);
+    void Terminologia();
+    void GrabarNivelArea(qint16 nivel);
+    void NombrarCategoria();
+    void RotularCompetidoresFormas();
+    // No competitor pictures: the shared paths are emptied and both boxes cleared.
+    void BorrarImagenesFormas();
+    // The tally of the given rows into a state; the judges' calls it met.
+    QList<int> Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const;
+    // The scores follow an input at once; a tally that cannot be read waits
+    // for the heartbeat.
+    void Seguir();
+    // The rows read: a row another device added (a judge's phone) is activity.
+    void NotarFilas(const QList<FilaFallo>& filas);
+    void LeerAvisos();
+    void Alerta(int juez);
+    // A command that would discard a decided bout not saved yet is refused,
+    // with a message.
+    bool RehusarSinGrabar();
     bool VerificarInicioFormas();
     void IniciarRound();
     void FinalizarRound();
+    // The decided bout: record and winner's advance, in one transaction, the
+    // journal read again first; throws ErrorBase with nothing written.
+    void GrabarCierre(EstadoFormas& c);
+    // The decided bout that waits, saved now; throws ErrorBase when it still cannot be.
+    void GrabarCierrePendiente();
+    // What follows a decided bout once saved.
+    void CierreGrabado(const EstadoFormas& c);
+    void AvanzarGanadorFormas(const EstadoFormas& c);
     void Cerrar();
     void Reanudar();
     void NuevoCombate();
-    void Alerta(int juez);
-    void EscribirPendientes();
     void ArrancarCron(qint32 segundos);
+    // The verdict on the display, where the area shows it.
+    void MostrarDecisionEnPantalla();
+    void Pitar();
     QString Sonido(const char* archivo) const;
 
-    BaseDatos& base_;
-    const FuenteTextos& textos_;
-    Mensajero& mensajero_;
-    Sonidos& sonidos_;
-    const Sesion& sesion_;
     EstacionMarcador estacion_;
     AreaFormas area_;
-    DiarioFallos diario_;
     ActaFormas acta_;
     RelojMarcha cron_;
     qint32 cronInicio_ = 0;  // seconds the clock showed when it started
-    EstadoFormas e_;
     bool cargando_ = false;
+    qsizetype filasVistas_ = 0; // the journal's rows at the last reading, and the newest one's key
+    qint32 ultimaVista_ = 0;
+    // A decided bout whose record and advance wait for the database.
+    std::optional<EstadoFormas> sinGrabar_;
 
     VentanasFormas sinVentanas_;
     JoysticksFormas sinJoysticks_;
@@ -215,9 +272,6 @@ private:
     VentanasFormas* ventanas_ = &sinVentanas_;
     JoysticksFormas* joysticks_ = &sinJoysticks_;
     PantallaFormas* pantalla_ = &sinPantalla_;
-
-    QList<FilaFallo> pendientes_;
-    int preguntas_ = 0;
 };
 
 } // namespace zeplar

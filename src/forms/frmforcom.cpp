@@ -25,24 +25,21 @@
 #include "ui/Framej.h"
 #include "ui/Sonidos.h"
 #include "ui/TextoAjustado.h"
-#include "ui/Traduccion.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
-#include "ui/VentanaPrincipal.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
+
+#include <exception>
 
 namespace zeplar {
 
@@ -75,14 +72,12 @@ Framej* Marco(QWidget* padre, const char* nombre, const char* titulo, int ancho,
 } // namespace
 
 frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre)
-    : QWidget(padre), entorno_(entorno), sonidos_(std::move(sonidos)), tiempo_(std::make_unique<TiempoMonotono>()),
+    : VentanaDeMarcador(entorno, padre), sonidos_(std::move(sonidos)), tiempo_(std::make_unique<TiempoMonotono>()),
       tablero_(entorno.contexto.base, entorno.contexto.textos, entorno.mensajero, *sonidos_, entorno.contexto.sesion,
                *tiempo_)
 {
     setObjectName(QStringLiteral("frmforcom"));
     setWindowTitle(QStringLiteral("Formas"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     Construir();
     Conectar();
     ConectarGrabacion(GrabadorasDelPrograma());
@@ -92,6 +87,7 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     PrepararEntradas();
     ConectarLlaves();
     ConectarPantallas();
+    Enlazar(tablero_);
 }
 
 frmforcom::~frmforcom() = default;
@@ -100,11 +96,6 @@ frmforcom* frmforcom::Mostrar(const EntornoVentanas& entorno)
 {
     return static_cast<frmforcom*>(entorno.contexto.Mostrar(
         QString::fromLatin1(staticMetaObject.className()), [entorno] { return new frmforcom(entorno, CrearSonidos()); }));
-}
-
-QString frmforcom::Generico(const char* clave) const
-{
-    return tablero_.Generico(QLatin1String(clave));
 }
 
 // ---- Construction ----
@@ -302,12 +293,9 @@ void frmforcom::ConstruirBotones()
     }
     Asignar->installEventFilter(this);
 
-    Timer4 = new QTimer(this);
-    TimerA = new QTimer(this);
-    TimerT = new QTimer(this);
     Tcron = new QTimer(this);
-    for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
-        reloj->setInterval(1000);
+    Tcron->setObjectName(QStringLiteral("Tcron"));
+    Tcron->setInterval(1000);
 }
 
 void frmforcom::Conectar()
@@ -341,74 +329,39 @@ void frmforcom::Conectar()
     connect(Dispositivo, &QComboBox::activated, this, [this] {
         Hacer([this] { tablero_.ElegirDispositivo(ConvertirOCero(ConvertirAEntero, Dispositivo->currentData())); });
     });
-    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) {
-        tablero_.estado().Final = marcada;
-        MostrarEstado();
+    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.PonerFinal(marcada); }); });
+    connect(Ronda, &EdicionNumerica::editingFinished, this, [this] {
+        Hacer([this] { tablero_.PonerRonda(ConvertirOCero(ConvertirAEntero, Ronda->value())); });
     });
-    EstadoFormas& e = tablero_.estado();
-    connect(Ronda, &EdicionNumerica::editingFinished, this, [this, &e] {
-        e.Ronda = ConvertirOCero(ConvertirAEntero, Ronda->value());
-        MostrarEstado();
-    });
-    connect(Control, &EdicionNumerica::editingFinished, this, [this, &e] {
-        e.Control = qint32(Control->value());
-        MostrarEstado();
-    });
+    connect(Control, &EdicionNumerica::editingFinished, this,
+            [this] { Hacer([this] { tablero_.PonerControl(qint32(Control->value())); }); });
     connect(LlaveNumero, &EdicionNumerica::editingFinished, this, [this] {
         Hacer([this] { tablero_.CambiarLlave(ConvertirOCero(ConvertirAEntero, LlaveNumero->value())); });
     });
     connect(GrupoNumero, &EdicionNumerica::editingFinished, this, [this] {
         Hacer([this] { tablero_.CambiarGrupo(ConvertirOCero(ConvertirAEntero, GrupoNumero->value())); });
     });
-
-    connect(Timer4, &QTimer::timeout, this, &frmforcom::TicSegundo);
-    connect(TimerA, &QTimer::timeout, this, &frmforcom::TicInactividad);
-    connect(TimerT, &QTimer::timeout, this, &frmforcom::TicMensaje);
-    connect(Tcron, &QTimer::timeout, this, &frmforcom::TicCron);
-
-    for (int tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F8}) {
-        auto* atajo = new QShortcut(QKeySequence(tecla), this);
-        atajo->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(atajo, &QShortcut::activated, this, [this, tecla] { Teclear(tecla); });
-    }
-}
-
-void frmforcom::Hacer(const std::function<void()>& accion)
-{
-    try {
-        accion();
-    } catch (const ErrorBase& error) {
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
-    MostrarEstado();
+    // The clock's display only: the time is the rules' clock's.
+    connect(Tcron, &QTimer::timeout, this, [this] { Hacer([this] { tablero_.TicCron(); }); });
 }
 
 // ---- Load, activation, unload ----
 
-void frmforcom::showEvent(QShowEvent* evento)
+void frmforcom::CargarTablero()
 {
-    QWidget::showEvent(evento);
-    if (!cargada_) {
-        cargada_ = true;
-        Cargar();
-    }
-    ActivarLuego();
-}
-
-void frmforcom::Cargar()
-{
-    if (VentanaPrincipal* principal = entorno_.contexto.principal) {
-        // The frame, title bar and borders included, stands 300 twips inside the main window's area.
-        Ventana* capa = Ventana::De(this);
-        const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
-        capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300, PixelesATwips(interior.width()) - 300, 0, 0);
-    }
+    RestaurarEnArea();
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();
-    Hacer([this] {
+    // The recorder loads even when a step of the board's load failed; that failure is told after.
+    std::exception_ptr fallo;
+    try {
         tablero_.Cargar();
-        grabadora_->Cargar();
-    });
+    } catch (const ErrorBase&) {
+        fallo = std::current_exception();
+    }
+    grabadora_->Cargar();
+    if (fallo)
+        std::rethrow_exception(fallo);
 }
 
 void frmforcom::LlenarSelectores()
@@ -430,104 +383,44 @@ void frmforcom::LlenarSelectores()
     Sistema->addItem(Generico("LuchaPreestablecida"), 5);
 }
 
-void frmforcom::ActivarLuego()
+void frmforcom::ActivarTablero()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (activando_ || !cargada_)
-            return;
-        activando_ = true;
-        CorregirRondaFormas();
-        Hacer([this] { tablero_.Activar(); });
-        activando_ = false;
-    });
+    tablero_.Activar();
 }
 
-void frmforcom::changeEvent(QEvent* evento)
+bool frmforcom::PuedeCerrarTablero()
 {
-    QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        ActivarLuego();
+    return tablero_.PuedeCerrar();
 }
 
-void frmforcom::closeEvent(QCloseEvent* evento)
+void frmforcom::DescargarTablero()
 {
-    if (!cerrarSinPreguntar_ && cargada_ && !tablero_.PuedeCerrar()) {
-        evento->ignore();
-        MostrarEstado();
-        return;
-    }
-    if (cargada_) {
-        tablero_.Descargar();
-        grabadora_->Cerrar();
-    }
-    for (QTimer* reloj : {Timer4, TimerA, TimerT, Tcron})
-        reloj->stop();
+    tablero_.Descargar();
+    grabadora_->Cerrar();
+    Tcron->stop();
     dispositivos_->DetenerSondeos();
-    evento->accept();
+}
+
+void frmforcom::GuardarAlTerminar()
+{
+    tablero_.GuardarAlTerminar();
 }
 
 void frmforcom::resizeEvent(QResizeEvent* evento)
 {
-    QWidget::resizeEvent(evento);
+    VentanaDeMarcador::resizeEvent(evento);
     Disponer();
 }
 
-void frmforcom::TicSegundo()
+void frmforcom::TeclaF5()
 {
-    bool cerrar = false;
-    Hacer([this, &cerrar] { cerrar = tablero_.Tic(); });
-    if (cerrar)
-        CerrarPorInactividad();
+    if (TableroLlaveDisponible() || RankingDisponible())
+        Hacer([this] { tablero_.SiguienteCombateFormas(); });
 }
 
-void frmforcom::TicInactividad()
+void frmforcom::TeclaF1()
 {
-    bool cerrar = false;
-    Hacer([this, &cerrar] { cerrar = tablero_.TicInactividad(); });
-    if (cerrar)
-        CerrarPorInactividad();
-}
-
-void frmforcom::TicMensaje()
-{
-    Hacer([this] { tablero_.TicMensaje(); });
-}
-
-void frmforcom::TicCron()
-{
-    Hacer([this] { tablero_.TicCron(); });
-}
-
-void frmforcom::CerrarPorInactividad()
-{
-    if (QApplication::activeModalWidget())
-        return;
-    cerrarSinPreguntar_ = true;
-    Ventana::De(this)->Marco()->close();
-}
-
-void frmforcom::mouseMoveEvent(QMouseEvent* evento)
-{
-    tablero_.MovimientoRaton();
-    QWidget::mouseMoveEvent(evento);
-}
-
-void frmforcom::Teclear(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_F8:
-        if (entorno_.cosecha)
-            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
-        return;
-    case Qt::Key_F5:
-        if (TableroLlaveDisponible() || RankingDisponible())
-            Hacer([this] { tablero_.SiguienteCombateFormas(); });
-        return;
-    case Qt::Key_F1:
-        Hacer([this] { tablero_.BuscarLlave(); });
-        return;
-    default: return;
-    }
+    Hacer([this] { tablero_.BuscarLlave(); });
 }
 
 bool frmforcom::eventFilter(QObject* objeto, QEvent* evento)
@@ -616,11 +509,6 @@ void frmforcom::CodigosTelefonos()
 void frmforcom::RecargarArea()
 {
     Hacer([this] { tablero_.CargarAreaFormas(); });
-}
-
-void frmforcom::Pitar()
-{
-    QApplication::beep();
 }
 
 // ---- Marcador ----

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "brackets/MarcadorEstado.h"
 #include "devices/InterfacesMarcador.h"
 #include "forms/DisposicionFormas.h"
 #include "forms/EnlacesFormas.h"
 #include "forms/InterfacesTableroFormas.h"
 #include "forms/TableroFormas.h"
+#include "scoreboard/VentanaDeMarcador.h"
 
-#include <QtWidgets/QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,12 +35,13 @@ struct InstantaneaFormas;
 class TiempoMonotono;
 
 // The live forms scoreboard of the station's area. Its rules live in a
-// TableroFormas; the window shows that state after every event, forwards its
-// controls' events to it and lays its controls out for its size. Controls
-// carry the names other windows know them by; a judge's controls are arrays
-// indexed by the judge (0 to 4).
-class frmforcom : public QWidget,
-                  public MarcadorEstado<EstadoFormas>,
+// TableroFormas, whose state it shows after every event and at every beat of
+// the rules' heartbeat; its controls send the rules commands, and it lays them
+// out for its size. What both scoreboard windows share (load, activation,
+// close, idle close, keys, the lasting database notice, the bracket windows'
+// reads and writes) is its base's. Controls carry the names other windows know
+// them by; a judge's controls are arrays indexed by the judge (0 to 4).
+class frmforcom : public VentanaDeMarcador,
                   public VentanasFormas,
                   public AreaDelMarcador,
                   public JuecesDelMarcador,
@@ -57,15 +56,9 @@ public:
     static frmforcom* Mostrar(const EntornoVentanas& entorno);
 
     TableroFormas& tablero() { return tablero_; }
-    void MostrarEstado();
-    // What the timers run.
-    void TicSegundo();
-    void TicInactividad();
-    void TicMensaje();
-    void TicCron();
+    const TableroFormas& tablero() const { return tablero_; }
 
-    // ---- Marcador ----
-    QWidget* VentanaMarcador() override { return this; }
+    // ---- Marcador: what the forms board answers of its own ----
     QString TipoCompetencia() const override { return QStringLiteral("F"); }
     QString Nom_Pre() const override { return tablero_.estado().NomPre; }
     QString Nom_Arb() const override { return tablero_.estado().NomArb; }
@@ -74,31 +67,24 @@ public:
     bool TvEncendida() const override;
     void ColorearExtendida(bool encendida) override;
 
-    // ---- VentanasFormas: the windows that exist today ----
+    // ---- VentanasFormas: the windows its commands open ----
     void BuscarLlave() override;
     bool HistorialDisponible() const override { return true; }
     qint32 ElegirCombate() override;
     void EditarCompetidor(qint16 color) override;
     void AjustesArea() override;
     void CodigosTelefonos() override;
-    void Refrescar() override { MostrarEstado(); }
-    void Pitar() override;
+    void MostrarImagen(qint16 color) override;
 
-    // ---- The bracket board, the ranking by average, the new bracket (frmforcomLlaves.cpp) ----
+    // ---- The bracket board, the ranking by average (frmforcomLlaves.cpp) ----
     bool TableroLlaveDisponible() const override { return true; }
     void AbrirTableroLlave() override;
     bool RankingDisponible() const override { return true; }
     void AbrirRanking() override;
-    void VolverDeLlave() override;
-    void PulsarNuevaLlave();
-    void TraerAlFrente();
     // ---- Pictures, display switches, the public display (frmforcomPantallas.cpp) ----
     // A picture chosen for a colour (1 red, 2 blue): stored for every station, then
     // shown; no file clears it.
     void ElegirImagen(qint16 color, const QString& archivo);
-    // Who performs in the team systems: 1 red, 2 blue, 0 neither.
-    void MostrarTurnoEquipoFormas(qint16 turno);
-    void CorregirRondaFormas();
     InstantaneaFormas Instantanea() const;
     PantallasVentanaFormas& pantallas() { return *pantallas_; }
 
@@ -125,7 +111,7 @@ public:
     qint16 RondasTablero() const override;
     void PonerFormaSorteada(const QString& nombre) override;
     // A double click on a vote count (1 red, 2 blue): the judges' scores of the
-    // colour typed in, with the one-second tick held meanwhile.
+    // colour typed in.
     void AbrirPuntajeManual(qint16 color);
     DispositivosVentanaFormas& dispositivos() { return *dispositivos_; }
 
@@ -186,57 +172,47 @@ public:
     BotonColor* Monitorear;
     BotonColor* Asignar;
 
-    QTimer* Timer4;
-    QTimer* TimerA;
-    QTimer* TimerT;
+    // Shows the pre-arranged bout's clock every second while it runs; the time
+    // is the rules' clock's.
     QTimer* Tcron;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
-    EstadoFormas& EstadoMarcador() override { return tablero_.estado(); }
-    const EstadoFormas& EstadoMarcador() const override { return tablero_.estado(); }
-    void MostrarMarcador() override { MostrarEstado(); }
+
+    // ---- VentanaDeMarcador ----
+    void CargarTablero() override;
+    void ActivarTablero() override;
+    void MostrarTablero() override;
+    bool PuedeCerrarTablero() override;
+    void DescargarTablero() override;
+    void GuardarAlTerminar() override;
+    void TeclaF1() override;
+    void TeclaF5() override;
 
 private:
     void ConectarLlaves();
     void ConectarPantallas();
     void MostrarPantallas();
     PantallasVentanaFormas* pantallas_ = nullptr;
-    qint16 turnoEquipo_ = 0;
     void Construir();
     void ConstruirJuez(int juez);
     void ConstruirLados();
     void ConstruirDatos();
     void ConstruirBotones();
     void Conectar();
-    void Cargar();
     void LlenarSelectores();
     void Disponer();
     void MostrarSelectores();
     void MostrarJueces();
     void MostrarBotones();
-    void MostrarTemporizadores();
-    void Hacer(const std::function<void()>& accion);
-    void ActivarLuego();
-    void CerrarPorInactividad();
-    void Teclear(int tecla);
-    QString Generico(const char* clave) const;
 
-    EntornoVentanas entorno_;
     std::unique_ptr<Sonidos> sonidos_;
     std::unique_ptr<TiempoMonotono> tiempo_;
     TableroFormas tablero_;
     MedidasFormas medidas_;
     DisposicionFormas disposicion_;
     int dispuestoPara_ = -1; // the judges and clock the controls were last laid out for
-    bool cargada_ = false;
-    bool activando_ = false;
-    bool cerrarSinPreguntar_ = false;
 
     // ---- The screen recording: WebCam and TimerV (frmforcomGrabacion.cpp) ----
 public:

@@ -23,9 +23,7 @@ qint16 frmforcom::ElegirNivel()
 {
     if (!frmniveles::Elegir(entorno_, EnlaceVentana<PuntajesDelTablero>(this)))
         return 0;
-    qint16 nivel = 0;
-    ConBase(entorno_.contexto.base, [this, &nivel] { nivel = NivelDelArea(entorno_.contexto.base, Area()); });
-    return nivel;
+    return NivelDelArea(entorno_.contexto.base, Area());
 }
 
 // ---- What the dialogs read and tell ----
@@ -93,8 +91,7 @@ qint16 frmforcom::RondasTablero() const
 
 void frmforcom::PonerFormaSorteada(const QString& nombre)
 {
-    tablero_.estado().Forma = nombre;
-    MostrarEstado();
+    Hacer([this, &nombre] { tablero_.PonerForma(nombre); });
 }
 
 } // namespace zeplar

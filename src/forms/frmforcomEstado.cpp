@@ -43,15 +43,9 @@ void Ubicar(QWidget* control, const QRect& twips)
                              TwipsAPixeles(twips.height()));
 }
 
-void Alternar(QTimer* reloj, bool activo)
-{
-    if (reloj->isActive() != activo)
-        activo ? reloj->start() : reloj->stop();
-}
-
 } // namespace
 
-void frmforcom::MostrarEstado()
+void frmforcom::MostrarTablero()
 {
     // The layout follows the number of judges and the clock of the pre-arranged bout.
     const EstadoFormas& e = tablero_.estado();
@@ -63,7 +57,8 @@ void frmforcom::MostrarEstado()
     MostrarSelectores();
     MostrarJueces();
     MostrarBotones();
-    MostrarTemporizadores();
+    if (Tcron->isActive() != e.TcronActivo)
+        e.TcronActivo ? Tcron->start() : Tcron->stop();
     MostrarPantallas();
     MostrarGrabacion();
 }
@@ -152,6 +147,8 @@ void frmforcom::MostrarJueces()
                              static_cast<QWidget*>(LpRstAzu), static_cast<QWidget*>(BtnEqu)})
         control->setVisible(reloj);
     Reloj->setText(e.Reloj);
+    BtnEqu->setText(e.EquipoRojo ? QStringLiteral("Equipo Rojo") : QStringLiteral("Equipo Azul"));
+    BtnEqu->setBackColor(e.EquipoRojo ? kColorRojo : kColorAzul);
     QPalette paleta = Reloj->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBgr(e.ColorReloj, paleta));
     Reloj->setPalette(paleta);
@@ -190,15 +187,6 @@ void frmforcom::MostrarBotones()
     if (e.Monitoreo)
         for (BotonColor* b : Boton)
             b->setEnabled(false);
-}
-
-void frmforcom::MostrarTemporizadores()
-{
-    const EstadoFormas& e = tablero_.estado();
-    Alternar(Timer4, e.Timer4Activo);
-    Alternar(TimerA, e.TimerAActivo);
-    Alternar(TimerT, e.TomVisible);
-    Alternar(Tcron, e.TcronActivo);
 }
 
 void frmforcom::Disponer()

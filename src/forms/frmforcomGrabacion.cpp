@@ -30,12 +30,12 @@ void frmforcom::PonerGrabadoras(ProveedorGrabadora& grabadoras)
     const ContextoVentanas& c = entorno_.contexto;
     auto grabadora = std::make_unique<BotonGrabadora>(c.base, c.textos, entorno_.mensajero, c.sesion, grabadoras,
                                                       TableroGrabado::Formas, *WebCam, *TimerV);
-    auto formas = std::make_unique<GrabacionFormas>(grabadora->grabacion(), tablero_.estado());
+    auto formas = std::make_unique<GrabacionFormas>(grabadora->grabacion(), tablero_);
     tablero_.PonerGrabador(*formas);
     grabacionFormas_ = std::move(formas);
     grabadora_ = std::move(grabadora);
     connect(grabadora_.get(), &BotonGrabadora::videoCambiado, this,
-            [this](const QString& video) { tablero_.estado().Video = video; });
+            [this](const QString& video) { Hacer([this, &video] { tablero_.PonerVideo(video); }); });
     if (cargada_)
         grabadora_->Cargar();
 }

@@ -1,6 +1,5 @@
 #include "forms/frmforcom.h"
 
-#include "brackets/ConsultasLlave.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllave.h"
@@ -15,7 +14,7 @@ namespace zeplar {
 
 void frmforcom::ConectarLlaves()
 {
-    connect(Nueva_Llave, &QAbstractButton::clicked, this, &frmforcom::PulsarNuevaLlave);
+    connect(Nueva_Llave, &QAbstractButton::clicked, this, [this] { Hacer([this] { tablero_.NuevaLlave(); }); });
     Nueva_Llave->setCursor(Qt::PointingHandCursor);
     // Esc closes the scoreboard; during a round its close asks first.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -35,33 +34,6 @@ void frmforcom::AbrirRanking()
 {
     frmcompetidor::Kont = 0;
     frmllaveprom::Abrir(entorno_, *this);
-}
-
-void frmforcom::PulsarNuevaLlave()
-{
-    if (tablero_.estado().RondaIniciada || tablero_.Ocupado())
-        return;
-    Hacer([this] {
-        EstadoFormas& e = tablero_.estado();
-        // The category text and the station's last bracket stay as they were
-        // until the board hands a bout over.
-        e.Llave = qint16(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("F")));
-        e.Grupo = 1;
-        tablero_.SiguienteCombateFormas();
-    });
-}
-
-void frmforcom::TraerAlFrente()
-{
-    Ventana::De(this)->Marco()->show();
-    Ventana::De(this)->Marco()->raise();
-    activateWindow();
-}
-
-void frmforcom::VolverDeLlave()
-{
-    TraerAlFrente();
-    ActivarLuego();
 }
 
 } // namespace zeplar

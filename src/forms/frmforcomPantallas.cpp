@@ -29,20 +29,19 @@ void frmforcom::ConectarPantallas()
     pantallas_ = new PantallasVentanaFormas(*this, entorno_);
     tablero_.PonerPantalla(*pantallas_);
     pantallas_->control().ColorearBotonTv();
-    // In the team systems the second button names who performs; a press hands over.
-    connect(Boton[1], &QAbstractButton::clicked, this, [this] {
-        if (turnoEquipo_ != 0)
-            MostrarTurnoEquipoFormas(turnoEquipo_ == 1 ? 2 : 1);
-    });
 }
 
 void frmforcom::Cargar_Imagen(qint16 color)
 {
+    Hacer([this, color] { tablero_.CargarImagen(color); });
+}
+
+void frmforcom::MostrarImagen(qint16 color)
+{
     if (color != 1 && color != 2)
         return;
-    EstadoFormas& e = tablero_.estado();
-    const QString ruta = RutaImagenCompetidor(entorno_.contexto.base, color);
-    (color == 1 ? e.Logorojo : e.LogoAzul) = ruta;
+    const EstadoFormas& e = tablero_.estado();
+    const QString& ruta = color == 1 ? e.Logorojo : e.LogoAzul;
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
     // On the red score group's colour for both; an unreadable picture clears the box.
     const QPixmap imagen = ruta.isEmpty() ? QPixmap() : CargarImagenProporcional(ruta, kAnchoImagen, kColorRojo);
@@ -57,32 +56,15 @@ void frmforcom::Cargar_Imagen(qint16 color)
 
 void frmforcom::ElegirImagen(qint16 color, const QString& archivo)
 {
-    if (color != 1 && color != 2)
-        return;
-    Hacer([this, color, archivo] {
-        GrabarParametroUsuario(entorno_.contexto.base, 0,
-                               color == 1 ? QStringLiteral("Imagen rojo") : QStringLiteral("Imagen Azul"), archivo);
-        Cargar_Imagen(color);
-    });
-}
-
-void frmforcom::MostrarTurnoEquipoFormas(qint16 turno)
-{
-    turnoEquipo_ = turno == 1 || turno == 2 ? turno : 0;
-    Boton[1]->setBackColor(turnoEquipo_ == 1 ? kColorRojo : turnoEquipo_ == 2 ? kColorAzul : kColorBotonApagado);
-    MostrarEstado();
-}
-
-void frmforcom::CorregirRondaFormas()
-{
-    EstadoFormas& e = tablero_.estado();
-    if (e.Ronda == 0)
-        e.Ronda = 1;
+    Hacer([this, color, &archivo] { tablero_.ElegirImagen(color, archivo); });
 }
 
 InstantaneaFormas frmforcom::Instantanea() const
 {
-    return InstantaneaDe(tablero_.estado(), turnoEquipo_);
+    InstantaneaFormas i = InstantaneaDe(tablero_.estado());
+    // A display whose board runs a bout without its heartbeat closes itself.
+    i.relojActivo = const_cast<TableroFormas&>(tablero_).latido().Encendido();
+    return i;
 }
 
 // What the display controls add to the shown state: the switches enabled,
@@ -92,8 +74,11 @@ void frmforcom::MostrarPantallas()
     const EstadoFormas& e = tablero_.estado();
     Tv->setEnabled(true);
     Extended->setEnabled(true);
-    if (turnoEquipo_ != 0) {
-        const bool rojo = turnoEquipo_ == 1;
+    // In the team systems the second button names who performs; a press hands over.
+    const qint16 turno = e.TurnoEquipo;
+    Boton[1]->setBackColor(turno == 1 ? kColorRojo : turno == 2 ? kColorAzul : kColorBotonApagado);
+    if (turno != 0) {
+        const bool rojo = turno == 1;
         Boton[1]->setText(Generico("equipo") + QLatin1Char(' ') + Generico(rojo ? "Rojo" : "Azul"));
         Boton[1]->setEnabled(true);
         for (int j = 0; j <= e.Maxjueces && j < kJuecesFormas && e.reglas.falloDirecto != 1; ++j) {

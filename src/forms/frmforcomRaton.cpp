@@ -7,7 +7,6 @@
 #include "ui/TextoAjustado.h"
 #include "ui/UtilidadesFormulario.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 
@@ -57,16 +56,15 @@ void frmforcom::PrepararEntradas()
 
 void frmforcom::AbrirPuntajeManual(qint16 color)
 {
-    EstadoFormas& e = tablero_.estado();
-    if (!e.Start || !tablero_.ModoPrueba())
+    if (!tablero_.estado().Start || !tablero_.ModoPrueba())
         return;
-    // No tally runs between two judges' saves.
-    e.Timer4Activo = false;
-    Timer4->stop();
+    // Each judge's typed score is one rewrite of the journal: the heartbeat's
+    // tallies meanwhile see whole ones only.
     frmforpun::Abrir(entorno_, EnlaceVentana<PuntajesDelTablero>(this), color);
-    Hacer([this] { tablero_.ContarVotosFormas(); });
-    e.Timer4Activo = true;
-    MostrarEstado();
+    Hacer([this] {
+        tablero_.CalcularPuntajesFormas();
+        tablero_.ContarVotosFormas();
+    });
 }
 
 } // namespace zeplar

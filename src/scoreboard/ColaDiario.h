@@ -9,7 +9,8 @@ namespace zeplar {
 // The inputs made at the station on their way to the journal: each goes in
 // order behind those still waiting, and what the database refuses waits, in
 // order, for the next try. Nothing typed at the station is lost while the
-// database is away.
+// database is away. An input that rewrites some of a judge's rows (deletions
+// and rows) is written whole, in one transaction.
 class ColaDiario {
 public:
     explicit ColaDiario(DiarioFallos& diario) : diario_(diario) {}
@@ -17,16 +18,17 @@ public:
     // Queues the row and writes what waits; throws ErrorBase when the database
     // refused (the row is kept, in order, for the next try).
     void Anotar(const FilaFallo& fila);
+    void Anotar(const AsientoDiario& asiento);
     // Writes what waits, in order; throws ErrorBase at the first refusal, the
     // rest still waiting.
     void Vaciar();
-    // Forgets the rows waiting for an area whose journal is emptied.
+    // Forgets the inputs waiting for an area whose journal is emptied.
     void Descartar(qint16 area);
-    int Pendientes() const { return int(filas_.size()); }
+    int Pendientes() const { return int(asientos_.size()); }
 
 private:
     DiarioFallos& diario_;
-    QList<FilaFallo> filas_;
+    QList<AsientoDiario> asientos_;
 };
 
 } // namespace zeplar

@@ -60,6 +60,16 @@ void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 colo
                        {round, area, juez, color});
 }
 
+void DiarioFallos::Asentar(const AsientoDiario& asiento)
+{
+    Transaccion transaccion(base_);
+    for (const BorradoJuez& borrado : asiento.borrados)
+        BorrarJuezColor(asiento.area, borrado.juez, borrado.color, borrado.round);
+    for (const FilaFallo& fila : asiento.filas)
+        Insertar(base_, fila);
+    transaccion.Confirmar();
+}
+
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)
 {
     Transaccion transaccion(base_);

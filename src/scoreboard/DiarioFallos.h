@@ -35,6 +35,21 @@ struct FilaFallo {
     qint32 registro = 0; // the row's key; 0 for a row not written yet
 };
 
+// One judge's rows of one colour of an area: of every round (0) or of the round given.
+struct BorradoJuez {
+    QString juez;
+    qint16 color = 0;
+    qint16 round = 0;
+};
+
+// What one input does to an area's journal, as one piece: the deletions first,
+// then the rows (a judge's vote rewritten, a colour reset).
+struct AsientoDiario {
+    qint16 area = 0;
+    QList<BorradoJuez> borrados;
+    QList<FilaFallo> filas;
+};
+
 // The judge-input journal of every area, shared by both scoreboards and by the
 // judges' phones, which insert rows of their own. Every statement binds its
 // values; a failing one throws ErrorBase.
@@ -56,6 +71,8 @@ public:
     // the round given.
     void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
+    // The deletions, then the rows, in one transaction.
+    void Asentar(const AsientoDiario& asiento);
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.
     void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);

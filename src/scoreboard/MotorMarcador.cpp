@@ -36,9 +36,14 @@ Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono 
 
 bool MotorMarcador::Anotar(const FilaFallo& fila)
 {
+    return Anotar(AsientoDiario{fila.area, {}, {fila}});
+}
+
+bool MotorMarcador::Anotar(const AsientoDiario& asiento)
+{
     Actividad();
     try {
-        cola_.Anotar(fila);
+        cola_.Anotar(asiento);
     } catch (const ErrorBase& error) {
         Fallo(error);
         return false;

@@ -47,8 +47,8 @@ public:
     void Encender() { latido_.Encender(); }
     void Apagar() { latido_.Apagar(); }
 
-    // A "Generic" text.
-    QString Generico(const QString& clave) const;
+    // A "Generic" text (a board may word some of them its own way).
+    virtual QString Generico(const QString& clave) const;
     // Asks a "Generic" text ("?#" breaks the line, the suffix follows it); the
     // state is shown first. Nothing else that asks may start meanwhile.
     Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {});
@@ -58,6 +58,8 @@ public:
     // An input made at the station goes to the journal behind those waiting;
     // false when it waits for the database (the lasting notice says so).
     bool Anotar(const FilaFallo& fila);
+    // The same for an input that rewrites some of a judge's rows: written whole.
+    bool Anotar(const AsientoDiario& asiento);
     int Pendientes() const { return cola_.Pendientes(); }
 
     // The timed notice over the clock, for some seconds.

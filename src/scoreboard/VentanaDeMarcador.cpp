@@ -56,6 +56,9 @@ void VentanaDeMarcador::Enlazar(MotorMarcador& motor)
 
 QString VentanaDeMarcador::Generico(const char* clave) const
 {
+    // The board's own wording where it has one.
+    if (motor_)
+        return motor_->Generico(QLatin1String(clave));
     return entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
 }
 

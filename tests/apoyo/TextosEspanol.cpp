@@ -14,6 +14,8 @@ QString Clave(const QString& seccion, const QString& etiqueta)
 
 } // namespace
 
+TextosEspanol::TextosEspanol() : TextosEspanol(QString::fromUtf8(ZEPLAR_CARPETA_IDIOMAS)) {}
+
 TextosEspanol::TextosEspanol(const QString& carpetaIdiomas)
 {
     for (const char* nombre : {"formularios.csv", "mensajes.csv"}) {

@@ -2,6 +2,8 @@
 
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TablasMarcador.h"
+#include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "combat/TableroLucha.h"
 #include "combat/VistaLucha.h"
@@ -22,74 +24,6 @@
 #include <functional>
 
 namespace zeplar::pruebas {
-
-// The Spanish texts of the shipped language files; a missing text is its label.
-class TextosEspanol : public FuenteTextos {
-public:
-    TextosEspanol()
-    {
-        for (const char* archivo : {"mensajes.csv", "formularios.csv"}) {
-            QFile csv(QFINDTESTDATA(QStringLiteral("../../data/Languages/") + QLatin1String(archivo)));
-            if (!csv.open(QIODevice::ReadOnly))
-                continue;
-            for (const QString& linea : QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"))) {
-                const QStringList campos = linea.split(QLatin1Char(';'));
-                if (campos.size() >= 3)
-                    textos_.insert(campos[0] + QLatin1Char('|') + campos[1], campos[2]);
-            }
-        }
-    }
-    QString TraerTexto(const QString& seccion, const QString& etiqueta) const override
-    {
-        return textos_.value(seccion + QLatin1Char('|') + etiqueta, etiqueta);
-    }
-
-private:
-    QHash<QString, QString> textos_;
-};
-
-// The tables the combat scoreboard reads, with the station's row (area 1, the clock
-// counting down, phones and mouse, test mode on) and area 1 as table creation writes it.
-inline void PrepararTablasLucha(BaseDatos& base, const FuenteTextos& textos, const Sesion& sesion)
-{
-    Creacion creacion(base, textos, sesion);
-    for (auto creador : {CrearTablaMaeparusu, CrearTablaMaeare, CrearTablaFallos, CrearTablaMovcom, CrearTablaMaemod,
-                         CrearTablaMovtemp, CrearTablaMaecdc})
-        creador(creacion);
-    base.Ejecutar(QStringLiteral("update maeparusu set parare = 1, parcta = 'Regresiva', partdm = 0, parmod = 0 "
-                                 "where parcod = ?"),
-                  {sesion.UsuarioActual});
-}
-
-// A journal row as a judge's phone writes it.
-inline void FilaTelefono(BaseDatos& base, const QString& operacion, const QString& juez, qint16 color, double puntos,
-                         qint16 area = 1)
-{
-    base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
-                                 "values (?, ?, ?, 1, ?, ?)"),
-                  {operacion, juez, area, color, puntos});
-}
-
-// The journal in key order, one "operation judge area round colour points" per row.
-inline QString FilasDiario(BaseDatos& base)
-{
-    QSqlQuery filas = base.Ejecutar(
-        QStringLiteral("select operacion, juez, area, round, color, puntos from fallos order by registro"));
-    QStringList texto;
-    while (filas.next())
-        texto << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                     .arg(filas.value(0).toString(), filas.value(1).toString())
-                     .arg(filas.value(2).toInt())
-                     .arg(filas.value(3).toInt())
-                     .arg(filas.value(4).toInt())
-                     .arg(filas.value(5).toDouble());
-    return texto.join(QStringLiteral(", "));
-}
-
-inline qint64 Cuenta(BaseDatos& base, const QString& condicion, const QVariantList& valores = {})
-{
-    return PrimerValor(base, QStringLiteral("select count(*) from fallos where ") + condicion, valores).toLongLong();
-}
 
 // A window that records what the rules asked of it.
 class VistaDePrueba : public VistaLucha {

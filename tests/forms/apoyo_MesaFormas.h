@@ -1,21 +1,26 @@
 #pragma once
 
-#include "apoyo/TiempoDePrueba.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
-#include "scoreboard/RelojMarcha.h"
-#include "combat/apoyo_MesaLucha.h"
+#include "apoyo/TablasMarcador.h"
+#include "apoyo/TextosEspanol.h"
+#include "apoyo/TiempoDePrueba.h"
 #include "forms/TableroFormas.h"
+#include "scoreboard/Latido.h"
+#include "scoreboard/RelojMarcha.h"
+#include "scoreboard/VistaMarcador.h"
 #include "schema/Creacion.h"
 #include "schema/TablaAreas.h"
 #include "schema/TablasCombate.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 namespace zeplar::pruebas {
 
-// The windows the forms rules open, answering as the test says and recording the calls.
-class VentanasDePrueba : public VentanasFormas {
+// The windows the forms rules open and the view of their heartbeat, answering
+// as the test says and recording the calls.
+class VentanasDePrueba : public VentanasFormas, public VistaMarcador {
 public:
     bool HistorialDisponible() const override { return true; }
     qint32 ElegirCombate() override
@@ -30,12 +35,41 @@ public:
         forma = formaSorteada;
         return !formaSorteada.isEmpty();
     }
-    void Cargar_Imagen(qint16 color) override { llamadas << QStringLiteral("imagen %1").arg(color); }
+    void MostrarImagen(qint16 color) override { llamadas << QStringLiteral("imagen %1").arg(color); }
     void Pitar() override { llamadas << QStringLiteral("pitido"); }
+    void Refrescar() override {}
+    void CerrarPorInactividad() override { ++cierres; }
 
     qint32 registro = 0;
     QString formaSorteada;
     QStringList llamadas;
+    int cierres = 0; // idle closes asked for
+};
+
+// Waits for the next beat of a board's heartbeat, its real timer running.
+inline void EsperarLatido(MotorMarcador& motor)
+{
+    QSignalSpy latio(&motor.latido(), &Latido::Latio);
+    QVERIFY(latio.wait(3000));
+}
+
+// The state of forms rules, for a test that sets up what commands would take
+// long to reach (the rules alone change it in the program).
+inline EstadoFormas& EstadoEditable(TableroFormas& tablero)
+{
+    struct Acceso : TableroFormas {
+        static EstadoFormas TableroFormas::*Campo() { return &Acceso::e_; }
+    };
+    return tablero.*Acceso::Campo();
+}
+
+// The forms rules with what a test of the rules alone needs: its state set up
+// directly, and a beat of the heartbeat run at once.
+class TableroDePrueba : public TableroFormas {
+public:
+    using TableroFormas::TableroFormas;
+    EstadoFormas& Editable() { return e_; }
+    void Latir() { latido().Latir(); }
 };
 
 // A station running the forms rules of area 1 without a window: three judges
@@ -47,6 +81,7 @@ struct MesaFormas {
           tablero(base, textos, mensajero, sonidos, sesion, tiempo)
     {
         tablero.PonerVentanas(ventanas);
+        tablero.PonerVista(&ventanas);
         if (!crearTablas)
             return;
         PrepararTablasLucha(base, textos, sesion);
@@ -96,7 +131,7 @@ struct MesaFormas {
     SonidosDePrueba sonidos;
     TiempoDePrueba tiempo;
     VentanasDePrueba ventanas;
-    TableroFormas tablero;
+    TableroDePrueba tablero;
 };
 
 } // namespace zeplar::pruebas

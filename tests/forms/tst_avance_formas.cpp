@@ -44,7 +44,7 @@ private slots:
         mesa.base.Ejecutar(sql, {columna, primero, 11, QStringLiteral("Cruz Ana")});
         mesa.base.Ejecutar(sql, {columna, primero + 1, 12, QStringLiteral("Diaz Eva")});
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
+        EstadoFormas& e = mesa.tablero.Editable();
         e.Llave = 4;
         e.Grupo = 1;
         e.Instancia = qint16(instancia);
@@ -54,7 +54,7 @@ private slots:
             mesa.Iniciar();
             for (int j = 0; j <= e.Maxjueces && ganador; ++j)
                 mesa.Fila(QStringLiteral("nivel1"), e.IdJue[j], ganador == 1 ? 2 : 1, -1);
-            mesa.tablero.Tic();
+            mesa.tablero.Latir();
             mesa.mensajero.respuestas = {Respuesta::No};
             mesa.tablero.PulsarBoton1();
         }

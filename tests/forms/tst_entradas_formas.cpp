@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(mesa.joysticks.Detectar(), (std::array<bool, kJuecesFormas>{true, true, false, true, false}));
         QCOMPARE(mesa.Sondear(1, MascaraBoton(4)), 0); // no map: the press is used up
         QCOMPARE(mesa.Sondear(3, MascaraBoton(4)), 0); // three judges: id 3 has none
-        EstadoFormas& e = mesa.mesa.tablero.estado();
+        EstadoFormas& e = mesa.mesa.tablero.Editable();
         e.NivelA = 4;
         QCOMPARE(mesa.Sondear(0, MascaraBoton(4)), 0);
         e.NivelA = 3;

@@ -69,8 +69,8 @@ private slots:
     }
 
     // A double click on red's vote count during a round types red's scores:
-    // the one-second tick waits meanwhile, and the board shows the typed scores
-    // and the votes they give.
+    // the heartbeat goes on meanwhile (each judge's typed score is one rewrite),
+    // and the board shows the typed scores and the votes they give.
     void puntajeManual_data() { AgregarMotores(); }
     void puntajeManual()
     {
@@ -79,10 +79,8 @@ private slots:
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);
         v->Boton[0]->click();
-        QVERIFY(v->Timer4->isActive());
         bool revisado = false;
         EnDialogo<frmforpun>([&](frmforpun& d) {
-            QVERIFY(!v->Timer4->isActive());
             QCOMPARE(d.Puntaje[0]->text(), QStringLiteral("10.0"));
             Escribir(d.Puntaje[0], QStringLiteral("8.7"));
             Escribir(d.Puntaje[1], QStringLiteral("10"));
@@ -92,8 +90,7 @@ private slots:
         });
         QTest::mouseDClick(v->ScoreRk, Qt::LeftButton);
         QVERIFY(revisado);
-        QVERIFY(v->Timer4->isActive());
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         QCOMPARE(v->Rojo1[0]->text(), QStringLiteral("8.7"));
         QCOMPARE(v->Rojo1[2]->text(), QStringLiteral("9.5"));
         QCOMPARE(v->ScoreAk->text(), QStringLiteral("2"));
@@ -199,13 +196,12 @@ private slots:
         QVERIFY(v->Msg->isVisible());
         QCOMPARE(v->Msg->text(), v->tablero().Generico(QStringLiteral("Monitoreando")));
         QVERIFY(!v->Boton[0]->isEnabled());
-        QVERIFY(v->Timer4->isActive());
+        QVERIFY(v->tablero().estado().Recontando());
         pulsar(juez1, 0, 6);
         QCOMPARE(FilasDiario(escritorio.mesa.base), QStringLiteral("nivel1 J1 1 1 2 -0.1"));
         v->Monitorear->click();
         QVERIFY(!v->Msg->isVisible());
         QVERIFY(v->Boton[0]->isEnabled());
-        QVERIFY(!v->Timer4->isActive());
 
         v->Boton[0]->click();
         QVERIFY(!v->Monitorear->isEnabled());

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
         QVERIFY(!v->WebCam->isEnabled());
         QCOMPARE(f.Marca(), 1);
-        v->TicSegundo(); // the running bout's record
+        EsperarLatido(v->tablero()); // the running bout's record
         v->Boton[0]->click();
         QCOMPARE(f.e().Ronda, qint16(2));
         QVERIFY(v->TimerV->isActive());
@@ -69,7 +69,7 @@ private slots:
         v->Boton[0]->click();
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
         QVERIFY(f.e().Video.isEmpty());
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         f.mesa.mensajero.respuestas = {Respuesta::No}; // a tie kept
         v->Boton[0]->click();
         QTRY_VERIFY(!v->TimerV->isActive());
@@ -106,10 +106,10 @@ private slots:
         QVERIFY(v);
         v->Boton[0]->click();
         const qint32 primero = f.e().Control;
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         v->Boton[0]->click();
         v->Boton[0]->click();
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         f.mesa.mensajero.respuestas = {Respuesta::No};
         v->Boton[0]->click();
         QTRY_VERIFY(!v->TimerV->isActive());
@@ -119,7 +119,7 @@ private slots:
         v->Boton[0]->click();
         QVERIFY(f.e().Control != primero);
         QVERIFY(f.e().Video.isEmpty());
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         QCOMPARE(f.Comvid(f.e().Control), QString());
         QCOMPARE(f.Comvid(primero), f.Video(primero, 2));
     }
@@ -135,7 +135,7 @@ private slots:
         frmforcom* v = f.v;
         QVERIFY(v);
         v->Boton[0]->click();
-        v->TicSegundo();
+        EsperarLatido(v->tablero());
         f.mesa.mensajero.respuestas = {Respuesta::No};
         Ventana::De(v)->Marco()->close();
         QVERIFY(f.v);

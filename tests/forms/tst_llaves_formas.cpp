@@ -109,7 +109,7 @@ private slots:
         QVERIFY(v->FormaBoton->text().isEmpty());
 
         // The board hands a bout over and closes.
-        v->tablero().estado().Llave = 3;
+        EstadoEditable(v->tablero()).Llave = 3;
         v->PonerCancelar(0);
         tablero->Cerrar();
         QCoreApplication::processEvents();
@@ -183,7 +183,7 @@ private slots:
         escritorio.Fila(QStringLiteral("C"), siguiente, 1, QStringLiteral("LUCHA"), 1, 1);
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);
-        v->tablero().estado().Grupo = 3;
+        EstadoEditable(v->tablero()).Grupo = 3;
         v->Nueva_Llave->click();
         QCOMPARE(int(v->tablero().estado().Llave), siguiente);
         QCOMPARE(v->tablero().estado().Grupo, qint16(1));

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(v->Extended->BackColor(), kVerde);
         QCOMPARE(QGuiApplication::screenAt(MarcoDe(pantalla)->geometry().center()), QGuiApplication::screens().at(1));
 
-        EstadoFormas& e = v->tablero().estado();
+        EstadoFormas& e = EstadoEditable(v->tablero());
         e.CompetidorRojo = QStringLiteral("Kim Min-jun");
         e.CompetidorAzul = QStringLiteral("O'Neill Sean");
         e.Forma = QStringLiteral("CHON-JI");
@@ -187,11 +187,13 @@ private slots:
         for (int i = 0; i < kJuecesPantalla; ++i)
             QVERIFY(!pantalla->MarcoJuez[i]->isVisible());
 
-        EstadoFormas& e = v->tablero().estado();
+        EstadoFormas& e = EstadoEditable(v->tablero());
         QCOMPARE(e.reglas.sistema, qint16(5));
         e.Start = true;
         e.Reloj = QStringLiteral("01:07");
-        v->MostrarTurnoEquipoFormas(2);
+        e.TurnoEquipo = 2;
+        v->tablero().Apagar(); // the board's heartbeat stops from here on
+        v->MostrarEstado();
         QCOMPARE(v->Boton[1]->BackColor(), ColorBgr(16711680));
         QCOMPARE(v->Boton[1]->text(), QStringLiteral("Equipo Azul"));
         QVERIFY(v->Azul1[0]->isVisible());
@@ -202,7 +204,7 @@ private slots:
         QVERIFY(!pantalla->ScoreAk->isVisible());
         QVERIFY(pantalla->CompetidorAzul->isVisible());
         QVERIFY(!pantalla->CompetidorRojo->isVisible());
-        // 60 seconds of stopped scoreboard clock are allowed, not more.
+        // 60 seconds of a stopped scoreboard heartbeat are allowed, not more.
         for (int k = 1; k < 120; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());

@@ -217,7 +217,8 @@ private slots:
         QTest::addColumn<QString>("marca");
         QTest::newRow("two rounds, in the second") << true << 2 << 0 << 2 << 0 << "P2020";
         QTest::newRow("one round, first tie-break") << true << 1 << 1 << 1 << 0 << "P1110";
-        QTest::newRow("ten tie-breaks store 0") << true << 1 << 10 << 1 << 1 << "P1011";
+        QTest::newRow("ten tie-breaks, one character") << true << 1 << 10 << 1 << 1 << "P1A11";
+        QTest::newRow("35 tie-breaks") << true << 1 << 35 << 1 << 0 << "P1Z10";
         QTest::newRow("finished, direct decision") << false << 2 << 0 << 1 << 1 << "F1";
         QTest::newRow("finished by scores") << false << 1 << 0 << 1 << 0 << "F0";
     }
@@ -241,12 +242,17 @@ private slots:
         QCOMPARE(int(leida.falloDirecto), directo);
         if (enCurso) {
             QCOMPARE(int(leida.rondas), rondas);
-            QCOMPARE(int(leida.hayempate), hayempate % 10);
+            QCOMPARE(int(leida.hayempate), hayempate);
             QCOMPARE(int(leida.ronda), ronda);
         }
     }
     void marcaCorta()
     {
+        // A field beyond one character is clamped, never shifting the next one.
+        EstadoFormas e;
+        e.Start = true;
+        e.Hayempate = 400;
+        QCOMPARE(ActaFormas::Marca(e), QStringLiteral("P1Z10"));
         const MarcaFormas m = ActaFormas::LeerMarca(QStringLiteral("P2120"));
         QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(m.rondas).arg(m.hayempate).arg(m.ronda).arg(m.falloDirecto),
                  QStringLiteral("2 1 2 0"));

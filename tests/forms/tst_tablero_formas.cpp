@@ -101,8 +101,8 @@ private slots:
     }
 
     void acta_data() { AgregarMotores(); }
-    // The first tick adds the record and notes its number in the area; two
-    // areas that drew one number keep a record each.
+    // A round's start adds the record and notes its number in the area; the
+    // next area's start draws the number after it, and each keeps its record.
     void acta()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
@@ -117,13 +117,13 @@ private slots:
         QCOMPARE(uno.tablero.estado().Control, dos.tablero.estado().Control);
         uno.Iniciar();
         dos.Iniciar();
-        QVERIFY(!uno.tablero.Tic());
-        QVERIFY(!uno.tablero.Tic());
-        QVERIFY(!dos.tablero.Tic());
+        uno.tablero.Latir();
+        uno.tablero.Latir();
+        dos.tablero.Latir();
         QCOMPARE(FilasUnidas(uno.base, QStringLiteral("select comtco, comare, comnco, comrec from movcom order by comreg")),
-                 (QStringList{QStringLiteral("1|1|1|P1010"), QStringLiteral("1|2|1|P1010")}));
+                 (QStringList{QStringLiteral("1|1|1|P1010"), QStringLiteral("1|2|2|P1010")}));
         QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 1").toInt(), 1);
-        QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 2").toInt(), 1);
+        QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 2").toInt(), 2);
         // A reload during the round keeps the bout's number and its end word.
         uno.tablero.ElegirArea(1);
         QCOMPARE(uno.tablero.estado().Control, 1);
@@ -139,11 +139,11 @@ private slots:
         MesaFormas mesa(prueba);
         mesa.Area(QStringLiteral("arernd = 2"));
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
+        const EstadoFormas& e = mesa.tablero.estado();
         mesa.Iniciar();
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -1);
-        mesa.tablero.Tic();
+        mesa.tablero.Latir();
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Ronda, qint16(2));
         QVERIFY(e.essegunda);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
         QCOMPARE(Ronda1(e), QStringLiteral("9.0/10.0 9.0/10.0 10.0/10.0"));
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -0.5);
-        mesa.tablero.Tic();
+        mesa.tablero.Latir();
         QCOMPARE(e.puntajes[2].rojo3, 19.5);
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Resultado, qint16(2));
@@ -173,9 +173,9 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaFormas mesa(prueba);
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
+        const EstadoFormas& e = mesa.tablero.estado();
         mesa.Iniciar();
-        mesa.tablero.Tic();
+        mesa.tablero.Latir();
         mesa.mensajero.respuestas = {Respuesta::Si};
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Hayempate, qint16(1));
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(e.Tom, QStringLiteral("Desempate 1"));
         QCOMPARE(e.Control, 2);
         QCOMPARE(e.CompetidorRojo.section(QLatin1Char(' '), -1), QStringLiteral("2"));
-        mesa.tablero.Tic();
+        mesa.tablero.Latir();
         mesa.mensajero.respuestas = {Respuesta::No};
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Hayempate, qint16(0));
@@ -200,40 +200,46 @@ private slots:
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<bool>("suma");
-        QTest::addColumn<bool>("diarioPropio");
+        QTest::addColumn<QString>("diario"); // the journal the station left: emptied, the bout's own, another bout's
         for (const char* motor : {"Access", "MySql"}) {
-            QTest::addRow("%s, scores", motor) << QString::fromLatin1(motor) << false << false;
-            QTest::addRow("%s, SUMA", motor) << QString::fromLatin1(motor) << true << false;
-            QTest::addRow("%s, the bout's own journal", motor) << QString::fromLatin1(motor) << false << true;
+            QTest::addRow("%s, scores", motor) << QString::fromLatin1(motor) << false << "vacio";
+            QTest::addRow("%s, SUMA", motor) << QString::fromLatin1(motor) << true << "vacio";
+            QTest::addRow("%s, the bout's own journal", motor) << QString::fromLatin1(motor) << false << "propio";
+            QTest::addRow("%s, another bout's journal", motor) << QString::fromLatin1(motor) << false << "ajeno";
         }
     }
-    // A stored bout comes back on the board and resumes with the scores it showed.
+    // A stored bout comes back on the board and resumes with the scores it
+    // showed; the journal is kept only when it is the bout's own.
     void reanudar()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(bool, suma);
-        QFETCH(bool, diarioPropio);
+        QFETCH(QString, diario);
+        const bool diarioPropio = diario == QLatin1String("propio");
         MesaFormas mesa(prueba);
         if (suma)
             mesa.Area(QStringLiteral("aresdf = 3, arefin = 0"));
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
+        const EstadoFormas& e = mesa.tablero.estado();
         mesa.Iniciar();
         // SUMA keeps deductions as positive points: these add.
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, suma ? -7.5 : -1.5);
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, suma ? -6 : -0.5);
-        mesa.tablero.Tic();
+        mesa.tablero.Latir();
         const QString antes = Ronda1(e);
-        if (diarioPropio)
+        if (diario == QLatin1String("vacio")) {
+            mesa.base.Ejecutar(QStringLiteral("delete from fallos"));
+        } else {
             mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -2); // sent after the last save
-        else
-            mesa.base.Ejecutar(QStringLiteral("delete from fallos")); // the journal is another bout's
+            if (!diarioPropio) // another station has started the area's next bout since
+                mesa.base.Ejecutar(QStringLiteral("update maeare set arenco = 2 where arenum = 1"));
+        }
         // The station goes down; a new board loads the stored bout.
         MesaFormas otra(prueba, 1, false);
         otra.Cargar();
         otra.ventanas.registro = Valor(otra.base, "select comreg from movcom").toInt();
         otra.tablero.PulsarBoton6();
-        EstadoFormas& o = otra.tablero.estado();
+        const EstadoFormas& o = otra.tablero.estado();
         QCOMPARE(o.Modo, QStringLiteral("S"));
         QVERIFY(o.Recuperable);
         QCOMPARE(Ronda1(o), antes);
@@ -241,12 +247,28 @@ private slots:
         QVERIFY(o.CombateReanudado);
         QVERIFY(o.RondaIniciada);
         QCOMPARE(o.Control, 1);
-        otra.tablero.Tic();
+        otra.tablero.Latir();
         if (diarioPropio)
             QCOMPARE(Ronda1(o), QStringLiteral("8.5/10.0 10.0/9.5 8.0/10.0"));
         else
             QCOMPARE(Ronda1(o), antes);
         QCOMPARE(FilasUnidas(otra.base, QStringLiteral("select count(*) from movcom")), QStringList{QStringLiteral("1")});
+    }
+
+    void alTerminar_data() { AgregarMotores(); }
+    // The program ended from outside: the running record takes what the judges
+    // sent since the last beat, and nothing is asked.
+    void alTerminar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Iniciar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        mesa.tablero.GuardarAlTerminar();
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, compa1 from movcom")),
+                 QStringList{QStringLiteral("P1010|9.5")});
+        QVERIFY(mesa.mensajero.mostrados.isEmpty());
     }
 
     void avisos_data() { AgregarMotores(); }
@@ -257,18 +279,19 @@ private slots:
         MesaFormas mesa(prueba);
         mesa.Cargar();
         mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J9"), 0, 0);
-        QVERIFY(!mesa.tablero.TicInactividad());
+        mesa.tablero.Latir();
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("operacion = 'aviso'")), 1);
+        QVERIFY(!mesa.tablero.estado().TomVisible);
         mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J2"), 0, 0);
-        mesa.tablero.TicInactividad();
+        mesa.tablero.Latir();
         QCOMPARE(mesa.tablero.estado().Tom, QStringLiteral("Aviso juez 2"));
         QCOMPARE(mesa.sonidos.Oidos(), QStringList{QStringLiteral("ringout.wav")});
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("operacion = 'aviso'")), 0);
-        // The notice stays its five seconds.
-        for (int s = 0; s < 4; ++s)
-            mesa.tablero.TicMensaje();
+        // The notice stays its five seconds, the beat that showed it included.
+        for (int s = 0; s < 3; ++s)
+            mesa.tablero.Latir();
         QVERIFY(mesa.tablero.estado().TomVisible);
-        mesa.tablero.TicMensaje();
+        mesa.tablero.Latir();
         QVERIFY(!mesa.tablero.estado().TomVisible);
     }
 
@@ -277,29 +300,57 @@ private slots:
         QTest::addColumn<QString>("motor");
         QTest::addColumn<int>("minutos");
         QTest::addColumn<bool>("monitoreo");
-        QTest::addColumn<int>("tics");
+        QTest::addColumn<int>("latidos");
         QTest::newRow("ten minutes") << "Access" << 10 << false << 600;
-        QTest::newRow("one minute with both clocks") << "Access" << 1 << true << 30;
+        QTest::newRow("one minute while monitoring") << "Access" << 1 << true << 60;
         QTest::newRow("no idle close") << "Access" << 0 << false << -1;
     }
-    // The idle close counts the seconds of either clock.
+    // The idle close counts the heartbeat's seconds between bouts.
     void inactividad()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(int, minutos);
         QFETCH(bool, monitoreo);
-        QFETCH(int, tics);
+        QFETCH(int, latidos);
         MesaFormas mesa(prueba);
         mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = ?"), {minutos});
         mesa.Cargar();
+        if (monitoreo)
+            QVERIFY(mesa.tablero.AlternarMonitoreo());
         int cerrada = -1;
         for (int t = 1; t <= 700 && cerrada < 0; ++t) {
-            if (mesa.tablero.TicInactividad() || (monitoreo && mesa.tablero.Tic()))
+            mesa.tablero.Latir();
+            if (mesa.ventanas.cierres > 0)
                 cerrada = t;
         }
-        QCOMPARE(cerrada, tics);
-        if (!monitoreo)
-            QCOMPARE(mesa.tablero.estado().TimerAActivo, false); // off after an idle close, and off without a limit
+        QCOMPARE(cerrada, latidos);
+    }
+
+    void inactividadEnCombate_data() { AgregarMotores(); }
+    // A running round is never closed by the idle time, and a judge's input
+    // between bouts starts the minutes again.
+    void inactividadEnCombate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 1"));
+        mesa.Cargar();
+        mesa.Iniciar();
+        for (int t = 0; t < 120; ++t)
+            mesa.tablero.Latir();
+        QCOMPARE(mesa.ventanas.cierres, 0);
+        mesa.mensajero.respuestas = {Respuesta::No};
+        mesa.tablero.PulsarBoton1();
+        QVERIFY(!mesa.tablero.estado().Start);
+        for (int t = 0; t < 59; ++t) {
+            if (t == 30)
+                mesa.Fila(QStringLiteral("aviso"), QStringLiteral("J1"), 0, 0);
+            mesa.tablero.Latir();
+        }
+        QCOMPARE(mesa.ventanas.cierres, 0);
+        for (int t = 0; t < 40; ++t)
+            mesa.tablero.Latir();
+        QVERIFY(mesa.ventanas.cierres > 0);
     }
 
     void pruebas_data() { AgregarMotores(); }
@@ -309,7 +360,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         MesaFormas mesa(prueba);
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
+        EstadoFormas& e = mesa.tablero.Editable();
         mesa.Iniciar();
         mesa.tablero.PulsarPuntaje(0, 2, 1, TableroFormas::kIzquierdo);
         QCOMPARE(e.puntajes[0].azul1, 9.9);
@@ -327,7 +378,7 @@ private slots:
     }
 
     void sorteo_data() { AgregarMotores(); }
-    // A cancelled draw starts nothing and leaves the idle clock on; a drawn form starts the round.
+    // A cancelled draw starts nothing; a drawn form starts the round.
     void sorteo()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
@@ -335,17 +386,14 @@ private slots:
         mesa.Area(QStringLiteral("aresor = 1, arefde = 7"));
         mesa.base.Ejecutar(QStringLiteral("update maeparusu set parldi = 5"));
         mesa.Cargar();
-        EstadoFormas& e = mesa.tablero.estado();
-        QVERIFY(e.TimerAActivo);
+        const EstadoFormas& e = mesa.tablero.estado();
         mesa.tablero.PulsarBoton1();
         QVERIFY(!e.RondaIniciada);
-        QVERIFY(e.TimerAActivo);
         QCOMPARE(Valor(mesa.base, "select arefde from maeare where arenum = 1").toInt(), 0);
         mesa.ventanas.formaSorteada = QStringLiteral("Kwang-Gae");
         mesa.Iniciar();
         QCOMPARE(e.Forma, QStringLiteral("Kwang-Gae"));
         QVERIFY(e.LeyendaVisible);
-        QVERIFY(!e.TimerAActivo);
         QCOMPARE(mesa.ventanas.llamadas.count(QStringLiteral("sorteo")), 2);
     }
 

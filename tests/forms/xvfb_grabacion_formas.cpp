@@ -42,7 +42,7 @@ private slots:
             QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
             QTRY_VERIFY_WITH_TIMEOUT(Filmando(f.carpeta.path()), kEsperaMs);
             QTest::qWait(1500);
-            v->TicSegundo();
+            EsperarLatido(v->tablero());
             f.mesa.mensajero.respuestas = {Respuesta::No}; // the tie at the end is kept
             QTest::mouseClick(v->Boton[0], Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!v->TimerV->isActive(), kEsperaMs);

@@ -1,0 +1,168 @@
+#include "apoyo_EscritorioFormas.h"
+#include "ui/BotonColor.h"
+#include "ui/TextoAjustado.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// The running record of the area's bout, as "mark red1-of-judge-1 blue1-of-judge-1 red1-of-judge-2".
+QString Acta(BaseDatos& base)
+{
+    return FilasUnidas(base, QStringLiteral("select comrec, compr1, compa1, compr2 from movcom where comtco = 1"))
+        .join(QLatin1Char(','));
+}
+
+// A second connection takes the record table away (as a failing server would
+// refuse it), or gives it back.
+void QuitarActas(BaseDatos& otra, bool quitar)
+{
+    otra.Ejecutar(quitar ? QStringLiteral("alter table movcom rename to movcom_fuera")
+                         : QStringLiteral("alter table movcom_fuera rename to movcom"));
+}
+
+} // namespace
+
+// The forms scoreboard as it runs: its own buttons, its real heartbeat, and
+// the judges' phones writing from a connection of their own.
+class PruebaMarchaFrmforcom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void telefonos_data() { AgregarMotores(); }
+    // While a round runs the phones' rows reach the scores and the running record.
+    void telefonos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        OtraConexion telefono(prueba);
+        FilaTelefono(telefono.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        QTest::qWait(1500);
+        FilaTelefono(telefono.base, QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -0.3);
+        QTest::qWait(1500);
+        QTRY_COMPARE(v->Rojo1[1]->text(), QStringLiteral("9.7"));
+        QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|9.7"));
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    void actaRehusada_data() { AgregarMotores(); }
+    // The record table refused mid-round: the lasting notice, never a box per
+    // second; the phones' rows count meanwhile and reach the record when it is back.
+    void actaRehusada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        v->Boton[0]->click();
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+        OtraConexion otra(prueba);
+        QuitarActas(otra.base, true);
+        FilaTelefono(otra.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        QTest::qWait(3000);
+        QVERIFY(v->AvisoBase->isVisible());
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+        QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
+        QVERIFY(v->tablero().estado().Start);
+        QuitarActas(otra.base, false);
+        QTRY_COMPARE_WITH_TIMEOUT(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|10"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->AvisoBase->isVisible(), 10000);
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    void inicioRehusado_data() { AgregarMotores(); }
+    // A start whose record cannot be written starts nothing; told once.
+    void inicioRehusado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        OtraConexion otra(prueba);
+        FilaTelefono(otra.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5); // a test before the bout
+        QuitarActas(otra.base, true);
+        v->Boton[0]->click();
+        const EstadoFormas& e = v->tablero().estado();
+        QVERIFY(!e.Start);
+        QVERIFY(!e.RondaIniciada);
+        QCOMPARE(v->Boton[0]->text(), e.palabras.txtini);
+        QVERIFY(v->Boton[6]->isEnabled());
+        QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 1); // the journal as it was
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 1);
+        QTest::qWait(1500);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 1);
+        QuitarActas(otra.base, false);
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 0);
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+    }
+
+    void finRehusado_data() { AgregarMotores(); }
+    // A round end whose save fails asks to retry; No leaves the bout decided,
+    // not saved and not advanced, with the lasting notice, and no new round;
+    // the heartbeat saves and advances it once the database lets.
+    void finRehusado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.mesa.base;
+        base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllins, dllord, dllsoc, dllnom, "
+                                     "dlltpa, dlltip) values ('F', 4, 1, 5, 1, 11, 'Cruz Ana', 'A', 1), "
+                                     "('F', 4, 1, 5, 2, 12, 'Diaz Eva', 'A', 1)"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        EstadoFormas& preparado = EstadoEditable(v->tablero());
+        preparado.Llave = 4;
+        preparado.Grupo = 1;
+        preparado.Instancia = 5;
+        preparado.CompetidorRojo = QStringLiteral("Cruz Ana");
+        preparado.CompetidorAzul = QStringLiteral("Diaz Eva");
+        v->Boton[0]->click();
+        const EstadoFormas& e = v->tablero().estado();
+        QVERIFY(e.Start);
+        OtraConexion otra(prueba);
+        for (const char* juez : {"J1", "J2", "J3"})
+            FilaTelefono(otra.base, QStringLiteral("nivel1"), QLatin1String(juez), 2, -1);
+        QuitarActas(otra.base, true);
+        const QString avance = QStringLiteral("select count(*) from movdll where dllins = 6");
+        escritorio.mesa.mensajero.respuestas = {Respuesta::Si, Respuesta::No};
+        v->Boton[0]->click();
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 2); // asked, retried, asked again
+        QVERIFY(!e.Start);
+        QVERIFY(e.CierrePendiente);
+        QCOMPARE(e.Resultado, qint16(1));
+        QVERIFY(v->Boton[0]->isEnabled());
+        QCOMPARE(PrimerValor(base, avance).toInt(), 0);
+        QTest::qWait(1500);
+        QVERIFY(v->AvisoBase->isVisible());
+        QVERIFY(v->AvisoBase->text().contains(v->tablero().Generico(QStringLiteral("ResultadoSinGrabar"))));
+        QCOMPARE(PrimerValor(base, avance).toInt(), 0);
+        // No new round meanwhile: refused with a message.
+        v->Boton[0]->click();
+        QVERIFY(!e.Start);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 3);
+        QuitarActas(otra.base, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!e.CierrePendiente, 10000);
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select comrec, comtfr, comtfa from movcom")),
+                 QStringList{QStringLiteral("F0|3|0")});
+        QCOMPARE(PrimerValor(base, QStringLiteral("select dllnom from movdll where dllins = 6 and dllord = 1")).toString(),
+                 QStringLiteral("Cruz Ana"));
+        QTRY_VERIFY(!v->AvisoBase->isVisible());
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 3);
+    }
+};
+
+QTEST_MAIN(PruebaMarchaFrmforcom)
+#include "tst_marcha_frmforcom.moc"

@@ -379,7 +379,8 @@ void RondasTablero::FinalizarRound()
     // leads to the rest before the next one.
     const bool empateAgotado = empate && e_.KontEmpate == e_.RondasDesempate && e_.Ronda == e_.Rondas;
     if (empateAgotado &&
-        t_.Preguntar(QStringLiteral("MensajeLucha20"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si) {
+        t_.Preguntar(QStringLiteral("MensajeLucha20"), Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) !=
+            Respuesta::Si) {
         // The round stays open as it was.
         e_.OfreceFin = true;
         return;

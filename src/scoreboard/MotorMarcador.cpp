@@ -22,7 +22,8 @@ QString MotorMarcador::Generico(const QString& clave) const
     return textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
-Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo)
+Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo,
+                                   std::optional<Respuesta> porDefecto)
 {
     if (vista_)
         vista_->Refrescar();
@@ -31,7 +32,10 @@ Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono 
         int& preguntas;
         ~Fin() { --preguntas; }
     } fin{preguntas_};
-    return mensajero_.Mostrar(ReemplazarMarcas(Generico(clave)) + sufijo, sesion_.TituloMensajes, botones, icono);
+    const QString texto = ReemplazarMarcas(Generico(clave)) + sufijo;
+    if (porDefecto)
+        return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono, *porDefecto);
+    return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono);
 }
 
 bool MotorMarcador::Anotar(const FilaFallo& fila)

@@ -9,6 +9,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -50,8 +52,10 @@ public:
     // A "Generic" text (a board may word some of them its own way).
     virtual QString Generico(const QString& clave) const;
     // Asks a "Generic" text ("?#" breaks the line, the suffix follows it); the
-    // state is shown first. Nothing else that asks may start meanwhile.
-    Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {});
+    // state is shown first. Nothing else that asks may start meanwhile. Enter
+    // answers the default given, else the box's first button.
+    Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {},
+                        std::optional<Respuesta> porDefecto = {});
     // A question (or, on a board, something that may not be interrupted) is under way.
     virtual bool Ocupado() const { return preguntas_ > 0; }
 

@@ -91,6 +91,7 @@ private slots:
         f.escritorio.mensajero.respuestas = {Respuesta::No};
         QTest::mouseClick(v->Boton[0], Qt::LeftButton); // a tie: the round stays open
         QCOMPARE(f.escritorio.mensajero.mostrados.last().texto, f.Texto("MensajeLucha20"));
+        QCOMPARE(f.escritorio.mensajero.mostrados.last().porDefecto, Respuesta::No); // Enter keeps the round
         QVERIFY(!v->TimerV->isActive());
         QCOMPARE(v->WebCam->BackColor(), kGrabadoraGrabando);
 

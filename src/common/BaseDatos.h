@@ -4,11 +4,13 @@
 #include "common/Mensajero.h"
 #include "common/Textos.h"
 
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zeplar {
 
@@ -94,6 +96,10 @@ private:
     bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
 
+    // Lets go the locks of the transaction that ended (their statement and
+    // name); a failure is passed over: a lock also goes with the connection.
+    void SoltarBloqueos();
+
     friend class Transaccion;
 
     Mensajero& mensajero_;
@@ -106,6 +112,7 @@ private:
     bool recienCreada_ = false;
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
+    QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends
 };
 
 // Runs a step that reads or writes the database; a failed statement is told to

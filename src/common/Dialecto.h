@@ -70,6 +70,20 @@ public:
     virtual QString MarcarPunto(const QString& nombre) const;
     virtual QStringList VolverAlPunto(const QString& nombre) const;
     virtual QString LiberarPunto(const QString& nombre) const;
+    // What makes a transaction run alone among the transactions of every
+    // connection that take a lock of the same name, so that what it checked
+    // still holds when it writes: the statement that takes the lock before the
+    // transaction starts, the one that starts it (empty: the driver's own),
+    // the one that takes the lock once it started, and the one that lets the
+    // lock go after it ended. Empty ones are not run; the lock's name is the
+    // one value each binds. Taking answers one row holding 1, or no row.
+    struct Exclusiva {
+        QString antes;
+        QString empezar;
+        QString despues;
+        QString soltar;
+    };
+    virtual Exclusiva TransaccionExclusiva() const = 0;
     // Statement that creates the database when the server lacks it (empty when
     // the engine has no such statement). A server's database name must be an
     // identifier (std::invalid_argument otherwise).

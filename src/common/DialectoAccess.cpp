@@ -69,6 +69,10 @@ ClaseFallo DialectoAccess::Clasificar(const QSqlError& error) const
         return ClaseFallo::General;
     if (codigo == QLatin1String("23")) // not authorised
         return ClaseFallo::AccesoDenegado;
+    if (codigo == QLatin1String("8")) // a read-only file, folder or disk
+        return ClaseFallo::SoloLectura;
+    if (codigo == QLatin1String("13")) // the disk or the database is full
+        return ClaseFallo::SinEspacio;
     return ClaseFallo::Otro;
 }
 

@@ -18,6 +18,9 @@ public:
     QString CitarIdentificador(const QString& nombre) const override;
     bool EsTablaDelMotor(const QString& tabla) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("RANDOM()"); }
+    // The file's write lock, taken as the transaction starts: a second writer
+    // waits for it (the driver's busy wait) before it reads anything.
+    Exclusiva TransaccionExclusiva() const override { return {{}, QStringLiteral("BEGIN IMMEDIATE"), {}, {}}; }
     ClaseFallo Clasificar(const QSqlError& error) const override;
 
     // The rewrite a creation statement has always received for this engine:

@@ -57,6 +57,14 @@ QStringList DialectoMySql::BorrarBase(const QString& nombre) const
     return {QStringLiteral("DROP DATABASE ") + CitarIdentificador(nombre)};
 }
 
+Dialecto::Exclusiva DialectoMySql::TransaccionExclusiva() const
+{
+    // Locks are the server's: the database's name keeps those of two
+    // championships on one server apart. The wait is bounded.
+    return {QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.', ?), 30)"), {}, {},
+            QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.', ?))")};
+}
+
 ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const
 {
     switch (error.nativeErrorCode().toInt()) {
@@ -72,6 +80,13 @@ ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const
     case 2013: // lost connection
     case 2055: // lost connection at handshake
         return ClaseFallo::General;
+    case 1290: // the server runs with --read-only
+    case 1792: // a read-only transaction
+    case 1836: // read-only mode
+        return ClaseFallo::SoloLectura;
+    case 1021: // disk full
+    case 1114: // the table is full
+        return ClaseFallo::SinEspacio;
     default:
         return ClaseFallo::Otro;
     }

@@ -1,5 +1,7 @@
 #include "brackets/LibroExcel.h"
 
+#include "brackets/CompuestoXls.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QXmlStreamReader>
@@ -484,11 +486,11 @@ class FormatoXls : public LibroExcel::Formato {
 public:
     explicit FormatoXls(const QString& ruta) : Formato(ruta)
     {
+        Revisar(ruta);
         const int resultado = freexl_open(QFile::encodeName(ruta).constData(), &libro_.libro);
+        // The file holds a workbook stream: what FreeXL cannot read of it is damaged.
         if (resultado != FREEXL_OK)
-            Fallar(resultado == FREEXL_FILE_NOT_FOUND ? FalloLibro::NoSeAbre
-                   : resultado == FREEXL_BIFF_WORKBOOK_NOT_FOUND && !NombraLibro(ruta) ? FalloLibro::NoEsLibro
-                                                                                     : FalloLibro::Danado,
+            Fallar(resultado == FREEXL_FILE_NOT_FOUND ? FalloLibro::NoSeAbre : FalloLibro::Danado,
                    Detalle(resultado));
         unsigned int hojas = 0;
         Comprobar(freexl_get_info(libro_, FREEXL_BIFF_SHEET_COUNT, &hojas));
@@ -519,7 +521,8 @@ public:
                 FreeXL_CellValue celda;
                 Comprobar(freexl_get_cell_value(libro_, fila, columna, &celda));
                 const QString texto = Texto(celda);
-                DentroDeCelda(nombreHoja + QLatin1Char('!') + NombreCelda(qint32(fila), columna), texto.size());
+                if (texto.size() > LibroExcel::kLargoCelda)
+                    DentroDeCelda(nombreHoja + QLatin1Char('!') + NombreCelda(qint32(fila), columna), texto.size());
                 if (!texto.isEmpty())
                     hoja.Poner(qint32(fila), columna, texto);
             }
@@ -530,23 +533,22 @@ public:
 private:
     static QString Detalle(int resultado) { return QStringLiteral("FreeXL %1").arg(resultado); }
 
-    // Whether the compound file names a workbook stream ("Workbook", or "Book"
-    // of the older format) in its directory: when FreeXL finds none, a file
-    // that names one is a damaged workbook, one that does not is another kind
-    // of document. The file is within kBytesArchivo.
-    static bool NombraLibro(const QString& ruta)
+    // What FreeXL would allocate is known before it is called: a file whose
+    // structure cannot be followed is damaged, one without a workbook stream is
+    // another kind of document, and one whose sheets declare too many cells is
+    // refused. The file is within kBytesArchivo.
+    void Revisar(const QString& ruta) const
     {
         QFile archivo(ruta);
         if (!archivo.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = archivo.readAll();
-        const auto enUtf16 = [](const char* nombre) {
-            QByteArray utf16;
-            for (const char* c = nombre; *c; ++c)
-                utf16.append(*c).append('\0');
-            return utf16;
-        };
-        return bytes.contains(enUtf16("Workbook")) || bytes.contains(enUtf16("Book"));
+            Fallar(FalloLibro::NoSeAbre, archivo.errorString());
+        const std::optional<CompuestoXls> compuesto = LeerCompuestoXls(archivo.read(LibroExcel::kBytesArchivo));
+        if (!compuesto)
+            Fallar(FalloLibro::Danado);
+        if (!compuesto->conLibro)
+            Fallar(FalloLibro::NoEsLibro);
+        if (compuesto->celdasDeclaradas > LibroExcel::kCeldasXls)
+            Fallar(FalloLibro::MuchasCeldas, QString::number(compuesto->celdasDeclaradas), LibroExcel::kCeldasXls);
     }
 
     void Comprobar(int resultado) const

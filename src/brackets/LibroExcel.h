@@ -18,7 +18,8 @@ enum class FalloLibro {
     ArchivoGrande,   // the file is larger than LibroExcel::kBytesArchivo
     ParteGrande,     // a part of an .xlsx unpacks to more than LibroExcel::kBytesParte
     FueraDeHoja,     // a sheet declares or uses a cell beyond the last one a sheet has
-    CeldaGrande      // a cell or shared text holds more than LibroExcel::kLargoCelda characters
+    CeldaGrande,     // a cell or shared text holds more than LibroExcel::kLargoCelda characters
+    MuchasCeldas     // the sheets of an .xls declare more than LibroExcel::kCeldasXls cells
 };
 
 class ErrorLibro : public std::runtime_error {
@@ -47,7 +48,9 @@ private:
 //
 // What a workbook may hold is bounded before anything is allocated for it: the
 // file, each part of a package once unpacked, the cells a sheet declares or
-// uses (Excel's own sheet) and the characters of one cell (Excel's own cell).
+// uses (Excel's own sheet), the characters of one cell (Excel's own cell) and,
+// for an .xls, the cells its sheets declare (FreeXL allocates one for each
+// before it reads any; CompuestoXls reads the declarations first).
 // Of a sheet only its used range and the cells of its first column are kept,
 // and a sheet is read once however often it is asked for.
 class LibroExcel {
@@ -57,6 +60,7 @@ public:
     static constexpr qint32 kFilasHoja = 1048576;
     static constexpr qint32 kColumnasHoja = 16384;
     static constexpr qint32 kLargoCelda = 32767;
+    static constexpr qint64 kCeldasXls = 4 * 1024 * 1024;
     // The last cell a sheet has: "XFD1048576".
     static QString UltimaCelda();
 

@@ -57,6 +57,7 @@ QString EtiquetaFallo(FalloLibro fallo)
     case FalloLibro::ParteGrande: return QStringLiteral("LibroParteGrande");
     case FalloLibro::FueraDeHoja: return QStringLiteral("LibroFueraDeHoja");
     case FalloLibro::CeldaGrande: return QStringLiteral("LibroCeldaGrande");
+    case FalloLibro::MuchasCeldas: return QStringLiteral("LibroMuchasCeldas");
     case FalloLibro::TextoCompartido: break;
     }
     return QStringLiteral("LibroTextoCompartido");
@@ -68,6 +69,8 @@ QStringList ValoresFallo(const ErrorLibro& error)
 {
     if (error.fallo() == FalloLibro::FueraDeHoja)
         return {error.detalle(), LibroExcel::UltimaCelda()};
+    if (error.fallo() == FalloLibro::MuchasCeldas)
+        return {QLocale().toString(error.detalle().toLongLong()), QLocale().toString(error.limite())};
     return {error.detalle(), QLocale().toString(error.limite())};
 }
 

@@ -2,6 +2,9 @@
 
 #include "common/ArchivoTexto.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zeplar {
 
 namespace {
@@ -73,20 +76,25 @@ QString ClaveTablaImportada(TablaImportada tabla)
     return QLatin1String(DatosTabla(tabla).clave);
 }
 
-QStringList LimpiarLinea(QStringView linea)
+QStringList LimpiarLinea(QStringView linea, const QStringList& anterior)
 {
     QStringList campos;
     campos.reserve(linea.count(u';') + 1);
     for (qsizetype inicio = 0;;) {
         const qsizetype fin = linea.indexOf(u';', inicio);
         const QStringView parte = linea.mid(inicio, (fin < 0 ? linea.size() : fin) - inicio);
-        QString campo = parte.toString();
+        const qsizetype lugar = campos.size();
         if (parte.contains(u'"') || parte.contains(u'?') || parte.contains(u'\'')) {
+            QString campo = parte.toString();
             campo.remove(u'"');
             campo.remove(u'?');
             campo.replace(u'\'', u' ');
+            campos.append(campo);
+        } else if (lugar < anterior.size() && anterior.at(lugar) == parte) {
+            campos.append(anterior.at(lugar));
+        } else {
+            campos.append(parte.toString());
         }
-        campos.append(campo);
         if (fin < 0)
             return campos;
         inicio = fin + 1;
@@ -103,6 +111,7 @@ ArchivoImportado LeerArchivoImportacion(const QString& ruta)
     const QString texto = LeerArchivoTexto(ruta, kBytesImportacion);
     ArchivoImportado archivo;
     archivo.ruta = ruta;
+    archivo.lineas.reserve(std::min<qsizetype>(texto.count(u'\n') + 1, kLineasImportacion));
     RecorrerLineas(texto, [&](QStringView linea, int numero) {
         if (linea.size() > kLargoLineaImportacion)
             throw ErrorArchivo(ruta, LimiteArchivo::LargoLinea, kLargoLineaImportacion, numero);
@@ -112,14 +121,15 @@ ArchivoImportado LeerArchivoImportacion(const QString& ruta)
             throw ErrorArchivo(ruta, LimiteArchivo::Lineas, kLineasImportacion, numero);
         if (linea.count(u';') >= kCamposImportacion)
             throw ErrorArchivo(ruta, LimiteArchivo::Campos, kCamposImportacion, numero);
-        QStringList campos = LimpiarLinea(linea);
+        QStringList campos =
+            LimpiarLinea(linea, archivo.lineas.isEmpty() ? QStringList() : archivo.lineas.constLast().campos);
         for (qsizetype campo = 0; campo < campos.size(); ++campo)
             if (campos.at(campo).size() > kLargoCampoImportacion)
                 throw ErrorArchivo(ruta, LimiteArchivo::LargoCampo, kLargoCampoImportacion, numero, int(campo));
         if (archivo.lineas.isEmpty())
             archivo.columnas = int(campos.size());
         campos.resize(archivo.columnas);
-        archivo.lineas.append({numero, campos});
+        archivo.lineas.append({numero, std::move(campos)});
     });
     return archivo;
 }

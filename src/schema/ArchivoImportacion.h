@@ -49,7 +49,9 @@ struct ArchivoImportado {
 
 // The fields of a line: double quotes and question marks removed, split at every
 // ";" (there is no quoting), each apostrophe a blank ("O'Neill" is "O Neill").
-QStringList LimpiarLinea(QStringView linea);
+// A field that stands as the same field of the line before shares its text
+// (files repeat a column's values line after line): one copy held, none made.
+QStringList LimpiarLinea(QStringView linea, const QStringList& anterior = {});
 
 // The lines of the file that hold something, read as LeerArchivoImportacion
 // reads them. Throws ErrorArchivo.

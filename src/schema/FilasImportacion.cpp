@@ -256,8 +256,9 @@ QVariantList ConvertirLinea(const LineaImportada& linea, const Disposicion& disp
     QVariantList valores;
     valores.reserve(disposicion.columnas.size());
     int campo = disposicion.primerCampo;
+    static const QString kVacio;
     for (const Columna& columna : disposicion.columnas) {
-        const QString texto = linea.campos.value(campo);
+        const QString& texto = campo < linea.campos.size() ? linea.campos.at(campo) : kVacio;
         const std::optional<QVariant> valor = Convertir(texto, columna);
         if (!valor)
             throw ErrorLineaImportacion(linea.linea, campo, texto);

@@ -209,6 +209,9 @@ private slots:
                                     << LibroExcel::kBytesParte;
         QTest::newRow("large file") << "archivo" << int(FalloLibro::ArchivoGrande) << QString::number(LibroExcel::kBytesArchivo + 1)
                                     << LibroExcel::kBytesArchivo;
+        // FreeXL would allocate a cell for each one declared before reading any.
+        QTest::newRow("xls declaring a whole sheet") << "xls" << int(FalloLibro::MuchasCeldas) << "16777216"
+                                                     << LibroExcel::kCeldasXls;
     }
     void limites()
     {
@@ -217,7 +220,21 @@ private slots:
         QFETCH(QString, lugar);
         QFETCH(qint64, limite);
         const QString ruta = carpeta_.filePath(QStringLiteral("limite-") + caso + QStringLiteral(".xlsx"));
-        QVERIFY(EscribirXlsx(ruta, {HojaDeNombres()}));
+        if (caso == u"xls") {
+            if (!EscribirXls(ruta, {HojaDeNombres()}))
+                QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+            // The sheet's DIMENSIONS record: rows 0 to 65536, columns 0 to 256.
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QByteArray bytes = archivo.readAll();
+            const qsizetype registro = bytes.indexOf(QByteArray::fromHex("00020e00"));
+            QVERIFY(registro > 0);
+            bytes.replace(registro + 4, 12, QByteArray::fromHex("000000000000010000000001"));
+            archivo.seek(0);
+            archivo.write(bytes);
+        } else {
+            QVERIFY(EscribirXlsx(ruta, {HojaDeNombres()}));
+        }
         const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
         const auto cambiar = [&](const std::function<QByteArray(QByteArray)>& cambio) {
             QVERIFY(ReemplazarParte(ruta, hoja, cambio));

@@ -326,6 +326,14 @@ private slots:
         QTest::newRow("MySql, a weight out of the column's range")
             << QStringLiteral("MySql") << int(TablaImportada::Inscriptos)
             << QByteArray("1;7;101;30123456;0;3;15;M;1,45;48,5\r\n2;7;102;25123456;0;5;17;F;1,6;1e39\r\n") << 2;
+        // Enough lines for the server's bulk loader, which would only warn: the
+        // line is named all the same.
+        QByteArray muchas;
+        for (int linea = 1; linea <= 300; ++linea)
+            muchas += QByteArray::number(linea) + ";7;101;30123456;0;3;15;M;1,45;" + (linea == 250 ? "1e39" : "48,5") +
+                      "\r\n";
+        QTest::newRow("MySql, a weight out of range among many lines")
+            << QStringLiteral("MySql") << int(TablaImportada::Inscriptos) << muchas << 250;
     }
     void rechazadaPorElMotor()
     {

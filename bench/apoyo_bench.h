@@ -21,12 +21,14 @@ namespace zeplar::bench {
 // Messages go to the terminal; nobody is there to answer them.
 class MensajeroDeConsola : public Mensajero {
 public:
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones, Icono) override
+    void TerminarPrograma() override { std::exit(1); }
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
     {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caja.titulo), qPrintable(caja.texto));
         return Respuesta::Cancelar;
     }
-    void TerminarPrograma() override { std::exit(1); }
 };
 
 // The best of three timings: what is left once other work on the machine is

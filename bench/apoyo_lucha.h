@@ -43,15 +43,17 @@ public:
 // Counts what would have been shown: each is an error here.
 class MensajeroContador : public Mensajero {
 public:
-    Respuesta Mostrar(const QString& texto, const QString&, Botones, Icono) override
-    {
-        ++mensajes;
-        ultimo = texto;
-        return Respuesta::Si;
-    }
     void TerminarPrograma() override {}
     int mensajes = 0;
     QString ultimo;
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
+    {
+        ++mensajes;
+        ultimo = caja.texto;
+        return Respuesta::Si;
+    }
 };
 
 constexpr int kAreas = 20;

@@ -6,6 +6,7 @@ if(ZEPLAR_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
       ${ZEPLAR_CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()

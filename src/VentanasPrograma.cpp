@@ -5,6 +5,7 @@
 #include "combat/RegistroCombate.h"
 #include "devices/RegistroDispositivos.h"
 #include "forms/RegistroFormas.h"
+#include "scoreboard/RegistroMarcador.h"
 
 namespace zeplar {
 
@@ -14,6 +15,7 @@ void RegistrarVentanasPrograma()
     RegistrarVentanasDispositivos();
     RegistrarVentanasLlaves();
     RegistrarVentanasCatalogos();
+    RegistrarVentanasMarcador();
     RegistrarVentanasCombate();
     RegistrarVentanasFormas();
 }

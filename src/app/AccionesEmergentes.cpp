@@ -1,14 +1,14 @@
 #include "app/AccionesEmergentes.h"
 
-#include "app/EstiloPantalla.h"
+#include "ui/EstiloPantalla.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Monitores.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
+#include "ui/VentanaPantalla.h"
 #include "ui/VentanaPrincipal.h"
 
 namespace zeplar {
@@ -37,29 +37,20 @@ bool AccionesEmergentes::Normal() const
     return !(Marco()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void AccionesEmergentes::Guardar(const QString& clave, int valor)
+void AccionesEmergentes::Guardar(std::optional<int> estado, std::optional<int> borde, bool olvidarGeometria)
 {
-    GrabarParametroUsuario(contexto_.base, contexto_.sesion.UsuarioActual, clave, valor);
-}
-
-void AccionesEmergentes::GuardarEstado(int estado)
-{
-    Guardar(ClaveEstadoVentana(Objetivo()->objectName()), estado);
-}
-
-void AccionesEmergentes::GuardarBorde(int borde)
-{
-    Guardar(ClaveBordeVentana(Objetivo()->objectName()), borde);
-}
-
-void AccionesEmergentes::OlvidarGeometria()
-{
+    BaseDatos& base = contexto_.base;
+    const qint16 estacion = contexto_.sesion.UsuarioActual;
+    const QString nombre = Objetivo()->objectName();
     const Ventana* capa = Ventana::De(Objetivo());
-    try {
-        contexto_.geometria.BorrarFormularioGuardado(capa ? capa->Clave() : Objetivo()->objectName());
-    } catch (const ErrorBase& error) {
-        contexto_.base.AvisarError(error.error(), error.clase());
-    }
+    ConBase(base, [&] {
+        if (estado)
+            GrabarParametroUsuario(base, estacion, ClaveEstadoVentana(nombre), *estado);
+        if (borde)
+            GrabarParametroUsuario(base, estacion, ClaveBordeVentana(nombre), *borde);
+        if (olvidarGeometria)
+            contexto_.geometria.BorrarFormularioGuardado(capa ? capa->Clave() : nombre);
+    });
 }
 
 bool AccionesEmergentes::Reabrir()
@@ -95,14 +86,12 @@ void AccionesEmergentes::EnviarATelevisor()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
+    Guardar(kEstadoMaximizado, kSinBordes);
     QWidget* marco = Marco();
     marco->setWindowState(marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (contexto_.principal)
         marco->move(contexto_.principal->AnchoExterior() + TwipsAPixeles(kSeparacionTelevisor), marco->y());
-    GuardarBorde(kSinBordes);
     marco->setWindowFlag(Qt::FramelessWindowHint, true);
-    GuardarEstado(kEstadoMaximizado);
     MostrarEnPantallaExtendida();
 }
 
@@ -110,16 +99,16 @@ void AccionesEmergentes::TraerAPc()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
-    GuardarBorde(kConBordes);
-    OlvidarGeometria();
+    Guardar(kEstadoNormal, kConBordes, true);
     if (!Reabrir()) {
         Marco()->hide();
         AplicarBordePantalla(Objetivo(), contexto_.base, contexto_.sesion.UsuarioActual);
     }
     QWidget* marco = Marco();
     marco->setWindowState(marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    marco->move(0, marco->y());
+    // A display on the operator's screen alone is there already, beside his window.
+    if (!qobject_cast<VentanaPantalla*>(Objetivo()) || !SoloPantallaDelOperador())
+        marco->move(0, marco->y());
     marco->show();
 }
 
@@ -127,7 +116,7 @@ void AccionesEmergentes::Maximizar()
 {
     if (!Objetivo() || !Normal())
         return;
-    GuardarEstado(kEstadoMaximizado);
+    Guardar(kEstadoMaximizado, std::nullopt);
     MostrarEnPantallaExtendida();
 }
 
@@ -135,7 +124,7 @@ void AccionesEmergentes::Normalizar()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
+    Guardar(kEstadoNormal, std::nullopt);
     MostrarEnPantallaExtendida();
 }
 
@@ -164,7 +153,7 @@ void AccionesEmergentes::PonerBordes(bool conBordes)
 {
     if (!Objetivo())
         return;
-    GuardarBorde(conBordes ? kConBordes : kSinBordes);
+    Guardar(std::nullopt, conBordes ? kConBordes : kSinBordes);
     MostrarEnPantallaExtendida();
 }
 
@@ -172,9 +161,7 @@ void AccionesEmergentes::Reestablecer()
 {
     if (!Objetivo())
         return;
-    GuardarEstado(kEstadoNormal);
-    GuardarBorde(kConBordes);
-    OlvidarGeometria();
+    Guardar(kEstadoNormal, kConBordes, true);
     Marco()->close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace zeplar {
@@ -40,10 +42,10 @@ private:
     QWidget* Objetivo() const;
     QWidget* Marco() const;
     bool Normal() const;
-    void Guardar(const QString& clave, int valor);
-    void GuardarEstado(int estado);
-    void GuardarBorde(int borde);
-    void OlvidarGeometria();
+    // Stores the display's state and border for the station, as given, and
+    // with olvidarGeometria forgets its saved geometry, in one step: a failure
+    // is told once, and the window is placed as asked all the same.
+    void Guardar(std::optional<int> estado, std::optional<int> borde, bool olvidarGeometria = false);
     // Closes the window and opens its class anew; false when it was not made
     // through the context (then it only closes).
     bool Reabrir();

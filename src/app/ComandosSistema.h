@@ -4,6 +4,8 @@
 
 namespace zeplar {
 
+struct EntornoVentanas;
+
 // Starts the program a setting names, detached: the command's first word is the
 // program (a path or a name found on the PATH), the rest its arguments, split as
 // a shell splits words but never run through one. False when the command is
@@ -17,5 +19,12 @@ bool EjecutarComandoAjuste(const QString& clave);
 // with the desktop's program for it.
 // False for an empty address or a missing file.
 bool AbrirDireccion(const QString& direccion);
+
+// What the operator's commands do: the command of the setting, or a file the
+// program ships (the manual, the gamepads' sheet). What cannot be done is
+// said in one message that names what is missing: the program and the setting
+// that names it, or the file (also a file no program of the desktop opens).
+bool EjecutarComandoAjuste(const QString& clave, const EntornoVentanas& entorno);
+bool AbrirArchivoPrograma(const QString& archivo, const EntornoVentanas& entorno);
 
 } // namespace zeplar

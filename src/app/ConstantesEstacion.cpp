@@ -7,6 +7,7 @@
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
+#include "common/Transaccion.h"
 
 namespace zeplar {
 
@@ -41,13 +42,15 @@ bool GrabarConstantes(BaseDatos& base, Sesion& sesion, const Constantes& c)
         return false;
     const qint16 estacion = sesion.UsuarioActual;
     const qint16 modoPrueba = c.modoPrueba ? 1 : 0;
-    ActualizarCampo(base, QStringLiteral("parmdp"), QStringLiteral("maeparusu"), kCondicion, modoPrueba, {estacion});
-    sesion.parametros.ModoPruebaActivo = modoPrueba;
     const qint16 mensajes = c.mensajes ? 1 : 0;
+    Transaccion transaccion(base);
+    ActualizarCampo(base, QStringLiteral("parmdp"), QStringLiteral("maeparusu"), kCondicion, modoPrueba, {estacion});
     GrabarParametroUsuario(base, estacion, kMensajes, mensajes);
-    sesion.parametros.MensajesActivos = mensajes;
     GrabarClaveMaestra(base, qint32(*clave));
     GrabarParametroUsuario(base, estacion, kPantalla, c.pantallaCentrada ? 1 : 0);
+    transaccion.Confirmar();
+    sesion.parametros.ModoPruebaActivo = modoPrueba;
+    sesion.parametros.MensajesActivos = mensajes;
     return true;
 }
 

@@ -20,9 +20,10 @@ struct Constantes {
 // Throws ErrorBase.
 Constantes CargarConstantes(BaseDatos& base, qint16 estacion);
 
-// Writes the four values and puts the test mode and the messages into the
-// session. A code that is no key (empty, 0, not a number, or longer than the
-// prompt takes) writes nothing and answers false. Throws ErrorBase.
+// Writes the four values, all or none, and then puts the test mode and the
+// messages into the session. A code that is no key (empty, 0, not a number, or
+// longer than the prompt takes) writes nothing and answers false. Throws
+// ErrorBase.
 bool GrabarConstantes(BaseDatos& base, Sesion& sesion, const Constantes& constantes);
 
 } // namespace zeplar

@@ -77,9 +77,14 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
         mensajero.TerminarPrograma();
         return false;
     }
-    FinalizarProcesoPorNombre(ejecutable);
+    // Only the copy that holds this folder's lock ends: copies started from other
+    // folders (other stations on this machine) go on.
+    qint64 titular = 0;
+    QString maquina;
+    if (bloqueo_.getLockInfo(&titular, &maquina, nullptr) && maquina == QSysInfo::machineHostName())
+        FinalizarProceso(qint32(titular), ejecutable);
     // The lock of an ended copy is stale at once; a copy that would not end keeps
-    // its lock, and this one goes on all the same.
+    // its lock (or one held from another computer), and this one goes on all the same.
     bloqueo_.tryLock(kEsperaBloqueoMs);
     return true;
 }

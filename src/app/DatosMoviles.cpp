@@ -12,11 +12,10 @@ const QString kWifi = QStringLiteral("Wifi");
 
 } // namespace
 
-DatosMoviles LeerDatosMoviles(BaseDatos& base, qint16 estacion)
+DatosMoviles LeerDatosMoviles(qint16 estacion)
 {
     const ConfiguracionEstacion setup = LeerSetup(estacion);
     DatosMoviles datos;
-    datos.wifi = LeerParametroUsuario(base, kTodasLasEstaciones, kWifi, QStringLiteral("TORNEO 1")).toString();
     datos.sistema = setup.conexion.motor;
     datos.host = setup.host;
     datos.usuario = setup.conexion.usuario;
@@ -26,6 +25,11 @@ DatosMoviles LeerDatosMoviles(BaseDatos& base, qint16 estacion)
     datos.archivoPhp = QStringLiteral("torneo.php");
     datos.servidor = setup.conexion.servidor;
     return datos;
+}
+
+QString LeerWifi(BaseDatos& base)
+{
+    return LeerParametroUsuario(base, kTodasLasEstaciones, kWifi, QStringLiteral("TORNEO 1")).toString();
 }
 
 void GrabarWifi(BaseDatos& base, const QString& nombre)

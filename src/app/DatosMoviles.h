@@ -7,9 +7,8 @@ namespace zeplar {
 class BaseDatos;
 
 // What a judge's phone needs to reach this station's database, as the
-// connection data window shows it.
+// connection data window shows it beside the network name.
 struct DatosMoviles {
-    QString wifi;        // shared setting "Wifi", "TORNEO 1" when none
     QString sistema;     // SqlVersion of Setup.NNN
     QString host;
     QString usuario;
@@ -21,10 +20,12 @@ struct DatosMoviles {
 };
 
 // From the station's Setup.NNN as stored on disk ("0" for a missing key; a
-// missing file is created empty) and the shared setting. Throws ErrorArchivo.
-DatosMoviles LeerDatosMoviles(BaseDatos& base, qint16 estacion);
+// missing file is created empty). Throws ErrorArchivo.
+DatosMoviles LeerDatosMoviles(qint16 estacion);
 
-// The network name, shared by every station.
+// The network name, shared by every station: setting "Wifi", "TORNEO 1" when
+// none. Both throw ErrorBase.
+QString LeerWifi(BaseDatos& base);
 void GrabarWifi(BaseDatos& base, const QString& nombre);
 
 } // namespace zeplar

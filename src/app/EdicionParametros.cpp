@@ -211,12 +211,12 @@ void EdicionParametros::Grabar(const ParametrosPantalla& p, const QString& nombr
         GrabarFila(p, nombreEquipo);
         base_.Ejecutar(QStringLiteral("update maeemp set empnom = ? where empcod = ?"),
                        {institucion.left(kLargoNombre), sesion_.EmpresaActual});
+        GrabarParametroUsuario(base_, kEstacionImagenes, kImagenRojo, imagenRojo);
+        GrabarParametroUsuario(base_, kEstacionImagenes, kImagenAzul, imagenAzul);
         transaccion.Confirmar();
     }
     CargarParametrosUsuario(base_, sesion_);
     InicializarFormatos(sesion_.parametros);
-    GrabarParametroUsuario(base_, kEstacionImagenes, kImagenRojo, imagenRojo);
-    GrabarParametroUsuario(base_, kEstacionImagenes, kImagenAzul, imagenAzul);
 }
 
 void EdicionParametros::GrabarFila(const ParametrosPantalla& p, const QString& nombreEquipo)

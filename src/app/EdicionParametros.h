@@ -94,7 +94,8 @@ public:
     void ElegirTorneo(qint16 torneo, const QString& nombre);
 
     // Saves the row (adding it when the station has none), the institution's
-    // name and the corner pictures, then reloads the session's station state.
+    // name and the corner pictures, all or none, then reloads the session's
+    // station state.
     void Grabar(const ParametrosPantalla& p, const QString& nombreEquipo, const QString& institucion,
                 const QString& imagenRojo, const QString& imagenAzul);
 

@@ -16,7 +16,7 @@ struct Sesion;
 void CargarParametrosEstacion(BaseDatos& base, const FuenteTextos& textos, Sesion& sesion);
 
 // Whether the side bar shows: setting "Ocultar menu" of the station, hidden only
-// when it is 0, shown when the station has none.
+// when it is 0, shown when the station has none. Both throw ErrorBase.
 bool LeerBarraMenuVisible(BaseDatos& base, qint16 estacion);
 void GrabarBarraMenuVisible(BaseDatos& base, qint16 estacion, bool visible);
 

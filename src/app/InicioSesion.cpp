@@ -272,16 +272,27 @@ void InicioSesion::LeerUltimoIngreso(CamposLogin& campos)
 void InicioSesion::ElegirIdioma(const QString& idioma)
 {
     Sesion& sesion = programa_.sesion();
-    GrabarParametroUsuario(base_, sesion.UsuarioActual, QStringLiteral("Idioma"), idioma);
     programa_.PonerIdioma(idioma);
     if (!sesion.ModoCaptura)
         pantalla_.Traducir();
+    GrabarParametroUsuario(base_, sesion.UsuarioActual, QStringLiteral("Idioma"), idioma);
 }
 
 InicioSesion::Ingreso InicioSesion::Ingresar(CamposLogin& campos)
 {
-    Sesion& sesion = programa_.sesion();
     pantalla_.MostrarAviso(Texto(kVentana, QStringLiteral("MensajeIngreso")));
+    try {
+        return IngresarConBase(campos);
+    } catch (const ErrorBase& error) {
+        pantalla_.OcultarAviso();
+        base_.AvisarError(error.error(), error.clase());
+        return Ingreso::FalloBase;
+    }
+}
+
+InicioSesion::Ingreso InicioSesion::IngresarConBase(CamposLogin& campos)
+{
+    Sesion& sesion = programa_.sesion();
 
     // A new database gets the rest of its tables, with the default users, here.
     if (LeerParametroUsuario(base_, sesion.UsuarioActual, kChequearTablas, QStringLiteral("Y")).toString() ==

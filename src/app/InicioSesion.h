@@ -68,6 +68,7 @@ public:
         FaltaInstitucion, // the chosen institution has no name or code
         FaltaUsuario,     // no user name
         ChequeoFallido,   // the table check stopped; the operator was told
+        FalloBase,        // a statement failed; the operator was told
         Cerrar            // the attempts are spent: the window closes
     };
 
@@ -85,10 +86,12 @@ public:
     void Cargar();
     // The start-up; fills the fields.
     Activacion Activar(CamposLogin& campos);
-    // A choice of the language list: stored for the station, then the window's texts.
+    // A choice of the language list: the session and the window's texts take it,
+    // then it is stored for the station. Throws ErrorBase when it cannot be stored.
     void ElegirIdioma(const QString& idioma);
 
     // A press of "INICIAR SESION" (also the automatic start and Enter in the key).
+    // A database failure is told once and leaves the station at the login.
     Ingreso Ingresar(CamposLogin& campos);
     int Intentos() const { return intentos_; }
 
@@ -114,6 +117,8 @@ private:
     bool Conectar(DatosConexion& datos, bool pedirServidor, Activacion& resultado);
     void CrearTablasIniciales();
     void LeerUltimoIngreso(CamposLogin& campos);
+    // The login's steps; a failing statement throws ErrorBase.
+    Ingreso IngresarConBase(CamposLogin& campos);
     bool VerificarUsuario(const CamposLogin& campos);
 
     Programa& programa_;

@@ -69,7 +69,10 @@ bool MantenimientoBase::ChequearTablasAlIngresar()
 {
     if (!Conectada())
         return false;
-    GrabarParametroUsuario(programa_.base(), programa_.sesion().UsuarioActual, kChequearTablas, QStringLiteral("Y"));
+    BaseDatos& base = programa_.base();
+    if (!ConBase(base, [&] { GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas,
+                                                    QStringLiteral("Y")); }))
+        return false;
     programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kAviso, QStringLiteral("Chequeo de tablas")), QString(),
                                   Botones::Aceptar, Icono::Informacion);
     return true;
@@ -140,8 +143,14 @@ bool MantenimientoBase::InicializarTodosLosDatos()
         }
     }
     // Without the settings table the next login checks every table all the same.
-    if (ajustes)
-        GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas, QStringLiteral("Y"));
+    if (ajustes) {
+        try {
+            GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas, QStringLiteral("Y"));
+        } catch (const ErrorBase&) {
+            // Nothing lost: the settings table was made anew without the mark,
+            // and a station without it checks its tables at the next login.
+        }
+    }
     if (pendientes.isEmpty())
         return true;
     programa_.mensajero().Mostrar(texto("InicioIncompleto", {}) + QStringLiteral("\n\n") + pendientes.join(QLatin1Char('\n')),

@@ -17,7 +17,8 @@ public:
     // the station parameters and the areas start again from their default rows,
     // those of every station. True when done.
     bool InicializarParametrosYAreas();
-    // "Chequear Tablas": the next login checks every table.
+    // "Chequear Tablas": the next login checks every table. False, after the
+    // database's message, when that cannot be stored.
     bool ChequearTablasAlIngresar();
     // "Inicializar Todos los Datos": after a Yes, the database is dropped and
     // made anew with the tables needed to log in; the next login creates the

@@ -43,9 +43,9 @@ QKeySequence Control(Qt::Key tecla)
     return QKeySequence(Qt::CTRL | tecla);
 }
 
-std::function<void()> Comando(const char* ajuste)
+std::function<void()> Comando(const char* ajuste, const EntornoVentanas& entorno)
 {
-    return [ajuste] { EjecutarComandoAjuste(QLatin1String(ajuste)); };
+    return [ajuste, &entorno] { EjecutarComandoAjuste(QLatin1String(ajuste), entorno); };
 }
 
 } // namespace
@@ -80,11 +80,11 @@ void CrearMenusEmergentes(QWidget* principal, AccionesEmergentes& a, const Entor
     QMenu* dis = Menu(principal, "zpopDis");
     Entrada(dis, "zpopDisJoy", "Configurar Game Pad", OrdenRegistrada(QStringLiteral("zpopDisJoy"), entorno));
     dis->addSeparator();
-    Entrada(dis, "zpopDisImp", "Dispositivos e Impresoras", Comando("Comandos/Impresoras"));
+    Entrada(dis, "zpopDisImp", "Dispositivos e Impresoras", Comando("Comandos/Impresoras", entorno));
     dis->addSeparator();
-    Entrada(dis, "zpopDisBlu", "Dispositivos Bluetooth", Comando("Comandos/Bluetooth"));
+    Entrada(dis, "zpopDisBlu", "Dispositivos Bluetooth", Comando("Comandos/Bluetooth", entorno));
     dis->addSeparator();
-    Entrada(dis, "zpopDisJue", "Dispositivos de Juegos", Comando("Comandos/Joysticks"));
+    Entrada(dis, "zpopDisJue", "Dispositivos de Juegos", Comando("Comandos/Joysticks", entorno));
 }
 
 } // namespace zeplar

@@ -48,6 +48,7 @@ void Programa::PonerIdioma(const QString& idioma)
 
 void Programa::Cerrar()
 {
+    contexto_.Terminando = true;
     // The main window closes its children and the other windows first.
     if (auto* principal = dynamic_cast<QWidget*>(contexto_.principal))
         principal->close();

@@ -14,16 +14,18 @@ namespace zeplar {
 class AvisosPrograma : public Mensajero {
 public:
     explicit AvisosPrograma(Mensajero& destino) : destino_(destino) {}
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono) override
-    {
-        return destino_.Mostrar(texto, titulo, botones, icono);
-    }
     void TerminarPrograma() override
     {
         terminando_ = true;
         destino_.TerminarPrograma();
     }
     bool Terminando() const { return terminando_; }
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
+    {
+        return destino_.Mostrar(caja.texto, caja.titulo, caja.botones, caja.icono, caja.porDefecto);
+    }
 
 private:
     Mensajero& destino_;

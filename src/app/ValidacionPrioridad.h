@@ -25,7 +25,7 @@ public:
         : base_(base), admitidas_(prioridadesAdmitidas) {}
 
     // Setting "Claves" of station 0 is 1: every request passes with privilege 1
-    // and the prompt is never shown.
+    // and the prompt is never shown. Throws ErrorBase.
     static bool SinValidacion(BaseDatos& base);
 
     // The key typed: none when it is empty. The super-user code grants the last

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 6120;
 constexpr int kAltoDiseno = 3855;
-constexpr ColorVB kColorFondo = 0x5C3F2D;
+constexpr ColorBgr kColorFondo = 0x5C3F2D;
 
 QFrame* Linea(QWidget* padre, const char* nombre, int arriba, const QColor& color, int grosor)
 {
@@ -45,7 +45,7 @@ frmAbout::frmAbout(EntornoVentanas entorno, QWidget* padre) : QWidget(padre), en
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
     QFont segoe(QStringLiteral("Segoe UI"));

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 6045;
 constexpr int kAltoDiseno = 2985;
-constexpr ColorVB kColorFondo = 0x5C3F2D;
+constexpr ColorBgr kColorFondo = 0x5C3F2D;
 
 } // namespace
 
@@ -35,7 +35,7 @@ frmconstantes::frmconstantes(EntornoVentanas entorno, QWidget* padre)
     setWindowTitle(QStringLiteral("Constantes"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     fondo.setColor(QPalette::ButtonText, Qt::white);
     setPalette(fondo);

@@ -21,7 +21,7 @@ namespace {
 constexpr int kColumnaMarca = 0;
 constexpr int kColumnaArchivo = 1;
 constexpr int kColumnaTitulo = 2;
-constexpr ColorVB kAmarillo = RGB(255, 255, 0);
+constexpr ColorBgr kAmarillo = RGB(255, 255, 0);
 
 void FondoBlanco(QWidget* control)
 {

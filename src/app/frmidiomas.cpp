@@ -42,10 +42,10 @@ constexpr int kMargenBotones = 240;
 constexpr int kEntreBotones = 30;
 constexpr int kBajoGrilla = 480;
 
-constexpr ColorVB kGris = RGB(0xC0, 0xC0, 0xC0);
-constexpr ColorVB kBlanco = RGB(0xFF, 0xFF, 0xFF);
-constexpr ColorVB kRojo = RGB(0xFF, 0, 0);
-constexpr ColorVB kAmarillo = RGB(0xFF, 0xFF, 0);
+constexpr ColorBgr kGris = RGB(0xC0, 0xC0, 0xC0);
+constexpr ColorBgr kBlanco = RGB(0xFF, 0xFF, 0xFF);
+constexpr ColorBgr kRojo = RGB(0xFF, 0, 0);
+constexpr ColorBgr kAmarillo = RGB(0xFF, 0xFF, 0);
 
 QFont Segoe(qreal puntos)
 {
@@ -89,7 +89,7 @@ frmidiomas::frmidiomas(const EntornoVentanas& entorno, QWidget* padre)
     setWindowTitle(QStringLiteral("Idiomas"));
     setAutoFillBackground(true);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kGris, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kGris, fondo));
     setPalette(fondo);
     CrearControles();
     resize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 16665;
 constexpr int kAltoDiseno = 8550;
-constexpr ColorVB kColorFondo = 0x1A0B08;
+constexpr ColorBgr kColorFondo = 0x1A0B08;
 constexpr int kArriba = 120;
 constexpr int kPaso = 840;
 constexpr int kAltoFila = 720;
@@ -36,7 +36,7 @@ frmiplocal::frmiplocal(ContextoVentanas& contexto, QWidget* padre)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);
@@ -99,9 +99,9 @@ void frmiplocal::Construir()
 
 void frmiplocal::Cargar()
 {
+    ConBase(contexto_.base, [this] { Wifi->setText(LeerWifi(contexto_.base)); });
     try {
-        const DatosMoviles datos = LeerDatosMoviles(contexto_.base, contexto_.sesion.UsuarioActual);
-        Wifi->setText(datos.wifi);
+        const DatosMoviles datos = LeerDatosMoviles(contexto_.sesion.UsuarioActual);
         SisSql->setText(datos.sistema);
         HostName->setText(datos.host);
         user->setText(datos.usuario);
@@ -136,8 +136,8 @@ void frmiplocal::CambiarWifi()
         Preguntar(contexto_.textos.TraerTexto(objectName(), QStringLiteral("NombreWifi")), CarpetaPrograma());
     if (!nombre)
         return;
-    GrabarWifi(contexto_.base, *nombre);
-    Wifi->setText(*nombre);
+    if (ConBase(contexto_.base, [&] { GrabarWifi(contexto_.base, *nombre); }))
+        Wifi->setText(*nombre);
 }
 
 bool frmiplocal::eventFilter(QObject* objeto, QEvent* evento)

@@ -64,7 +64,8 @@ frmllaimp::frmllaimp(ContextoVentanas& contexto, Mensajero& mensajero, QWidget* 
         CmbTbl->insertItem(int(tabla), importacion_.TextoTabla(tabla), int(tabla));
     // The text harvest builds the window only to read its texts: no settings.
     if (!contexto_.sesion.ModoCaptura)
-        ElegirTabla(LeerUltimaTabla(contexto_.base, contexto_.sesion.UsuarioActual));
+        ConBase(contexto_.base,
+                [this] { PonerTabla(LeerUltimaTabla(contexto_.base, contexto_.sesion.UsuarioActual)); });
     connect(CmbTbl, &QComboBox::activated, this, [this](int lugar) { ElegirTabla(TablaDeNumero(qint16(lugar))); });
     connect(CmdBuscarEn, &QPushButton::clicked, this, &frmllaimp::BuscarEn);
     connect(CmdOk, &QPushButton::clicked, this, &frmllaimp::Cargar);
@@ -146,10 +147,16 @@ void frmllaimp::GuardarColumnas()
 
 void frmllaimp::ElegirTabla(TablaImportada tabla)
 {
+    ConBase(contexto_.base, [&] { PonerTabla(tabla); });
+}
+
+void frmllaimp::PonerTabla(TablaImportada tabla)
+{
     CmbTbl->setCurrentIndex(int(tabla));
+    Origen->clear();
     const qint16 estacion = contexto_.sesion.UsuarioActual;
     Origen->setText(LeerArchivoRecordado(contexto_.base, estacion, CmbTbl->currentText()));
-    RestaurarColumnas();
+    RestaurarColumnasGrilla(contexto_.geometria, *grilla, ClaveGrilla());
     GrabarUltimaTabla(contexto_.base, estacion, tabla);
 }
 
@@ -169,7 +176,9 @@ void frmllaimp::BuscarEn()
     if (ruta.isEmpty())
         QApplication::beep();
     else
-        GrabarArchivoRecordado(contexto_.base, contexto_.sesion.UsuarioActual, CmbTbl->currentText(), ruta);
+        ConBase(contexto_.base, [&] {
+            GrabarArchivoRecordado(contexto_.base, contexto_.sesion.UsuarioActual, CmbTbl->currentText(), ruta);
+        });
 }
 
 void frmllaimp::Cargar()
@@ -254,8 +263,7 @@ void frmllaimp::ImportarTodas()
     if (!importacion_.ImportarTodas(pasos))
         return;
     // The file box shows the chosen table's file again, so that a load reads it.
-    Origen->setText(LeerArchivoRecordado(contexto_.base, contexto_.sesion.UsuarioActual, CmbTbl->currentText()));
-    RestaurarColumnas();
+    ElegirTabla(TablaElegida());
 }
 
 void frmllaimp::MostrarBotonesGrabacion()

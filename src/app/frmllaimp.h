@@ -35,7 +35,9 @@ public:
 
     // The table chosen in the list.
     TablaImportada TablaElegida() const;
-    // Shows the table's entry and its remembered file, as a click on the list does.
+    // Shows the table's entry and its remembered file, as a click on the list
+    // does; a database that cannot answer is told once, the entry chosen with
+    // no file.
     void ElegirTabla(TablaImportada tabla);
     // The browse button: a file for the chosen table.
     void BuscarEn();
@@ -74,6 +76,9 @@ private:
     QString ClaveGrilla() const;
     void RestaurarColumnas();
     void GuardarColumnas();
+    // The table's entry with its remembered file and its grid's widths; the
+    // choice is remembered for the station. Throws ErrorBase.
+    void PonerTabla(TablaImportada tabla);
     // Review state: the file is shown and waits to be written or discarded.
     void MostrarBotonesGrabacion();
     // Selection state: a table and a file can be chosen.

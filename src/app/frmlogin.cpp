@@ -39,9 +39,9 @@ namespace {
 
 const QString kNombre = QStringLiteral("frmlogin");
 
-constexpr ColorVB kColorMarco = ColorVB(0xCA8D60);
-constexpr ColorVB kColorRelleno = ColorVB(0x3F261E);
-constexpr ColorVB kBlanco = RGB(255, 255, 255);
+constexpr ColorBgr kColorMarco = ColorBgr(0xCA8D60);
+constexpr ColorBgr kColorRelleno = ColorBgr(0x3F261E);
+constexpr ColorBgr kBlanco = RGB(255, 255, 255);
 
 void PonerColorTexto(QWidget* control, const QColor& color)
 {
@@ -100,7 +100,7 @@ void frmlogin::Construir()
     bienvenida.setPointSizeF(20.25);
     bienvenida.setBold(true);
     Label5->setFont(bienvenida);
-    PonerColorTexto(Label5, ColorDesdeVB(kColorRelleno, palette()));
+    PonerColorTexto(Label5, ColorDesdeBgr(kColorRelleno, palette()));
 
     lblIdioma = Colocar(new QLabel(QStringLiteral("Idioma:"), this), "lblIdioma", 8100, 420, 1650, 315);
     lblIdioma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -146,7 +146,7 @@ void frmlogin::Construir()
 
     Actualizar = Colocar(new QLabel(QStringLiteral("Buscar Actualizaciones"), this), "Actualizar", 210, 5250, 4000, 240);
     Actualizar->setToolTip(QStringLiteral("Haga click para ingresar buscar nuevas versiones"));
-    PonerColorTexto(Actualizar, ColorDesdeVB(kColorRelleno, palette()));
+    PonerColorTexto(Actualizar, ColorDesdeBgr(kColorRelleno, palette()));
     Link = Colocar(new QLabel(AjustesPrograma::Leer(QStringLiteral("Direcciones/SitioWeb")), this), "Link", 210, 5490,
                  6000, 285);
     Link->setCursor(Qt::PointingHandCursor);
@@ -162,8 +162,9 @@ void frmlogin::Construir()
 
     connect(Inicio, &QPushButton::clicked, this, &frmlogin::IniciarSesion);
     connect(Salir, &QPushButton::clicked, this, &frmlogin::TerminarPrograma);
-    connect(cmbIdioma, &QComboBox::activated, this,
-            [this](int indice) { inicio_.ElegirIdioma(cmbIdioma->itemData(indice).toString()); });
+    connect(cmbIdioma, &QComboBox::activated, this, [this](int indice) {
+        ConBase(programa_.base(), [&] { inicio_.ElegirIdioma(cmbIdioma->itemData(indice).toString()); });
+    });
     MoverFocoConIntro(Empresas);
     // The window sees every key first, whichever control has the focus.
     installEventFilter(this);
@@ -287,7 +288,8 @@ void frmlogin::IniciarSesion()
         break;
     case InicioSesion::Ingreso::FaltaInstitucion: Empresas->setFocus(); break;
     case InicioSesion::Ingreso::FaltaUsuario: Login->setFocus(); break;
-    case InicioSesion::Ingreso::ChequeoFallido: break;
+    case InicioSesion::Ingreso::ChequeoFallido:
+    case InicioSesion::Ingreso::FalloBase: break;
     }
 }
 
@@ -319,7 +321,7 @@ void frmlogin::paintEvent(QPaintEvent*)
     QPainter pintor(this);
     QLinearGradient lavado(width() * 0.6, 0, 0, height());
     lavado.setColorAt(0, Qt::white);
-    lavado.setColorAt(1, ColorDesdeVB(kColorMarco, palette()).lighter(160));
+    lavado.setColorAt(1, ColorDesdeBgr(kColorMarco, palette()).lighter(160));
     pintor.fillRect(rect(), lavado);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 6225;
 constexpr int kAltoDiseno = 5190;
-constexpr ColorVB kAzulEtiquetas = 0xC00000;
+constexpr ColorBgr kAzulEtiquetas = 0xC00000;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void frmvalidacion::Construir()
     Label->setAlignment(Qt::AlignCenter);
     Label->setAutoFillBackground(true);
     QPalette banda = Label->palette();
-    banda.setColor(QPalette::Window, ColorDesdeVB(kAzulEtiquetas, banda));
+    banda.setColor(QPalette::Window, ColorDesdeBgr(kAzulEtiquetas, banda));
     banda.setColor(QPalette::WindowText, Qt::white);
     Label->setPalette(banda);
     QFont titulo = Label->font();
@@ -66,7 +66,7 @@ void frmvalidacion::Construir()
         titulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         titulo->setFont(arial);
         QPalette azul = titulo->palette();
-        azul.setColor(QPalette::WindowText, ColorDesdeVB(kAzulEtiquetas, azul));
+        azul.setColor(QPalette::WindowText, ColorDesdeBgr(kAzulEtiquetas, azul));
         titulo->setPalette(azul);
         return Colocar(new CuadroTexto(grupo), nombre, 1680, arriba, 3840, 315);
     };
@@ -102,7 +102,12 @@ void frmvalidacion::Construir()
 
 qint16 frmvalidacion::Pedir(ContextoVentanas& contexto, const QString& prioridadesAdmitidas, QWidget* padre)
 {
-    if (ValidacionPrioridad::SinValidacion(contexto.base))
+    // A setting the database cannot give grants nothing: the failure is told
+    // and the request refused, as no key could be checked either.
+    bool sinValidacion = false;
+    if (!ConBase(contexto.base, [&] { sinValidacion = ValidacionPrioridad::SinValidacion(contexto.base); }))
+        return 0;
+    if (sinValidacion)
         return 1;
     frmvalidacion prompt(contexto, prioridadesAdmitidas, padre);
     prompt.exec();

@@ -22,7 +22,8 @@ public:
     frmvalidacion(ContextoVentanas& contexto, const QString& prioridadesAdmitidas, QWidget* padre = nullptr);
 
     // Asks modally and answers the privilege granted; 1 at once, without asking,
-    // when the shared setting "Claves" lets every request pass.
+    // when the shared setting "Claves" lets every request pass; 0, after the
+    // database's message, when that setting cannot be read.
     static qint16 Pedir(ContextoVentanas& contexto, const QString& prioridadesAdmitidas, QWidget* padre = nullptr);
 
     qint16 PrioridadValidada() const { return respuesta_; }

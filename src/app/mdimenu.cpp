@@ -43,7 +43,7 @@ namespace zeplar {
 namespace {
 
 const QString kSeccion = QStringLiteral("mdimenu");
-constexpr ColorVB kColorFondo = 0x5C3F2D;
+constexpr ColorBgr kColorFondo = 0x5C3F2D;
 constexpr int kAnchoBarra = 1335; // twips
 constexpr int kBoton[] = {60, 1200, 975, 1005}; // left, width, height, step (twips)
 constexpr int kCamposEstado = 3;
@@ -88,7 +88,7 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     CrearBarraMenu();
     area_ = new QMdiArea(centro);
     area_->setObjectName(QStringLiteral("qt_area"));
-    area_->setBackground(ColorDesdeVB(kColorFondo, palette()));
+    area_->setBackground(ColorDesdeBgr(kColorFondo, palette()));
     area_->viewport()->installEventFilter(this);
     // A child window larger than the area (a small screen) scrolls into reach.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -254,12 +254,12 @@ void mdimenu::Cargar()
     sesion.SesionIniciada = true;
     setWindowTitle(Programa::TituloPrograma());
     Salida = kSalidaNormal;
-    try {
+    // One step: a database that cannot answer is told once, and the window
+    // opens with the side bar shown.
+    ConBase(base, [&] {
         CargarParametrosEstacion(base, entorno_.contexto.textos, sesion);
-    } catch (const ErrorBase& error) {
-        base.AvisarError(error.error(), error.clase());
-    }
-    barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+        barra_->setVisible(LeerBarraMenuVisible(base, sesion.UsuarioActual));
+    });
     // The area has its size by now: later resizes paint the picture again.
     PintarFondoMenu(*this, sesion.parametros.ImagenFondo);
 }
@@ -315,7 +315,8 @@ void mdimenu::MostrarOcultarBarra()
 {
     const bool visible = !BarraMenuVisible();
     barra_->setVisible(visible);
-    GrabarBarraMenuVisible(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, visible);
+    ConBase(entorno_.contexto.base,
+            [&] { GrabarBarraMenuVisible(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, visible); });
 }
 
 void mdimenu::DesactivarInicio()
@@ -340,7 +341,7 @@ void mdimenu::AbrirServidor()
 
 void mdimenu::AbrirManual()
 {
-    AbrirDireccion(RutaManual(entorno_.contexto.sesion));
+    AbrirArchivoPrograma(RutaManual(entorno_.contexto.sesion), entorno_);
 }
 
 void mdimenu::AbrirVideoTutorial()

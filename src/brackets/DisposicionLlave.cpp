@@ -119,10 +119,18 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
         }
     }
 
-    const double izquierdaPodio = p.anchoInterior - p.anchoPodio - kMargenPodio;
+    // The podium stands at the right edge; where it would reach the winner's
+    // place, under the winner's place instead, so a narrow window shows it.
+    double izquierdaPodio = p.anchoInterior - p.anchoPodio - kMargenPodio;
+    double bajarPodio = 0;
+    if (izquierdaPodio < d.colFin.right() + kMargenBotones) {
+        izquierdaPodio = d.colFin.left();
+        bajarPodio = d.colFin.bottom() + 2 * kSeparacion - p.arribasEtiquetas[0];
+    }
     for (int i = 0; i < 4; ++i) {
-        d.podio[i] = QRectF(izquierdaPodio, p.arribasPodio[i], p.anchoPodio, p.altoPodio);
-        d.etiquetasPodio[i] = QRectF(izquierdaPodio, p.arribasEtiquetas[i], p.anchoEtiqueta, p.altoEtiqueta);
+        d.podio[i] = QRectF(izquierdaPodio, p.arribasPodio[i] + bajarPodio, p.anchoPodio, p.altoPodio);
+        d.etiquetasPodio[i] =
+            QRectF(izquierdaPodio, p.arribasEtiquetas[i] + bajarPodio, p.anchoEtiqueta, p.altoEtiqueta);
     }
 
     if (p.botones) {

@@ -83,6 +83,8 @@ struct DisposicionTablero {
 };
 
 // Places every place, title, podium place, button and connector of a board.
+// The podium stands 1000 twips from the right edge, or under the winner's
+// place when there it would come within 300 twips of it.
 // The first place of Col1 keeps its position; each later column stands 120
 // twips right of the one before (the first column in play of a smaller
 // bracket at a fraction of the window width) with its places centred on the

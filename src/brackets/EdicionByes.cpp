@@ -10,8 +10,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kRojo = 0x0000FF;
-constexpr ColorVB kAzul = 0xFF0000;
+constexpr ColorBgr kRojo = 0x0000FF;
+constexpr ColorBgr kAzul = 0xFF0000;
 
 } // namespace
 
@@ -44,11 +44,11 @@ void RestablecerByes(BaseDatos& base, const FuenteTextos& textos, const Sesion& 
     creacion.EnUnaTransaccion([&creacion] { CrearTablaMaebra(creacion, true); });
 }
 
-QList<ColorVB> ColoresByes(const QList<PosicionBye>& posiciones)
+QList<ColorBgr> ColoresByes(const QList<PosicionBye>& posiciones)
 {
     bool a = false; // the first-stage column's switch
     bool b = false; // the bye column's switch
-    QList<ColorVB> colores;
+    QList<ColorBgr> colores;
     for (const PosicionBye& posicion : posiciones) {
         if (posicion.ColumnaGrilla() == 1) {
             colores.append(a ? kAzul : kRojo);

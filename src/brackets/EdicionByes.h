@@ -36,6 +36,6 @@ void RestablecerByes(BaseDatos& base, const FuenteTextos& textos, const Sesion& 
 // that alternate red and blue down each column: a first-stage entry on red
 // turns the first column's switch on and the bye column's off, on blue the
 // other way round; a bye alternates on its own switch.
-QList<ColorVB> ColoresByes(const QList<PosicionBye>& posiciones);
+QList<ColorBgr> ColoresByes(const QList<PosicionBye>& posiciones);
 
 } // namespace zeplar

@@ -136,7 +136,7 @@ LugaresDibujados LugaresDeModelo(const ModeloLlave& modelo)
 
 PosicionLlave EdicionTablero::Elegido() const
 {
-    return EleccionLlave{tablero_.Instancia, tablero_.Lugar, tablero_.Nombre}.Posicion();
+    return tablero_.Elegido.Posicion();
 }
 
 bool EdicionTablero::eventFilter(QObject* objeto, QEvent* evento)
@@ -166,12 +166,10 @@ bool EdicionTablero::PresionarLugar(PosicionLlave lugar, QMouseEvent* raton)
     const BotonLugar boton = raton->button() == Qt::LeftButton    ? BotonLugar::Izquierdo
                              : raton->button() == Qt::RightButton ? BotonLugar::Derecho
                                                                   : BotonLugar::Otro;
-    EleccionLlave eleccion{tablero_.Instancia, tablero_.Lugar, tablero_.Nombre};
+    EleccionLlave eleccion = tablero_.Elegido;
     const QString leyenda = Lugares().Lugar(lugar).leyenda;
     const RespuestaPresion respuesta = zeplar::PresionarLugar(eleccion, lugar, leyenda, boton, tablero_.Modo());
-    tablero_.Instancia = eleccion.instancia;
-    tablero_.Lugar = eleccion.lugar;
-    tablero_.Nombre = eleccion.nombre;
+    tablero_.Elegido = eleccion;
     switch (respuesta) {
     case RespuestaPresion::Arrastrar:
         // The drag starts once the pointer moves; a plain click stays a click.
@@ -225,21 +223,22 @@ ResultadoEdicion SoltarEnLlave(EdicionLlave& edicion, const LugaresDibujados& lu
 void EdicionTablero::Puesto(bool primero)
 {
     PodioLlave podio{tablero_.Primero->text(), tablero_.Segundo->text()};
-    ElegirPuesto(podio, tablero_.Nombre, primero);
+    ElegirPuesto(podio, tablero_.Elegido.nombre, primero);
     tablero_.Primero->setText(podio.primero);
     tablero_.Segundo->setText(podio.segundo);
 }
 
-bool EdicionTablero::Preguntar(const char* clave, Icono icono)
+bool EdicionTablero::Preguntar(const char* clave, Icono icono, Respuesta porDefecto)
 {
-    return entorno_.mensajero.Mostrar(Generico(clave), entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, icono)
+    return entorno_.mensajero.Mostrar(Generico(clave), entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, icono,
+                                      porDefecto)
         == Respuesta::Si;
 }
 
 void EdicionTablero::Eliminar()
 {
     const ResultadoEdicion resultado = edicion_.EliminarCompetidor(Lugares(), Elegido(), [this] {
-        return Preguntar("MensajeLlave06", Icono::Pregunta);
+        return Preguntar("MensajeLlave06", Icono::Pregunta, Respuesta::No);
     });
     Responder(resultado);
 }
@@ -278,9 +277,9 @@ void EdicionTablero::AceptarNombre()
 void EdicionTablero::Responder(const ResultadoEdicion& resultado)
 {
     if (resultado.instancia)
-        tablero_.Instancia = *resultado.instancia;
+        tablero_.Elegido.instancia = *resultado.instancia;
     if (resultado.nombre)
-        tablero_.Nombre = *resultado.nombre;
+        tablero_.Elegido.nombre = *resultado.nombre;
     if (resultado.podio) {
         tablero_.Primero->setText(resultado.podio->first);
         tablero_.Segundo->setText(resultado.podio->second);

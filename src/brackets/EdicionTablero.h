@@ -78,7 +78,8 @@ private:
     void AceptarNombre();
     // Shows how an edit ended and redraws when rows may have changed.
     void Responder(const ResultadoEdicion& resultado);
-    bool Preguntar(const char* clave, Icono icono);
+    // A Yes/No question; Enter answers porDefecto.
+    bool Preguntar(const char* clave, Icono icono, Respuesta porDefecto = Respuesta::Si);
     QString Generico(const char* clave) const;
     QString Texto(const char* etiqueta, const char* porDefecto) const;
 

@@ -11,6 +11,7 @@
 #include "common/Relleno.h"
 #include "common/Textos.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 namespace zeplar {
@@ -23,6 +24,8 @@ constexpr qint16 kEstacionCompartida = 0;
 constexpr qint16 kFinal = 5;
 // The semifinal column (Col4) as an index of the model's columns.
 constexpr int kSemifinal = 3;
+// The scoreboard's Cancelar once a bout was chosen for it.
+constexpr qint16 kElegido = 0;
 
 } // namespace
 
@@ -217,24 +220,49 @@ AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcad
     return aviso;
 }
 
-bool AceptarEnvio(const ResultadoEnvio& envio, const Marcador* marcador, Mensajero& mensajero,
-                  const TextosEnvio& textos)
+EleccionLlave LugarElegido(const ResultadoEnvio& envio, const EleccionLlave& antes)
 {
+    if (envio.accion == AccionEnvio::Avisar)
+        return antes;
+    // Only a click on a place names it; the podium's third place sends without choosing a name.
+    const bool tercero = envio.instancia == kInstanciaTercero;
+    return {envio.instancia, envio.lugar, tercero ? antes.nombre : envio.nombre};
+}
+
+std::optional<AvisoProximos> EnviarDesdeTablero(const ResultadoEnvio& envio, EleccionLlave& elegido, QWidget* tablero,
+                                                const ModeloLlave& modelo, const EnlaceMarcador& marcador,
+                                                const DatosEnvio& datos)
+{
+    elegido = LugarElegido(envio, elegido);
     switch (envio.accion) {
-    case AccionEnvio::Elegir: return false;
-    case AccionEnvio::Pitar: QApplication::beep(); return false;
+    case AccionEnvio::Elegir: return std::nullopt;
+    case AccionEnvio::Pitar: QApplication::beep(); return std::nullopt;
     case AccionEnvio::Avisar:
-        mensajero.Mostrar(textos.aviso, textos.tituloAviso, Botones::Aceptar, Icono::Informacion);
-        return false;
+        datos.mensajero.Mostrar(datos.textos.aviso, datos.textos.tituloAviso, Botones::Aceptar, Icono::Informacion);
+        return std::nullopt;
     case AccionEnvio::Enviar: break;
     }
+    // Both may close while the question is up: each is looked at again after it.
+    const QPointer<QWidget> abierto(tablero);
+    if (marcador && envio.combate.confirmar
+        && datos.mensajero.Mostrar(datos.textos.confirmar, datos.textos.tituloConfirmar, Botones::SiNo, Icono::Critico,
+                                   Respuesta::No)
+               != Respuesta::Si)
+        return std::nullopt;
+    if (!abierto)
+        return std::nullopt;
+    Marcador* m = marcador.get();
     // The scoreboard that opened the board has closed: nobody takes the bout.
-    if (!marcador) {
+    if (!m) {
         QApplication::beep();
-        return false;
+        return std::nullopt;
     }
-    return !envio.combate.confirmar
-           || mensajero.Mostrar(textos.confirmar, textos.tituloConfirmar, Botones::SiNo, Icono::Critico) == Respuesta::Si;
+    AvisoProximos aviso;
+    if (!ConBase(datos.base, [&] { aviso = EntregarCombate(datos.base, datos.estacion, *m, modelo, envio.combate,
+                                                            datos.alcance); }))
+        return std::nullopt;
+    m->PonerCancelar(kElegido);
+    return aviso;
 }
 
 } // namespace zeplar

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "brackets/GestosLlave.h"
 #include "brackets/ModeloLlave.h"
+#include "brackets/ProximosCombates.h"
 
 #include <QtCore/QString>
 #include <optional>
 
+class QWidget;
+
 namespace zeplar {
 
 class BaseDatos;
+class EnlaceMarcador;
 class FuenteTextos;
 class Marcador;
 class Mensajero;
-struct AvisoProximos;
 
 // The places of a bracket board as its clicks name them: the column of the
 // place (1 to 5 Col1 to Col5, 6 ColFin, 7 the third place) and its index.
@@ -74,21 +78,42 @@ struct TextosEnvio {
     QString aviso, tituloAviso, confirmar, tituloConfirmar;
 };
 
-// What both boards do with a click's result before handing the bout over:
-// nothing for a chosen place, a beep for an incomplete pair or a scoreboard
-// closed meanwhile, the warning for a refused third place, the question before
-// a result is overwritten. True when the bout is to be handed to marcador.
-bool AceptarEnvio(const ResultadoEnvio& envio, const Marcador* marcador, Mensajero& mensajero,
-                  const TextosEnvio& textos);
-
-// Titles of the stages of a bout, by the column of the place it feeds less
-// one: 2 "Octavos de final" ... 5 the final, 6 the third place; 0 and 1 none.
-QString TituloRonda(const FuenteTextos& textos, qint16 indice);
+// The place a click leaves chosen on a board: the clicked place with its
+// caption (where the next-bout scan ended for a bout sent); the third or fourth
+// place keeps the caption chosen before, and its warning keeps the whole place.
+EleccionLlave LugarElegido(const ResultadoEnvio& envio, const EleccionLlave& antes);
 
 // How much of a bout a board hands over: the operator's board all of it, the
 // public board only the competitors, the stage and the Final box (the
 // scoreboard already has the bracket and group it opened the board for).
 enum class AlcanceEntrega { Completo, SoloCombate };
+
+// What a board hands its send: the connection and station, the messages, the
+// board's texts and how much of the bout it hands over.
+struct DatosEnvio {
+    BaseDatos& base;
+    qint16 estacion;
+    Mensajero& mensajero;
+    TextosEnvio textos;
+    AlcanceEntrega alcance = AlcanceEntrega::Completo;
+};
+
+// The one send of both bracket boards. The click's place becomes the board's
+// chosen place (LugarElegido); then nothing for a chosen place, a beep for an
+// incomplete pair, the warning for a refused third place, the question (No by
+// default) before a result is overwritten; then the bout is written into the
+// scoreboard (EntregarCombate) and its Cancelar cleared. The board and the
+// scoreboard are held through the question: a board closed meanwhile hands
+// nothing, a scoreboard closed meanwhile gets a beep. Answers what the
+// next-bouts display is to show once the bout was handed over (the board then
+// closes); none when the board stays open (a failed write is told).
+std::optional<AvisoProximos> EnviarDesdeTablero(const ResultadoEnvio& envio, EleccionLlave& elegido, QWidget* tablero,
+                                                const ModeloLlave& modelo, const EnlaceMarcador& marcador,
+                                                const DatosEnvio& datos);
+
+// Titles of the stages of a bout, by the column of the place it feeds less
+// one: 2 "Octavos de final" ... 5 the final, 6 the third place; 0 and 1 none.
+QString TituloRonda(const FuenteTextos& textos, qint16 indice);
 
 // Writes a bout into the scoreboard: both competitors, the stage, the Final
 // box; in full also the bracket and group, the category text, the station's

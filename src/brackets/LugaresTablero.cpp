@@ -13,7 +13,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kColorLinea = 0xFFFFFF;
+constexpr ColorBgr kColorLinea = 0xFFFFFF;
 constexpr int kInstanciaFin = kColumnasLlave + 1;
 
 QRect Pixeles(const QRectF& twips, double bajar = 0)
@@ -34,18 +34,18 @@ MedidasLugar MedidasEstacion(BaseDatos& base, qint16 estacion)
                           ConvertirADoble(fila.value(3)));
 }
 
-PanelLlave::PanelLlave(QWidget* padre, ColorVB fondo) : QWidget(padre)
+PanelLlave::PanelLlave(QWidget* padre, ColorBgr fondo) : QWidget(padre)
 {
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
+    paleta.setColor(QPalette::Window, ColorDesdeBgr(fondo, paleta));
     setPalette(paleta);
 }
 
 void PanelLlave::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
-    pintor.setPen(QPen(ColorDesdeVB(kColorLinea, palette()), 1, Qt::SolidLine));
+    pintor.setPen(QPen(ColorDesdeBgr(kColorLinea, palette()), 1, Qt::SolidLine));
     pintor.drawLines(lineas);
 }
 

@@ -22,7 +22,7 @@ MedidasLugar MedidasEstacion(BaseDatos& base, qint16 estacion);
 // connectors are drawn beneath the places.
 class PanelLlave : public QWidget {
 public:
-    PanelLlave(QWidget* padre, ColorVB fondo);
+    PanelLlave(QWidget* padre, ColorBgr fondo);
     QList<QLineF> lineas; // pixels
 
 protected:

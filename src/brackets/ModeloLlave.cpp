@@ -11,8 +11,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kTextoRojo = 255;
-constexpr ColorVB kTextoAzul = 0xFF0000;
+constexpr ColorBgr kTextoRojo = 255;
+constexpr ColorBgr kTextoAzul = 0xFF0000;
 
 const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 

@@ -27,7 +27,7 @@ struct LugarLlave {
     QString texto;      // the name, and " (" school ")" when the school is known
     QString nombre;     // the stored name the edits find the row by
     QString instructor; // the tool tip
-    ColorVB color = 0;  // text colour: red for an even index, blue for an odd one
+    ColorBgr color = 0;  // text colour: red for an even index, blue for an odd one
 
     // A place of blanks only counts as empty for a click.
     bool Vacio() const { return texto.trimmed().isEmpty(); }

@@ -28,7 +28,8 @@ class ProximosCombates {
 public:
     virtual ~ProximosCombates() = default;
 
-    // Fills the display, places it on the display monitor and shows it.
+    // Fills the display, places it on the display monitor and shows it; with
+    // the operator's screen alone it only fills one the operator opened there.
     virtual void Mostrar(const AvisoProximos& aviso) = 0;
 };
 

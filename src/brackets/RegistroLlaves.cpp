@@ -7,6 +7,7 @@
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllave.h"
+#include "brackets/frmllave2.h"
 #include "brackets/frmllaveabm.h"
 #include "brackets/frmllaveimportar.h"
 #include "brackets/frmllaveprom.h"
@@ -46,6 +47,10 @@ void RegistrarVentanasLlaves()
     // The bracket board: a scoreboard opens it on itself.
     RegistrarVentanaCatalogada(QStringLiteral("frmllave"), [](const EntornoVentanas& entorno) {
         return new frmllave(entorno, nullptr, QStringLiteral("C"), QStringLiteral("C"));
+    });
+    // Its public copy, opened by the board's "Pantalla".
+    RegistrarVentanaCatalogada(QStringLiteral("frmllave2"), [](const EntornoVentanas& entorno) {
+        return new frmllave2(entorno, nullptr);
     });
     RegistrarVentanaCatalogada(QStringLiteral("frmcompetidor"), [](const EntornoVentanas& entorno) {
         return new frmcompetidor(entorno.contexto, nullptr, 0, QString());

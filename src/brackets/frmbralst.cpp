@@ -30,7 +30,7 @@ constexpr int kAltoDiseno = 9495;
 constexpr int kAltoBarra = 660;
 constexpr int kAltoEleccion = 540;
 constexpr int kColumnas = 4;
-constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorBgr kBlanco = 0xFFFFFF;
 const QString kGenerico = QStringLiteral("Generic");
 
 } // namespace
@@ -156,7 +156,7 @@ void frmbralst::CargarBrackets()
     const qint16 tamano = TamanoLlave(competidores);
     Base->setText(QString::number(tamano));
     Pasan->setText(QString::number(tamano - competidores));
-    const QList<ColorVB> colores = ColoresByes(posiciones);
+    const QList<ColorBgr> colores = ColoresByes(posiciones);
     const QString competidor = QStringLiteral("Competidor ");
     for (qsizetype i = 0; i < posiciones.size(); ++i) {
         const PosicionBye& posicion = posiciones.at(i);

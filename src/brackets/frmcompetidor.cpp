@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 9435;
 constexpr int kAltoDiseno = 2925;
-constexpr ColorVB kFondo = 0x5C3F2D;
+constexpr ColorBgr kFondo = 0x5C3F2D;
 
 } // namespace
 
@@ -27,7 +27,7 @@ frmcompetidor::frmcompetidor(ContextoVentanas& contexto, Marcador* marcador, qin
     setWindowTitle(QStringLiteral("Competidor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);

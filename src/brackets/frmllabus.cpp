@@ -253,7 +253,14 @@ void frmllabus::BuscarCategorias()
     grilla->AgregarFila(FilaTotal(filas_));
     grilla->setRow(1);
     if (!columnasRestauradas_)
-        AjustarColumnasGrilla(*grilla);
+        AjustarColumnas();
+}
+
+void frmllabus::AjustarColumnas()
+{
+    AjustarColumnasGrilla(*grilla);
+    // Fitting shows every column: the flag column stays hidden.
+    grilla->setColumnHidden(kColGenerada, true);
 }
 
 int frmllabus::FilaElegida() const
@@ -310,7 +317,7 @@ void frmllabus::Alinear()
 {
     if (grilla->Rows() <= 1)
         return;
-    AjustarColumnasGrilla(*grilla);
+    AjustarColumnas();
     ConBase(entorno_.contexto.base,
             [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
 }

@@ -18,6 +18,7 @@
 #include "ui/CuadroTexto.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
+#include "ui/UtilidadesFormulario.h"
 #include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
 
@@ -36,10 +37,10 @@ namespace {
 
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kGenerico = QStringLiteral("Generic");
-constexpr ColorVB kColorPanel = 0x404040;
+constexpr ColorBgr kColorPanel = 0x404040;
 constexpr double kAnchoDiseno = 21000, kAltoDiseno = 11000; // without a main window
 constexpr double kMargenMarco = 300;
-constexpr double kMargenDerecho = 300; // between the winner's place and the podium
+constexpr double kMargenDerecho = 300; // right of the last place drawn
 
 QRect Pixeles(const QRectF& twips)
 {
@@ -227,6 +228,8 @@ void frmllave::Activar()
     if (activando_ || cerrada_)
         return;
     activando_ = true;
+    // The next-bouts display gives way while the operator picks a bout.
+    DescargarFormularioPorNombre(QStringLiteral("frmproximos"));
     Sen2 = true;
     DibujarLlave();
     if (modelo_->Competencia.isEmpty()) {
@@ -297,9 +300,9 @@ void frmllave::Disponer()
     p.anchoInterior = PixelesATwips(visible.width());
     p.altoInterior = PixelesATwips(visible.height());
     DisposicionTablero d = zeplar::Disponer(p);
-    // The podium stands right of the winner's place: a narrow window scrolls
-    // instead, with its buttons where the window shows them at first.
-    const double necesario = d.colFin.right() + kMargenDerecho + p.anchoPodio + 1000;
+    // A window narrower than the winner's place (with the podium under it)
+    // scrolls, with its buttons where the window shows them at first.
+    const double necesario = std::max(d.colFin.right(), d.podio[0].right()) + kMargenDerecho;
     if (necesario > p.anchoInterior) {
         const DisposicionTablero visible = d;
         p.anchoInterior = necesario;
@@ -358,32 +361,22 @@ void frmllave::PrepararTercerPuesto()
 
 void frmllave::Enviar(const ResultadoEnvio& envio)
 {
-    Instancia = envio.instancia;
-    Lugar = envio.lugar;
-    // A refused third place keeps the name chosen before.
-    if (envio.accion != AccionEnvio::Avisar)
-        Nombre = envio.nombre;
     const Sesion& sesion = entorno_.contexto.sesion;
-    Marcador* m = marcador_.get();
-    const TextosEnvio textos{Generico("MensajeLlave05"), Generico("Atencion"),
-                             ReemplazarMarcas(Generico("MensajeLlave04")), sesion.TituloMensajes};
-    if (!AceptarEnvio(envio, m, entorno_.mensajero, textos))
+    const DatosEnvio datos{entorno_.contexto.base, sesion.UsuarioActual, entorno_.mensajero,
+                           {Generico("MensajeLlave05"), Generico("Atencion"),
+                            ReemplazarMarcas(Generico("MensajeLlave04")), sesion.TituloMensajes}};
+    std::optional<AvisoProximos> aviso = EnviarDesdeTablero(envio, Elegido, this, *modelo_, marcador_, datos);
+    if (!aviso)
         return;
-    const CombateEnviado& combate = envio.combate;
-    AvisoProximos aviso;
-    if (!ConBase(entorno_.contexto.base, [&] {
-            aviso = EntregarCombate(entorno_.contexto.base, sesion.UsuarioActual, *m, *modelo_, combate);
-        }))
-        return;
-    if (m->TvEncendida() && sesion.parametros.AvisoCompetidoresActivo == 1) {
+    const Marcador* m = marcador_.get();
+    if (m && m->TvEncendida() && sesion.parametros.AvisoCompetidoresActivo == 1) {
         if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
-            aviso.area = QStringLiteral(" Area ") + Area->text();
-            aviso.instancia = TituloRonda(entorno_.contexto.textos, qint16(combate.instanciaTitulo - 1))
-                              + QLatin1Char(' ');
-            proximos->Mostrar(aviso);
+            aviso->area = QStringLiteral(" Area ") + Area->text();
+            aviso->instancia = TituloRonda(entorno_.contexto.textos, qint16(envio.combate.instanciaTitulo - 1))
+                               + QLatin1Char(' ');
+            proximos->Mostrar(*aviso);
         }
     }
-    m->PonerCancelar(0);
     Cerrar();
 }
 

@@ -71,10 +71,8 @@ public:
     void ColorearExtended(bool encendido);
     QWidget* Extendido() const { return extendido_; }
 
-    // The chosen place, as the last click left it.
-    qint16 Instancia = 0;
-    qint16 Lugar = 0;
-    QString Nombre;
+    // The chosen place, as the last click left it: what the edits act on.
+    EleccionLlave Elegido;
 
     // Controls. The heading pane and the bracket pane scroll together.
     QScrollArea* Desplazamiento;

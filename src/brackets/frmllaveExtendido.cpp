@@ -1,4 +1,4 @@
-#include "brackets/TableroExtendido.h"
+#include "brackets/frmllave2.h"
 #include "brackets/frmllave.h"
 #include "ui/BotonColor.h"
 #include "ui/Ventana.h"
@@ -6,8 +6,8 @@
 namespace zeplar {
 
 namespace {
-constexpr ColorVB kVerde = 0x00FF00;
-constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorBgr kVerde = 0x00FF00;
+constexpr ColorBgr kBlanco = 0xFFFFFF;
 
 void CerrarVentana(QWidget* ventana)
 {
@@ -22,7 +22,7 @@ void frmllave::AlternarExtendido()
         CerrarVentana(extendido_);
         return;
     }
-    extendido_ = AbrirTableroExtendido(*this);
+    extendido_ = frmllave2::Abrir(*this);
 }
 
 void frmllave::RecordarExtendido(QWidget* extendido)

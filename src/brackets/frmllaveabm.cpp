@@ -30,7 +30,7 @@ namespace {
 constexpr int kAnchoBoton = 1455;
 constexpr int kAltoBoton = 495;
 constexpr int kMargen = 240;
-constexpr ColorVB kColorBorrado = 0xC0C0FF;
+constexpr ColorBgr kColorBorrado = 0xC0C0FF;
 
 const char* const kNombresDemo[] = {"GARCIA, LUCIA",  "PEREIRA, MATEO", "SOUZA, ANA",    "O'NEILL, KEVIN",
                                     "FERNANDEZ, SOL", "KIM, MIN-JUN",   "ROSSI, GIULIA"};

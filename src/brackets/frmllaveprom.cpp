@@ -42,11 +42,11 @@ constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 495;
 constexpr int kSeparacion = 60;
 constexpr int kMargenDerecho = 300;
-constexpr ColorVB kFondo = 0x5C3F2D;
-constexpr ColorVB kCaja = 0x48B5F3;
-constexpr ColorVB kVerde = 0x8000;
-constexpr ColorVB kRojoClaro = 0xC0C0FF;
-constexpr ColorVB kAzulClaro = 0xFFC0C0;
+constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr ColorBgr kCaja = 0x48B5F3;
+constexpr ColorBgr kVerde = 0x8000;
+constexpr ColorBgr kRojoClaro = 0xC0C0FF;
+constexpr ColorBgr kAzulClaro = 0xFFC0C0;
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kUltimaLlaveFormas = QStringLiteral("Ultima llave ingresada en formas");
 
@@ -68,7 +68,7 @@ private:
     std::function<bool(int, int)> editable_;
 };
 
-QString ColorFondo(ColorVB color)
+QString ColorFondo(ColorBgr color)
 {
     return QColor(Rojo(color), Verde(color), Azul(color)).name();
 }
@@ -117,7 +117,7 @@ void frmllaveprom::Construir()
 {
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(kFondo, paleta));
+    paleta.setColor(QPalette::Window, ColorDesdeBgr(kFondo, paleta));
     setPalette(paleta);
 
     panel_ = Colocar(new QWidget(this), "Resizer2", 0, 0, AnchoDiseno, kAltoPanel);
@@ -410,7 +410,9 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
     if (QWidget* extendida = entorno_.contexto.registro.Abierta(QStringLiteral("frmllave2")))
         extendida->close();
     PonerLlaveAbierta(false);
-    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
+    ConBase(entorno_.contexto.base, [this] {
+        GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
+    });
     if (Marcador* formas = F.get())
         formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);
     QWidget::closeEvent(evento);
@@ -463,8 +465,14 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
         Avisar("MarcadorFormasCerrado", Icono::Exclamacion);
         return;
     }
+    // The station's last bracket first: the list stays open, nothing handed
+    // over, when the database cannot answer.
     QString categoria;
-    if (!ConBase(entorno_.contexto.base, [&] { categoria = datos_.TextoCategoria(); }))
+    if (!ConBase(entorno_.contexto.base, [&] {
+            categoria = datos_.TextoCategoria();
+            GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas,
+                                   NumeroLlave());
+        }))
         return;
     formas->PonerCompetidorRojo(envio.rojo);
     formas->PonerCompetidorAzul(envio.azul);
@@ -472,8 +480,6 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
     formas->PonerFinal(false);
     formas->PonerLlave(NumeroLlave());
     formas->PonerTxtCat(categoria);
-    GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas,
-                           NumeroLlave());
     if (entorno_.contexto.sesion.parametros.AvisoCompetidoresActivo == 1)
         if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
             AvisoProximos aviso;

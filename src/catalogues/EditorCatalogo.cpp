@@ -19,8 +19,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kFondo = 0x5C3F2D;
-constexpr ColorVB kBanda = 0x7A5A44;
+constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr ColorBgr kBanda = 0x7A5A44;
 constexpr int kAltoTitulo = 600;
 constexpr int kIzquierdaEtiquetas = 240;
 constexpr int kAnchoEtiquetas = 2520;
@@ -37,7 +37,7 @@ EditorCatalogo::EditorCatalogo(EntornoVentanas entorno, const char* nombre, int 
 {
     setObjectName(QLatin1String(nombre));
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);
@@ -47,7 +47,7 @@ EditorCatalogo::EditorCatalogo(EntornoVentanas entorno, const char* nombre, int 
     Titulo->setAlignment(Qt::AlignCenter);
     Titulo->setAutoFillBackground(true);
     QPalette banda = Titulo->palette();
-    banda.setColor(QPalette::Window, ColorDesdeVB(kBanda, banda));
+    banda.setColor(QPalette::Window, ColorDesdeBgr(kBanda, banda));
     Titulo->setPalette(banda);
     QFont negrita = Titulo->font();
     negrita.setBold(true);

@@ -34,9 +34,9 @@ constexpr int kAnchoInterior = 14835;
 constexpr int kAltoBarra = 1125;
 constexpr int kAltoFiltro = 1140;
 constexpr int kMargenProgreso = 120;
-constexpr ColorVB kAzulMarco = 10179072;
-constexpr ColorVB kGrisMarco = 6974058;
-constexpr ColorVB kBlanco = 0xFFFFFF;
+constexpr ColorBgr kAzulMarco = 10179072;
+constexpr ColorBgr kGrisMarco = 6974058;
+constexpr ColorBgr kBlanco = 0xFFFFFF;
 
 // Where the two kinds place their filters: they differ by a few twips.
 struct Lugares {

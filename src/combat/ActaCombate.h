@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-#include <QtCore/QStringList>
-#include <QtCore/QVariant>
-#include <QtSql/QSqlRecord>
-#include <optional>
 
 namespace zeplar {
 
@@ -35,24 +31,10 @@ public:
     static QString Marca(const EstadoLucha& e);
     static MarcaCombate LeerMarca(const QString& comrec);
 
-    // Writes the columns of a bout's row of that type, found by bout number,
-    // area and type: rewritten when it is there, else added (its number noted as
-    // the area's last in arenco), in one transaction.
-    static void GrabarFila(BaseDatos& base, qint16 tipo, qint32 control, qint16 area, QStringList columnas,
-                           QVariantList valores);
-
     // Writes the bout's row as the state shows it: a new bout's row is added
     // (and its number noted as the area's last in arenco), an existing one
     // rewritten. With three judges the fourth judge's columns are left alone.
     void Grabar(const EstadoLucha& e);
-    // The row of that key, if it is there.
-    std::optional<QSqlRecord> Leer(qint32 registro);
-    // Whether the row of that key is the area's latest row of the type, is
-    // running ("P") and carries the area's last bout number: the area's journal
-    // is then that bout's.
-    bool EsUltimoDelArea(qint32 registro, qint16 area, qint16 tipo = kTipoLucha);
-    // Deletes the area's rows of the type.
-    void BorrarArea(qint16 area, qint16 tipo = kTipoLucha);
 
 private:
     BaseDatos& base_;

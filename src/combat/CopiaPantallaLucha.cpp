@@ -7,10 +7,10 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kAzul = 0xFF0000;
-constexpr ColorVB kVerdeFallo = 0x00C000;
-constexpr ColorVB kNegro = 0;
+constexpr ColorBgr kRojo = 255;
+constexpr ColorBgr kAzul = 0xFF0000;
+constexpr ColorBgr kVerdeFallo = 0x00C000;
+constexpr ColorBgr kNegro = 0;
 constexpr int kMargen = 60;
 constexpr int kSobreElFondo = 600;
 
@@ -27,7 +27,7 @@ qint64 Entero(const QString& texto)
 
 } // namespace
 
-ColorVB ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& m)
+ColorBgr ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& m)
 {
     if (fallo == m.txtgan + QLatin1Char(' ') + m.txtroj)
         return kRojo;

@@ -28,20 +28,20 @@ struct CopiaPantallaLucha {
     QString Reloj = QStringLiteral("00:00");
     bool ffalloVisible = false;
     QString ffallo;
-    ColorVB colorFallo = 0x00C000;
+    ColorBgr colorFallo = 0x00C000;
     bool parpadeo = false; // the blink timer runs
     bool RojaL0Visible = false, RojaL1Visible = false;
     QString RojaL0, RojaL1;
     qint16 UltimoJuez = 2;
     std::array<QString, kJuecesLucha> Rtp, Atp;
-    std::array<ColorVB, kJuecesLucha> colorMarco{0, 0, 0, 0};
+    std::array<ColorBgr, kJuecesLucha> colorMarco{0, 0, 0, 0};
     bool TiempoVisible = false;
     QString Tiempo;
     bool enRound = false; // a round ran at this copy: the next start hides the notices
 };
 
 // The banner's colour: red for red's win, blue for blue's, green for anything else.
-ColorVB ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& marcador);
+ColorBgr ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& marcador);
 
 // One copy: the scoreboard's figures and clock as they are, the banner with its
 // colour (blinking when the area blinks, areblk 1), the notices (a copy shows them;

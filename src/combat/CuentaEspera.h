@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/EsperaLucha.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 
 namespace zeplar {
 

@@ -18,7 +18,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 } // namespace
 
@@ -27,7 +27,7 @@ DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const Ent
     : QObject(&ventana), ventana_(ventana), entorno_(entorno), joysticks_(ventana.tablero(), modulo)
 {
     setObjectName(QStringLiteral("DispositivosLucha"));
-    EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
+    EjecutarAjuste = [this](const QString& clave) { EjecutarComandoAjuste(clave, entorno_); };
     for (int juez = 0; juez < kJuecesLucha; ++juez) {
         TimerJ[size_t(juez)] = CrearSondeoJuez(this, QStringLiteral("TimerJ%1").arg(juez), [this, juez] { Sondear(juez); });
         ventana.Gjonoff[size_t(juez)]->installEventFilter(this);

@@ -19,24 +19,24 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
-constexpr ColorVB kBlanco = 0xFFFFFF;
-constexpr ColorVB kNegro = 0;
+constexpr ColorBgr kVerde = 65280;
+constexpr ColorBgr kBlanco = 0xFFFFFF;
+constexpr ColorBgr kNegro = 0;
 constexpr int kMargen = 60;
 constexpr int kArribaFilas = 480;
 constexpr int kAltoFila = 375;
 constexpr int kAnchoCifra = 900;
 
-void Letra(QWidget* control, ColorVB color)
+void Letra(QWidget* control, ColorBgr color)
 {
     QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(color, paleta));
-    paleta.setColor(QPalette::ButtonText, ColorDesdeVB(color, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(color, paleta));
+    paleta.setColor(QPalette::ButtonText, ColorDesdeBgr(color, paleta));
     control->setPalette(paleta);
 }
 
 BotonColor* Boton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho, int alto,
-                  ColorVB fondo = kColorBotonApagado)
+                  ColorBgr fondo = kColorBotonApagado)
 {
     auto* b = Colocar(new BotonColor(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     b->setFont(FuenteTexto(9, true));
@@ -77,14 +77,14 @@ void EquiposVentanaLucha::Construir()
     marco->PonerTextColor(kBlanco);
     marco->PonerCaption(QStringLiteral("LUCHA EN EQUIPOS"));
     const int columnaRojo = 2520;
-    const auto titulo = [&](const char* nombre, const char* texto, int izquierda, ColorVB fondo) {
+    const auto titulo = [&](const char* nombre, const char* texto, int izquierda, ColorBgr fondo) {
         auto* t = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), marco), nombre, izquierda, kArribaFilas - kAltoFila,
                           kAnchoCifra, kAltoFila - 30);
         t->setFont(FuenteTexto(8.25, true));
         t->setAlignment(Qt::AlignCenter);
         t->setAutoFillBackground(true);
         QPalette paleta = t->palette();
-        paleta.setColor(QPalette::Window, ColorDesdeVB(fondo, paleta));
+        paleta.setColor(QPalette::Window, ColorDesdeBgr(fondo, paleta));
         paleta.setColor(QPalette::WindowText, Qt::white);
         t->setPalette(paleta);
     };
@@ -109,7 +109,7 @@ void EquiposVentanaLucha::Construir()
             Letra(radio, kBlanco);
             ComRb[indice] = radio;
         }
-        const ColorVB fondo = i == kFilaTotalesEquipo ? kNegro : kColorBotonApagado;
+        const ColorBgr fondo = i == kFilaTotalesEquipo ? kNegro : kColorBotonApagado;
         ComRoj[i] = Boton(marco, "ComRoj", "0", columnaRojo, arriba, kAnchoCifra, kAltoFila - 30, fondo);
         ComEmp[i] = Boton(marco, "ComEmp", "0", columnaRojo + kAnchoCifra + kMargen, arriba, kAnchoCifra, kAltoFila - 30, fondo);
         ComAzu[i] = Boton(marco, "ComAzu", "0", columnaRojo + 2 * (kAnchoCifra + kMargen), arriba, kAnchoCifra,

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "combat/PalabrasMando.h"
+#include "scoreboard/PalabrasMando.h"
 #include "combat/RecuentoLucha.h"
-#include "ui/Unidades.h"
+#include "scoreboard/ColoresMarcador.h"
 
 #include <QtCore/QString>
 #include <array>
 
 namespace zeplar {
-
-// Off colour of the scoreboard's push buttons (green 65280 is on).
-constexpr ColorVB kColorBotonApagado = 0x232020;
-// Neutral fill of the judge frames.
-constexpr ColorVB kColorMarcoNeutro = 4138526;
-constexpr ColorVB kColorRojo = 255;
-constexpr ColorVB kColorAzul = 0xFF0000;
-constexpr ColorVB kColorBlanco = 0xFFFFFF;
 
 // Everything the combat scoreboard knows of its area and of the bout, as values:
 // the window shows it and never keeps any of it in a control. Names follow the
@@ -116,14 +108,14 @@ struct EstadoLucha {
     ContadoresLucha contadores;
     qint32 ScoreRk = 0, ScoreAk = 0;
     QString ffallo;
-    ColorVB colorFallo = kColorBotonApagado;
+    ColorBgr colorFallo = kColorBotonApagado;
     bool ffalloVisible = false;
     bool RojaL0Visible = false, RojaL1Visible = false;
     QString RojaL0, RojaL1; // their captions when a disqualification or abandonment set them
     bool MsgPtoVisible = false;
-    ColorVB MsgPtoColor = kColorRojo;
+    ColorBgr MsgPtoColor = kColorRojo;
     QString MsgPtoTxt;
-    std::array<ColorVB, kJuecesLucha> colorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
+    std::array<ColorBgr, kJuecesLucha> colorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
                                                  kColorMarcoNeutro};
     std::array<qint16, kJuecesLucha> imagenJuez{1, 1, 1, 1}; // 1 neutral, 2 favours a corner, 3 waits
 

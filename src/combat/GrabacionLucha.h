@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/GrabacionMarcador.h"
+#include "scoreboard/GrabacionMarcador.h"
 
 namespace zeplar {
 

@@ -2,6 +2,7 @@
 
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
+#include "common/Conversiones.h"
 #include "devices/ModuloJoystick.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "combat/frmcomcom.h"
 #include "combat/frmcomcom2.h"
 #include "combat/frmcomcom3.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 #include "common/Sesion.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
@@ -13,7 +13,7 @@
 namespace zeplar {
 
 namespace {
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 } // namespace
 
 NombresPantallas NombresPantallasLucha()
@@ -29,7 +29,12 @@ PantallasVentanaLucha::PantallasVentanaLucha(frmcomcom& ventana, const EntornoVe
 {
     const EnlaceVentana<FuentePantallaLucha> marcador(&ventana);
     const NombresPantallas n = NombresPantallasLucha();
-    anfitrion_.Registrar(n.extendida, [e = entorno_, marcador] { return new frmcomcom2(e, marcador); });
+    anfitrion_.Registrar(n.extendida, [e = entorno_, marcador] {
+        auto* extendida = new frmcomcom2(e, marcador);
+        // The extended scoreboard alone opens its popup on any button.
+        extendida->PonerMenuConCualquierBoton(true);
+        return extendida;
+    });
     anfitrion_.Registrar(n.equipos, [e = entorno_, marcador] { return new frmcomcom3(e, marcador); });
     anfitrion_.Registrar(n.proximos, [e = entorno_] { return new frmproximos(e); });
 

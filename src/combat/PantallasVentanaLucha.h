@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "combat/AnfitrionVentanas.h"
-#include "combat/ControlPantallas.h"
+#include "scoreboard/AnfitrionVentanas.h"
+#include "scoreboard/ControlPantallas.h"
 
 #include <QtCore/QObject>
 

@@ -3,6 +3,7 @@
 #include "combat/RecuentoLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Textos.h"
 

@@ -15,15 +15,6 @@ qint32 Acotar(qint64 valor)
 
 } // namespace
 
-qint16 EnteroOCero(const QVariant& valor)
-{
-    try {
-        return ConvertirAEntero(valor);
-    } catch (const ErrorDesbordamiento&) {
-        return 0;
-    }
-}
-
 int IndiceJuez(const std::array<QString, kJuecesLucha>& ids, const QString& juez)
 {
     const QString recortado = juez.trimmed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 
 #include <QtCore/QString>
 #include <array>
@@ -11,11 +11,6 @@ namespace zeplar {
 
 // Frames of judges a combat scoreboard has: judges 0 to 3.
 constexpr int kJuecesLucha = 4;
-
-// A stored value as the combat scoreboard reads its numbers (a journal row's
-// colour and points, a rule of the area): a whole number, halves to even; 0
-// when empty, not a number, or beyond 16 bits.
-qint16 EnteroOCero(const QVariant& valor);
 
 // What one judge's frame shows.
 struct ContadoresJuez {

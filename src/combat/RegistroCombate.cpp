@@ -2,15 +2,12 @@
 
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
-#include "brackets/TableroExtendido.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcomcom2.h"
 #include "combat/frmcomcom3.h"
-#include "combat/frmproximos.h"
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
-#include "combat/frmllave2.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Sonidos.h"
@@ -45,14 +42,6 @@ void RegistrarVentanasCombate()
     RegistrarVentanaCatalogada(QStringLiteral("frmcomcom3"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmcomcom3(entorno, {});
     });
-    RegistrarVentanaCatalogada(QStringLiteral("frmproximos"), [](const EntornoVentanas& entorno) -> QWidget* {
-        return new frmproximos(entorno);
-    });
-    RegistrarProximosCombates(&PantallaProximos);
-    RegistrarVentanaCatalogada(QStringLiteral("frmllave2"), [](const EntornoVentanas& entorno) -> QWidget* {
-        return new frmllave2(entorno, nullptr);
-    });
-    RegistrarTableroExtendido([](frmllave& tablero) -> QWidget* { return frmllave2::Abrir(tablero); });
     RegistrarVentanaCatalogada(QStringLiteral("frmcronometro"), [](const EntornoVentanas& entorno) -> QWidget* {
         return new frmcronometro(entorno, CrearSonidos(), DatosEspera{});
     });

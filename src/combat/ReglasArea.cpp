@@ -27,26 +27,6 @@ qint16 Entero(const Fila& fila, const char* campo)
 
 } // namespace
 
-ParametrosLucha AreaLucha::LeerParametros()
-{
-    QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select parare, parcta, parsdf, partdm, parubi from maeparusu where parcod = ?"), {estacion_});
-    ParametrosLucha p;
-    if (!fila.next()) {
-        p.cuenta = QStringLiteral("R");
-        return p;
-    }
-    p.existe = true;
-    p.area = Entero(fila, "parare");
-    if (p.area <= 0)
-        p.area = 1;
-    p.cuenta = Texto(fila, "parcta").left(1);
-    p.sndFin = Texto(fila, "parsdf");
-    p.tdd = Entero(fila, "partdm");
-    p.ruta = Texto(fila, "parubi");
-    return p;
-}
-
 std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
 {
     const std::optional<QSqlRecord> leida = LeerOCrearArea(base_, textos_, area, estacion_);
@@ -109,28 +89,10 @@ qint32 AreaLucha::LeerModalidad()
                                        QStringLiteral("parcod = ?"), 1, {estacion_}));
 }
 
-qint16 AreaLucha::LeerMinutosInactividad()
-{
-    return EnteroOCero(BuscarValor(base_, QStringLiteral("parldi"), QStringLiteral("maeparusu"),
-                                   QStringLiteral("parcod = ?"), 1, {estacion_}));
-}
-
-void AreaLucha::GuardarArea(qint16 area)
-{
-    ActualizarCampo(base_, QStringLiteral("parare"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"), area,
-                    {estacion_});
-}
-
 void AreaLucha::GuardarModalidad(qint32 modalidad)
 {
     ActualizarCampo(base_, QStringLiteral("parmod"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
                     modalidad, {estacion_});
-}
-
-void AreaLucha::GuardarDispositivo(qint16 dispositivo)
-{
-    ActualizarCampo(base_, QStringLiteral("partdm"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),
-                    dispositivo, {estacion_});
 }
 
 bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
@@ -155,22 +117,9 @@ bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
     return true;
 }
 
-void AreaLucha::GuardarRondas(qint16 area, qint16 rondas)
-{
-    ActualizarCampo(base_, QStringLiteral("arernd"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), rondas,
-                    {area});
-}
-
 void AreaLucha::GuardarSistema(qint16 area, qint16 sistema)
 {
     base_.Ejecutar(QStringLiteral("update maeare set aresdl = ?, arelfd = ? where arenum = ?"),
                    {sistema, sistema == kPuntoDeLucha ? 1 : 0, area});
 }
-
-void AreaLucha::MarcarArea(qint16 area, qint16 ocupada)
-{
-    ActualizarCampo(base_, QStringLiteral("aresit"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), ocupada,
-                    {area});
-}
-
 } // namespace zeplar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/RecuentoLucha.h"
+#include "scoreboard/EstacionMarcador.h"
 
 #include <QtCore/QString>
 #include <array>
@@ -8,18 +9,7 @@
 
 namespace zeplar {
 
-class BaseDatos;
 class FuenteTextos;
-
-// What the combat scoreboard takes from the station's parameter row.
-struct ParametrosLucha {
-    bool existe = false;  // the station has a row; otherwise the values below are the defaults
-    qint16 area = 1;      // parare; 0 or less is area 1
-    QString cuenta;       // the first letter of parcta: "R" counts down, "P" up
-    QString sndFin;       // parsdf, the end-of-round sound
-    qint16 tdd = 0;       // partdm: 1 joystick, else phones and mouse
-    QString ruta;         // parubi, the station's data folder
-};
 
 // The rules of one area as the combat scoreboard reads them from its row of maeare.
 struct ReglasAreaLucha {
@@ -47,12 +37,11 @@ struct ReglasAreaLucha {
 
 // Reading and writing of the rules the combat scoreboard runs by. Every value is
 // bound; a failing statement throws ErrorBase.
-class AreaLucha {
+class AreaLucha : public EstacionMarcador {
 public:
     AreaLucha(BaseDatos& base, const FuenteTextos& textos, qint16 estacion)
-        : base_(base), textos_(textos), estacion_(estacion) {}
+        : EstacionMarcador(base, estacion), textos_(textos) {}
 
-    ParametrosLucha LeerParametros();
     // The area's rules; an area without a row gets the default one first. None
     // when it still has no row.
     std::optional<ReglasAreaLucha> LeerReglas(qint16 area);
@@ -63,26 +52,16 @@ public:
     qint16 LeerEspera(qint16 area);
     // The station's last chosen modality (parmod), 1 when it has no row.
     qint32 LeerModalidad();
-    // The station's idle time-out in minutes (parldi), 1 when it has no row.
-    qint16 LeerMinutosInactividad();
 
-    void GuardarArea(qint16 area);
     void GuardarModalidad(qint32 modalidad);
-    // The judges' devices of the station (partdm): 0 phones and mouse, 1 joysticks.
-    void GuardarDispositivo(qint16 dispositivo);
     // Copies the modality's rounds and times into the area; false when the
     // modality has no row (nothing is written).
     bool CopiarModalidad(qint32 modalidad, qint16 area);
-    void GuardarRondas(qint16 area, qint16 rondas);
     // The fight system and the direct verdict that goes with it (1 for the point fight).
     void GuardarSistema(qint16 area, qint16 sistema);
-    // Marks the area free (0) or busy (1).
-    void MarcarArea(qint16 area, qint16 ocupada);
 
 private:
-    BaseDatos& base_;
     const FuenteTextos& textos_;
-    qint16 estacion_;
 };
 
 } // namespace zeplar

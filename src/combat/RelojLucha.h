@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 
 #include <QtCore/QString>
 #include <functional>

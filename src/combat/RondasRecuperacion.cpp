@@ -9,6 +9,7 @@
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/Relleno.h"
+#include "scoreboard/ActaMarcador.h"
 #include "schema/Creacion.h"
 #include "schema/TablasCombate.h"
 
@@ -32,7 +33,7 @@ bool RondasTablero::AbrirEleccionCombate()
 
 bool RondasTablero::RecuperarCombateLucha(qint32 registro)
 {
-    const std::optional<QSqlRecord> fila = acta_.Leer(registro);
+    const std::optional<QSqlRecord> fila = ActaMarcador(base_).Leer(registro);
     if (!fila) {
         t_.Preguntar(QStringLiteral("MensajeLucha15"), Botones::Aceptar, Icono::Informacion);
         return false;
@@ -128,7 +129,7 @@ void RondasTablero::ContinuarCombate()
     e_.RecuperandoCombate = true;
     // The area's journal is newer than the record (up to a second, and what the
     // phones sent while the station was down) when it is that bout's own.
-    const bool propio = acta_.EsUltimoDelArea(e_.Registro, e_.Area) && !t_.DiarioVacio();
+    const bool propio = ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaCombate::kTipoLucha) && !t_.DiarioVacio();
     if (!propio) {
         t_.LimpiarFallosLucha();
         const QString area = QString::number(e_.Area);
@@ -162,7 +163,7 @@ void RondasTablero::BorrarCombatesArea()
         return;
     }
     if (t_.Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) == Respuesta::Si)
-        acta_.BorrarArea(e_.Area);
+        ActaMarcador(base_).BorrarArea(e_.Area, ActaCombate::kTipoLucha);
 }
 
 void RondasTablero::VaciarCombates()

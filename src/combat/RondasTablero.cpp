@@ -21,7 +21,7 @@ namespace {
 
 constexpr qint16 kPuntoDeLucha = 2;
 constexpr qint16 kEquipos = 3;
-constexpr ColorVB kSinColor = 0;
+constexpr ColorBgr kSinColor = 0;
 const QString kImagenRojo = QStringLiteral("Imagen rojo");
 const QString kImagenAzul = QStringLiteral("Imagen azul");
 const QString kTiempoMedico = QStringLiteral("Tiempo medico ");

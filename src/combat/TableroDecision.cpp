@@ -3,6 +3,7 @@
 #include "combat/TableroLucha.h"
 
 #include "combat/VistaLucha.h"
+#include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "ui/Sonidos.h"
 

@@ -1,6 +1,7 @@
 // The journal's inputs, their tally and the counter buttons of the combat scoreboard.
 
 #include "combat/TableroLucha.h"
+#include "common/Conversiones.h"
 
 #include "common/ErrorBase.h"
 #include "common/Textos.h"

@@ -7,9 +7,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kGris = 0x404040;
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kAzul = 0xFF0000;
+constexpr ColorBgr kGris = 0x404040;
+constexpr ColorBgr kRojo = 255;
+constexpr ColorBgr kAzul = 0xFF0000;
 constexpr int kMargen = 60;
 
 qint64 Numero(const QString& texto)

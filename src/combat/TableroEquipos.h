@@ -16,7 +16,7 @@ constexpr int kCombatesEquipo = 5;
 struct DatosTableroEquipos {
     QString ScoreRk, ScoreAk; // the extra bout's judges when it has a result, else the totals
     std::array<QString, kCombatesEquipo> Rojok, Azulk;
-    std::array<ColorVB, kCombatesEquipo> colorMarco{};
+    std::array<ColorBgr, kCombatesEquipo> colorMarco{};
 };
 
 // The board's numbers for bouts 0 to maxLe: each figure as a whole number (0

@@ -218,7 +218,7 @@ void TableroLucha::SeleccionarRondas(qint16 rondas)
 
 void TableroLucha::CargarAreaLucha()
 {
-    const ParametrosLucha p = area_.LeerParametros();
+    const ParametrosMarcador p = area_.LeerParametros();
     if (p.existe) {
         e_.Area = p.area;
         e_.Cuenta = p.cuenta;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 #include "combat/EnlacesLucha.h"
 #include "combat/EstadoLucha.h"
-#include "combat/Grabador.h"
-#include "combat/LectorDiario.h"
-#include "combat/PantallasPublicas.h"
+#include "scoreboard/Grabador.h"
+#include "scoreboard/LectorDiario.h"
+#include "scoreboard/PantallasPublicas.h"
 #include "combat/ReglasArea.h"
 #include "common/Mensajero.h"
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 6840;
 constexpr int kAltoDiseno = 3030;
-constexpr ColorVB kFondo = 0x5C3F2D;
+constexpr ColorBgr kFondo = 0x5C3F2D;
 
 } // namespace
 
@@ -29,7 +29,7 @@ frmcolorselect::frmcolorselect(const EntornoVentanas& entorno, QWidget* padre) :
     setWindowTitle(QStringLiteral("DESCALIFICACION"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
 

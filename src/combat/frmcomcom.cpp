@@ -1,19 +1,19 @@
 #include "combat/frmcomcom.h"
 
 #include "app/Colocacion.h"
-#include "combat/ControlesMarcador.h"
+#include "scoreboard/ControlesMarcador.h"
 #include "combat/DisposicionLucha.h"
 #include "combat/DispositivosVentanaLucha.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PantallasVentanaLucha.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 #include "combat/GrabacionLucha.h"
 #include "combat/LlavesCombate.h"
 #include "combat/frmcolorselect.h"
 #include "combat/RondasTablero.h"
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
-#include "combat/IconoJuez.h"
+#include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -70,11 +70,11 @@ constexpr int kAnchoGrupo = (kAnchoDiseno - 3 * kMargen) / 2;
 constexpr int kAnchoBoton = 1618;
 constexpr int kAnchoPantallaDisenada = 1366; // pixels
 constexpr double kFuenteMarcadorAncha = 240;
-constexpr ColorVB kVerde = 65280;
-constexpr ColorVB kFondoDatos = RGB(30, 38, 63);
-constexpr ColorVB kBordeDatos = RGB(128, 128, 128);
-constexpr ColorVB kNegro = 0;
-constexpr ColorVB kAmarillo = RGB(255, 255, 0);
+constexpr ColorBgr kVerde = 65280;
+constexpr ColorBgr kFondoDatos = RGB(30, 38, 63);
+constexpr ColorBgr kBordeDatos = RGB(128, 128, 128);
+constexpr ColorBgr kNegro = 0;
+constexpr ColorBgr kAmarillo = RGB(255, 255, 0);
 
 template <typename Control>
 Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, int ancho, int alto)
@@ -215,7 +215,7 @@ void frmcomcom::ConstruirJuez(int juez, const char* nombreMarco, int izquierda, 
 
 void frmcomcom::ConstruirMarcadores()
 {
-    const auto grupo = [this](const char* nombre, int izquierda, ColorVB fondo) {
+    const auto grupo = [this](const char* nombre, int izquierda, ColorBgr fondo) {
         auto* g = Poner(new QFrame(this), nombre, izquierda, kArribaGrupos, kAnchoGrupo, kAltoGrupo);
         Colorear(g, fondo, kColorBlanco);
         return g;

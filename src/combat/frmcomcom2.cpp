@@ -2,9 +2,9 @@
 
 #include "app/Colocacion.h"
 #include "brackets/MezclaArreglo.h"
-#include "combat/AjustesPantallas.h"
+#include "scoreboard/AjustesPantallas.h"
 #include "combat/EstadoLucha.h"
-#include "combat/IconoJuez.h"
+#include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Sesion.h"
 #include "ui/BotonColor.h"
@@ -21,13 +21,13 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kColorMarco = 15829286;
-constexpr ColorVB kFondoMarco = 8421504;
+constexpr ColorBgr kColorMarco = 15829286;
+constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150; // pixels
 const QString kNombre = QStringLiteral("frmcomcom2");
 
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, ColorVB letra = kColorBlanco,
+                           int alto, const QFont& fuente, ColorBgr letra = kColorBlanco,
                            Qt::Alignment alineacion = Qt::AlignCenter)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
@@ -57,7 +57,7 @@ QString Nombre(const char* base, int i)
 } // namespace
 
 frmcomcom2::frmcomcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePantallaLucha> marcador, QWidget* padre)
-    : VentanaPantalla(entorno, padre), marcador_(std::move(marcador))
+    : VentanaPantalla(entorno.contexto, padre), marcador_(std::move(marcador))
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Marcador"));
@@ -166,8 +166,8 @@ void frmcomcom2::Construir()
 
 void frmcomcom2::LeerAjustes()
 {
-    BaseDatos& base = entorno_.contexto.base;
-    const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
+    BaseDatos& base = contexto_.base;
+    const qint16 estacion = contexto_.sesion.UsuarioActual;
     ajustes_.ocultarJueces = ParametroEstacion(base, estacion, QStringLiteral("parofj"), 0).toInt() == 1;
     izquierda = ParametroEstacion(base, estacion, QStringLiteral("parcpe"), QStringLiteral("azul")).toString().trimmed();
     ajustes_.izquierda = izquierda;
@@ -178,7 +178,7 @@ void frmcomcom2::LeerAjustes()
 void frmcomcom2::CargarImagenCompetidor(qint16 color)
 {
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    const QString archivo = RutaImagenCompetidor(entorno_.contexto.base, color);
+    const QString archivo = RutaImagenCompetidor(contexto_.base, color);
     // An unreadable picture leaves the box empty.
     const QPixmap imagen = archivo.isEmpty() ? QPixmap()
                                              : CargarImagenProporcional(archivo, kAnchoImagen,
@@ -191,8 +191,8 @@ void frmcomcom2::CargarImagenCompetidor(qint16 color)
 
 void frmcomcom2::Activar()
 {
-    entorno_.contexto.sesion.parametros.PantallaExtendidaActiva = 1;
-    MarcarPantallaAbierta(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kNombre, true);
+    contexto_.sesion.parametros.PantallaExtendidaActiva = 1;
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, true);
     if (FuentePantallaLucha* marcador = marcador_.get()) {
         marcador->ColorearExtendida(true);
         ultima_ = marcador->Instantanea();
@@ -215,7 +215,7 @@ void frmcomcom2::Copiar()
         return; // the scoreboard has closed: the last picture stays
     ultima_ = marcador->Instantanea();
     const qint16 parpadeo =
-        ultima_.ffalloVisible ? qint16(CampoArea(entorno_.contexto.base, ultima_.Area, QStringLiteral("areblk")).toInt())
+        ultima_.ffalloVisible ? qint16(CampoArea(contexto_.base, ultima_.Area, QStringLiteral("areblk")).toInt())
                               : qint16(0);
     copia_ = CopiarMarcadorPantalla(ultima_, parpadeo, copia_);
     Mostrar();
@@ -311,7 +311,7 @@ void frmcomcom2::closeEvent(QCloseEvent* evento)
     Timer1->stop();
     if (FuentePantallaLucha* marcador = marcador_.get())
         marcador->ColorearExtendida(false);
-    MarcarPantallaAbierta(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kNombre, false);
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, false);
     evento->accept();
 }
 

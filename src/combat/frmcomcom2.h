@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/EntornoVentanas.h"
 #include "combat/CopiaPantallaLucha.h"
 #include "combat/InstantaneaLucha.h"
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 #include "devices/EnlaceVentana.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "combat/frmcomcom3.h"
 
 #include "app/Colocacion.h"
-#include "combat/AjustesPantallas.h"
+#include "scoreboard/AjustesPantallas.h"
 #include "combat/EstadoLucha.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
@@ -22,7 +22,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kGris = 0x404040;
+constexpr ColorBgr kGris = 0x404040;
 constexpr int kPantallaChica = 1366; // pixels
 const QString kNombre = QStringLiteral("frmcomcom3");
 
@@ -56,7 +56,7 @@ double PuntosMarcador()
 } // namespace
 
 frmcomcom3::frmcomcom3(const EntornoVentanas& entorno, EnlaceVentana<FuentePantallaLucha> marcador, QWidget* padre)
-    : VentanaPantalla(entorno, padre), marcador_(std::move(marcador))
+    : VentanaPantalla(entorno.contexto, padre), marcador_(std::move(marcador))
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Lucha en equipos"));
@@ -68,7 +68,7 @@ frmcomcom3::frmcomcom3(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
         Area->setText(QStringLiteral("Area ") + QString::number(m.Area));
     }
     MostrarMarcosCombate();
-    izquierda = ParametroEstacion(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual,
+    izquierda = ParametroEstacion(contexto_.base, contexto_.sesion.UsuarioActual,
                                   QStringLiteral("parcpe"), QStringLiteral("azul"))
                     .toString()
                     .trimmed();
@@ -92,7 +92,7 @@ void frmcomcom3::Construir()
     };
     ScoreA = grupo("ScoreA", 60);
     ScoreR = grupo("ScoreR", kAnchoPantallaDiseno - anchoGrupo - 60);
-    const auto nombre = [&](QFrame* g, const char* control, const char* texto, ColorVB color) {
+    const auto nombre = [&](QFrame* g, const char* control, const char* texto, ColorBgr color) {
         auto* e = Cifra(g, control, texto, 60, 60, anchoGrupo - 120, 1000, FuenteTexto(40, true));
         PintarControl(e, color, kColorBlanco);
         return e;
@@ -164,10 +164,10 @@ void frmcomcom3::Activar()
 {
     const Ventana* capa = Ventana::De(this);
     QWidget* marco = capa ? capa->Marco() : this;
-    if (marco->x() <= 0 && entorno_.contexto.principal) {
+    if (marco->x() <= 0 && contexto_.principal) {
         const bool maximizada = marco->isMaximized();
         marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
-        marco->move(entorno_.contexto.principal->AnchoExterior() + TwipsAPixeles(600), marco->y());
+        marco->move(contexto_.principal->AnchoExterior() + TwipsAPixeles(600), marco->y());
         if (maximizada)
             marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
     }
@@ -177,7 +177,7 @@ void frmcomcom3::Activar()
         Timer1->start();
     if (FuentePantallaLucha* fuente = marcador_.get())
         fuente->ColorearExtendida(true);
-    entorno_.contexto.sesion.parametros.PantallaExtendidaActiva = 1;
+    contexto_.sesion.parametros.PantallaExtendidaActiva = 1;
 }
 
 void frmcomcom3::Disponer()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/EntornoVentanas.h"
 #include "combat/InstantaneaLucha.h"
 #include "combat/TableroEquipos.h"
-#include "combat/VentanaPantalla.h"
+#include "ui/VentanaPantalla.h"
 #include "devices/EnlaceVentana.h"
 
 #include <array>

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kAnchoDiseno = 4650;
 constexpr int kAltoDiseno = 3450;
-constexpr ColorVB kFondo = 0x5C3F2D;
-constexpr ColorVB kApagado = 2301984;
+constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr ColorBgr kApagado = 2301984;
 
 void Letra(QWidget* control, Qt::GlobalColor color)
 {
@@ -41,7 +41,7 @@ frmcronometro::frmcronometro(const EntornoVentanas& entorno, std::unique_ptr<Son
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
 

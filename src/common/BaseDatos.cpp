@@ -16,8 +16,10 @@ QAtomicInt contadorConexiones;
 
 const QString kSeccionAviso = QStringLiteral("Aviso");
 constexpr int kPuertoMySql = 3306;
-// A server that does not answer must not freeze the station.
+// A server that does not answer must not freeze the station: neither at
+// connection nor on a statement whose server went silent.
 const QString kEsperaConexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+const QString kEsperaSentencias = QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30");
 
 struct Direccion {
     QString anfitrion;
@@ -169,6 +171,16 @@ void BaseDatos::ReconectarBase()
     Conectar(datos_);
 }
 
+bool BaseDatos::Reabrir()
+{
+    if (transacciones_ > 0 || !QSqlDatabase::contains(nombreConexion_))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
+    db.close();
+    conectada_ = db.open();
+    return conectada_;
+}
+
 // ---- MySQL / MariaDB ----
 
 QString BaseDatos::MensajeFalloMySql(const QSqlError& error, const QString& servidor) const
@@ -237,7 +249,7 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
     const Paso abrir = [&] {
         db.close();
         db.setDatabaseName(base);
-        db.setConnectOptions(kEsperaConexion);
+        db.setConnectOptions(kEsperaConexion + kEsperaSentencias);
         return db.open() ? QSqlError() : db.lastError();
     };
     if (PasoMySql(sondeo, servidor) == Seguir::No || PasoMySql(crear, servidor) == Seguir::No)

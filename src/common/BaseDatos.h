@@ -54,6 +54,11 @@ public:
     void CrearBaseSqlServer(const QString& servidor, const QString& base, const QString& motor);
     // Closes and opens again on the same engine and data.
     void ReconectarBase();
+    // Opens the connection again as it was last set up, asking nothing and
+    // telling nothing: for a connection lost while the program runs. Refused
+    // (false) inside a transaction, which the reopening would lose; false also
+    // when the database cannot be reached now.
+    bool Reabrir();
     void Cerrar();
 
     // Flags left by the last connect call; closing clears BaseConectada. A

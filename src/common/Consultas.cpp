@@ -47,16 +47,7 @@ QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla
 
 bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(campoClave, tabla);
-    for (int intento = 1;; ++intento) {
-        try {
-            return base.Ejecutar(sql, {valorClave}).next();
-        } catch (const ErrorBase& error) {
-            base.AvisarError(error.error(), error.clase());
-            if (intento >= BaseDatos::kReintentos)
-                return false;
-        }
-    }
+    return base.Ejecutar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(campoClave, tabla), {valorClave}).next();
 }
 
 void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,

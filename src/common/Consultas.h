@@ -22,6 +22,7 @@ QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, 
 // no row matches; a failing statement throws ErrorBase.
 QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
                      const QVariant& porDefecto, const QVariantList& valores = {});
+// Whether a row's key field equals the value; a failing statement throws ErrorBase.
 bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave);
 void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
                      const QVariant& valor, const QVariantList& valoresCondicion = {});

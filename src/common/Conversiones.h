@@ -68,6 +68,13 @@ Numero ConvertirOCero(Numero (*convertir)(const QVariant&), const QVariant& valo
         return siNoCabe;
     }
 }
+// A stored whole number as the scoreboards read their numbers (a journal row's
+// colour and points, a rule of an area): halves to even; 0 when empty, not a
+// number, or beyond 16 bits.
+inline qint16 EnteroOCero(const QVariant& valor)
+{
+    return ConvertirOCero(ConvertirAEntero, valor);
+}
 
 // Part 1: what follows the last separator (case ignored); any other part: what
 // precedes it, with the separator's first character.

@@ -29,11 +29,22 @@ QMessageBox::StandardButtons BotonesQt(Botones botones)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton BotonQt(Respuesta respuesta)
+{
+    switch (respuesta) {
+    case Respuesta::Si: return QMessageBox::Yes;
+    case Respuesta::No: return QMessageBox::No;
+    case Respuesta::Cancelar: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
 } // namespace
 
-Respuesta MensajeroQt::Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono)
+Respuesta MensajeroQt::Presentar(const CajaMensaje& mensaje)
 {
-    QMessageBox caja(IconoQt(icono), titulo, texto, BotonesQt(botones));
+    QMessageBox caja(IconoQt(mensaje.icono), mensaje.titulo, mensaje.texto, BotonesQt(mensaje.botones));
+    caja.setDefaultButton(BotonQt(mensaje.porDefecto));
     switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta::Si;
     case QMessageBox::No: return Respuesta::No;

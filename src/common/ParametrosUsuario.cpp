@@ -2,9 +2,6 @@
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
-#include "common/ErrorBase.h"
-
-#include <functional>
 
 namespace zeplar {
 
@@ -18,57 +15,31 @@ QString ClaveGuardada(const QString& clave)
     return clave.left(kLargoClave);
 }
 
-// Runs the step; a lost connection is opened again and the step repeated, at
-// most BaseDatos::kReintentos times. Any other failure, or one that outlasts the
-// reconnections, is shown to the operator.
-void Intentar(BaseDatos& base, const std::function<void()>& paso)
-{
-    for (int reconexiones = 0;; ++reconexiones) {
-        try {
-            paso();
-            return;
-        } catch (const ErrorBase& fallo) {
-            if (fallo.clase() != ClaseFallo::General || reconexiones >= BaseDatos::kReintentos) {
-                base.AvisarError(fallo.error(), fallo.clase());
-                return;
-            }
-            base.ReconectarBase();
-        }
-    }
-}
-
 const QString kBuscar = QStringLiteral("SELECT tmpreg, tmpdet FROM movtemp WHERE tmpkey = ? AND tmpusr = ? ORDER BY tmpreg");
 
 } // namespace
 
 QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& porDefecto)
 {
-    QVariant valor = porDefecto;
-    Intentar(base, [&] {
-        QSqlQuery consulta = base.Ejecutar(kBuscar, {ClaveGuardada(clave), int(estacion)});
-        if (consulta.next())
-            valor = consulta.value(1);
-    });
-    return valor;
+    QSqlQuery consulta = base.Ejecutar(kBuscar, {ClaveGuardada(clave), int(estacion)});
+    return consulta.next() ? consulta.value(1) : porDefecto;
 }
 
 void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& valor)
 {
     const QString guardada = ClaveGuardada(clave);
     const QString texto = valor.toString();
-    Intentar(base, [&] {
-        QSqlQuery consulta = base.Ejecutar(kBuscar, {guardada, int(estacion)});
-        if (consulta.next()) {
-            const QVariant registro = consulta.value(0);
-            consulta.finish();
-            base.Ejecutar(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
-                          {guardada, texto, registro});
-        } else {
-            consulta.finish();
-            base.Ejecutar(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
-                          {guardada, texto, int(estacion)});
-        }
-    });
+    QSqlQuery consulta = base.Ejecutar(kBuscar, {guardada, int(estacion)});
+    if (consulta.next()) {
+        const QVariant registro = consulta.value(0);
+        consulta.finish();
+        base.Ejecutar(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
+                      {guardada, texto, registro});
+    } else {
+        consulta.finish();
+        base.Ejecutar(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
+                      {guardada, texto, int(estacion)});
+    }
 }
 
 void BorrarTemporalesFormulario(BaseDatos& base, qint16 estacion, const QString& ventana)

@@ -102,6 +102,11 @@ bool FinalizarProcesoPorNombre(const QString& programa)
     return alguno;
 }
 
+bool FinalizarProceso(qint32 id, const QString& programa)
+{
+    return id > 0 && id != ::getpid() && !programa.isEmpty() && EjecutableDe(id) == programa && Terminar(id);
+}
+
 qint32 BuscarProceso(const QString& programa)
 {
     const QList<qint32> ids = ProcesosDe(programa);

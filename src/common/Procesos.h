@@ -14,6 +14,11 @@ bool ProcesoEnEjecucion(const QString& programa);
 // least one was ended.
 bool FinalizarProcesoPorNombre(const QString& programa);
 
+// Ends the process of that id when it is a running copy of the program (never
+// this process; an id now used by another program is left alone); true when it
+// was ended.
+bool FinalizarProceso(qint32 id, const QString& programa);
+
 // The id of the last process of that name in the system's list (the highest
 // id), 0 when none.
 qint32 BuscarProceso(const QString& programa);

@@ -32,8 +32,8 @@ void ActivarSondeosJueces(std::span<QTimer* const> relojes, bool activos, int ul
 
 void ColorearIndicadoresJueces(std::span<BotonColor* const> indicadores, std::span<const bool> presentes)
 {
-    constexpr ColorVB kVerde = 65280;
-    constexpr ColorVB kRojo = 255;
+    constexpr ColorBgr kVerde = 65280;
+    constexpr ColorBgr kRojo = 255;
     for (size_t juez = 0; juez < indicadores.size() && juez < presentes.size(); ++juez)
         indicadores[juez]->setBackColor(presentes[juez] ? kVerde : kRojo);
 }

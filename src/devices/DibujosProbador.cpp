@@ -8,12 +8,12 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kGris = 0x808080;
-constexpr ColorVB kGrisClaro = 0xC0C0C0;
-constexpr ColorVB kRojo = 0x0000FF;
-constexpr ColorVB kNegro = 0x000000;
+constexpr ColorBgr kGris = 0x808080;
+constexpr ColorBgr kGrisClaro = 0xC0C0C0;
+constexpr ColorBgr kRojo = 0x0000FF;
+constexpr ColorBgr kNegro = 0x000000;
 
-QColor Color(ColorVB color)
+QColor Color(ColorBgr color)
 {
     return QColor(Rojo(color), Verde(color), Azul(color));
 }
@@ -38,7 +38,7 @@ void FormaBoton::PonerEstado(EstadoBoton estado)
     update();
 }
 
-ColorVB FormaBoton::Relleno() const
+ColorBgr FormaBoton::Relleno() const
 {
     switch (estado_) {
     case EstadoBoton::Pulsado:
@@ -50,7 +50,7 @@ ColorVB FormaBoton::Relleno() const
     }
 }
 
-ColorVB FormaBoton::ColorNumero() const
+ColorBgr FormaBoton::ColorNumero() const
 {
     return estado_ == EstadoBoton::NoDisponible ? kGris : kNegro;
 }

@@ -19,8 +19,8 @@ public:
 
     void PonerEstado(EstadoBoton estado);
     EstadoBoton Estado() const { return estado_; }
-    ColorVB Relleno() const;
-    ColorVB ColorNumero() const;
+    ColorBgr Relleno() const;
+    ColorBgr ColorNumero() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -32,7 +32,7 @@ QString Texto(const QString& texto)
 
 } // namespace
 
-ColorVB ColorBotonGrabadora(EstadoGrabadora estado)
+ColorBgr ColorBotonGrabadora(EstadoGrabadora estado)
 {
     switch (estado) {
     case EstadoGrabadora::Grabando:
@@ -90,7 +90,8 @@ void Grabacion::IniciarRonda(const RondaGrabada& ronda)
         return;
     }
     filmando_ = std::pair{generacion_, ronda.area};
-    GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1);
+    // The film runs: a mark the database refuses is told, and filming goes on.
+    ConBase(base_, [&] { GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1); });
     estado_ = EstadoGrabadora::Grabando;
     video_.clear();
 }
@@ -292,9 +293,12 @@ void Grabacion::TerminarRenombre(const Renombre& renombre, const QString& ruta)
     // A round started since has its own film: the scoreboard's video stays empty.
     if (renombre.generacion == generacion_)
         video_ = guardada;
-    if (!filmando_ || filmando_->second != renombre.ronda.area)
-        GrabarParametroUsuario(base_, renombre.ronda.area, kGrabandoVideo, 0);
-    GrabarRuta(renombre.ronda, guardada);
+    // One step, the bout's path first: a database that cannot answer is told once.
+    ConBase(base_, [&] {
+        GrabarRuta(renombre.ronda, guardada);
+        if (!filmando_ || filmando_->second != renombre.ronda.area)
+            GrabarParametroUsuario(base_, renombre.ronda.area, kGrabandoVideo, 0);
+    });
 }
 
 QString Grabacion::NuevoNombre(const RondaGrabada& ronda) const
@@ -313,10 +317,8 @@ QString Grabacion::NuevoNombre(const RondaGrabada& ronda) const
 void Grabacion::GrabarRuta(const RondaGrabada& ronda, const QString& ruta)
 {
     const qint16 tipo = tablero_ == TableroGrabado::Lucha ? kTipoLucha : kTipoFormas;
-    ConBase(base_, [&] {
-        base_.Ejecutar(QStringLiteral("update movcom set comvid = ? where comnco = ? and comare = ? and comtco = ?"),
-                       {Texto(ruta), ronda.combate, ronda.area, tipo});
-    });
+    base_.Ejecutar(QStringLiteral("update movcom set comvid = ? where comnco = ? and comare = ? and comtco = ?"),
+                   {Texto(ruta), ronda.combate, ronda.area, tipo});
 }
 
 void Grabacion::Avisar(const QString& clave, Icono icono, const QStringList& valores)

@@ -31,7 +31,7 @@ struct RondaGrabada {
 // What the recorder button shows: the recorder does not run, runs idle, or
 // records a round.
 enum class EstadoGrabadora { Apagada, Lista, Grabando };
-ColorVB ColorBotonGrabadora(EstadoGrabadora estado);
+ColorBgr ColorBotonGrabadora(EstadoGrabadora estado);
 
 // The screen recording of a scoreboard's rounds: each round is filmed by the
 // station's recorder from its start until some seconds after its end, the video
@@ -133,6 +133,7 @@ private:
     void Renombrar(const Renombre& renombre);
     void TerminarRenombre(const Renombre& renombre, const QString& ruta);
     QString NuevoNombre(const RondaGrabada& ronda) const;
+    // Throws ErrorBase.
     void GrabarRuta(const RondaGrabada& ronda, const QString& ruta);
     void Avisar(const QString& clave, Icono icono, const QStringList& valores = {});
     bool Preguntar(const QString& clave, Icono icono = Icono::Pregunta);

@@ -81,7 +81,7 @@ PanelProbador::PanelProbador(const EntornoVentanas& entorno, const RecursosProba
         return ElegirArchivo(this, carpeta, QString(), FiltroDialogo(QStringLiteral("Imágenes (*.jpg) |*.jpg;  ")),
                              QString());
     };
-    EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
+    EjecutarAjuste = [this](const QString& clave) { EjecutarComandoAjuste(clave, entorno_); };
     Construir(conDispositivos);
     resize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
 }
@@ -222,7 +222,7 @@ void PanelProbador::ConstruirConfiguracion()
     Image1->setToolTip(QStringLiteral("Hoja de gamepads"));
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &QToolButton::clicked, this, [this] {
-        AbrirDireccion(AgregarBarra(RutadelSistema) + QStringLiteral("Reportes/Gamepads.pdf"));
+        AbrirArchivoPrograma(AgregarBarra(RutadelSistema) + QStringLiteral("Reportes/Gamepads.pdf"), entorno_);
     });
     CmdAprueba = Colocar(new BotonColor(QStringLiteral("&Guardar"), marco), "CmdAprueba", 2640, 5850, 1530, 480);
     CmdAprueba->setToolTip(QStringLiteral("Botón derecho: restablecer los modelos de fábrica"));

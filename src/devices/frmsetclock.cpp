@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kAnchoDiseno = 5415;
 constexpr int kAltoDiseno = 3255;
-constexpr ColorVB kFondo = 0x5C3F2D;
+constexpr ColorBgr kFondo = 0x5C3F2D;
 
 QString DosCifras(const QString& texto)
 {
@@ -39,7 +39,7 @@ frmsetclock::frmsetclock(const EntornoVentanas& entorno, RelojDelMarcador* marca
     setWindowTitle(QStringLiteral("Ajustar"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
 

@@ -1,6 +1,6 @@
 #include "forms/AccionesJoystickFormas.h"
 
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 #include "common/Conversiones.h"
 
 namespace zeplar {

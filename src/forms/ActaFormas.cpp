@@ -1,6 +1,6 @@
 #include "forms/ActaFormas.h"
 
-#include "combat/ActaCombate.h"
+#include "scoreboard/ActaMarcador.h"
 #include "common/Conversiones.h"
 #include "forms/EstadoFormas.h"
 
@@ -80,7 +80,7 @@ void ActaFormas::Grabar(const EstadoFormas& e, const QDate& fechaTorneo)
             << e.ScoreAk << (e.Final ? 1 : 0) << QTime::currentTime().toString(QStringLiteral("HH:mm"))
             << e.Maxjueces + 1 << Texto(e.Forma, 30) << Texto(e.Video, 80) << Texto(e.Logorojo, 80)
             << Texto(e.LogoAzul, 80);
-    ActaCombate::GrabarFila(base_, kTipoFormas, e.Control, e.Area, columnas, valores);
+    ActaMarcador(base_).GrabarFila(kTipoFormas, e.Control, e.Area, columnas, valores);
 }
 
 } // namespace zeplar

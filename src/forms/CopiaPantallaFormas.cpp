@@ -20,7 +20,7 @@ double Numero(const QString& texto)
 
 } // namespace
 
-ColorVB ColorMarcoJuez(const QString& azul3, const QString& rojo3)
+ColorBgr ColorMarcoJuez(const QString& azul3, const QString& rojo3)
 {
     const double azul = Numero(azul3);
     const double rojo = Numero(rojo3);
@@ -29,7 +29,7 @@ ColorVB ColorMarcoJuez(const QString& azul3, const QString& rojo3)
     return azul < rojo ? kColorRojoPantalla : kColorAzulPantalla;
 }
 
-ColorVB ColorFallo(const QString& texto, const CopiaTableroFormas& tablero)
+ColorBgr ColorFallo(const QString& texto, const CopiaTableroFormas& tablero)
 {
     const QString blanco = QStringLiteral(" ");
     if (texto == tablero.txtgan + blanco + tablero.txtroj)

@@ -16,9 +16,9 @@ namespace zeplar {
 
 constexpr int kJuecesPantalla = 5;
 constexpr qint16 kSistemaPreestablecido = 5; // the pre-arranged bout: a clock instead of scores
-constexpr ColorVB kColorRojoPantalla = 255;
-constexpr ColorVB kColorAzulPantalla = 16711680;
-constexpr ColorVB kColorVerdePantalla = 65280;
+constexpr ColorBgr kColorRojoPantalla = 255;
+constexpr ColorBgr kColorAzulPantalla = 16711680;
+constexpr ColorBgr kColorVerdePantalla = 65280;
 
 // One judge's shown scores: round 1, round 2 and the total, red and blue.
 struct PuntajesJuezPantalla {
@@ -47,11 +47,11 @@ struct CopiaTableroFormas {
 struct VistaPantallaFormas {
     QString votosRojo = QStringLiteral("0"), votosAzul = QStringLiteral("0");
     std::array<PuntajesJuezPantalla, kJuecesPantalla> jueces{};
-    std::array<ColorVB, kJuecesPantalla> colorMarco{};
+    std::array<ColorBgr, kJuecesPantalla> colorMarco{};
     QString forma;
     bool falloVisible = false;
     QString fallo;
-    ColorVB colorFallo = kColorVerdePantalla;
+    ColorBgr colorFallo = kColorVerdePantalla;
     bool parpadea = false;    // the winner's vote count blinks
     bool nivelVisible = false;
     QString nivel;
@@ -59,10 +59,10 @@ struct VistaPantallaFormas {
 
 // The frame colour of a judge by the totals: black on equal totals, red when
 // red's is higher, blue when blue's is.
-ColorVB ColorMarcoJuez(const QString& azul3, const QString& rojo3);
+ColorBgr ColorMarcoJuez(const QString& azul3, const QString& rojo3);
 // The banner's colour: red for the red winner's text, blue for the blue one's,
 // green for any other text (the tie).
-ColorVB ColorFallo(const QString& texto, const CopiaTableroFormas& tablero);
+ColorBgr ColorFallo(const QString& texto, const CopiaTableroFormas& tablero);
 // The level shows when the scoreboard shows it, outside direct decision, and in
 // neither system 4 nor the pre-arranged bout.
 bool MuestraNivel(const CopiaTableroFormas& tablero);

@@ -13,7 +13,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kFondo = 0x5C3F2D;
+constexpr ColorBgr kFondo = 0x5C3F2D;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void PrepararDialogoFormas(QDialog* dialogo, const EntornoVentanas& entorno, int
 {
     dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = dialogo->palette();
-    fondo.setColor(QPalette::Window, ColorDesdeVB(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     dialogo->setPalette(fondo);
     dialogo->setAutoFillBackground(true);

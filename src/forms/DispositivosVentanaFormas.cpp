@@ -17,7 +17,7 @@ DispositivosVentanaFormas::DispositivosVentanaFormas(frmforcom& ventana, const E
     : QObject(&ventana), ventana_(ventana), entorno_(entorno), joysticks_(ventana.tablero(), modulo)
 {
     setObjectName(QStringLiteral("DispositivosFormas"));
-    EjecutarAjuste = [](const QString& clave) { EjecutarComandoAjuste(clave); };
+    EjecutarAjuste = [this](const QString& clave) { EjecutarComandoAjuste(clave, entorno_); };
     for (int juez = 0; juez < kJuecesFormas; ++juez) {
         TimerJ[size_t(juez)] = CrearSondeoJuez(this, QStringLiteral("TimerJ%1F").arg(juez), [this, juez] { Sondear(juez); });
         ventana.Gjonoff[size_t(juez)]->installEventFilter(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/PalabrasMando.h"
+#include "scoreboard/PalabrasMando.h"
 #include "forms/RecuentoFormas.h"
 #include "forms/ReglasFormas.h"
 
@@ -22,14 +22,14 @@ struct EstadoFormas {
     qint16 Tempj = -1;           // Maxjueces before the last area load
     std::array<QString, 7> IdJue; // judges 0 to 4, the president (5) and the referee (6)
     std::array<QString, kJuecesFormas> MarcoJuez; // the judge frames' captions, "JUEZ 1" to "JUEZ 5"
-    std::array<ColorVB, kJuecesFormas> ColorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
+    std::array<ColorBgr, kJuecesFormas> ColorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
                                                    kColorMarcoNeutro, kColorMarcoNeutro};
     QString NomPre, NomArb;
     PalabrasMando palabras;      // the command and verdict words
     qint16 Rondas = 1;           // the bout's rounds, 1 or 2
     QString Duracion = QStringLiteral("00:00:00");
     QString Reloj = QStringLiteral("00:00");
-    ColorVB ColorReloj = kColorRojo;
+    ColorBgr ColorReloj = kColorRojo;
 
     // ---- The bout ----
     bool Start = false;          // a round runs (also while a resumed bout waits for its start)
@@ -47,7 +47,7 @@ struct EstadoFormas {
     qint16 Resultado = 0;        // 1 red, 2 blue, 3 tie
     bool FalloVisible = false;   // the verdict banner
     QString FalloTexto;
-    ColorVB FalloColor = 0;
+    ColorBgr FalloColor = 0;
     qint16 FalloLado = 0;        // the banner stands over red (1), blue (2) or the middle (0)
     QString CompetidorRojo, CompetidorAzul;
     QString Forma;               // the form to perform

@@ -15,7 +15,7 @@ struct InstantaneaFormas {
     qint16 hayempate = 0;    // tie-break rounds added to the bout
     QString competidorRojo, competidorAzul;
     QString reloj;           // the pre-arranged bout's clock
-    ColorVB colorReloj = 0;
+    ColorBgr colorReloj = 0;
     bool relojActivo = false; // the scoreboard's one-second timer runs
     qint16 turno = 0;        // who performs in the team systems: 1 red, 2 blue, 0 neither
 };

@@ -1,7 +1,7 @@
 #include "forms/TableroFormas.h"
 
 #include "brackets/AvanceGanador.h"
-#include "combat/ActaCombate.h"
+#include "scoreboard/ActaMarcador.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
@@ -42,7 +42,7 @@ void TableroFormas::AvanzarGanadorFormas()
 
 bool TableroFormas::RecuperarCombateFormas()
 {
-    const std::optional<QSqlRecord> fila = ActaCombate(base_).Leer(e_.Registro);
+    const std::optional<QSqlRecord> fila = ActaMarcador(base_).Leer(e_.Registro);
     if (!fila) {
         Preguntar(QStringLiteral("MensajeLucha15"), Botones::Aceptar, Icono::Informacion);
         return false;
@@ -157,7 +157,7 @@ void TableroFormas::BorrarCombatesArea()
     }
     if (Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
         return;
-    ActaCombate(base_).BorrarArea(e_.Area, ActaFormas::kTipoFormas);
+    ActaMarcador(base_).BorrarArea(e_.Area, ActaFormas::kTipoFormas);
 }
 
 void TableroFormas::RehacerTablaCombates()

@@ -1,7 +1,7 @@
 #include "forms/PantallasVentanaFormas.h"
 
-#include "combat/EstadoLucha.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/ColoresMarcador.h"
+#include "scoreboard/frmproximos.h"
 #include "forms/frmforcom.h"
 #include "forms/frmforcom2.h"
 #include "common/Sesion.h"
@@ -15,7 +15,7 @@
 namespace zeplar {
 
 namespace {
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 } // namespace
 
 NombresPantallas NombresPantallasFormas()

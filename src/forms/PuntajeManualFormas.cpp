@@ -1,6 +1,6 @@
 #include "forms/PuntajeManualFormas.h"
 
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 #include "common/Conversiones.h"
 
 namespace zeplar {

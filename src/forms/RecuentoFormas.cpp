@@ -104,7 +104,7 @@ Votos ContarVotosFormas(const PuntajesJueces& puntajes, qint16 maxjueces)
     return v;
 }
 
-ColorVB ColorMarcoJuez(const PuntajesJuez& puntajes)
+ColorBgr ColorMarcoJuez(const PuntajesJuez& puntajes)
 {
     const double r = RedondearPuntaje(puntajes.rojo3);
     const double a = RedondearPuntaje(puntajes.azul3);

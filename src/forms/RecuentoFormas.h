@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/DiarioFallos.h"
-#include "combat/EstadoLucha.h"
+#include "scoreboard/DiarioFallos.h"
+#include "scoreboard/ColoresMarcador.h"
 #include "forms/ReglasFormas.h"
 
 #include <QtCore/QList>
@@ -67,13 +67,13 @@ struct Votos {
 Votos ContarVotosFormas(const PuntajesJueces& puntajes, qint16 maxjueces);
 
 // A judge frame's colour in the direct-decision mode: red, blue or the neutral tie.
-ColorVB ColorMarcoJuez(const PuntajesJuez& puntajes);
+ColorBgr ColorMarcoJuez(const PuntajesJuez& puntajes);
 
 // The verdict of two vote counts.
 struct DecisionFormas {
     QString texto;        // winner word + " " + colour word, or the tie word
     qint16 resultado = 3; // 1 red, 2 blue, 3 tie
-    ColorVB color = 0;    // the banner's colour: red, blue or black
+    ColorBgr color = 0;    // the banner's colour: red, blue or black
 };
 DecisionFormas DefinirGanadorFormas(qint16 rojos, qint16 azules, const QString& txtgan, const QString& txtroj,
                                     const QString& txtazu, const QString& txtemp);

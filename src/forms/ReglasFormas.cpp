@@ -3,7 +3,6 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
-#include "combat/RecuentoLucha.h"
 #include "schema/TablaAreas.h"
 
 #include <QtSql/QSqlRecord>

@@ -4,8 +4,7 @@
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
-#include "combat/ActaCombate.h"
-#include "combat/RecuentoLucha.h"
+#include "scoreboard/ActaMarcador.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
@@ -53,20 +52,20 @@ FallaInicio VerificarCompetidoresFormas(const EstadoFormas& e)
     return {};
 }
 
-std::optional<ColorVB> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas)
+std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas)
 {
     if (!reglas.minR && !reglas.segR && !reglas.mint && !reglas.segT)
         return std::nullopt;
     // "mm:ss" texts of two digits each compare as the times they show.
     if (reloj < reglas.TiempoMinimo().right(5) || reloj > reglas.TiempoMaximo().right(5))
         return kColorRojo;
-    return ColorVB(65280);
+    return ColorBgr(65280);
 }
 
 TableroFormas::TableroFormas(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                              const Sesion& sesion, const FuenteTiempo& tiempo)
     : base_(base), textos_(textos), mensajero_(mensajero), sonidos_(sonidos), sesion_(sesion),
-      estacion_(base, textos, sesion.UsuarioActual), area_(base, textos, sesion.UsuarioActual), diario_(base),
+      estacion_(base, sesion.UsuarioActual), area_(base, textos, sesion.UsuarioActual), diario_(base),
       acta_(base), cron_(tiempo)
 {
 }
@@ -164,7 +163,7 @@ void TableroFormas::Descargar()
 
 void TableroFormas::CargarAreaFormas()
 {
-    const ParametrosLucha p = estacion_.LeerParametros();
+    const ParametrosMarcador p = estacion_.LeerParametros();
     e_.Area = p.area;
     e_.Tdd = p.tdd;
     e_.RutadelSistema = p.ruta;
@@ -650,7 +649,7 @@ void TableroFormas::NuevoCombate()
     GrabarParametroUsuario(base_, e_.Area, QStringLiteral("areda"), 0);
     CargarAreaFormas();
     ReiniciarPuntajesFormas();
-    for (ColorVB& color : e_.ColorMarco)
+    for (ColorBgr& color : e_.ColorMarco)
         color = kColorMarcoNeutro;
     RotularCompetidoresFormas();
     LimpiarFallosFormas();
@@ -788,7 +787,7 @@ void TableroFormas::Reanudar()
     e_.Boton6Habilitado = false;
     // The journal is the bout's when this record is the area's latest running
     // one: the rows the phones sent since the last save are kept.
-    const bool propio = ActaCombate(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaFormas::kTipoFormas) &&
+    const bool propio = ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaFormas::kTipoFormas) &&
                         !diario_.Leer(e_.Area).isEmpty();
     e_.CombateReanudado = true;
     if (!propio) {
@@ -929,7 +928,7 @@ void TableroFormas::TicCron()
                       .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
                       .arg(total % 60, 2, 10, QLatin1Char('0'));
     e_.Reloj = e_.Duracion.mid(3);
-    if (const std::optional<ColorVB> color = ColorRelojFormas(e_.Reloj, e_.reglas))
+    if (const std::optional<ColorBgr> color = ColorRelojFormas(e_.Reloj, e_.reglas))
         e_.ColorReloj = *color;
 }
 

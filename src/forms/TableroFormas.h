@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/DiarioFallos.h"
-#include "combat/Grabador.h"
-#include "combat/ReglasArea.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/DiarioFallos.h"
+#include "scoreboard/Grabador.h"
+#include "scoreboard/EstacionMarcador.h"
+#include "scoreboard/RelojMarcha.h"
 #include "common/Mensajero.h"
 #include "forms/AccionesJoystickFormas.h"
 #include "forms/ActaFormas.h"
@@ -36,7 +36,7 @@ FallaInicio VerificarCompetidoresFormas(const EstadoFormas& e);
 // The colour of the pre-arranged bout's clock showing "mm:ss": red below the
 // shortest performance, green up to the longest, red above; none when the area
 // sets no time.
-std::optional<ColorVB> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas);
+std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaFormas& reglas);
 
 // The forms scoreboard's rules without its window: the area's rules, the
 // judges' journal and its tally, the votes and the verdict, the round and bout
@@ -198,7 +198,7 @@ private:
     Mensajero& mensajero_;
     Sonidos& sonidos_;
     const Sesion& sesion_;
-    AreaLucha estacion_;
+    EstacionMarcador estacion_;
     AreaFormas area_;
     DiarioFallos diario_;
     ActaFormas acta_;

@@ -2,10 +2,10 @@
 
 #include "app/Colocacion.h"
 #include "brackets/frmcompetidor.h"
-#include "combat/ControlesMarcador.h"
+#include "scoreboard/ControlesMarcador.h"
 #include "brackets/frmllabus.h"
 #include "catalogues/frmcfalst.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -53,10 +53,10 @@ constexpr int kAnchoDiseno = 20190;
 constexpr int kAltoDiseno = 10500;
 constexpr int kAnchoPantallaDisenada = 1366; // pixels
 constexpr double kFuenteVotosAncha = 300;
-constexpr ColorVB kVerde = 65280;
-constexpr ColorVB kNegro = 0;
-constexpr ColorVB kAmarillo = RGB(255, 255, 0);
-constexpr ColorVB kFondoDatos = RGB(30, 38, 63);
+constexpr ColorBgr kVerde = 65280;
+constexpr ColorBgr kNegro = 0;
+constexpr ColorBgr kAmarillo = RGB(255, 255, 0);
+constexpr ColorBgr kFondoDatos = RGB(30, 38, 63);
 
 Framej* Marco(QWidget* padre, const char* nombre, const char* titulo, int ancho, int alto)
 {
@@ -113,8 +113,8 @@ void frmforcom::Construir()
 {
     // A black surface with white captions; entry fields keep their own text colour.
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, ColorDesdeVB(kNegro, paleta));
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(kColorBlanco, paleta));
+    paleta.setColor(QPalette::Window, ColorDesdeBgr(kNegro, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(kColorBlanco, paleta));
     setPalette(paleta);
     setAutoFillBackground(true);
     const QFont texto = FuenteTexto(8.25);

@@ -1,9 +1,9 @@
 #include "forms/frmforcom2.h"
 
 #include "app/Colocacion.h"
-#include "combat/AjustesPantallas.h"
-#include "combat/EstadoLucha.h"
-#include "combat/IconoJuez.h"
+#include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ColoresMarcador.h"
+#include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/ErrorBase.h"
@@ -25,15 +25,15 @@ namespace {
 
 constexpr int kAnchoDiseno = 18060;
 constexpr int kAltoDiseno = 11025;
-constexpr ColorVB kColorMarco = 15829286;
-constexpr ColorVB kFondoMarco = 8421504;
+constexpr ColorBgr kColorMarco = 15829286;
+constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150;   // pixels
 constexpr int kSeparacion = 60;     // twips
 constexpr int kPasoReloj = 500;     // milliseconds
 const QString kNombre = QStringLiteral("frmforcom2");
 
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, ColorVB letra = kColorBlanco,
+                           int alto, const QFont& fuente, ColorBgr letra = kColorBlanco,
                            Qt::Alignment alineacion = Qt::AlignCenter)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
@@ -64,7 +64,7 @@ void IntercambiarPosicion(QWidget* a, QWidget* b)
 } // namespace
 
 frmforcom2::frmforcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePantallaFormas> marcador, QWidget* padre)
-    : VentanaPantalla(entorno, padre), marcador_(std::move(marcador))
+    : VentanaPantalla(entorno.contexto, padre), marcador_(std::move(marcador))
 {
     setObjectName(kNombre);
     Construir();
@@ -165,8 +165,8 @@ void frmforcom2::ConstruirJuez(int i)
 
 void frmforcom2::LeerAjustes()
 {
-    BaseDatos& base = entorno_.contexto.base;
-    const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
+    BaseDatos& base = contexto_.base;
+    const qint16 estacion = contexto_.sesion.UsuarioActual;
     try {
         TipoN = TraerTipoCompetencia(base, 1);
     } catch (const ErrorBase&) {
@@ -180,7 +180,7 @@ void frmforcom2::LeerAjustes()
 void frmforcom2::CargarImagenPantallaFormas(qint16 color)
 {
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
-    const QString archivo = RutaImagenCompetidor(entorno_.contexto.base, color);
+    const QString archivo = RutaImagenCompetidor(contexto_.base, color);
     // On the window's colour; an unreadable picture leaves the box empty.
     const QPixmap imagen = archivo.isEmpty() ? QPixmap()
                                              : CargarImagenProporcional(archivo, kAnchoImagen,
@@ -195,8 +195,8 @@ void frmforcom2::CargarImagenPantallaFormas(qint16 color)
 
 void frmforcom2::Activar()
 {
-    entorno_.contexto.sesion.parametros.PantallaExtendidaActiva = 1;
-    MarcarPantallaAbierta(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kNombre, true);
+    contexto_.sesion.parametros.PantallaExtendidaActiva = 1;
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, true);
     FuentePantallaFormas* marcador = marcador_.get();
     if (!marcador)
         return;
@@ -227,7 +227,7 @@ void frmforcom2::Mostrar_Datos()
     bool parpadeo = false;
     if (aparece) {
         try {
-            parpadeo = CampoArea(entorno_.contexto.base, ultima_.area, QStringLiteral("areblk")).toInt() == 1;
+            parpadeo = CampoArea(contexto_.base, ultima_.area, QStringLiteral("areblk")).toInt() == 1;
         } catch (const ErrorBase&) {
         }
     }
@@ -332,7 +332,7 @@ void frmforcom2::AjustarMarcosPantallaFormas()
 void frmforcom2::ColorearDecisionesPantallaFormas()
 {
     for (int i = 0; i <= UltimoJuez; ++i) {
-        const ColorVB color = ColorMarcoJuez(Azul3[size_t(i)]->text(), Rojo3[size_t(i)]->text());
+        const ColorBgr color = ColorMarcoJuez(Azul3[size_t(i)]->text(), Rojo3[size_t(i)]->text());
         MarcoJuez[size_t(i)]->hide();
         Bj[size_t(i)]->setVisible(!JuecesOcultos);
         Bj[size_t(i)]->PonerFillColor(color);
@@ -419,7 +419,7 @@ void frmforcom2::closeEvent(QCloseEvent* evento)
     Timer1->stop();
     if (FuentePantallaFormas* marcador = marcador_.get())
         marcador->ColorearExtendida(false);
-    MarcarPantallaAbierta(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kNombre, false);
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, false);
     evento->accept();
 }
 

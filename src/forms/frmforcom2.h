@@ -1,6 +1,7 @@
 #pragma once
 
-#include "combat/VentanaPantalla.h"
+#include "app/EntornoVentanas.h"
+#include "ui/VentanaPantalla.h"
 #include "devices/EnlaceVentana.h"
 #include "forms/CopiaPantallaFormas.h"
 #include "forms/InstantaneaFormas.h"

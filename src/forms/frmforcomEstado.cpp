@@ -18,7 +18,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 void Seleccionar(QComboBox* combo, int indice)
 {
@@ -153,7 +153,7 @@ void frmforcom::MostrarJueces()
         control->setVisible(reloj);
     Reloj->setText(e.Reloj);
     QPalette paleta = Reloj->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeVB(e.ColorReloj, paleta));
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(e.ColorReloj, paleta));
     Reloj->setPalette(paleta);
 }
 

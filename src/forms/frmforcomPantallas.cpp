@@ -1,7 +1,7 @@
 #include "forms/frmforcom.h"
 
-#include "combat/AjustesPantallas.h"
-#include "combat/EstadoLucha.h"
+#include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ColoresMarcador.h"
 #include "common/BaseDatos.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/InstantaneaFormas.h"

@@ -3,7 +3,7 @@
 #include "app/Colocacion.h"
 #include "app/EntornoVentanas.h"
 #include "forms/DialogoFormas.h"
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 #include "common/BaseDatos.h"
 #include "common/Textos.h"
 #include "forms/PuntajeManualFormas.h"

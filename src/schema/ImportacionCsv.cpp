@@ -239,12 +239,19 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
     QList<TablaImportada> fallidas;
     QStringList nombres;
     for (TablaImportada tabla : TablasImportadas()) {
-        const QString ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla));
-        if (pasos.elegido)
+        // A table whose file cannot be read from the settings fails as one
+        // whose file cannot be read: it is told, and the others go on.
+        QString ruta;
+        const bool recordada =
+            ConBase(base_, [&] { ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla)); });
+        if (recordada && pasos.elegido)
             pasos.elegido(tabla, ruta);
-        tablaEnCurso_ = tabla;
-        const std::optional<ArchivoImportado> archivo = LeerArchivoCsv(ruta);
-        tablaEnCurso_.reset();
+        std::optional<ArchivoImportado> archivo;
+        if (recordada) {
+            tablaEnCurso_ = tabla;
+            archivo = LeerArchivoCsv(ruta);
+            tablaEnCurso_.reset();
+        }
         if (archivo && pasos.leido)
             pasos.leido(tabla, *archivo);
         if (!archivo || !ImportarTabla(tabla, *archivo)) {

@@ -53,7 +53,8 @@ public:
     };
     // Asks Generic/"ProcesarTablas"; on Yes imports the six tables in list order,
     // each from the file the station chose last for it. A table whose file fails
-    // is passed over, its message headed by the table's name; the closing
+    // is passed over, its message headed by the table's name, and so is one
+    // whose file the settings cannot give, after the database's message; the closing
     // message is Generic/"ProcesoFinalizado" when all were loaded,
     // "NingunaTablaImportada" when none was, else "TablasNoImportadas" naming
     // those not loaded. Nothing

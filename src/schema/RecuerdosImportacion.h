@@ -16,7 +16,7 @@ inline constexpr char kVentanaImportacion[] = "frmllaimp";
 // What a station remembers of its imports, in movtemp: the table chosen last
 // (registrations when none) and, per table, the file chosen last for it (empty
 // when none). A file is kept under the table's list text, so each language keeps
-// its own files. Failures are told to the operator by the settings routines.
+// its own files. The four throw ErrorBase.
 TablaImportada LeerUltimaTabla(BaseDatos& base, qint16 estacion);
 void GrabarUltimaTabla(BaseDatos& base, qint16 estacion, TablaImportada tabla);
 QString LeerArchivoRecordado(BaseDatos& base, qint16 estacion, const QString& textoTabla);

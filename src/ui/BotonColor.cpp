@@ -12,7 +12,7 @@ BotonColor::BotonColor(QWidget* padre) : QPushButton(padre) {}
 
 BotonColor::BotonColor(const QString& texto, QWidget* padre) : QPushButton(texto, padre) {}
 
-void BotonColor::setBackColor(ColorVB color)
+void BotonColor::setBackColor(ColorBgr color)
 {
     if (color == fondo_)
         return;
@@ -21,7 +21,7 @@ void BotonColor::setBackColor(ColorVB color)
     emit colorCambiado(fondo_);
 }
 
-void BotonColor::setForeColor(ColorVB color)
+void BotonColor::setForeColor(ColorBgr color)
 {
     letra_ = color;
     Pintar();
@@ -54,7 +54,7 @@ void BotonColor::paintEvent(QPaintEvent* evento)
 void BotonColor::Pintar()
 {
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
-                      .arg(ColorDesdeVB(fondo_, palette()).name(), ColorDesdeVB(letra_, palette()).name()));
+                      .arg(ColorDesdeBgr(fondo_, palette()).name(), ColorDesdeBgr(letra_, palette()).name()));
 }
 
 } // namespace zeplar

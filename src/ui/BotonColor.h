@@ -14,10 +14,10 @@ public:
     explicit BotonColor(QWidget* padre = nullptr);
     BotonColor(const QString& texto, QWidget* padre = nullptr);
 
-    ColorVB BackColor() const { return fondo_; }
-    void setBackColor(ColorVB color);
-    ColorVB ForeColor() const { return letra_; }
-    void setForeColor(ColorVB color);
+    ColorBgr BackColor() const { return fondo_; }
+    void setBackColor(ColorBgr color);
+    ColorBgr ForeColor() const { return letra_; }
+    void setForeColor(ColorBgr color);
     // Draws a caption too wide or tall for the button smaller instead of cutting it.
     void setAjustarTexto(bool ajustar);
 
@@ -25,13 +25,13 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 signals:
-    void colorCambiado(ColorVB fondo);
+    void colorCambiado(ColorBgr fondo);
 
 private:
     void Pintar();
 
-    ColorVB fondo_ = ColorCaraBoton;
-    ColorVB letra_ = RGB(0, 0, 0);
+    ColorBgr fondo_ = ColorCaraBoton;
+    ColorBgr letra_ = RGB(0, 0, 0);
     bool ajustar_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/ContextoVentanas.h"
 
 #include "ui/Ventana.h"
+#include "ui/VentanaPantalla.h"
 #include "ui/VentanaPrincipal.h"
 
 #include <QtWidgets/QMdiArea>
@@ -21,6 +22,11 @@ QWidget* ContextoVentanas::Mostrar(const QString& clase, const RegistroVentanas:
 
 void ContextoVentanas::Presentar(QWidget* ventana)
 {
+    // A display shows as displays do: never over the operator's work, without the focus.
+    if (auto* pantalla = qobject_cast<VentanaPantalla*>(ventana)) {
+        pantalla->MostrarPantalla();
+        return;
+    }
     const Ventana* capa = Ventana::De(ventana);
     const bool hija = !capa || capa->Clase() == ClaseVentana::Hija;
     QMdiArea* area = principal && hija ? principal->AreaHijas() : nullptr;

@@ -32,6 +32,9 @@ public:
     // Set while a window shows the restore popup itself: the next F10 reset only
     // clears it.
     bool OmitirReinicio = false;
+    // The program ends from outside (a signal, the system shutting down): the
+    // windows close without asking, each keeping what it holds.
+    bool Terminando = false;
 
     // The one window of class T (built as T(ContextoVentanas&)): the open one
     // brought to the front, else a new one, shown.
@@ -44,7 +47,8 @@ public:
     }
     QWidget* Mostrar(const QString& clase, const RegistroVentanas::Creador& crear);
     // Shows a window as its kind asks (a child of the main window when there is
-    // one) and brings it to the front, restoring it when minimised.
+    // one) and brings it to the front, restoring it when minimised; a display
+    // shows as VentanaPantalla::MostrarPantalla says (or stays hidden).
     void Presentar(QWidget* ventana);
     // Closes a window made by Mostrar and shows a new one of its class; false for
     // any other window, which stays as it is.

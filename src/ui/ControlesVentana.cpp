@@ -49,7 +49,7 @@ void LimpiarControles(QWidget* ventana)
 
 void InicializarCuadrosTexto(QWidget* ventana)
 {
-    const ColorVB blanco = RGB(255, 255, 255);
+    const ColorBgr blanco = RGB(255, 255, 255);
     for (CuadroTexto* cuadro : ventana->findChildren<CuadroTexto*>()) {
         cuadro->setPegarDesdePortapapeles(true);
         cuadro->setBackColorSelect(blanco);

@@ -78,23 +78,23 @@ void CuadroTexto::mouseReleaseEvent(QMouseEvent* evento)
     QLineEdit::mouseReleaseEvent(evento);
 }
 
-void CuadroTexto::setBackColorSelect(ColorVB color)
+void CuadroTexto::setBackColorSelect(ColorBgr color)
 {
     colorFoco_ = color;
     PintarFondo(hasFocus());
 }
 
-void CuadroTexto::setBackColorDisabled(ColorVB color)
+void CuadroTexto::setBackColorDisabled(ColorBgr color)
 {
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Disabled, QPalette::Base, ColorDesdeVB(color, paleta));
+    paleta.setColor(QPalette::Disabled, QPalette::Base, ColorDesdeBgr(color, paleta));
     setPalette(paleta);
 }
 
 void CuadroTexto::PintarFondo(bool conFoco)
 {
     QPalette paleta = palette();
-    const QColor fondo = conFoco && colorFoco_ != -1 ? ColorDesdeVB(colorFoco_, paleta)
+    const QColor fondo = conFoco && colorFoco_ != -1 ? ColorDesdeBgr(colorFoco_, paleta)
                                                      : QPalette().color(QPalette::Active, QPalette::Base);
     paleta.setColor(QPalette::Active, QPalette::Base, fondo);
     paleta.setColor(QPalette::Inactive, QPalette::Base, fondo);

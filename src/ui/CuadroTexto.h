@@ -32,8 +32,8 @@ public:
     void setPegarDesdePortapapeles(bool pegar) { pegar_ = pegar; }
 
     // Back colours while the box has the focus and while it is disabled.
-    void setBackColorSelect(ColorVB color);
-    void setBackColorDisabled(ColorVB color);
+    void setBackColorSelect(ColorBgr color);
+    void setBackColorDisabled(ColorBgr color);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -49,7 +49,7 @@ private:
     bool numerico_ = false;
     int decimales_ = 0;
     bool pegar_ = true;
-    ColorVB colorFoco_ = -1;
+    ColorBgr colorFoco_ = -1;
 };
 
 } // namespace zeplar

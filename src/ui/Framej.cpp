@@ -24,7 +24,7 @@ AmbienteFramej Framej::Ambiente() const
 {
     const QWidget* contenedor = parentWidget();
     AmbienteFramej ambiente;
-    ambiente.fondo = ColorAVB(contenedor ? contenedor->palette().color(contenedor->backgroundRole())
+    ambiente.fondo = ColorABgr(contenedor ? contenedor->palette().color(contenedor->backgroundRole())
                                          : QApplication::palette().color(QPalette::Window));
     ambiente.nombre = objectName();
     ambiente.fuente = contenedor ? contenedor->font() : QApplication::font();
@@ -60,7 +60,7 @@ void Framej::PonerAlignment(qint32 valor)
     Redraw();
 }
 
-void Framej::PonerBackColor(ColorVB valor) { Cambiar(&PropiedadesFramej::BackColor, Traducir(valor)); }
+void Framej::PonerBackColor(ColorBgr valor) { Cambiar(&PropiedadesFramej::BackColor, Traducir(valor)); }
 
 void Framej::PonerCaption(const QString& valor)
 {
@@ -68,7 +68,7 @@ void Framej::PonerCaption(const QString& valor)
     Redraw();
 }
 
-void Framej::PonerColorFrom(ColorVB valor)
+void Framej::PonerColorFrom(ColorBgr valor)
 {
     p_.ColorFrom = Traducir(valor);
     if (p_.ThemeColor == 5)
@@ -77,7 +77,7 @@ void Framej::PonerColorFrom(ColorVB valor)
     Redraw();
 }
 
-void Framej::PonerColorTo(ColorVB valor)
+void Framej::PonerColorTo(ColorBgr valor)
 {
     p_.ColorTo = Traducir(valor);
     if (p_.ThemeColor == 5)
@@ -92,7 +92,7 @@ void Framej::PonerEnabled(bool valor)
     EnableChildren(valor);
 }
 
-void Framej::PonerFillColor(ColorVB valor) { Cambiar(&PropiedadesFramej::FillColor, Traducir(valor)); }
+void Framej::PonerFillColor(ColorBgr valor) { Cambiar(&PropiedadesFramej::FillColor, Traducir(valor)); }
 
 void Framej::PonerFont(const QFont& valor)
 {
@@ -101,7 +101,7 @@ void Framej::PonerFont(const QFont& valor)
     Redraw();
 }
 
-void Framej::PonerFrameColor(ColorVB valor)
+void Framej::PonerFrameColor(ColorBgr valor)
 {
     p_.FrameColor = Traducir(valor);
     if (p_.ThemeColor == 5)
@@ -126,9 +126,9 @@ void Framej::PonerStyle(qint32 valor)
     Redraw();
 }
 
-void Framej::PonerTextBoxColor(ColorVB valor) { Cambiar(&PropiedadesFramej::TextBoxColor, Traducir(valor)); }
+void Framej::PonerTextBoxColor(ColorBgr valor) { Cambiar(&PropiedadesFramej::TextBoxColor, Traducir(valor)); }
 void Framej::PonerTextBoxHeight(qint32 valor) { Cambiar(&PropiedadesFramej::TextBoxHeight, valor); }
-void Framej::PonerTextColor(ColorVB valor) { Cambiar(&PropiedadesFramej::TextColor, Traducir(valor)); }
+void Framej::PonerTextColor(ColorBgr valor) { Cambiar(&PropiedadesFramej::TextColor, Traducir(valor)); }
 
 void Framej::PonerThemeColor(qint32 valor)
 {

@@ -51,14 +51,14 @@ public:
     const PropiedadesFramej& Propiedades() const { return p_; }
 
     qint32 Alignment() const { return p_.Alignment; }
-    ColorVB BackColor() const { return p_.BackColor; }
+    ColorBgr BackColor() const { return p_.BackColor; }
     QString Caption() const { return p_.Caption; }
-    ColorVB ColorFrom() const { return p_.ColorFrom; }
-    ColorVB ColorTo() const { return p_.ColorTo; }
+    ColorBgr ColorFrom() const { return p_.ColorFrom; }
+    ColorBgr ColorTo() const { return p_.ColorTo; }
     bool Enabled() const { return p_.Enabled; }
-    ColorVB FillColor() const { return p_.FillColor; }
+    ColorBgr FillColor() const { return p_.FillColor; }
     QFont Font() const { return p_.Font; }
-    ColorVB FrameColor() const { return p_.FrameColor; }
+    ColorBgr FrameColor() const { return p_.FrameColor; }
     qint32 GradientHeaderStyle() const { return p_.GradientHeaderStyle; }
     qint32 HeaderStyle() const { return p_.HeaderStyle; }
     qint32 IconAlignment() const { return p_.IconAlignment; }
@@ -67,21 +67,21 @@ public:
     bool RoundedCorner() const { return p_.RoundedCorner; }
     bool RoundedCornerTxtBox() const { return p_.RoundedCornerTxtBox; }
     qint32 Style() const { return p_.Style; }
-    ColorVB TextBoxColor() const { return p_.TextBoxColor; }
+    ColorBgr TextBoxColor() const { return p_.TextBoxColor; }
     qint32 TextBoxHeight() const { return p_.TextBoxHeight; }
-    ColorVB TextColor() const { return p_.TextColor; }
+    ColorBgr TextColor() const { return p_.TextColor; }
     qint32 ThemeColor() const { return p_.ThemeColor; }
     qint32 TxtBoxShadow() const { return p_.TxtBoxShadow; }
 
     void PonerAlignment(qint32 valor);
-    void PonerBackColor(ColorVB valor);
+    void PonerBackColor(ColorBgr valor);
     void PonerCaption(const QString& valor);
-    void PonerColorFrom(ColorVB valor);
-    void PonerColorTo(ColorVB valor);
+    void PonerColorFrom(ColorBgr valor);
+    void PonerColorTo(ColorBgr valor);
     void PonerEnabled(bool valor);
-    void PonerFillColor(ColorVB valor);
+    void PonerFillColor(ColorBgr valor);
     void PonerFont(const QFont& valor);
-    void PonerFrameColor(ColorVB valor);
+    void PonerFrameColor(ColorBgr valor);
     void PonerGradientHeaderStyle(qint32 valor);
     void PonerHeaderStyle(qint32 valor);
     void PonerIconAlignment(qint32 valor);
@@ -90,9 +90,9 @@ public:
     void PonerRoundedCorner(bool valor);
     void PonerRoundedCornerTxtBox(bool valor);
     void PonerStyle(qint32 valor);
-    void PonerTextBoxColor(ColorVB valor);
+    void PonerTextBoxColor(ColorBgr valor);
     void PonerTextBoxHeight(qint32 valor);
-    void PonerTextColor(ColorVB valor);
+    void PonerTextColor(ColorBgr valor);
     void PonerThemeColor(qint32 valor);
     void PonerTxtBoxShadow(qint32 valor);
 
@@ -112,7 +112,7 @@ protected:
 
 private:
     AmbienteFramej Ambiente() const;
-    ColorVB Traducir(ColorVB color) const { return TranslateColor(color, palette()); }
+    ColorBgr Traducir(ColorBgr color) const { return TranslateColor(color, palette()); }
     // Stores a value, tells that the properties changed and draws again.
     template <typename T>
     void Cambiar(T PropiedadesFramej::*campo, T valor);

@@ -7,10 +7,10 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorVB Blanco = RGB(255, 255, 255);
-constexpr ColorVB Negro = 0;
+constexpr ColorBgr Blanco = RGB(255, 255, 255);
+constexpr ColorBgr Negro = 0;
 
-ColorVB Tinte(ColorVB color) { return BlendColors(color, Blanco); }
+ColorBgr Tinte(ColorBgr color) { return BlendColors(color, Blanco); }
 
 } // namespace
 
@@ -91,7 +91,7 @@ void DibujoFramej::DibujarCaption(Superficie& s, const PropiedadesFramej& p)
     if (p.Caption.isEmpty())
         return;
     const QString texto = FitCaption(p.Caption, CaptionArea.right - CaptionArea.left, s.Medidas());
-    const ColorVB color = p.Enabled ? p.TextColor : TranslateColor(ColorTextoGris, s.Paleta());
+    const ColorBgr color = p.Enabled ? p.TextColor : TranslateColor(ColorTextoGris, s.Paleta());
     if (p.Style != 8) {
         s.Texto(texto, CaptionArea, p.TextFormat, color);
         return;
@@ -156,7 +156,7 @@ void DibujoFramej::DrawTextBoxStyle(Superficie& s, const PropiedadesFramej& p)
     const int W = s.W(), alto = p.TextBoxHeight;
     FrameTop = Redondear(alto / 2.0);
     s.DrawRoundBox(p.RoundedCorner, 10, InkFill, InkFrame, Completo(s));
-    const ColorVB sombra = BlendColors(InkFill, RGB(167, 167, 167));
+    const ColorBgr sombra = BlendColors(InkFill, RGB(167, 167, 167));
     if (p.HeaderStyle == 1) {
         if (p.TxtBoxShadow == 1)
             s.DrawRoundBox(false, 0, sombra, sombra, {17, 2, W - 14, alto + 2});
@@ -247,7 +247,7 @@ void DibujoFramej::DrawFolderTabStyle(Superficie& s, const PropiedadesFramej& p)
 void DibujoFramej::DrawEtchedLineStyle(Superficie& s, const PropiedadesFramej& p)
 {
     const int W = s.W();
-    const ColorVB linea = TranslateColor(p.Enabled ? ColorSombra3D : ColorTextoGris, s.Paleta());
+    const ColorBgr linea = TranslateColor(p.Enabled ? ColorSombra3D : ColorTextoGris, s.Paleta());
     s.DrawLine(0, FrameTop, W, FrameTop, linea);
     s.DrawLine(0, FrameTop + 1, W, FrameTop + 1, Blanco);
     if (p.Caption.isEmpty())

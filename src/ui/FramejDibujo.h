@@ -25,12 +25,12 @@ public:
     int CaptionWidth = 0;
     int CaptionHeight = 0;
     int FrameTop = 0;
-    ColorVB InkFrame = 0;
-    ColorVB InkBox = 0;
-    ColorVB InkFill = 0;
-    ColorVB InkTo = 0;
-    ColorVB InkFrom = 0;
-    ColorVB InkThemeBorder = 0;
+    ColorBgr InkFrame = 0;
+    ColorBgr InkBox = 0;
+    ColorBgr InkFill = 0;
+    ColorBgr InkTo = 0;
+    ColorBgr InkFrom = 0;
+    ColorBgr InkThemeBorder = 0;
     RectGdi CaptionArea;
     int IconX = 0;
     int IconY = 0;

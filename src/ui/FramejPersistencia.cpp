@@ -32,7 +32,7 @@ Persistida Logico(const char* nombre, bool PropiedadesFramej::*campo, bool omisi
             [omision](const AmbienteFramej&) { return QVariant(omision); }};
 }
 
-Persistida ColorDelFondo(const char* nombre, ColorVB PropiedadesFramej::*campo)
+Persistida ColorDelFondo(const char* nombre, ColorBgr PropiedadesFramej::*campo)
 {
     return {QString::fromLatin1(nombre), [campo](const PropiedadesFramej& p) { return QVariant(qint64(p.*campo)); },
             [campo](PropiedadesFramej& p, const QVariant& v) { p.*campo = Entero(v); },

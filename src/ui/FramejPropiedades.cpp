@@ -35,7 +35,7 @@ void PropiedadesFramej::SetTextFormat()
         TextFormat |= DT_CENTER;
 }
 
-void PropiedadesFramej::ApplyStylePreset(ColorVB fondoContenedor)
+void PropiedadesFramej::ApplyStylePreset(ColorBgr fondoContenedor)
 {
     if (Style < 0 || Style > 8)
         return;
@@ -81,7 +81,7 @@ void PropiedadesFramej::ApplyStylePreset(ColorVB fondoContenedor)
     SetTextFormat();
 }
 
-void PropiedadesFramej::LoadDisabledColors(ColorVB fondoContenedor, const QPalette& paleta)
+void PropiedadesFramej::LoadDisabledColors(ColorBgr fondoContenedor, const QPalette& paleta)
 {
     DisabledFrame = TranslateColor(ColorBordeInactivo, paleta);
     DisabledBox = TranslateColor(ColorLuz3D, paleta);

@@ -18,7 +18,7 @@ constexpr int DT_SINGLELINE = 32;
 
 // What the frame takes from the window that holds it.
 struct AmbienteFramej {
-    ColorVB fondo = 0;
+    ColorBgr fondo = 0;
     QString nombre;
     QFont fuente;
 };
@@ -26,14 +26,14 @@ struct AmbienteFramej {
 // The frame's properties and the colours derived from them.
 struct PropiedadesFramej {
     qint32 Alignment = 2;
-    ColorVB BackColor = 0;
+    ColorBgr BackColor = 0;
     QString Caption;
-    ColorVB ColorFrom = RGB(255, 158, 158);
-    ColorVB ColorTo = RGB(255, 240, 240);
+    ColorBgr ColorFrom = RGB(255, 158, 158);
+    ColorBgr ColorTo = RGB(255, 240, 240);
     bool Enabled = true;
-    ColorVB FillColor = 0;
+    ColorBgr FillColor = 0;
     QFont Font;
-    ColorVB FrameColor = 0;
+    ColorBgr FrameColor = 0;
     qint32 GradientHeaderStyle = 0;
     qint32 HeaderStyle = 0;
     qint32 IconAlignment = 0;
@@ -43,32 +43,32 @@ struct PropiedadesFramej {
     bool RoundedCorner = true;
     bool RoundedCornerTxtBox = false;
     qint32 Style = 1;
-    ColorVB TextBoxColor = RGB(255, 255, 255);
+    ColorBgr TextBoxColor = RGB(255, 255, 255);
     qint32 TextBoxHeight = 22;
-    ColorVB TextColor = 0;
+    ColorBgr TextColor = 0;
     qint32 ThemeColor = 0;
     qint32 TxtBoxShadow = 0;
 
     // Header colours of the current theme.
-    ColorVB ThemeFrom = RGB(129, 169, 226);
-    ColorVB ThemeTo = RGB(221, 236, 254);
-    ColorVB ThemeBorder = RGB(0, 0, 128);
+    ColorBgr ThemeFrom = RGB(129, 169, 226);
+    ColorBgr ThemeTo = RGB(221, 236, 254);
+    ColorBgr ThemeBorder = RGB(0, 0, 128);
 
     // Colours that replace the stored ones while the frame is disabled.
-    ColorVB DisabledFrame = 0;
-    ColorVB DisabledBox = 0;
-    ColorVB DisabledFill = 0;
-    ColorVB DisabledTo = 0;
-    ColorVB DisabledFrom = 0;
-    ColorVB DisabledThemeBorder = 0;
+    ColorBgr DisabledFrame = 0;
+    ColorBgr DisabledBox = 0;
+    ColorBgr DisabledFill = 0;
+    ColorBgr DisabledTo = 0;
+    ColorBgr DisabledFrom = 0;
+    ColorBgr DisabledThemeBorder = 0;
 
     int TextFormat = DT_VCENTER | DT_SINGLELINE | DT_CENTER;
 
     void ApplyTheme();
     void SetTextFormat();
     // Gives a new style a usable look; styles outside 0 to 8 change nothing.
-    void ApplyStylePreset(ColorVB fondoContenedor);
-    void LoadDisabledColors(ColorVB fondoContenedor, const QPalette& paleta);
+    void ApplyStylePreset(ColorBgr fondoContenedor);
+    void LoadDisabledColors(ColorBgr fondoContenedor, const QPalette& paleta);
 };
 
 } // namespace zeplar

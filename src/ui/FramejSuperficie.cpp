@@ -47,13 +47,13 @@ QList<Tramo> Tramos(const RectGdi& rect, int diametro)
 
 int Redondear(double valor) { return int(std::nearbyint(valor)); }
 
-ColorVB BlendColors(ColorVB a, ColorVB b)
+ColorBgr BlendColors(ColorBgr a, ColorBgr b)
 {
     return RGB(Redondear((Rojo(a) + Rojo(b)) / 2.0), Redondear((Verde(a) + Verde(b)) / 2.0),
                Redondear((Azul(a) + Azul(b)) / 2.0));
 }
 
-ColorVB ColorDeLinea(ColorVB inicio, ColorVB fin, int i, int n)
+ColorBgr ColorDeLinea(ColorBgr inicio, ColorBgr fin, int i, int n)
 {
     const auto canal = [i, n](int desde, int hasta) { return Redondear(desde + double(i) * (hasta - desde) / n); };
     return RGB(canal(Rojo(inicio), Rojo(fin)), canal(Verde(inicio), Verde(fin)), canal(Azul(inicio), Azul(fin)));
@@ -87,7 +87,7 @@ Superficie::Superficie(QImage& imagen, const QPalette& paleta, const QFont& fuen
 
 QFontMetrics Superficie::Medidas() const { return pintor_.fontMetrics(); }
 
-void Superficie::Limpiar(ColorVB color) { pintor_.fillRect(imagen_.rect(), Color(color)); }
+void Superficie::Limpiar(ColorBgr color) { pintor_.fillRect(imagen_.rect(), Color(color)); }
 
 void Superficie::RoundRect(const RectGdi& rect, int diametro)
 {
@@ -113,14 +113,14 @@ void Superficie::RoundRect(const RectGdi& rect, int diametro)
     }
 }
 
-void Superficie::Rellenar(const QRegion& region, ColorVB color)
+void Superficie::Rellenar(const QRegion& region, ColorBgr color)
 {
     const QColor relleno = Color(color);
     for (const QRect& rect : region)
         pintor_.fillRect(rect, relleno);
 }
 
-void Superficie::Texto(const QString& texto, const RectGdi& rect, int formato, ColorVB color)
+void Superficie::Texto(const QString& texto, const RectGdi& rect, int formato, ColorBgr color)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
@@ -156,7 +156,7 @@ void Superficie::Imagen(int x, int y, int lado, const QImage& imagen)
     pintor_.drawImage(x, y, imagen.scaled(lado, lado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void Superficie::DrawLine(int x1, int y1, int x2, int y2, ColorVB color)
+void Superficie::DrawLine(int x1, int y1, int x2, int y2, ColorBgr color)
 {
     const QColor tinta = Color(color);
     if (y1 == y2) {
@@ -182,7 +182,7 @@ void Superficie::DrawLine(int x1, int y1, int x2, int y2, ColorVB color)
     }
 }
 
-void Superficie::DrawBox(int x, int y, int ancho, int alto, ColorVB color)
+void Superficie::DrawBox(int x, int y, int ancho, int alto, ColorBgr color)
 {
     DrawLine(x, y, x + ancho, y, color);
     DrawLine(x + ancho, y, x + ancho, y + alto, color);
@@ -190,7 +190,7 @@ void Superficie::DrawBox(int x, int y, int ancho, int alto, ColorVB color)
     DrawLine(x, y + alto, x, y, color);
 }
 
-void Superficie::DrawRoundBox(bool redondeada, int diametro, ColorVB relleno, ColorVB linea, const RectGdi& rect,
+void Superficie::DrawRoundBox(bool redondeada, int diametro, ColorBgr relleno, ColorBgr linea, const RectGdi& rect,
                               bool soloContorno)
 {
     colorRelleno = relleno;
@@ -200,20 +200,20 @@ void Superficie::DrawRoundBox(bool redondeada, int diametro, ColorVB relleno, Co
     rellenoTransparente = false;
 }
 
-void Superficie::Apilados(int x1, int x2, int y0, int n, ColorVB inicio, ColorVB fin)
+void Superficie::Apilados(int x1, int x2, int y0, int n, ColorBgr inicio, ColorBgr fin)
 {
     for (int i = 1; i < n; ++i)
         DrawLine(x1, y0 + i, x2, y0 + i, ColorDeLinea(inicio, fin, i, n));
 }
 
-void Superficie::LadoALado(int y1, int y2, int x0, int n, ColorVB inicio, ColorVB fin)
+void Superficie::LadoALado(int y1, int y2, int x0, int n, ColorBgr inicio, ColorBgr fin)
 {
     for (int i = 1; i < n; ++i)
         DrawLine(x0 + i, y1, x0 + i, y2, ColorDeLinea(inicio, fin, i, n));
 }
 
-void Superficie::DrawGradientBox(ColorVB primero, ColorVB segundo, int x, int y, int ancho, int alto, int tipo,
-                                 bool contorno, ColorVB colorContorno, double factor)
+void Superficie::DrawGradientBox(ColorBgr primero, ColorBgr segundo, int x, int y, int ancho, int alto, int tipo,
+                                 bool contorno, ColorBgr colorContorno, double factor)
 {
     const double f = factor > 1 ? factor : 1.01;
     switch (tipo) {
@@ -238,7 +238,7 @@ void Superficie::DrawGradientBox(ColorVB primero, ColorVB segundo, int x, int y,
         DrawBox(x, y, ancho, alto, colorContorno);
 }
 
-void Superficie::DrawGrip(ColorVB claro, ColorVB oscuro, int altoBanda)
+void Superficie::DrawGrip(ColorBgr claro, ColorBgr oscuro, int altoBanda)
 {
     const int x0 = Redondear((W() - 34) / 2.0);
     const int y0 = Redondear((altoBanda - 2) / 2.0);
@@ -248,7 +248,7 @@ void Superficie::DrawGrip(ColorVB claro, ColorVB oscuro, int altoBanda)
     }
 }
 
-void Superficie::DrawCornerPixels(ColorVB color)
+void Superficie::DrawCornerPixels(ColorBgr color)
 {
     const int w = W(), h = H();
     const QColor tinta = Color(color);

@@ -24,9 +24,9 @@ struct RectGdi {
 int Redondear(double valor);
 
 // Every channel the rounded mean of the two.
-ColorVB BlendColors(ColorVB a, ColorVB b);
+ColorBgr BlendColors(ColorBgr a, ColorBgr b);
 // Line i of a run of n lines stepping from one colour to the other.
-ColorVB ColorDeLinea(ColorVB inicio, ColorVB fin, int i, int n);
+ColorBgr ColorDeLinea(ColorBgr inicio, ColorBgr fin, int i, int n);
 // The text, shortened with "..." to fit the width; empty when not even one character fits.
 QString FitCaption(const QString& texto, int ancho, const QFontMetrics& medidas);
 // The pixels of a round rectangle with corner ellipses of the diameter.
@@ -45,37 +45,37 @@ public:
     const QRegion& Region() const { return region_; }
     void PonerRegion(const QRegion& region) { region_ = region; }
 
-    ColorVB colorLinea = 0;
-    ColorVB colorRelleno = RGB(255, 255, 255);
+    ColorBgr colorLinea = 0;
+    ColorBgr colorRelleno = RGB(255, 255, 255);
     bool rellenoTransparente = false;
 
-    void Limpiar(ColorVB color);
+    void Limpiar(ColorBgr color);
     // Round rectangle (a plain one for diameter 0) in the line colour, filled
     // with the fill colour unless the fill mode is transparent.
     void RoundRect(const RectGdi& rect, int diametro);
-    void Rellenar(const QRegion& region, ColorVB color);
+    void Rellenar(const QRegion& region, ColorBgr color);
     // The text in the rect with the caption's text flags, background left as it is.
-    void Texto(const QString& texto, const RectGdi& rect, int formato, ColorVB color);
+    void Texto(const QString& texto, const RectGdi& rect, int formato, ColorBgr color);
     // The rect's right and bottom moved to the extent of the word-wrapped text.
     RectGdi MedirTexto(const QString& texto, RectGdi rect) const;
     // The picture scaled to a square, with its own transparency.
     void Imagen(int x, int y, int lado, const QImage& imagen);
 
-    void DrawLine(int x1, int y1, int x2, int y2, ColorVB color);
-    void DrawBox(int x, int y, int ancho, int alto, ColorVB color);
-    void DrawRoundBox(bool redondeada, int diametro, ColorVB relleno, ColorVB linea, const RectGdi& rect,
+    void DrawLine(int x1, int y1, int x2, int y2, ColorBgr color);
+    void DrawBox(int x, int y, int ancho, int alto, ColorBgr color);
+    void DrawRoundBox(bool redondeada, int diametro, ColorBgr relleno, ColorBgr linea, const RectGdi& rect,
                       bool soloContorno = false);
-    void DrawGradientBox(ColorVB primero, ColorVB segundo, int x, int y, int ancho, int alto, int tipo,
-                         bool contorno, ColorVB colorContorno, double factor);
-    void DrawGrip(ColorVB claro, ColorVB oscuro, int altoBanda);
-    void DrawCornerPixels(ColorVB color);
+    void DrawGradientBox(ColorBgr primero, ColorBgr segundo, int x, int y, int ancho, int alto, int tipo,
+                         bool contorno, ColorBgr colorContorno, double factor);
+    void DrawGrip(ColorBgr claro, ColorBgr oscuro, int altoBanda);
+    void DrawCornerPixels(ColorBgr color);
     void DrawDisabledIcon(int x, int y, int ancho, int alto, const QImage& imagen);
     void ResetRegion();
 
 private:
-    QColor Color(ColorVB color) const { return ColorDesdeVB(color, paleta_); }
-    void Apilados(int x1, int x2, int y0, int n, ColorVB inicio, ColorVB fin);
-    void LadoALado(int y1, int y2, int x0, int n, ColorVB inicio, ColorVB fin);
+    QColor Color(ColorBgr color) const { return ColorDesdeBgr(color, paleta_); }
+    void Apilados(int x1, int x2, int y0, int n, ColorBgr inicio, ColorBgr fin);
+    void LadoALado(int y1, int y2, int x0, int n, ColorBgr inicio, ColorBgr fin);
 
     QImage& imagen_;
     QPalette paleta_;

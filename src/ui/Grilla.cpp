@@ -170,16 +170,16 @@ QTableWidgetItem* Grilla::CeldaDatos(int fila, int columna)
     return celda;
 }
 
-void Grilla::setCellBackColor(int fila, int columna, ColorVB color)
+void Grilla::setCellBackColor(int fila, int columna, ColorBgr color)
 {
     if (QTableWidgetItem* celda = CeldaDatos(fila, columna))
-        celda->setBackground(ColorDesdeVB(color, palette()));
+        celda->setBackground(ColorDesdeBgr(color, palette()));
 }
 
-void Grilla::setCellForeColor(int fila, int columna, ColorVB color)
+void Grilla::setCellForeColor(int fila, int columna, ColorBgr color)
 {
     if (QTableWidgetItem* celda = CeldaDatos(fila, columna))
-        celda->setForeground(ColorDesdeVB(color, palette()));
+        celda->setForeground(ColorDesdeBgr(color, palette()));
 }
 
 void Grilla::setCellAlignment(int fila, int columna, Qt::Alignment alineacion)
@@ -205,7 +205,7 @@ void QuitarFilaGrilla(Grilla& grilla, int fila)
         grilla.RemoveItem(fila);
 }
 
-void ColorearFilaGrilla(Grilla& grilla, int fila, ColorVB color)
+void ColorearFilaGrilla(Grilla& grilla, int fila, ColorBgr color)
 {
     if (!grilla.EsFilaDatos(fila))
         return;

@@ -59,9 +59,9 @@ public:
     void setColWidth(int columna, int twips);
     int RowHeight(int fila) const;
 
-    void setCellBackColor(int fila, int columna, ColorVB color);
+    void setCellBackColor(int fila, int columna, ColorBgr color);
     QColor CellBackColor(int fila, int columna) const;
-    void setCellForeColor(int fila, int columna, ColorVB color);
+    void setCellForeColor(int fila, int columna, ColorBgr color);
     void setCellAlignment(int fila, int columna, Qt::Alignment alineacion);
 
 private:
@@ -78,6 +78,6 @@ private:
 // row is asked for.
 void QuitarFilaGrilla(Grilla& grilla, int fila);
 // Paints the data cells of a row and leaves the current cell on its last column.
-void ColorearFilaGrilla(Grilla& grilla, int fila, ColorVB color);
+void ColorearFilaGrilla(Grilla& grilla, int fila, ColorBgr color);
 
 } // namespace zeplar

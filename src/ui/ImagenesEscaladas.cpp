@@ -55,7 +55,7 @@ bool RutaDeImagen(const QString& archivo)
     return separador >= 0 && archivo.size() - separador >= 2;
 }
 
-QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorVB colorFondo,
+QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorBgr colorFondo,
                              bool mantenerProporcion, bool sinFondo)
 {
     if (!RutaDeImagen(archivo))
@@ -68,7 +68,7 @@ QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorV
         return {};
 
     QImage lienzo(*tamano, QImage::Format_ARGB32_Premultiplied);
-    lienzo.fill(sinFondo ? QColor(Qt::transparent) : ColorDesdeVB(colorFondo, QPalette()));
+    lienzo.fill(sinFondo ? QColor(Qt::transparent) : ColorDesdeBgr(colorFondo, QPalette()));
     const QRect destino = RectanguloDibujo(imagen.size(), *tamano, mantenerProporcion);
     QPainter pintor(&lienzo);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -77,7 +77,7 @@ QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorV
     return QPixmap::fromImage(lienzo);
 }
 
-QPixmap CargarImagenProporcional(const QString& archivo, int ancho, ColorVB colorFondo)
+QPixmap CargarImagenProporcional(const QString& archivo, int ancho, ColorBgr colorFondo)
 {
     const QPixmap muestra = CargarImagenEscalada(archivo, 0, 0, colorFondo, false, false);
     if (muestra.isNull())

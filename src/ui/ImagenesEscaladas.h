@@ -27,11 +27,11 @@ bool RutaDeImagen(const QString& archivo);
 // The picture of the file at the size asked, smoothly scaled over the back colour
 // (unless sinFondo). A null pixmap when the file is missing, is no picture, or the
 // size comes out empty.
-QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorVB colorFondo,
+QPixmap CargarImagenEscalada(const QString& archivo, int ancho, int alto, ColorBgr colorFondo,
                              bool mantenerProporcion, bool sinFondo);
 
 // The competitor pictures: the file scaled to the width and to the height that
 // keeps the picture's aspect (as a tenth-size copy shows it). A null pixmap as above.
-QPixmap CargarImagenProporcional(const QString& archivo, int ancho, ColorVB colorFondo);
+QPixmap CargarImagenProporcional(const QString& archivo, int ancho, ColorBgr colorFondo);
 
 } // namespace zeplar

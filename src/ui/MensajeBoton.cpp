@@ -25,13 +25,15 @@ QString EtiquetaBoton(Boton boton)
     }
 }
 
-int EstiloDe(Botones botones, Icono icono)
+// The style of a box: its buttons, icon and default button.
+int EstiloDe(Botones botones, Icono icono, Respuesta porDefecto)
 {
-    int estilo = 0;
+    // The second button (No) or the third (Cancel) as default.
+    int estilo = porDefecto == Respuesta::No ? 256 : porDefecto == Respuesta::Cancelar ? 512 : 0;
     switch (botones) {
     case Botones::Aceptar: break;
-    case Botones::SiNoCancelar: estilo = 3; break;
-    case Botones::SiNo: estilo = 4; break;
+    case Botones::SiNoCancelar: estilo += 3; break;
+    case Botones::SiNo: estilo += 4; break;
     }
     switch (icono) {
     case Icono::Critico: return estilo + 16;
@@ -113,9 +115,10 @@ qint16 MensajeroVentanas::MostrarMensajeBoton(const QString& texto, int estilo, 
     return qint16(RespuestaCaja(*caja));
 }
 
-Respuesta MensajeroVentanas::Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono)
+Respuesta MensajeroVentanas::Presentar(const CajaMensaje& caja)
 {
-    return Respuesta(MostrarMensajeBoton(texto, EstiloDe(botones, icono), titulo, 0, {}));
+    return Respuesta(
+        MostrarMensajeBoton(caja.texto, EstiloDe(caja.botones, caja.icono, caja.porDefecto), caja.titulo, 0, {}));
 }
 
 } // namespace zeplar

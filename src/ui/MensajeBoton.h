@@ -36,10 +36,12 @@ class MensajeroVentanas : public MensajeroQt {
 public:
     explicit MensajeroVentanas(const FuenteTextos& textos) : textos_(textos) {}
 
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono) override;
     // Shows the box and returns the id of the button pressed.
     qint16 MostrarMensajeBoton(const QString& texto, int estilo, const QString& titulo, int idBoton,
                                const QString& textoBoton);
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override;
 
 private:
     const FuenteTextos& textos_;

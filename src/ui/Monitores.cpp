@@ -124,6 +124,35 @@ void CentrarEnMonitorSecundario(QWidget* ventana)
                   QPoint(TwipsAPixeles(lugar->x()), TwipsAPixeles(lugar->y())));
 }
 
+QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno)
+{
+    if (pantalla.isEmpty() || diseno.isEmpty())
+        return {};
+    QList<QRect> partes;
+    const QRect ocupado = operador.intersected(pantalla);
+    if (ocupado.isEmpty()) {
+        partes.append(pantalla);
+    } else {
+        partes.append(QRect(QPoint(ocupado.right() + 1, pantalla.top()), pantalla.bottomRight()));
+        partes.append(QRect(pantalla.topLeft(), QPoint(ocupado.left() - 1, pantalla.bottom())));
+        partes.append(QRect(QPoint(pantalla.left(), ocupado.bottom() + 1), pantalla.bottomRight()));
+        partes.append(QRect(pantalla.topLeft(), QPoint(pantalla.right(), ocupado.top() - 1)));
+    }
+    QRect mejor;
+    for (const QRect& parte : std::as_const(partes)) {
+        if (parte.isEmpty())
+            continue;
+        const QSize tamano = diseno.scaled(parte.size().boundedTo(diseno), Qt::KeepAspectRatio);
+        if (tamano.width() < kAnchoMinimoPantalla || tamano.height() < kAltoMinimoPantalla)
+            continue;
+        if (Superficie(QRect(QPoint(), tamano)) > Superficie(mejor)) {
+            mejor = QRect(QPoint(), tamano);
+            mejor.moveCenter(parte.center());
+        }
+    }
+    return mejor;
+}
+
 void PrepararPantalla(QWidget* ventana)
 {
     ventana->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

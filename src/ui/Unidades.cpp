@@ -33,12 +33,12 @@ int PixelesATwips(double pixeles, double puntosPorPulgada)
 
 int PixelesATwips(double pixeles) { return PixelesATwips(pixeles, PuntosPorPulgada()); }
 
-bool EsColorSistema(ColorVB color) { return (quint32(color) & 0xFF000000u) == 0x80000000u; }
+bool EsColorSistema(ColorBgr color) { return (quint32(color) & 0xFF000000u) == 0x80000000u; }
 
 namespace {
 
 // The palette entry for each system colour the program uses.
-bool EntradaPaleta(ColorVB color, QPalette::ColorGroup& grupo, QPalette::ColorRole& papel)
+bool EntradaPaleta(ColorBgr color, QPalette::ColorGroup& grupo, QPalette::ColorRole& papel)
 {
     grupo = QPalette::Active;
     switch (color) {
@@ -53,7 +53,7 @@ bool EntradaPaleta(ColorVB color, QPalette::ColorGroup& grupo, QPalette::ColorRo
 
 } // namespace
 
-ColorVB TranslateColor(ColorVB color, const QPalette& paleta)
+ColorBgr TranslateColor(ColorBgr color, const QPalette& paleta)
 {
     if ((quint32(color) & 0xFF000000u) == 0)
         return color;
@@ -63,15 +63,15 @@ ColorVB TranslateColor(ColorVB color, const QPalette& paleta)
     QPalette::ColorRole papel;
     if (!EntradaPaleta(color, grupo, papel))
         return -1;
-    return ColorAVB(paleta.color(grupo, papel));
+    return ColorABgr(paleta.color(grupo, papel));
 }
 
-QColor ColorDesdeVB(ColorVB color, const QPalette& paleta)
+QColor ColorDesdeBgr(ColorBgr color, const QPalette& paleta)
 {
-    const ColorVB rgb = EsColorSistema(color) ? TranslateColor(color, paleta) : color;
+    const ColorBgr rgb = EsColorSistema(color) ? TranslateColor(color, paleta) : color;
     return QColor(Rojo(rgb), Verde(rgb), Azul(rgb));
 }
 
-ColorVB ColorAVB(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+ColorBgr ColorABgr(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
 } // namespace zeplar

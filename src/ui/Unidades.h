@@ -23,31 +23,31 @@ int TwipsAPixelesMinimo(double twips);
 int PixelesATwips(double pixeles, double puntosPorPulgada);
 int PixelesATwips(double pixeles);
 
-using ColorVB = qint32;
+using ColorBgr = qint32;
 
-constexpr ColorVB RGB(int rojo, int verde, int azul)
+constexpr ColorBgr RGB(int rojo, int verde, int azul)
 {
-    return ColorVB((rojo & 0xFF) | (verde & 0xFF) << 8 | (azul & 0xFF) << 16);
+    return ColorBgr((rojo & 0xFF) | (verde & 0xFF) << 8 | (azul & 0xFF) << 16);
 }
-constexpr int Rojo(ColorVB color) { return color & 0xFF; }
-constexpr int Verde(ColorVB color) { return color >> 8 & 0xFF; }
-constexpr int Azul(ColorVB color) { return color >> 16 & 0xFF; }
+constexpr int Rojo(ColorBgr color) { return color & 0xFF; }
+constexpr int Verde(ColorBgr color) { return color >> 8 & 0xFF; }
+constexpr int Azul(ColorBgr color) { return color >> 16 & 0xFF; }
 
 // System colour references used by the program, with the palette entry that stands for each.
-constexpr ColorVB ColorBordeInactivo = ColorVB(0x8000000B);
-constexpr ColorVB ColorCaraBoton = ColorVB(0x8000000F);
-constexpr ColorVB ColorTextoGris = ColorVB(0x80000011);
-constexpr ColorVB ColorSombra3D = ColorVB(0x80000015);
-constexpr ColorVB ColorLuz3D = ColorVB(0x80000016);
+constexpr ColorBgr ColorBordeInactivo = ColorBgr(0x8000000B);
+constexpr ColorBgr ColorCaraBoton = ColorBgr(0x8000000F);
+constexpr ColorBgr ColorTextoGris = ColorBgr(0x80000011);
+constexpr ColorBgr ColorSombra3D = ColorBgr(0x80000015);
+constexpr ColorBgr ColorLuz3D = ColorBgr(0x80000016);
 
-bool EsColorSistema(ColorVB color);
+bool EsColorSistema(ColorBgr color);
 
 // The RGB value of a colour, system references looked up in the palette; -1 for a
 // reference to no known system colour and for any other value with a high byte.
-ColorVB TranslateColor(ColorVB color, const QPalette& paleta);
+ColorBgr TranslateColor(ColorBgr color, const QPalette& paleta);
 
 // The colour to draw. Untranslatable values draw as their low three bytes, so -1 is white.
-QColor ColorDesdeVB(ColorVB color, const QPalette& paleta);
-ColorVB ColorAVB(const QColor& color);
+QColor ColorDesdeBgr(ColorBgr color, const QPalette& paleta);
+ColorBgr ColorABgr(const QColor& color);
 
 } // namespace zeplar

@@ -4,33 +4,37 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+
 
 namespace zeplar::pruebas {
 
 // Answers messages from a list prepared by the test and remembers what was shown.
 class MensajeroDePrueba : public Mensajero {
 public:
-    struct Mensaje {
-        QString texto;
-        QString titulo;
-        Botones botones;
-        Icono icono;
-    };
+    using Mensaje = CajaMensaje;
 
     // Answers given in order; once they run out every message is answered with OK
     // or, for a question, with the last answer prepared (Yes when none).
     QList<Respuesta> respuestas;
+    // What was shown, with the button Enter would have answered.
     QList<Mensaje> mostrados;
     bool terminado = false;
+    // Runs while each box is up, before it is answered (what happens meanwhile).
+    std::function<void(const Mensaje&)> alMostrar;
 
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono) override
+    void TerminarPrograma() override { terminado = true; }
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
     {
-        mostrados.append({texto, titulo, botones, icono});
+        mostrados.append(caja);
+        if (alMostrar)
+            alMostrar(caja);
         if (!respuestas.isEmpty())
             ultima_ = respuestas.takeFirst();
-        return botones == Botones::Aceptar ? Respuesta::Aceptar : ultima_;
+        return caja.botones == Botones::Aceptar ? Respuesta::Aceptar : ultima_;
     }
-    void TerminarPrograma() override { terminado = true; }
 
 private:
     Respuesta ultima_ = Respuesta::Si;

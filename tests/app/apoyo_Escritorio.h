@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EntornoVentanas.h"
-#include "app/EstiloPantalla.h"
+#include "ui/EstiloPantalla.h"
 #include "apoyo/BaseDePrueba.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"

@@ -6,9 +6,11 @@
 #include "common/AjustesPrograma.h"
 #include "common/Textos.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
@@ -116,6 +118,38 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
         QCOMPARE(mensajero.terminado, !sigue);
+    }
+
+    // Yes ends only the copy that holds this folder's lock (its process id is
+    // in the lock); a copy of the same program started from another folder goes on.
+    void soloElTitular()
+    {
+        const QString programa = QDir(carpeta_.path()).filePath(
+            QStringLiteral("copia_%1.bin").arg(QCoreApplication::applicationPid()));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), programa));
+        QVERIFY(QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString nombre = QFileInfo(programa).fileName();
+        QProcess titular, otra;
+        for (QProcess* copia : {&titular, &otra}) {
+            copia->start(programa, {QStringLiteral("300")});
+            QVERIFY(copia->waitForStarted());
+        }
+        const QString bloqueo = QDir(carpeta_.path()).filePath(QStringLiteral("titular.lock"));
+        QFile archivo(bloqueo);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(QByteArray::number(titular.processId()) + '\n' + nombre.toUtf8() + '\n'
+                      + QSysInfo::machineHostName().toUtf8() + '\n');
+        archivo.close();
+
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {Respuesta::Si};
+        CopiaUnica copia(bloqueo);
+        QVERIFY(copia.Comprobar(mensajero, textos_, nombre));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QVERIFY(titular.waitForFinished());
+        QCOMPARE(otra.state(), QProcess::Running);
+        otra.kill();
+        QVERIFY(otra.waitForFinished());
     }
 
     // A lock that cannot be written is no other copy: the operator is told the

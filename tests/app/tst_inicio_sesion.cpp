@@ -1,7 +1,9 @@
 #include "apoyo_Estacion.h"
 #include "common/ArchivoTexto.h"
 #include "common/Consultas.h"
+#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
+#include "schema/TablasEstacion.h"
 #include "ui/BusquedaTabla.h"
 
 #include <QtCore/QFileInfo>
@@ -207,6 +209,38 @@ private slots:
         QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::Aceptado);
         QCOMPARE(estacion.Parametro(QStringLiteral("Chequear tablas")), QStringLiteral("N"));
         QCOMPARE(estacion.Filas(QStringLiteral("formas")), 24);
+    }
+
+    // With the settings table gone a login is told the database's failure once
+    // and stays at the login window: no session, no attempt counted. A language
+    // chosen meanwhile counts at once though it cannot be stored. Once the
+    // table is back the login goes through.
+    void ingresoSinTablaDeAjustes_data() { AgregarMotores(); }
+    void ingresoSinTablaDeAjustes()
+    {
+        QFETCH(QString, motor);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, idiomas_);
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        estacion.SinChequeo();
+        estacion.creacion.BorrarTabla(QStringLiteral("movtemp"));
+        estacion.mensajero.mostrados.clear();
+
+        QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::FalloBase);
+        QCOMPARE(estacion.mensajero.mostrados.size(), 1);
+        QVERIFY(estacion.mensajero.mostrados.first().texto.contains(QStringLiteral("movtemp")));
+        QCOMPARE(estacion.pantalla.sucesos.last(), QStringLiteral("sin aviso"));
+        QVERIFY(estacion.programa.sesion().UsuarioLogin.isEmpty());
+        QCOMPARE(estacion.inicio.Intentos(), 0);
+
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, estacion.inicio.ElegirIdioma(QStringLiteral("English")));
+        QCOMPARE(estacion.programa.sesion().IdiomaActual, QStringLiteral("English"));
+        QCOMPARE(estacion.programa.sesion().TituloMensajes, QStringLiteral("Attention"));
+        QCOMPARE(estacion.pantalla.sucesos.last(), QStringLiteral("traducir"));
+
+        estacion.creacion.EnUnaTransaccion([&] { CrearTablaMovtemp(estacion.creacion); });
+        GrabarParametroUsuario(estacion.base(), 1, QStringLiteral("Chequear tablas"), QStringLiteral("N"));
+        QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::Aceptado);
     }
 
     // The station's last login comes back at the next start: the key only when

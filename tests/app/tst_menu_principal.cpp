@@ -215,6 +215,42 @@ private slots:
         pruebas::Eliminar();
     }
 
+    // With the settings table gone the main window still opens and answers: its
+    // load and each menu choice that stores a setting tell the database's
+    // failure once, and the choice is made all the same; a display opens and
+    // keeps its look without a word.
+    void sinTablaDeAjustes_data() { pruebas::AgregarMotores(); }
+    void sinTablaDeAjustes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        Creacion(prueba.base(), escritorio.textos, escritorio.sesion).BorrarTabla(QStringLiteral("movtemp"));
+        const auto& mostrados = prueba.mensajero().mostrados;
+
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QCOMPARE(mostrados.size(), 1);
+        QVERIFY2(mostrados.last().texto.contains(QStringLiteral("movtemp")), qPrintable(mostrados.last().texto));
+        QVERIFY(principal->BarraMenuVisible());
+        QCOMPARE(FilasParametros(prueba.base(), 3), 1);
+
+        Disparar(principal, "mmuo");
+        QVERIFY(!principal->BarraMenuVisible());
+        QCOMPARE(mostrados.size(), 2);
+
+        escritorio.contexto.FormularioPopup = escritorio.contexto.Mostrar<FrmPantallaDePrueba>();
+        QVERIFY(escritorio.contexto.FormularioPopup);
+        QCOMPARE(mostrados.size(), 2);
+        Disparar(principal, "zpopPexMax");
+        pruebas::Eliminar();
+        QWidget* pantalla = escritorio.contexto.registro.Abierta(QStringLiteral("zeplar::pruebas::FrmPantallaDePrueba"));
+        QVERIFY(pantalla && pantalla->isVisible());
+        QCOMPARE(mostrados.size(), 3);
+
+        QVERIFY(!prueba.mensajero().terminado);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+    }
+
     // The station's background picture covers the area of the child windows
     // as soon as the main window opens.
     void fondoAlAbrir()

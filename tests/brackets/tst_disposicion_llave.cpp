@@ -147,16 +147,28 @@ private slots:
     }
 
     // The podium stands 1000 twips from the right edge, the buttons 300 and
-    // 60 apart; widening the window moves them and never Col1. A board
-    // without buttons lays none out.
+    // 60 apart; widening the window moves them and never Col1. A window too
+    // narrow for the podium beside the winner's place has it under that place
+    // (its first label 240 twips below), inside the width the columns take. A
+    // board without buttons lays none out.
     void podioYBotones()
     {
         ParametrosDisposicion p = Ventana();
-        p.anchoInterior = 20000;
+        p.anchoInterior = 22800;
         DisposicionTablero d = Disponer(p);
-        QCOMPARE(d.podio[0], QRectF(16600, 342, 2400, 450));
-        QCOMPARE(d.podio[3], QRectF(16600, 2862, 2400, 450));
-        QCOMPARE(d.etiquetasPodio[2], QRectF(16600, 1753, 1155, 240));
+        QCOMPARE(d.podio[0], QRectF(19400, 342, 2400, 450));
+        QCOMPARE(d.podio[3], QRectF(19400, 2862, 2400, 450));
+        QCOMPARE(d.etiquetasPodio[2], QRectF(19400, 1753, 1155, 240));
+
+        p.anchoInterior = 20000;
+        d = Disponer(p);
+        QCOMPARE(d.colFin, QRectF(16020, 4262, 3000, 280));
+        QCOMPARE(d.etiquetasPodio[0], QRectF(16020, 4782, 1155, 240));
+        QCOMPARE(d.podio[0], QRectF(16020, 5081, 2400, 450));
+        QCOMPARE(d.podio[3], QRectF(16020, 7601, 2400, 450));
+        for (const QRectF& lugar : d.podio)
+            QVERIFY(lugar.right() <= d.colFin.right() && !lugar.intersects(d.colFin));
+        QCOMPARE(d.fondo, d.columnas[0].last().bottom());
         QCOMPARE(d.botones[kBotonSalir], QRectF(18725, 60, 975, 465));
         QCOMPARE(d.botones[kBotonImportar].left(), 18725 - 1035.0);
         QCOMPARE(d.botones[kBotonImprimir].left(), 18725 - 2070.0);

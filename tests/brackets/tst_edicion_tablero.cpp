@@ -100,12 +100,12 @@ private slots:
         EdicionTablero* edicion = Edicion(tablero);
         QTest::mousePress(tablero->Col[4][0], Qt::RightButton);
         QVERIFY(!edicion->mnuPopup->isVisible());
-        QCOMPARE(tablero->Instancia, qint16(5));
+        QCOMPARE(tablero->Elegido.instancia, qint16(5));
 
         QTest::mousePress(tablero->Col[3][1], Qt::RightButton);
         QVERIFY(edicion->mnuPopup->isVisible());
         edicion->mnuPopup->hide();
-        QCOMPARE(tablero->Nombre, QStringLiteral("B"));
+        QCOMPARE(tablero->Elegido.nombre, QStringLiteral("B"));
         edicion->Mpue1->trigger();
         QCOMPARE(tablero->Primero->text(), QStringLiteral("B"));
         edicion->Mpue2->trigger();
@@ -113,6 +113,14 @@ private slots:
         QCOMPARE(tablero->Primero->text(), QString());
         edicion->Mpue2->trigger();
         QCOMPARE(tablero->Segundo->text(), QString());
+        // Removing asks with No as the default; No removes nothing.
+        const int antes = l.mensajero.mostrados.size();
+        l.mensajero.respuestas = {Respuesta::No};
+        edicion->Mdel->trigger();
+        QCOMPARE(l.mensajero.mostrados.size(), antes + 1);
+        QCOMPARE(l.mensajero.mostrados.last().botones, Botones::SiNo);
+        QCOMPARE(l.mensajero.mostrados.last().porDefecto, Respuesta::No);
+        QCOMPARE(tablero->Col[3][1]->text(), QStringLiteral("B"));
         tablero->close();
 
         MarcadorDePrueba formas;

@@ -118,6 +118,9 @@ private slots:
         frmllabus* v = busqueda.Abrir();
         QCOMPARE(busqueda.Filas(), QStringList(kTodas) << kTotal);
         QCOMPARE(busqueda.marcador.cancelar, qint16(-1));
+        // No saved widths: the columns are fitted, the flag column stays hidden.
+        QVERIFY(v->grilla->isColumnHidden(4));
+        QVERIFY(!v->grilla->isColumnHidden(5));
 
         if (!sexo.isEmpty())
             v->CmbSex->setCurrentIndex(v->CmbSex->findText(sexo));

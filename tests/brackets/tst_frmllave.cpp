@@ -40,9 +40,10 @@ class PruebaFrmllave : public QObject {
     Q_OBJECT
 
 private slots:
-    // Opening takes the bracket of the scoreboard and marks the board open;
-    // a click on the empty place of a complete pair hands the bout over and
-    // closes the board, which leaves the mark "Viene de llave".
+    // Opening takes the bracket of the scoreboard, marks the board open and
+    // closes the next-bouts display; a click on the empty place of a complete
+    // pair hands the bout over and closes the board, which leaves the mark
+    // "Viene de llave".
     void enviar_data() { AgregarMotores(); }
     void enviar()
     {
@@ -51,9 +52,14 @@ private slots:
         TablasTablero(l);
         Llave(l, 4);
         Categoria(l);
+        QPointer<QWidget> proximos = new QWidget;
+        proximos->setObjectName(QStringLiteral("frmproximos"));
+        proximos->setAttribute(Qt::WA_DeleteOnClose);
+        proximos->show();
         MarcadorDePrueba marcador;
         QPointer<frmllave> tablero = Abrir(l, marcador);
         QVERIFY(tablero);
+        QTRY_VERIFY(!proximos);
         QVERIFY(LlaveAbierta());
         QCOMPARE(marcador.cancelar, qint16(-1));
         QCOMPARE(tablero->Competencia->text(), QStringLiteral("INFANTIL"));
@@ -170,6 +176,12 @@ private slots:
             QVERIFY2(boton->geometry().right() < visible
                          && boton->geometry().left() > tablero->Competencia->geometry().right(),
                      qPrintable(boton->objectName()));
+        // The podium shows without scrolling sideways: under the winner's place when narrow.
+        QWidget* vista = tablero->Desplazamiento->viewport();
+        for (const QWidget* puesto : {tablero->Primero, tablero->Segundo, tablero->Tercero, tablero->Cuarto}) {
+            const QRect enVista(puesto->mapTo(vista, QPoint(0, 0)), puesto->size());
+            QVERIFY2(enVista.left() >= 0 && enVista.right() < vista->width(), qPrintable(puesto->objectName()));
+        }
         const QString archivo = QDir(QCoreApplication::applicationDirPath())
                                     .filePath(QStringLiteral("bracket-board-%1-%2.png").arg(competidores).arg(tamano.width()));
         QVERIFY(tablero->grab().save(archivo));

@@ -124,11 +124,11 @@ private slots:
         QCOMPARE(modelo.Col[3][0].instructor, QStringLiteral("LEE ANA"));
         QCOMPARE(modelo.Col[3][1].instructor, QStringLiteral("KIM JO"));
         QCOMPARE(modelo.Col[3][2].instructor, QString());
-        QCOMPARE(modelo.Col[3][0].color, ColorVB(255));
-        QCOMPARE(modelo.Col[3][1].color, ColorVB(0xFF0000));
+        QCOMPARE(modelo.Col[3][0].color, ColorBgr(255));
+        QCOMPARE(modelo.Col[3][1].color, ColorBgr(0xFF0000));
         QCOMPARE(Textos(modelo.Col[4]), (QStringList{"O'NEILL LUIS (ABC)", ""}));
         QCOMPARE(modelo.ColFin.texto, QStringLiteral("PAZ EVA"));
-        QCOMPARE(modelo.ColFin.color, ColorVB(255));
+        QCOMPARE(modelo.ColFin.color, ColorBgr(255));
         QCOMPARE(modelo.Primero, QStringLiteral("PAZ EVA"));
         QCOMPARE(modelo.Instancia, qint16(6));
         QVERIFY(modelo.ChequearCompetenciaIniciada());
@@ -147,7 +147,7 @@ private slots:
         t.AgregarFila(kC, 12, 1, QStringLiteral("RIVAS ELENA"), 7, 1);
         t.AgregarFila(kC, 12, 1, QStringLiteral("SOTO LIA"), 7, 2);
         modelo.DibujarLlave();
-        QCOMPARE(modelo.ColFin.color, ColorVB(0xFF0000));
+        QCOMPARE(modelo.ColFin.color, ColorBgr(0xFF0000));
         QCOMPARE(modelo.Segundo, QStringLiteral("O'NEILL LUIS (ABC)"));
         QCOMPARE(modelo.Tercero, QStringLiteral("RIVAS ELENA"));
         QCOMPARE(modelo.Cuarto, QStringLiteral("SOTO LIA"));

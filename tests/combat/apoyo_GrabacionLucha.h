@@ -10,8 +10,8 @@
 namespace zeplar::pruebas {
 
 // The recorder button's colours: filming, and the recorder running idle.
-constexpr ColorVB kGrabadoraGrabando = 255;
-constexpr ColorVB kGrabadoraLista = 65280;
+constexpr ColorBgr kGrabadoraGrabando = 255;
+constexpr ColorBgr kGrabadoraLista = 65280;
 
 // Reopens the stored bout of that number on the scoreboard and presses the
 // recorder button: the videos it plays.

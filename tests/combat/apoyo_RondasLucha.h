@@ -1,21 +1,14 @@
 #pragma once
 
+#include "apoyo/TiempoDePrueba.h"
 #include "apoyo_MesaLucha.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 #include "combat/RondasTablero.h"
 #include "common/ParametrosUsuario.h"
 
 #include <QtCore/QStringList>
 
 namespace zeplar::pruebas {
-
-// Time a test moves by hand.
-class TiempoDePrueba : public FuenteTiempo {
-public:
-    qint64 Milisegundos() const override { return ms; }
-    void Avanzar(qint64 milisegundos) { ms += milisegundos; }
-    qint64 ms = 1000000;
-};
 
 // The countdowns answer at once with the time left the test chose ("" = all of it).
 class EsperaDePrueba : public EsperaLucha {

@@ -37,12 +37,14 @@ public:
 
 class Si : public Mensajero {
 public:
-    Respuesta Mostrar(const QString& texto, const QString&, Botones, Icono) override
+    void TerminarPrograma() override {}
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
     {
-        std::fprintf(stderr, "%s\n", qPrintable(texto));
+        std::fprintf(stderr, "%s\n", qPrintable(caja.texto));
         return Respuesta::Si;
     }
-    void TerminarPrograma() override {}
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "apoyo_MesaLucha.h"
-#include "combat/ControlPantallas.h"
+#include "scoreboard/ControlPantallas.h"
 #include "combat/PantallasVentanaLucha.h"
 
 #include <QtCore/QSet>
@@ -15,10 +15,13 @@ class AnfitrionDePrueba : public AnfitrionPantallas {
 public:
     bool Visible(const QString& nombre) const override { return visibles.contains(nombre); }
     void Colocar(const QString& nombre) override { pasos << QStringLiteral("colocar ") + nombre; }
-    void Mostrar(const QString& nombre) override
+    bool Mostrar(const QString& nombre) override
     {
-        visibles.insert(nombre);
         pasos << QStringLiteral("mostrar ") + nombre;
+        if (!lugar)
+            return false;
+        visibles.insert(nombre);
+        return true;
     }
     void Reactivar(const QString& nombre) override { pasos << QStringLiteral("reactivar ") + nombre; }
     void Descargar(const QString& nombre) override
@@ -27,8 +30,11 @@ public:
         pasos << QStringLiteral("descargar ") + nombre;
     }
     void MenuPantalla(const QString& nombre) override { pasos << QStringLiteral("menu ") + nombre; }
+    bool HayMonitorPublico() const override { return otroMonitor; }
 
     QSet<QString> visibles;
+    bool otroMonitor = true;
+    bool lugar = true; // room beside the operator's window
     QStringList pasos;
 };
 
@@ -131,6 +137,39 @@ private slots:
         e.anfitrion.pasos.clear();
         e.control.Refrescar(5);
         QVERIFY(e.anfitrion.pasos.isEmpty());
+    }
+
+    // What the program opens by itself follows the station's stored switch as
+    // it stands (the station parameters may have turned it off while a
+    // display's activation left the session's value on), and needs a monitor
+    // besides the operator's; the operator's Extended opens it on his own screen.
+    void programaYOperador_data() { AgregarMotores(); }
+    void programaYOperador()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion e(prueba, 1);
+        e.base.Ejecutar(QStringLiteral("update maeparusu set parpex = 0 where parcod = 1"));
+        e.control.Refrescar(-1);
+        QVERIFY(e.anfitrion.pasos.isEmpty());
+        e.base.Ejecutar(QStringLiteral("update maeparusu set parpex = 1 where parcod = 1"));
+        e.anfitrion.otroMonitor = false;
+        e.control.Refrescar(-1);
+        QVERIFY(e.anfitrion.pasos.isEmpty());
+        e.control.PulsarExtended();
+        QCOMPARE(e.anfitrion.pasos, (QStringList{"colocar frmcomcom2", "mostrar frmcomcom2"}));
+        // Opened by the operator, a round start makes it copy the new bout.
+        e.anfitrion.pasos.clear();
+        e.control.Refrescar(-1);
+        QCOMPARE(e.anfitrion.pasos, (QStringList{"colocar frmcomcom2", "reactivar frmcomcom2"}));
+        // No room beside the scoreboard: the operator is told, Extended stays off.
+        e.anfitrion.visibles.clear();
+        e.botones.extendida = false;
+        e.anfitrion.lugar = false;
+        e.control.PulsarExtended();
+        QVERIFY(!e.botones.extendida);
+        QCOMPARE(e.mensajero.mostrados.size(), 1);
+        QCOMPARE(e.mensajero.mostrados.first().texto,
+                 e.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("PantallaSinLugar")));
     }
 
     // Tv off closes every display and stores 0; on stores 1 and opens nothing.

@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(e.colorMarco[2], kColorBlanco);
         QCOMPARE(e.imagenJuez[2], qint16(3));
         mesa.tablero.RestablecerJuecesLucha();
-        QCOMPARE(e.colorMarco, (std::array<ColorVB, kJuecesLucha>{kColorMarcoNeutro, kColorMarcoNeutro,
+        QCOMPARE(e.colorMarco, (std::array<ColorBgr, kJuecesLucha>{kColorMarcoNeutro, kColorMarcoNeutro,
                                                                   kColorMarcoNeutro, kColorMarcoNeutro}));
     }
 };

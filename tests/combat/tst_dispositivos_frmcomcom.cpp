@@ -129,7 +129,7 @@ private slots:
         frmcomcom* v = escritorio.Abrir();
         for (int indice = 0; indice < kJuecesLucha; ++indice) {
             QVERIFY(v->Gjonoff[size_t(indice)]->isVisible());
-            QCOMPARE(v->Gjonoff[size_t(indice)]->BackColor(), ColorVB(65280));
+            QCOMPARE(v->Gjonoff[size_t(indice)]->BackColor(), ColorBgr(65280));
             const QTimer* sondeo = escritorio.Dispositivos().TimerJ[size_t(indice)];
             QVERIFY(sondeo->isActive());
             QCOMPARE(sondeo->timerType(), Qt::PreciseTimer);
@@ -213,7 +213,7 @@ private slots:
         const EstadoLucha& e = v->tablero().estado();
         QVERIFY(!v->MarcoJuez[3]->isVisible());
         QVERIFY(!escritorio.Dispositivos().TimerJ[3]->isActive());
-        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorVB(255));
+        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorBgr(255));
 
         Juez juez(escritorio, 0);
         QTest::mouseClick(v->Monitorear, Qt::LeftButton);
@@ -221,8 +221,8 @@ private slots:
         QVERIFY(v->Timer4->isActive());
         QVERIFY(v->Msg->isVisible());
         QCOMPARE(v->Msg->text(), QStringLiteral("Monitoreando..."));
-        QCOMPARE(v->Monitorear->BackColor(), ColorVB(65280));
-        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorVB(65280));
+        QCOMPARE(v->Monitorear->BackColor(), ColorBgr(65280));
+        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorBgr(65280));
         for (int k : {0, 4, 5, 6, 7})
             QVERIFY2(!v->Boton[k]->isEnabled(), qPrintable(v->Boton[k]->objectName()));
         QVERIFY(v->Boton[3]->isEnabled());
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(!e.Monitoreo);
         QVERIFY(!v->Timer4->isActive());
         QVERIFY(!v->Msg->isVisible());
-        QCOMPARE(v->Monitorear->BackColor(), ColorVB(0x232020));
+        QCOMPARE(v->Monitorear->BackColor(), ColorBgr(0x232020));
         QVERIFY(v->Boton[7]->isEnabled());
         QVERIFY(escritorio.Dispositivos().TimerJ[0]->isActive());
         QVERIFY(!escritorio.Dispositivos().TimerJ[3]->isActive());

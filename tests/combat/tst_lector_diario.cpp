@@ -1,5 +1,5 @@
 #include "apoyo_MesaLucha.h"
-#include "combat/LectorDiario.h"
+#include "scoreboard/LectorDiario.h"
 #include "common/Transaccion.h"
 
 #include <QtCore/QRandomGenerator>

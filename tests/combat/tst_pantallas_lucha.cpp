@@ -1,6 +1,6 @@
 #include "combat/CopiaPantallaLucha.h"
 #include "combat/TableroEquipos.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 
 #include <QtTest/QTest>
 
@@ -145,10 +145,10 @@ private slots:
         antes.colorMarco[3] = 0x123456;
         const CopiaPantallaLucha c = CopiarMarcadorPantalla(m, 0, antes);
         QCOMPARE(c.UltimoJuez, qint16(2));
-        QCOMPARE(c.colorMarco[0], ColorVB(255));
-        QCOMPARE(c.colorMarco[1], ColorVB(0xFF0000));
-        QCOMPARE(c.colorMarco[2], ColorVB(0));
-        QCOMPARE(c.colorMarco[3], ColorVB(0x123456));
+        QCOMPARE(c.colorMarco[0], ColorBgr(255));
+        QCOMPARE(c.colorMarco[1], ColorBgr(0xFF0000));
+        QCOMPARE(c.colorMarco[2], ColorBgr(0));
+        QCOMPARE(c.colorMarco[3], ColorBgr(0x123456));
         QVERIFY(c.Rtp[3].isEmpty());
         // Texts that are no number show 0.
         m.Rtp[0] = QStringLiteral("x");
@@ -156,7 +156,7 @@ private slots:
         const CopiaPantallaLucha cero = CopiarMarcadorPantalla(m, 0, c);
         QCOMPARE(cero.Rtp[0], QStringLiteral("0"));
         QCOMPARE(cero.Atp[0], QStringLiteral("0"));
-        QCOMPARE(cero.colorMarco[0], ColorVB(0));
+        QCOMPARE(cero.colorMarco[0], ColorBgr(0));
     }
 
     // The countdown band shows what the countdown window counts.
@@ -299,10 +299,10 @@ private slots:
         DatosTableroEquipos d = DatosEquipos(filas, 2);
         QCOMPARE(d.ScoreRk, QStringLiteral("5"));
         QCOMPARE(d.ScoreAk, QStringLiteral("3"));
-        QCOMPARE(d.colorMarco[0], ColorVB(255));
-        QCOMPARE(d.colorMarco[1], ColorVB(0xFF0000));
-        QCOMPARE(d.colorMarco[2], ColorVB(255));
-        QCOMPARE(d.colorMarco[3], ColorVB(0));
+        QCOMPARE(d.colorMarco[0], ColorBgr(255));
+        QCOMPARE(d.colorMarco[1], ColorBgr(0xFF0000));
+        QCOMPARE(d.colorMarco[2], ColorBgr(255));
+        QCOMPARE(d.colorMarco[3], ColorBgr(0));
         QCOMPARE(d.Rojok[0], QStringLiteral("2"));
         QCOMPARE(d.Azulk[1], QStringLiteral("2"));
         filas[kFilaExtraEquipo] = {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")};
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(LiderEquipos(QStringLiteral("4"), QStringLiteral("4")), 0);
         QCOMPARE(LiderEquipos(QStringLiteral("1"), QStringLiteral("x")), 1);
         filas[0] = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0")};
-        QCOMPARE(DatosEquipos(filas, 0).colorMarco[0], ColorVB(0x404040));
+        QCOMPARE(DatosEquipos(filas, 0).colorMarco[0], ColorBgr(0x404040));
     }
 
     // Two bouts make a centred row of two; "rojo" puts red's group on the left.

@@ -1,14 +1,15 @@
 #include "apoyo/DosPantallas.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/ProximosCombates.h"
-#include "combat/AnfitrionVentanas.h"
+#include "scoreboard/AnfitrionVentanas.h"
 #include "combat/EquiposVentanaLucha.h"
 #include "combat/PartidasEquipo.h"
 #include "combat/PantallasVentanaLucha.h"
 #include "combat/RegistroCombate.h"
+#include "scoreboard/RegistroMarcador.h"
 #include "combat/frmcomcom2.h"
 #include "combat/frmcomcom3.h"
-#include "combat/frmproximos.h"
+#include "scoreboard/frmproximos.h"
 #include "ui/BotonColor.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
@@ -26,7 +27,7 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 template <class Ventana>
 Ventana* Abierta(Escritorio& escritorio, const char* nombre)
@@ -54,6 +55,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         RegistrarVentanasCombate();
+        RegistrarVentanasMarcador();
     }
 
     // Extended opens the extended scoreboard on the second screen; it follows the
@@ -91,7 +93,7 @@ private slots:
         QCOMPARE(pantalla->CompetidorRojo->text(), e.CompetidorRojo);
         QCOMPARE(pantalla->ScoreRk->text(), QStringLiteral("2"));
         QCOMPARE(pantalla->Reloj->text(), QStringLiteral("00:42"));
-        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorVB(255));
+        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorBgr(255));
         // Three judges: the layout pass shows three frames.
         Capturar(pantalla, QStringLiteral("frmcomcom2-3jueces"));
         QVERIFY(pantalla->MarcoJuez[2]->isVisible());
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(equipos->ScoreAk->text(), QStringLiteral("3"));
         QVERIFY(equipos->MarcoCombate[2]->isVisible());
         QVERIFY(!equipos->MarcoCombate[3]->isVisible());
-        QCOMPARE(equipos->MarcoCombate[1]->FillColor(), ColorVB(0xFF0000));
+        QCOMPARE(equipos->MarcoCombate[1]->FillColor(), ColorBgr(0xFF0000));
         QCOMPARE(v->Extended->BackColor(), kVerde);
         equipos->Timer1->stop();
         equipos->ScoreRk->show();
@@ -210,6 +212,41 @@ private slots:
         MarcoDe(tablero)->close();
         estacion.Eliminar();
         QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+    }
+
+    // A hand-over shows the next bouts on the audience's screen and leaves the
+    // keyboard with the scoreboard; a click on the display gives it the
+    // keyboard, and Esc then closes that display alone.
+    void escapeEnPantalla_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void escapeEnPantalla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        v->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v));
+        AvisoProximos aviso;
+        aviso.tipo = QStringLiteral("C");
+        aviso.rojo = QStringLiteral("Kim Min-jun");
+        aviso.azul = QStringLiteral("O'Neill Sean");
+        ProximosCombatesPantalla()->Mostrar(aviso);
+        QCoreApplication::processEvents();
+        QPointer<frmproximos> tablero = Abierta<frmproximos>(estacion, "frmproximos");
+        QVERIFY(tablero && tablero->isVisible());
+        QCOMPARE(QGuiApplication::screenAt(MarcoDe(tablero)->geometry().center()), QGuiApplication::screens().at(1));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v));
+
+        QTest::mouseClick(tablero, Qt::LeftButton, {}, QPoint(3, tablero->height() - 3));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(tablero.data()));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        estacion.Eliminar();
+        QVERIFY(!tablero);
+        QVERIFY(estacion.ventana);
+        QVERIFY(v->isVisible());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "apoyo/BaseDePrueba.h"
 #include "common/Consultas.h"
+#include "common/ErrorBase.h"
 
 #include <QtTest/QTest>
 
@@ -51,6 +52,9 @@ private slots:
         QCOMPARE(TraerCampo(base, "no_existe", "notas", "registro", 1), QString()); // failing statement
         QVERIFY(ExisteRegistro(base, "miembros", "apellido", QStringLiteral("O'Neill")));
         QVERIFY(!ExisteRegistro(base, "miembros", "apellido", QStringLiteral("O'Neil")));
+        // A failing statement reaches the caller, with nothing shown.
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, ExisteRegistro(base, "no_existe", "apellido", QStringLiteral("O'Neill")));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
 
         QCOMPARE(BuscarValor(base, "registro", "miembros", "apellido = ?", 0, {QStringLiteral("O'Neill")}).toInt(), 1);
         QCOMPARE(BuscarValor(base, "registro", "miembros", "apellido = ?", -5, {QStringLiteral("Nadie")}).toInt(), -5);

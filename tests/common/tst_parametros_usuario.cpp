@@ -1,12 +1,16 @@
 #include "apoyo/BaseDePrueba.h"
 #include "common/Consultas.h"
+#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
+#include "common/Transaccion.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtTest/QTest>
 
+#include <functional>
+
 using namespace zeplar;
+using zeplar::pruebas::FilasUnidas;
+using zeplar::pruebas::PrimerValor;
 
 namespace {
 
@@ -21,6 +25,24 @@ void CrearMovtemp(BaseDatos& base)
 int Filas(BaseDatos& base)
 {
     return base.ContarFilasConsulta(QStringLiteral("movtemp"));
+}
+
+// Loses the connection as the case names it: "cerrada" closes it under the
+// program; "cortada" has the server end the session, as a restart or a cut
+// network does, from a connection of its own. Any other case keeps it.
+void Perder(BaseDatos& base, const QString& fallo)
+{
+    if (fallo == QLatin1String("cerrada")) {
+        base.conexion().close();
+    } else if (fallo == QLatin1String("cortada")) {
+        // The server's own number of the session: no outside value.
+        const qint64 sesion = PrimerValor(base, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos otra(mensajero);
+        otra.Conectar(base.datos());
+        QVERIFY(otra.BaseConectada());
+        otra.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+    }
 }
 
 } // namespace
@@ -106,67 +128,82 @@ private slots:
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
     }
 
-    // A lost connection is opened again on the same engine and the step repeated,
-    // with nothing shown to the operator.
-    void reconectaYRepite_data()
+    // A failure reaches the caller as ErrorBase, with nothing shown and no
+    // connection opened again: the table missing, the connection closed, and on
+    // the server a session the server ended.
+    void falloLlegaAlLlamador_data()
     {
-        pruebas::AgregarMotores();
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("fallo");
+        QTest::addColumn<int>("clase");
+        QTest::newRow("Access sin tabla") << "Access" << "sin tabla" << int(ClaseFallo::Otro);
+        QTest::newRow("Access cerrada") << "Access" << "cerrada" << int(ClaseFallo::General);
+        QTest::newRow("MySql sin tabla") << "MySql" << "sin tabla" << int(ClaseFallo::Otro);
+        QTest::newRow("MySql cerrada") << "MySql" << "cerrada" << int(ClaseFallo::General);
+        QTest::newRow("MySql cortada") << "MySql" << "cortada" << int(ClaseFallo::General);
     }
-    void reconectaYRepite()
+    void falloLlegaAlLlamador()
     {
+        QFETCH(QString, fallo);
+        QFETCH(int, clase);
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         BaseDatos& base = prueba.base();
-        CrearMovtemp(base);
-        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("uno"));
-        base.Cerrar();
-        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), QString()).toString(), QStringLiteral("uno"));
-        base.Cerrar();
-        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dos"));
-        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), QString()).toString(), QStringLiteral("dos"));
-        QCOMPARE(base.datos().motor, motor);
+        if (fallo != QLatin1String("sin tabla")) {
+            CrearMovtemp(base);
+            GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("uno"));
+        }
+        const std::function<void()> pasos[] = {
+            [&] { LeerParametroUsuario(base, 1, QStringLiteral("a"), 5); },
+            [&] { GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dos")); },
+            [&] { GrabarParametroUsuario(base, 1, QStringLiteral("b"), QStringLiteral("dos")); },
+            [&] { BorrarTemporalesFormulario(base, 1, QStringLiteral("frmtblbus")); },
+        };
+        Perder(base, fallo);
+        for (const std::function<void()>& paso : pasos) {
+            try {
+                paso();
+                QFAIL("the step did not throw");
+            } catch (const ErrorBase& error) {
+                QCOMPARE(int(error.clase()), clase);
+            }
+            if (fallo == QLatin1String("cerrada"))
+                QVERIFY(!base.conexion().isOpen());
+        }
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
+        if (fallo == QLatin1String("sin tabla"))
+            return;
+        // Nothing was written behind the caller's back.
+        base.ReconectarBase();
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select tmpkey, tmpdet from movtemp")), QStringList{"a|uno"});
     }
 
-    // When the database cannot be opened again the routines give up after a few
-    // reconnections: the read keeps the default, the write stores nothing.
-    void reconexionesLimitadas()
+    // Inside a transaction the lost connection stays lost: the write throws,
+    // and neither the transaction's earlier write nor this one reaches the table
+    // (reconnecting would have written the second one alone, outside it).
+    void sinReconexionEnTransaccion_data()
     {
-        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("fallo");
+        QTest::newRow("Access cerrada") << "Access" << "cerrada";
+        QTest::newRow("MySql cerrada") << "MySql" << "cerrada";
+        QTest::newRow("MySql cortada") << "MySql" << "cortada";
+    }
+    void sinReconexionEnTransaccion()
+    {
+        QFETCH(QString, fallo);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
         BaseDatos& base = prueba.base();
         CrearMovtemp(base);
-        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("uno"));
-        const QString archivo = base.datos().baseDeDatos;
-        base.Cerrar();
-        QVERIFY(QFile::rename(archivo, archivo + QStringLiteral(".aparte")));
-        QVERIFY(QDir().mkdir(archivo)); // the path is no longer a database file
-
-        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("def")).toString(),
-                 QStringLiteral("def"));
-        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dos"));
-        QVERIFY(!prueba.mensajero().mostrados.isEmpty());
-        QVERIFY(!prueba.mensajero().terminado);
-
-        QVERIFY(QDir().rmdir(archivo));
-        QVERIFY(QFile::rename(archivo + QStringLiteral(".aparte"), archivo));
+        {
+            Transaccion transaccion(base);
+            GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dentro"));
+            Perder(base, fallo);
+            QVERIFY_THROWS_EXCEPTION(ErrorBase,
+                                     GrabarParametroUsuario(base, 1, QStringLiteral("b"), QStringLiteral("fuera")));
+        }
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
         base.ReconectarBase();
-        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), QString()).toString(), QStringLiteral("uno"));
-    }
-
-    // Any other failure is shown once, titled, naming the database and then the
-    // driver's words, and the read goes on with the default.
-    void otroFalloSeMuestra_data()
-    {
-        pruebas::AgregarMotores();
-    }
-    void otroFalloSeMuestra()
-    {
-        ZEPLAR_BASE_DE_PRUEBA(prueba);
-        BaseDatos& base = prueba.base(); // no movtemp table
-        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), 5), QVariant(5));
-        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
-        QVERIFY(prueba.mensajero().mostrados.first().texto.contains(QStringLiteral("movtemp")));
-        QVERIFY(prueba.mensajero().mostrados.first().texto.startsWith(QLatin1String("FalloOperacion")));
-        QVERIFY(!prueba.mensajero().mostrados.first().titulo.isEmpty());
+        QCOMPARE(Filas(base), 0);
     }
 
     // Only the station's keys of that window ("name->") go; "_" in a name is no

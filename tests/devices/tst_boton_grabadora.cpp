@@ -12,9 +12,9 @@ using pruebas::Grabaciones;
 
 namespace {
 
-constexpr ColorVB kRojo = 255;
-constexpr ColorVB kVerde = 65280;
-constexpr ColorVB kApagado = 2301984;
+constexpr ColorBgr kRojo = 255;
+constexpr ColorBgr kVerde = 65280;
+constexpr ColorBgr kApagado = 2301984;
 
 // A scoreboard's recorder button and its timer, on the station of the fixture.
 struct BotonEnVentana {

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(g.Llamadas(), QStringList{QStringLiteral("iniciar")});
         QCOMPARE(g.grabacion.Hora(), QStringLiteral("14:54"));
         QCOMPARE(g.grabacion.Estado(), EstadoGrabadora::Grabando);
-        QCOMPARE(ColorBotonGrabadora(g.grabacion.Estado()), ColorVB(255));
+        QCOMPARE(ColorBotonGrabadora(g.grabacion.Estado()), ColorBgr(255));
         QCOMPARE(g.Marca(ronda.area), 1);
 
         g.ahora = g.ahora.addSecs(100); // the stop comes in the next minute
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(g.grabacion.Tic()); // the fifth second: the stop, then the wait for the file
         QCOMPARE(g.Llamadas().last(), QStringLiteral("detener"));
         QCOMPARE(g.grabacion.Estado(), EstadoGrabadora::Lista);
-        QCOMPARE(ColorBotonGrabadora(g.grabacion.Estado()), ColorVB(65280));
+        QCOMPARE(ColorBotonGrabadora(g.grabacion.Estado()), ColorBgr(65280));
         QVERIFY(!g.grabacion.Tic()); // its size did not change: renamed
 
         QCOMPARE(g.Archivos(), QStringList{renombrado});

@@ -67,13 +67,15 @@ QStringList Valores(const QrJueces& ventana)
 class MensajeroQueQuitaFoco : public pruebas::MensajeroDePrueba {
 public:
     QWidget* ventana = nullptr;
-    Respuesta Mostrar(const QString& texto, const QString& titulo, Botones botones, Icono icono) override
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
     {
         if (ventana) {
             QEvent fuera(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(ventana, &fuera);
         }
-        return MensajeroDePrueba::Mostrar(texto, titulo, botones, icono);
+        return MensajeroDePrueba::Presentar(caja);
     }
 };
 

@@ -18,8 +18,8 @@
 namespace zeplar::pruebas {
 
 // The recorder button's colours: filming, and the recorder running idle.
-constexpr ColorVB kGrabadoraGrabando = 255;
-constexpr ColorVB kGrabadoraLista = 65280;
+constexpr ColorBgr kGrabadoraGrabando = 255;
+constexpr ColorBgr kGrabadoraLista = 65280;
 
 // The forms scoreboard of station 1 (area 1, two-round bouts), opened with the
 // station's recorder set to programa, filming into a folder of its own at once.

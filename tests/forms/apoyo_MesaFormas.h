@@ -1,8 +1,9 @@
 #pragma once
 
+#include "apoyo/TiempoDePrueba.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
-#include "combat/RelojMarcha.h"
+#include "scoreboard/RelojMarcha.h"
 #include "combat/apoyo_MesaLucha.h"
 #include "forms/TableroFormas.h"
 #include "schema/Creacion.h"
@@ -12,13 +13,6 @@
 #include <QtTest/QTest>
 
 namespace zeplar::pruebas {
-
-// A clock the test moves by hand.
-class TiempoDePrueba : public FuenteTiempo {
-public:
-    qint64 Milisegundos() const override { return ms; }
-    qint64 ms = 0;
-};
 
 // The windows the forms rules open, answering as the test says and recording the calls.
 class VentanasDePrueba : public VentanasFormas {

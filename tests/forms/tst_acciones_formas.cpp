@@ -196,7 +196,7 @@ private slots:
     void reglasPantalla()
     {
         // Frames: equal totals black, blue below red red, above blue.
-        QCOMPARE(ColorMarcoJuez(QStringLiteral("8,0"), QStringLiteral("8.0")), ColorVB(0));
+        QCOMPARE(ColorMarcoJuez(QStringLiteral("8,0"), QStringLiteral("8.0")), ColorBgr(0));
         QCOMPARE(ColorMarcoJuez(QStringLiteral("7,9"), QStringLiteral("8,0")), kColorRojoPantalla);
         QCOMPARE(ColorMarcoJuez(QStringLiteral("8,1"), QStringLiteral("8,0")), kColorAzulPantalla);
         // Blinking: the winner's count, both on a tie, with a period of two steps.

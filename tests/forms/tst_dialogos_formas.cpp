@@ -1,5 +1,5 @@
 #include "apoyo_DialogosFormas.h"
-#include "combat/DiarioFallos.h"
+#include "scoreboard/DiarioFallos.h"
 #include "forms/NivelesFormas.h"
 #include "forms/PuntajeManualFormas.h"
 #include "forms/frmforpun.h"

@@ -172,8 +172,8 @@ private slots:
         MandoVirtual juez2(kSinMapa);
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);
-        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorVB(65280));
-        QCOMPARE(v->Gjonoff[1]->BackColor(), ColorVB(65280));
+        QCOMPARE(v->Gjonoff[0]->BackColor(), ColorBgr(65280));
+        QCOMPARE(v->Gjonoff[1]->BackColor(), ColorBgr(65280));
         QCOMPARE(v->Gjonoff[2]->BackColor(), kColorRojo);
         for (int juez = 0; juez < kJuecesFormas; ++juez) {
             const QTimer* sondeo = escritorio.Dispositivos().TimerJ[size_t(juez)];

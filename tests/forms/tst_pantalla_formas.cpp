@@ -21,7 +21,7 @@ using namespace zeplar::pruebas;
 
 namespace {
 
-constexpr ColorVB kVerde = 65280;
+constexpr ColorBgr kVerde = 65280;
 
 // The forms scoreboard of a station whose extended screen is in use.
 struct EstacionPantalla : Escritorio {
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(pantalla->Forma->text(), QStringLiteral("CHON-JI"));
         QCOMPARE(pantalla->Rojok[0]->text(), QStringLiteral("8.7"));
         QCOMPARE(pantalla->ScoreAk->text(), QStringLiteral("1"));
-        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorVB(16711680));
+        QCOMPARE(pantalla->MarcoJuez[0]->FillColor(), ColorBgr(16711680));
         QVERIFY(pantalla->MarcoJuez[2]->isVisible());
         QVERIFY(!pantalla->MarcoJuez[3]->isVisible());
 
@@ -192,7 +192,7 @@ private slots:
         e.Start = true;
         e.Reloj = QStringLiteral("01:07");
         v->MostrarTurnoEquipoFormas(2);
-        QCOMPARE(v->Boton[1]->BackColor(), ColorVB(16711680));
+        QCOMPARE(v->Boton[1]->BackColor(), ColorBgr(16711680));
         QCOMPARE(v->Boton[1]->text(), QStringLiteral("Equipo Azul"));
         QVERIFY(v->Azul1[0]->isVisible());
         QVERIFY(!v->Rojo1[0]->isVisible());

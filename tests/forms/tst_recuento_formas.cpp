@@ -273,7 +273,7 @@ private slots:
         r.minR = 1;
         r.segR = 30;
         r.mint = 2;
-        QCOMPARE(ColorRelojFormas(reloj, r), std::optional<ColorVB>(color));
+        QCOMPARE(ColorRelojFormas(reloj, r), std::optional<ColorBgr>(color));
         QVERIFY(!ColorRelojFormas(reloj, ReglasAreaFormas{}));
     }
 

@@ -514,6 +514,19 @@ private slots:
                      i.importacion.TextoTabla(TablasImportadas().at(t)) + QStringLiteral(": PlanillaNoExiste"));
         QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("NingunaTablaImportada"));
         QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
+
+        // Without the settings table no file is known: each table is passed
+        // over after the database's message, and the others go on.
+        Creacion(base, i.textos, i.sesion).BorrarTabla(QStringLiteral("movtemp"));
+        i.mensajero.mostrados.clear();
+        elegidas.clear();
+        QCOMPARE(i.importacion.ImportarTodas(pasos)->size(), TablasImportadas().size());
+        QVERIFY(elegidas.isEmpty());
+        QCOMPARE(i.mensajero.mostrados.size(), TablasImportadas().size() + 2);
+        for (int t = 0; t < TablasImportadas().size(); ++t)
+            QVERIFY(i.mensajero.mostrados.at(t + 1).texto.contains(QStringLiteral("movtemp")));
+        QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("NingunaTablaImportada"));
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
     }
 
     // The folder of the file chosen last, kept in Importacion.ini.

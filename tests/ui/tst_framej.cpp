@@ -13,12 +13,12 @@ using namespace zeplar;
 
 namespace {
 
-constexpr ColorVB Blanco = RGB(255, 255, 255);
-constexpr ColorVB Fondo = RGB(240, 240, 240);
+constexpr ColorBgr Blanco = RGB(255, 255, 255);
+constexpr ColorBgr Fondo = RGB(240, 240, 240);
 
 QFont FuenteDePrueba() { return QFont(QStringLiteral("DejaVu Sans"), 9); }
 
-ColorVB Pixel(const QImage& imagen, int x, int y) { return ColorAVB(QColor(imagen.pixel(x, y))); }
+ColorBgr Pixel(const QImage& imagen, int x, int y) { return ColorABgr(QColor(imagen.pixel(x, y))); }
 
 QImage Blanca(int ancho, int alto)
 {
@@ -219,7 +219,7 @@ void PruebaFramej::coloresGuardadosSeUsanTalCual()
     Framej marco(&ventana);
     marco.resize(100, 60);
     marco.Cargar({{QStringLiteral("backcolor"), qint64(0x8000000F)}, {QStringLiteral("style"), 9}});
-    QCOMPARE(marco.BackColor(), ColorVB(0x8000000F));
+    QCOMPARE(marco.BackColor(), ColorBgr(0x8000000F));
     const QImage imagen = marco.grab().toImage();
     QCOMPARE(QColor(imagen.pixel(50, 30)), marco.palette().color(QPalette::Button));
 }
@@ -227,11 +227,11 @@ void PruebaFramej::coloresGuardadosSeUsanTalCual()
 void PruebaFramej::presets_data()
 {
     QTest::addColumn<int>("estilo");
-    QTest::addColumn<ColorVB>("texto");
-    QTest::addColumn<ColorVB>("marco");
-    QTest::addColumn<ColorVB>("caja");
+    QTest::addColumn<ColorBgr>("texto");
+    QTest::addColumn<ColorBgr>("marco");
+    QTest::addColumn<ColorBgr>("caja");
     QTest::addColumn<int>("alineacion");
-    QTest::addColumn<ColorVB>("relleno");
+    QTest::addColumn<ColorBgr>("relleno");
     QTest::addColumn<int>("tema");
     QTest::addColumn<int>("cabecera");
     QTest::addColumn<int>("degradado");
@@ -295,15 +295,15 @@ void PruebaFramej::styleFueraDeRangoNoCambiaNada()
     QCOMPARE(marco.TextColor(), 0);
     QCOMPARE(marco.Alignment(), 2);
     QVERIFY(marco.RoundedCornerTxtBox());
-    QCOMPARE(marco.FillColor(), ColorAVB(ventana.palette().color(QPalette::Window)));
+    QCOMPARE(marco.FillColor(), ColorABgr(ventana.palette().color(QPalette::Window)));
 }
 
 void PruebaFramej::temas_data()
 {
     QTest::addColumn<int>("tema");
-    QTest::addColumn<ColorVB>("desde");
-    QTest::addColumn<ColorVB>("hasta");
-    QTest::addColumn<ColorVB>("borde");
+    QTest::addColumn<ColorBgr>("desde");
+    QTest::addColumn<ColorBgr>("hasta");
+    QTest::addColumn<ColorBgr>("borde");
     QTest::newRow("0") << 0 << RGB(129, 169, 226) << RGB(221, 236, 254) << RGB(0, 0, 128);
     QTest::newRow("1") << 1 << RGB(153, 151, 180) << RGB(244, 244, 251) << RGB(75, 75, 111);
     QTest::newRow("2") << 2 << RGB(181, 197, 143) << RGB(247, 249, 225) << RGB(63, 93, 56);
@@ -384,8 +384,8 @@ void PruebaFramej::coloresSeTraducen()
     QWidget ventana;
     Framej marco(&ventana);
     marco.PonerFillColor(ColorLuz3D);
-    QCOMPARE(marco.FillColor(), ColorAVB(marco.palette().color(QPalette::Midlight)));
-    marco.PonerTextColor(ColorVB(0x800000FE));
+    QCOMPARE(marco.FillColor(), ColorABgr(marco.palette().color(QPalette::Midlight)));
+    marco.PonerTextColor(ColorBgr(0x800000FE));
     QCOMPARE(marco.TextColor(), -1);
     // Theme 5 takes the custom colours as they are set.
     marco.PonerThemeColor(5);
@@ -481,18 +481,18 @@ void PruebaFramej::mouseMove()
 
 void PruebaFramej::blendColors_data()
 {
-    QTest::addColumn<ColorVB>("a");
-    QTest::addColumn<ColorVB>("b");
-    QTest::addColumn<ColorVB>("mezcla");
-    QTest::newRow("white and black: 127.5 to 128") << Blanco << ColorVB(0) << RGB(128, 128, 128);
+    QTest::addColumn<ColorBgr>("a");
+    QTest::addColumn<ColorBgr>("b");
+    QTest::addColumn<ColorBgr>("mezcla");
+    QTest::newRow("white and black: 127.5 to 128") << Blanco << ColorBgr(0) << RGB(128, 128, 128);
     QTest::newRow("theme 0 and white: 240.5 to 240") << RGB(129, 169, 226) << Blanco << RGB(192, 212, 240);
     QTest::newRow("the body shade") << RGB(240, 240, 240) << RGB(167, 167, 167) << RGB(204, 204, 204);
 }
 
 void PruebaFramej::blendColors()
 {
-    QFETCH(ColorVB, a);
-    QFETCH(ColorVB, b);
+    QFETCH(ColorBgr, a);
+    QFETCH(ColorBgr, b);
     QTEST(BlendColors(a, b), "mezcla");
     QTEST(BlendColors(b, a), "mezcla");
 }
@@ -591,7 +591,7 @@ void PruebaFramej::degradadoSinLineas()
     int contorno = 0;
     for (int y = 0; y < imagen.height(); ++y) {
         for (int x = 0; x < imagen.width(); ++x) {
-            const ColorVB color = Pixel(imagen, x, y);
+            const ColorBgr color = Pixel(imagen, x, y);
             QVERIFY(color == Blanco || color == RGB(255, 0, 0));
             contorno += color != Blanco;
         }
@@ -602,7 +602,7 @@ void PruebaFramej::degradadoSinLineas()
 void PruebaFramej::grip()
 {
     QImage imagen = Blanca(134, 6);
-    const ColorVB oscuro = RGB(10, 10, 10), claro = RGB(250, 0, 0);
+    const ColorBgr oscuro = RGB(10, 10, 10), claro = RGB(250, 0, 0);
     {
         Superficie s(imagen, QGuiApplication::palette(), FuenteDePrueba());
         s.DrawGrip(claro, oscuro, 6);
@@ -779,7 +779,7 @@ void PruebaFramej::estiloBandas()
 {
     PropiedadesFramej p = Marco(1);
     const Pintado r = Pintar(p);
-    const ColorVB tinte = BlendColors(p.ThemeFrom, Blanco);
+    const ColorBgr tinte = BlendColors(p.ThemeFrom, Blanco);
     QCOMPARE(r.dibujo.FrameTop, 11);
     QCOMPARE(Pixel(r.imagen, 100, 0), p.ThemeBorder);                // top band outline
     QCOMPARE(Pixel(r.imagen, 100, 3), p.FrameColor);                 // plain header
@@ -819,7 +819,7 @@ void PruebaFramej::estiloCajaDeTexto()
     // The shadow: the same box two pixels right and down, under the text box.
     p.TxtBoxShadow = 1;
     const Pintado sombra = Pintar(p);
-    const ColorVB gris = BlendColors(Fondo, RGB(167, 167, 167));
+    const ColorBgr gris = BlendColors(Fondo, RGB(167, 167, 167));
     QCOMPARE(Pixel(sombra.imagen, 100, 22), gris);
     QCOMPARE(Pixel(sombra.imagen, 100, 23), gris);
     QCOMPARE(Pixel(sombra.imagen, 185, 13), gris);
@@ -908,7 +908,7 @@ void PruebaFramej::estiloLineaGrabada()
     PropiedadesFramej p = Marco(7);
     const Pintado r = Pintar(p);
     const DibujoFramej& d = r.dibujo;
-    const ColorVB sombra = TranslateColor(ColorSombra3D, QGuiApplication::palette());
+    const ColorBgr sombra = TranslateColor(ColorSombra3D, QGuiApplication::palette());
     QCOMPARE(Pixel(r.imagen, 199, d.FrameTop), sombra);
     QCOMPARE(Pixel(r.imagen, 199, d.FrameTop + 1), Blanco);
     QCOMPARE(Pixel(r.imagen, d.CaptionWidth + 5, d.FrameTop), Fondo);
@@ -1047,7 +1047,7 @@ void PruebaFramej::deshabilitado()
     // The icon in grey: round(round(0.3 x 200) + 0) = 60.
     QCOMPARE(Pixel(r.imagen, 27 + 8, 3 + 8), RGB(60, 60, 60));
     // The caption in the system's grey text colour.
-    const ColorVB gris = TranslateColor(ColorTextoGris, paleta);
+    const ColorBgr gris = TranslateColor(ColorTextoGris, paleta);
     bool hayGris = false;
     for (int y = 0; y < 22; ++y)
         for (int x = 46; x < 153; ++x)

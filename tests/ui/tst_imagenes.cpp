@@ -62,7 +62,7 @@ private slots:
         QImage imagen(400, 200, QImage::Format_RGB32);
         imagen.fill(Qt::red);
         QVERIFY(imagen.save(foto));
-        const ColorVB azul = RGB(0, 0, 255);
+        const ColorBgr azul = RGB(0, 0, 255);
 
         const QPixmap encajada = CargarImagenEscalada(foto, 100, 100, azul, true, false);
         QCOMPARE(encajada.size(), QSize(100, 100));

@@ -92,6 +92,49 @@ private slots:
         PulsarAlAparecer(QStringLiteral("Não"));
         QCOMPARE(mensajero.Mostrar(QStringLiteral("Sair?"), QString(), Botones::SiNo, Icono::Pregunta), Respuesta::No);
     }
+
+    // Enter answers the button the question names, else the box's first; a
+    // button the box lacks gives its first. Both message layers.
+    void botonPorDefecto_data()
+    {
+        QTest::addColumn<bool>("ventanas");
+        QTest::addColumn<int>("botones");
+        QTest::addColumn<int>("porDefecto"); // 0: none named
+        QTest::addColumn<Respuesta>("respuesta");
+        for (const bool ventanas : {false, true}) {
+            const char* capa = ventanas ? "program's boxes" : "Qt's boxes";
+            QTest::addRow("%s, yes/no, none named", capa) << ventanas << int(Botones::SiNo) << 0 << Respuesta::Si;
+            QTest::addRow("%s, yes/no, No named", capa) << ventanas << int(Botones::SiNo) << int(Respuesta::No)
+                                                        << Respuesta::No;
+            QTest::addRow("%s, yes/no/cancel, Cancel named", capa)
+                << ventanas << int(Botones::SiNoCancelar) << int(Respuesta::Cancelar) << Respuesta::Cancelar;
+            QTest::addRow("%s, OK, No named", capa) << ventanas << int(Botones::Aceptar) << int(Respuesta::No)
+                                                    << Respuesta::Aceptar;
+        }
+    }
+    void botonPorDefecto()
+    {
+        QFETCH(bool, ventanas);
+        QFETCH(int, botones);
+        QFETCH(int, porDefecto);
+        QFETCH(Respuesta, respuesta);
+        Sesion sesion;
+        pruebas::TextosDePrueba textos(sesion);
+        MensajeroVentanas delPrograma(textos);
+        MensajeroQt deQt;
+        Mensajero& mensajero = ventanas ? static_cast<Mensajero&>(delPrograma) : deQt;
+        QTimer::singleShot(0, [] {
+            QWidget* caja = QApplication::activeModalWidget();
+            QVERIFY(caja);
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        const Botones b = Botones(botones);
+        const Respuesta obtenida = porDefecto == 0
+                                       ? mensajero.Mostrar(QStringLiteral("¿Seguro?"), QString(), b, Icono::Pregunta)
+                                       : mensajero.Mostrar(QStringLiteral("¿Seguro?"), QString(), b, Icono::Pregunta,
+                                                           Respuesta(porDefecto));
+        QCOMPARE(obtenida, respuesta);
+    }
 };
 
 QTEST_MAIN(PruebaMensajes)

@@ -92,6 +92,38 @@ private slots:
         QTEST(MonitorMasCercano({Principal(kPrincipal), Otro(kDerecha)}, ventana), "monitor");
     }
 
+    // On the operator's screen a display takes the largest part the
+    // operator's window leaves free, at its proportions, never over that
+    // window; none when no part holds the smallest display.
+    void juntoAlOperador_data()
+    {
+        QTest::addColumn<QRect>("operador");
+        QTest::addColumn<QRect>("lugar");
+        QTest::newRow("right of a scoreboard at the top left")
+            << QRect(0, 0, 963, 625) << QRect(963, 264, 403, 239);
+        QTest::newRow("left of a scoreboard at the right")
+            << QRect(466, 0, 900, 768) << QRect(0, 246, 466, 276);
+        QTest::newRow("above a scoreboard along the bottom")
+            << QRect(0, 368, 1366, 400) << QRect(373, 0, 619, 368);
+        QTest::newRow("no operator's window: the design size")
+            << QRect() << QRect(81, 26, 1204, 715);
+        QTest::newRow("a scoreboard that fills the screen") << QRect(0, 0, 1366, 768) << QRect();
+        QTest::newRow("too little room beside it") << QRect(52, 19, 1261, 730) << QRect();
+    }
+    void juntoAlOperador()
+    {
+        QFETCH(QRect, operador);
+        QFETCH(QRect, lugar);
+        const QRect pantalla(0, 0, 1366, 768);
+        const QRect obtenido = LugarJuntoAlOperador(pantalla, operador, QSize(1204, 715));
+        QCOMPARE(obtenido.size(), lugar.size());
+        if (obtenido.isEmpty())
+            return;
+        QVERIFY(pantalla.contains(obtenido));
+        QVERIFY(!obtenido.intersects(operador));
+        QCOMPARE(obtenido, lugar);
+    }
+
     // A display window is frameless and closing it does not end the program.
     void pantalla()
     {

@@ -46,21 +46,21 @@ void PruebaUnidades::colores()
     QCOMPARE(RGB(255, 0, 0), 0x0000FF);
     QCOMPARE(RGB(0, 120, 215), 0xD77800);
     const QPalette paleta;
-    QCOMPARE(ColorDesdeVB(RGB(0, 120, 215), paleta), QColor(0, 120, 215));
-    QCOMPARE(ColorAVB(QColor(0, 82, 155)), RGB(0, 82, 155));
+    QCOMPARE(ColorDesdeBgr(RGB(0, 120, 215), paleta), QColor(0, 120, 215));
+    QCOMPARE(ColorABgr(QColor(0, 82, 155)), RGB(0, 82, 155));
     QCOMPARE(TranslateColor(RGB(1, 2, 3), paleta), RGB(1, 2, 3));
     // What cannot be translated is -1, and draws as its low three bytes.
     QCOMPARE(TranslateColor(-1, paleta), -1);
-    QCOMPARE(TranslateColor(ColorVB(0x800000FE), paleta), -1);
-    QCOMPARE(ColorDesdeVB(-1, paleta), QColor(255, 255, 255));
+    QCOMPARE(TranslateColor(ColorBgr(0x800000FE), paleta), -1);
+    QCOMPARE(ColorDesdeBgr(-1, paleta), QColor(255, 255, 255));
 }
 
 void PruebaUnidades::coloresDeSistema_data()
 {
-    QTest::addColumn<ColorVB>("referencia");
+    QTest::addColumn<ColorBgr>("referencia");
     QTest::addColumn<int>("grupo");
     QTest::addColumn<int>("papel");
-    QTest::newRow("button face") << ColorVB(0x8000000F) << int(QPalette::Active) << int(QPalette::Button);
+    QTest::newRow("button face") << ColorBgr(0x8000000F) << int(QPalette::Active) << int(QPalette::Button);
     QTest::newRow("inactive border") << ColorBordeInactivo << int(QPalette::Active) << int(QPalette::Mid);
     QTest::newRow("grey text") << ColorTextoGris << int(QPalette::Disabled) << int(QPalette::Text);
     QTest::newRow("3D dark shadow") << ColorSombra3D << int(QPalette::Active) << int(QPalette::Shadow);
@@ -69,14 +69,14 @@ void PruebaUnidades::coloresDeSistema_data()
 
 void PruebaUnidades::coloresDeSistema()
 {
-    QFETCH(ColorVB, referencia);
+    QFETCH(ColorBgr, referencia);
     QFETCH(int, grupo);
     QFETCH(int, papel);
     QPalette paleta;
     paleta.setColor(QPalette::ColorGroup(grupo), QPalette::ColorRole(papel), QColor(11, 22, 33));
     QVERIFY(EsColorSistema(referencia));
     QCOMPARE(TranslateColor(referencia, paleta), RGB(11, 22, 33));
-    QCOMPARE(ColorDesdeVB(referencia, paleta), QColor(11, 22, 33));
+    QCOMPARE(ColorDesdeBgr(referencia, paleta), QColor(11, 22, 33));
 }
 
 QTEST_MAIN(PruebaUnidades)

@@ -1,0 +1,117 @@
+#include "scoreboard/DiarioFallos.h"
+
+#include "common/BaseDatos.h"
+#include "common/Transaccion.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace zeplar {
+
+namespace {
+
+void Insertar(BaseDatos& base, const FilaFallo& fila)
+{
+    base.Ejecutar(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos});
+}
+
+void BorrarJueces(BaseDatos& base, qint16 area)
+{
+    base.Ejecutar(QStringLiteral("delete from fallos where area = ? and (operacion = ? or operacion = ?)"),
+                  {area, operacion::sumar, operacion::restar});
+}
+
+} // namespace
+
+void DiarioFallos::Registrar(const FilaFallo& fila)
+{
+    Insertar(base_, fila);
+}
+
+void DiarioFallos::BorrarArea(qint16 area)
+{
+    base_.Ejecutar(QStringLiteral("delete from fallos where area = ?"), {area});
+}
+
+void DiarioFallos::BorrarPuntosJueces(qint16 area)
+{
+    BorrarJueces(base_, area);
+}
+
+void DiarioFallos::BorrarColor(qint16 area, qint16 color)
+{
+    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and color = ?"), {area, color});
+}
+
+void DiarioFallos::BorrarAvisos(qint16 area)
+{
+    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and operacion = ?"),
+                   {area, operacion::aviso});
+}
+
+void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round)
+{
+    if (round == 0)
+        base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and juez = ? and color = ?"),
+                       {area, juez, color});
+    else
+        base_.Ejecutar(QStringLiteral("delete from fallos where round = ? and area = ? and juez = ? and color = ?"),
+                       {round, area, juez, color});
+}
+
+void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)
+{
+    Transaccion transaccion(base_);
+    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and juez = ? and color = ?"), {area, juez, color});
+    Insertar(base_, fila);
+    transaccion.Confirmar();
+}
+
+void DiarioFallos::ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& filas)
+{
+    Transaccion transaccion(base_);
+    BorrarJueces(base_, area);
+    for (const FilaFallo& fila : filas)
+        Insertar(base_, fila);
+    transaccion.Confirmar();
+}
+
+QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde)
+{
+    QSqlQuery consulta = base_.Ejecutar(QStringLiteral("select registro, operacion, juez, round, color, puntos "
+                                                       "from fallos where area = ? and registro > ? order by registro"),
+                                        {area, desde});
+    QList<FilaFallo> filas;
+    while (consulta.next()) {
+        FilaFallo fila;
+        fila.registro = consulta.value(0).toInt();
+        fila.operacion = consulta.value(1).toString();
+        fila.juez = consulta.value(2).toString();
+        fila.area = area;
+        fila.round = qint16(consulta.value(3).toInt());
+        fila.color = consulta.value(4);
+        fila.puntos = consulta.value(5);
+        filas.append(fila);
+    }
+    return filas;
+}
+
+bool DiarioFallos::Existe(qint32 registro)
+{
+    return base_.Ejecutar(QStringLiteral("select registro from fallos where registro = ?"), {registro}).next();
+}
+
+DiarioFallos::Firma DiarioFallos::FirmaHasta(qint16 area, qint32 hasta)
+{
+    QSqlQuery consulta = base_.Ejecutar(
+        QStringLiteral("select count(*), sum(registro) from fallos where area = ? and registro <= ?"), {area, hasta});
+    Firma firma;
+    if (consulta.next()) {
+        firma.filas = consulta.value(0).toLongLong();
+        firma.sumaRegistros = consulta.value(1).toLongLong();
+    }
+    return firma;
+}
+
+} // namespace zeplar

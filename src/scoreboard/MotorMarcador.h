@@ -1,0 +1,119 @@
+#pragma once
+
+#include "common/Mensajero.h"
+#include "scoreboard/ColaDiario.h"
+#include "scoreboard/DiarioFallos.h"
+#include "scoreboard/EstadoMotor.h"
+#include "scoreboard/Latido.h"
+#include "scoreboard/VigiaBase.h"
+
+#include <QtCore/QString>
+
+namespace zeplar {
+
+class BaseDatos;
+class FuenteTextos;
+class Sonidos;
+class VistaMarcador;
+struct Sesion;
+
+// What both scoreboards' rules share, without a window: the heartbeat and its
+// step, the inputs made at the station on their way to the journal, the
+// failure policy, the question guard, the timed notice and idleness.
+//
+// The heartbeat runs from the moment the window loads (Encender) to its close,
+// once a second: what waits for the journal is written, the board's own step
+// runs (tally, decision, the running record), the notices and the idle count
+// follow, and the view is shown. A database failure in the step is no message
+// box: it becomes the state's lasting notice (AvisoBase) and the step is tried
+// again at the next beat; a lost connection is opened again by itself.
+//
+// A board derives from it and gives its state (Comun) and its step; windows
+// read the board's state and send commands, only the board changes it.
+class MotorMarcador {
+public:
+    MotorMarcador(const MotorMarcador&) = delete;
+    MotorMarcador& operator=(const MotorMarcador&) = delete;
+    virtual ~MotorMarcador() = default;
+
+    BaseDatos& base() { return base_; }
+    const Sesion& sesion() const { return sesion_; }
+    Latido& latido() { return latido_; }
+    const VigiaBase& vigia() const { return vigia_; }
+    void PonerVista(VistaMarcador* vista) { vista_ = vista; }
+    VistaMarcador* vista() const { return vista_; }
+
+    // The window has loaded: the heartbeat starts. The window closes: it stops.
+    void Encender() { latido_.Encender(); }
+    void Apagar() { latido_.Apagar(); }
+
+    // A "Generic" text.
+    QString Generico(const QString& clave) const;
+    // Asks a "Generic" text ("?#" breaks the line, the suffix follows it); the
+    // state is shown first. Nothing else that asks may start meanwhile.
+    Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {});
+    // A question (or, on a board, something that may not be interrupted) is under way.
+    virtual bool Ocupado() const { return preguntas_ > 0; }
+
+    // An input made at the station goes to the journal behind those waiting;
+    // false when it waits for the database (the lasting notice says so).
+    bool Anotar(const FilaFallo& fila);
+    int Pendientes() const { return cola_.Pendientes(); }
+
+    // The timed notice over the clock, for some seconds.
+    void MostrarAviso(const QString& texto, qint16 segundos);
+    // The mouse moved over the bare window, or a judge's input came in.
+    void Actividad();
+
+    // A failure of a command's database work while a bout runs: the lasting
+    // notice, and the reconnection when the connection was lost.
+    void Fallo(const ErrorBase& error);
+
+    // ---- What the windows read, and what the bracket windows write ----
+    virtual const EstadoMotor& Comun() const = 0;
+    // A competitor's name (1 red, 2 blue).
+    void PonerCompetidor(qint16 color, const QString& nombre);
+    void PonerLlave(qint16 llave) { ComunEditable().Llave = llave; }
+    void PonerGrupo(qint16 grupo) { ComunEditable().Grupo = grupo; }
+    void PonerInstancia(qint16 instancia) { ComunEditable().Instancia = instancia; }
+    void PonerFinal(bool final) { ComunEditable().Final = final; }
+    void PonerTxtCat(const QString& texto) { ComunEditable().TxtCat = texto; }
+    void PonerCancelar(qint16 valor) { ComunEditable().Cancelar = valor; }
+    void PonerTemp(const QString& texto) { ComunEditable().Temp = texto; }
+    void PonerRegistro(qint32 registro) { ComunEditable().Registro = registro; }
+
+protected:
+    MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
+                  const Sesion& sesion, const FuenteTiempo& tiempo);
+
+    // The board's state, of which the engine keeps its part (the board owns it,
+    // so it may be changed here).
+    EstadoMotor& ComunEditable() { return const_cast<EstadoMotor&>(Comun()); }
+    // The board's own part of a beat, run when the database may be used: the
+    // tally of what the judges wrote, the decision, the running bout's record.
+    // A database failure throws ErrorBase.
+    virtual void PasoLatido() = 0;
+    // A bout runs: the window is not closed by the idle time.
+    virtual bool CombateEnCurso() const = 0;
+
+    BaseDatos& base_;
+    const FuenteTextos& textos_;
+    Mensajero& mensajero_;
+    Sonidos& sonidos_;
+    const Sesion& sesion_;
+    const FuenteTiempo& tiempo_;
+    DiarioFallos diario_;
+
+private:
+    // One beat.
+    void Latir();
+    void ContarAviso(EstadoMotor& e);
+
+    ColaDiario cola_;
+    VigiaBase vigia_;
+    Latido latido_;
+    VistaMarcador* vista_ = nullptr;
+    int preguntas_ = 0;
+};
+
+} // namespace zeplar

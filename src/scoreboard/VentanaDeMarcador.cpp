@@ -1,0 +1,340 @@
+#include "scoreboard/VentanaDeMarcador.h"
+
+#include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
+#include "common/Mensajero.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "scoreboard/MotorMarcador.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Traduccion.h"
+#include "ui/Unidades.h"
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+
+#include <exception>
+
+namespace zeplar {
+
+namespace {
+
+constexpr int kAltoAviso = 30; // pixels
+
+} // namespace
+
+VentanaDeMarcador::VentanaDeMarcador(const EntornoVentanas& entorno, QWidget* padre) : QWidget(padre), entorno_(entorno)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    AvisoBase = new QLabel(this);
+    AvisoBase->setObjectName(QStringLiteral("AvisoBase"));
+    AvisoBase->setAlignment(Qt::AlignCenter);
+    AvisoBase->setWordWrap(true);
+    AvisoBase->setAutoFillBackground(true);
+    AvisoBase->setStyleSheet(QStringLiteral("QLabel { background: #c00000; color: white; font-weight: bold; }"));
+    AvisoBase->hide();
+    for (int tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F8}) {
+        auto* atajo = new QShortcut(QKeySequence(tecla), this);
+        // Only while the scoreboard has the focus: the main window holds other windows too.
+        atajo->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atajo, &QShortcut::activated, this, [this, tecla] { Teclear(tecla); });
+    }
+}
+
+void VentanaDeMarcador::Enlazar(MotorMarcador& motor)
+{
+    motor_ = &motor;
+    motor.PonerVista(this);
+}
+
+QString VentanaDeMarcador::Generico(const char* clave) const
+{
+    return entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
+}
+
+void VentanaDeMarcador::Avisar(const std::function<void()>& aviso)
+{
+    // A failure while the message of another one is up is not told again:
+    // the lasting notice on the board says what goes on.
+    if (avisando_)
+        return;
+    avisando_ = true;
+    aviso();
+    avisando_ = false;
+}
+
+void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
+{
+    try {
+        accion();
+    } catch (const ErrorBase& error) {
+        if (motor_)
+            motor_->Fallo(error);
+        Avisar([this, &error] { entorno_.contexto.base.AvisarError(error.error(), error.clase()); });
+    } catch (const std::exception& error) {
+        const QString texto = ReemplazarMarcas(Generico("ErrorInesperado"), {QString::fromLocal8Bit(error.what())});
+        Avisar([this, &texto] {
+            entorno_.mensajero.Mostrar(texto, entorno_.contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Critico);
+        });
+    } catch (...) {
+        const QString texto = ReemplazarMarcas(Generico("ErrorInesperado"), {QString()});
+        Avisar([this, &texto] {
+            entorno_.mensajero.Mostrar(texto, entorno_.contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Critico);
+        });
+    }
+    MostrarEstado();
+}
+
+void VentanaDeMarcador::MostrarEstado()
+{
+    MostrarTablero();
+    const QString aviso = motor_ ? motor_->vigia().Aviso(motor_->Pendientes()) : QString();
+    if (AvisoBase->text() != aviso)
+        AvisoBase->setText(aviso);
+    AvisoBase->setVisible(!aviso.isEmpty());
+    if (!aviso.isEmpty())
+        AvisoBase->raise();
+}
+
+void VentanaDeMarcador::ColocarAviso()
+{
+    AvisoBase->setGeometry(0, 0, width(), kAltoAviso);
+}
+
+void VentanaDeMarcador::RestaurarEnArea()
+{
+    VentanaPrincipal* principal = entorno_.contexto.principal;
+    Ventana* capa = Ventana::De(this);
+    if (!principal || !capa)
+        return;
+    const QSize interior = principal->AreaHijas()->size() - capa->MarcoPara(QSize(0, 0));
+    capa->RestaurarFormulario(PixelesATwips(interior.height()) - 300, PixelesATwips(interior.width()) - 300, 0, 0);
+}
+
+// ---- Load, activation, close ----
+
+void VentanaDeMarcador::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!cargada_) {
+        cargada_ = true;
+        Hacer([this] { CargarTablero(); });
+        if (motor_)
+            motor_->Encender();
+    }
+    ActivarLuego();
+}
+
+void VentanaDeMarcador::ActivarLuego()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (activando_ || !cargada_)
+            return;
+        activando_ = true;
+        Hacer([this] { ActivarTablero(); });
+        activando_ = false;
+    });
+}
+
+void VentanaDeMarcador::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        ActivarLuego();
+}
+
+void VentanaDeMarcador::closeEvent(QCloseEvent* evento)
+{
+    if (cargada_) {
+        if (entorno_.contexto.Terminando) {
+            // Ended from outside: nothing may wait on a question.
+            Hacer([this] { GuardarAlTerminar(); });
+        } else if (!cerrarSinPreguntar_) {
+            bool puede = false;
+            Hacer([this, &puede] { puede = PuedeCerrarTablero(); });
+            if (!puede) {
+                evento->ignore();
+                return;
+            }
+        }
+        Hacer([this] { DescargarTablero(); });
+    }
+    if (motor_)
+        motor_->Apagar();
+    evento->accept();
+}
+
+void VentanaDeMarcador::CerrarPorInactividad()
+{
+    // A dialog of the scoreboard (the area settings, a question) is answered first.
+    if (QApplication::activeModalWidget())
+        return;
+    cerrarSinPreguntar_ = true;
+    Ventana::De(this)->Marco()->close();
+}
+
+void VentanaDeMarcador::mouseMoveEvent(QMouseEvent* evento)
+{
+    if (motor_)
+        motor_->Actividad();
+    QWidget::mouseMoveEvent(evento);
+}
+
+void VentanaDeMarcador::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    ColocarAviso();
+}
+
+void VentanaDeMarcador::Teclear(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_F8:
+        if (entorno_.cosecha)
+            TraducirFormulario(this, entorno_.contexto.textos, entorno_.cosecha);
+        return;
+    case Qt::Key_F5: TeclaF5(); return;
+    case Qt::Key_F1: TeclaF1(); return;
+    default: return;
+    }
+}
+
+void VentanaDeMarcador::TraerAlFrente()
+{
+    QWidget* marco = Ventana::De(this) ? Ventana::De(this)->Marco() : this;
+    marco->show();
+    marco->raise();
+    activateWindow();
+}
+
+void VentanaDeMarcador::Pitar()
+{
+    QApplication::beep();
+}
+
+// ---- Marcador ----
+
+void VentanaDeMarcador::Escribir(const std::function<void(MotorMarcador&)>& escritura)
+{
+    if (!motor_)
+        return;
+    escritura(*motor_);
+    MostrarEstado();
+}
+
+qint16 VentanaDeMarcador::Area() const
+{
+    return motor_ ? motor_->Comun().Area : 0;
+}
+
+QString VentanaDeMarcador::CompetidorRojo() const
+{
+    return motor_ ? motor_->Comun().CompetidorRojo : QString();
+}
+
+QString VentanaDeMarcador::CompetidorAzul() const
+{
+    return motor_ ? motor_->Comun().CompetidorAzul : QString();
+}
+
+void VentanaDeMarcador::PonerCompetidorRojo(const QString& nombre)
+{
+    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(1, nombre); });
+}
+
+void VentanaDeMarcador::PonerCompetidorAzul(const QString& nombre)
+{
+    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(2, nombre); });
+}
+
+qint16 VentanaDeMarcador::Llave() const
+{
+    return motor_ ? motor_->Comun().Llave : 0;
+}
+
+void VentanaDeMarcador::PonerLlave(qint16 llave)
+{
+    Escribir([llave](MotorMarcador& m) { m.PonerLlave(llave); });
+}
+
+qint16 VentanaDeMarcador::Grupo() const
+{
+    return motor_ ? motor_->Comun().Grupo : 0;
+}
+
+void VentanaDeMarcador::PonerGrupo(qint16 grupo)
+{
+    Escribir([grupo](MotorMarcador& m) { m.PonerGrupo(grupo); });
+}
+
+qint16 VentanaDeMarcador::Instancia() const
+{
+    return motor_ ? motor_->Comun().Instancia : 0;
+}
+
+void VentanaDeMarcador::PonerInstancia(qint16 instancia)
+{
+    if (motor_)
+        motor_->PonerInstancia(instancia);
+}
+
+bool VentanaDeMarcador::Final() const
+{
+    return motor_ && motor_->Comun().Final;
+}
+
+void VentanaDeMarcador::PonerFinal(bool final)
+{
+    Escribir([final](MotorMarcador& m) { m.PonerFinal(final); });
+}
+
+QString VentanaDeMarcador::TxtCat() const
+{
+    return motor_ ? motor_->Comun().TxtCat : QString();
+}
+
+void VentanaDeMarcador::PonerTxtCat(const QString& texto)
+{
+    Escribir([&texto](MotorMarcador& m) { m.PonerTxtCat(texto); });
+}
+
+qint16 VentanaDeMarcador::Cancelar() const
+{
+    return motor_ ? motor_->Comun().Cancelar : -1;
+}
+
+void VentanaDeMarcador::PonerCancelar(qint16 valor)
+{
+    if (motor_)
+        motor_->PonerCancelar(valor);
+}
+
+QString VentanaDeMarcador::Temp() const
+{
+    return motor_ ? motor_->Comun().Temp : QString();
+}
+
+void VentanaDeMarcador::PonerTemp(const QString& texto)
+{
+    Escribir([&texto](MotorMarcador& m) { m.PonerTemp(texto); });
+}
+
+qint32 VentanaDeMarcador::Registro() const
+{
+    return motor_ ? motor_->Comun().Registro : 0;
+}
+
+void VentanaDeMarcador::PonerRegistro(qint32 registro)
+{
+    if (motor_)
+        motor_->PonerRegistro(registro);
+}
+
+} // namespace zeplar

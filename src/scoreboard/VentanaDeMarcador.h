@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/EntornoVentanas.h"
+#include "brackets/Marcador.h"
+#include "scoreboard/VistaMarcador.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QLabel;
+
+namespace zeplar {
+
+class MotorMarcador;
+
+// What both scoreboard windows are alike: the load once at the first show, the
+// activation step after each activation, the close that asks while a bout
+// runs (and asks nothing when the program ends from outside), the idle close,
+// the mouse moves that keep the window awake, F1, F5 and F8, the heartbeat's
+// view, and the one place where a command's failure is told: once, whatever
+// it was, never inside another such message. A board's window derives from it,
+// builds its controls and wires them to its engine. To the bracket windows it
+// answers what both boards hold alike (Marcador); their writes go through the
+// engine and redraw the window.
+class VentanaDeMarcador : public QWidget, public VistaMarcador, public Marcador {
+    Q_OBJECT
+public:
+    // Shows the state as it stands, the lasting database notice included.
+    void MostrarEstado();
+    // Brings the scoreboard's frame to the front.
+    void TraerAlFrente();
+
+    // ---- VistaMarcador ----
+    void Refrescar() override { MostrarEstado(); }
+    void CerrarPorInactividad() override;
+    void Pitar() override;
+
+    // ---- Marcador: what both boards answer alike ----
+    QWidget* VentanaMarcador() override { return this; }
+    qint16 Area() const override;
+    QString CompetidorRojo() const override;
+    QString CompetidorAzul() const override;
+    void PonerCompetidorRojo(const QString& nombre) override;
+    void PonerCompetidorAzul(const QString& nombre) override;
+    qint16 Llave() const override;
+    void PonerLlave(qint16 llave) override;
+    qint16 Grupo() const override;
+    void PonerGrupo(qint16 grupo) override;
+    qint16 Instancia() const override;
+    void PonerInstancia(qint16 instancia) override;
+    bool Final() const override;
+    void PonerFinal(bool final) override;
+    QString TxtCat() const override;
+    void PonerTxtCat(const QString& texto) override;
+    qint16 Cancelar() const override;
+    void PonerCancelar(qint16 valor) override;
+    QString Temp() const override;
+    void PonerTemp(const QString& texto) override;
+    qint32 Registro() const override;
+    void PonerRegistro(qint32 registro) override;
+
+    // The lasting notice of a failing database, over the top of the board.
+    QLabel* AvisoBase = nullptr;
+
+protected:
+    VentanaDeMarcador(const EntornoVentanas& entorno, QWidget* padre = nullptr);
+    // The engine this window shows, once the derived window has made it: its
+    // view, and its heartbeat from the load on.
+    void Enlazar(MotorMarcador& motor);
+
+    // Runs a command on the rules; whatever it throws is told once; the state
+    // is shown after.
+    void Hacer(const std::function<void()>& accion);
+    // The frame, borders and title included, 300 twips inside the main
+    // window's area unless a geometry was saved.
+    void RestaurarEnArea();
+    QString Generico(const char* clave) const;
+
+    // ---- What each board's window adds ----
+    // The load's own steps (once, at the first show).
+    virtual void CargarTablero() = 0;
+    // The activation step (a bracket board may have handed a bout over).
+    virtual void ActivarTablero() = 0;
+    // Shows the board's own controls.
+    virtual void MostrarTablero() = 0;
+    // Whether the window may close now (asks while a bout runs).
+    virtual bool PuedeCerrarTablero() = 0;
+    // The window closes: the area is freed, the displays, recorder and pads stop.
+    virtual void DescargarTablero() = 0;
+    // The program ends from outside: what runs is saved, nothing is asked.
+    virtual void GuardarAlTerminar() = 0;
+    virtual void TeclaF1() {}
+    virtual void TeclaF5() {}
+
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+    EntornoVentanas entorno_;
+    bool cargada_ = false;
+
+private:
+    void ActivarLuego();
+    void Teclear(int tecla);
+    // A write of a bracket window: through the engine, then the window redrawn.
+    void Escribir(const std::function<void(MotorMarcador&)>& escritura);
+    void Avisar(const std::function<void()>& aviso);
+    void ColocarAviso();
+
+    MotorMarcador* motor_ = nullptr;
+    bool activando_ = false;
+    bool avisando_ = false;
+    bool cerrarSinPreguntar_ = false;
+};
+
+} // namespace zeplar

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scoreboard/RelojMarcha.h"
+
+#include <QtCore/QString>
+
+namespace zeplar {
+
+class BaseDatos;
+class ErrorBase;
+class FuenteTextos;
+
+// What a scoreboard does when its database fails during a bout: no message box,
+// a lasting notice on the board instead, the step tried again at the next beat,
+// and a lost connection opened again by itself, with a growing pause between
+// tries. The notice goes with the first step that goes through.
+class VigiaBase {
+public:
+    // Pauses between tries to reopen a lost connection, in milliseconds: the
+    // first try at once, then these, the last one repeated.
+    static constexpr qint64 kPausas[] = {1000, 2000, 4000, 5000};
+
+    VigiaBase(BaseDatos& base, const FuenteTextos& textos, const FuenteTiempo& tiempo);
+
+    // A step failed on the database; a lost connection is reopened by Disponible.
+    void Fallo(const ErrorBase& error);
+    // A step failed otherwise: the notice shows what it said.
+    void Fallo(const QString& descripcion);
+    // A step went through.
+    void Exito();
+    // Whether the database may be used now. After a loss it tries to reopen the
+    // connection when the pause is over (never inside a transaction).
+    bool Disponible();
+
+    bool Caida() const { return caida_; }
+    // The lasting notice, empty when all is well; rows waiting at the station
+    // are counted in it.
+    QString Aviso(int pendientes) const;
+    // Tries to reopen since the connection was lost.
+    int Intentos() const { return intentos_; }
+
+private:
+    QString Generico(const QString& clave) const;
+
+    BaseDatos& base_;
+    const FuenteTextos& textos_;
+    const FuenteTiempo& tiempo_;
+    bool caida_ = false;
+    QString descripcion_; // the last failure, empty when none
+    bool deLaBase_ = false; // the last failure was the database's
+    int intentos_ = 0;
+    qint64 proximoIntento_ = 0;
+};
+
+} // namespace zeplar

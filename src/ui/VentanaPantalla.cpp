@@ -1,0 +1,284 @@
+#include "ui/VentanaPantalla.h"
+
+#include "ui/EstiloPantalla.h"
+#include "common/ErrorBase.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Monitores.h"
+#include "ui/Unidades.h"
+#include "ui/Ventana.h"
+#include "ui/VentanaPrincipal.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace zeplar {
+
+QString ClaseDePantalla(const QString& nombre)
+{
+    return QStringLiteral("zeplar::") + nombre;
+}
+
+bool SoloPantallaDelOperador()
+{
+    return MonitorSecundario(MonitoresDelSistema()) == 0;
+}
+
+VentanaPantalla::VentanaPantalla(ContextoVentanas& contexto, QWidget* padre) : QWidget(padre), contexto_(contexto)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The operator keeps the keyboard: a display opens beside the scoreboard's work.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+            [this] { QTimer::singleShot(0, this, &VentanaPantalla::PantallaQuitada); });
+}
+
+void VentanaPantalla::Adjuntar()
+{
+    diseno_ = size();
+    OpcionesVentana opciones;
+    opciones.clase = ClaseVentana::Pantalla;
+    opciones.proporcional = true;
+    Ventana::Adjuntar(this, contexto_, opciones);
+    // Installed after the window layer's, so it sees the load and the popup first.
+    installEventFilter(this);
+    AplicarBordePantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
+}
+
+void VentanaPantalla::CargarPantalla()
+{
+    if (pantallaCargada_)
+        return;
+    pantallaCargada_ = true;
+    Ventana* capa = Ventana::De(this);
+    if (!capa)
+        return;
+    bool guardada = false;
+    try {
+        guardada = contexto_.geometria.Leer(capa->Clave()).has_value();
+    } catch (const ErrorBase&) {
+    }
+    capa->Cargar();
+    // The size of the monitor it goes to.
+    const int otro = MonitorSecundario(MonitoresDelSistema());
+    const QScreen* pantalla = otro > 0 ? QGuiApplication::screens().value(otro - 1) : QGuiApplication::primaryScreen();
+    if (!guardada && pantalla) {
+        capa->Marco()->resize(pantalla->availableGeometry().size());
+        CentrarEnMonitorSecundario(capa->Marco());
+    }
+}
+
+QWidget* VentanaPantalla::MarcoPantalla() const
+{
+    const Ventana* capa = Ventana::De(this);
+    return capa ? capa->Marco() : const_cast<VentanaPantalla*>(this);
+}
+
+bool VentanaPantalla::MostrarPantalla()
+{
+    CargarPantalla();
+    QWidget* marco = MarcoPantalla();
+    QRect lugar;
+    if (SoloPantallaDelOperador()) {
+        lugar = LugarLibre();
+        if (lugar.isEmpty())
+            return false;
+        // Never maximised here: it would cover the operator's window.
+        marco->setWindowState(marco->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        marco->setGeometry(lugar);
+    }
+    // Some window systems activate every window shown: the operator's gets the keyboard back.
+    const QPointer<QWidget> activa = QApplication::activeWindow();
+    if (marco->isMinimized())
+        marco->showNormal();
+    else
+        marco->show();
+    // Its border, once it shows one, stays inside the place too.
+    const QRect conBorde = marco->frameGeometry();
+    if (!lugar.isEmpty() && conBorde != lugar) {
+        marco->resize(marco->size() - (conBorde.size() - lugar.size()));
+        marco->move(lugar.topLeft());
+    }
+    if (activa && activa != marco && !qobject_cast<VentanaPantalla*>(activa.data()))
+        activa->activateWindow();
+    return true;
+}
+
+QRect VentanaPantalla::ZonaOperador() const
+{
+    if (VentanaPrincipal* principal = contexto_.principal)
+        if (const QMdiArea* area = principal->AreaHijas())
+            if (const QMdiSubWindow* hija = area->currentSubWindow()) {
+                const QWidget* vista = area->viewport();
+                const QRect visible(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+                return QRect(hija->mapToGlobal(QPoint(0, 0)), hija->size()).intersected(visible);
+            }
+    const QWidget* activa = QApplication::activeWindow();
+    if (activa && activa != MarcoPantalla() && !qobject_cast<const VentanaPantalla*>(activa))
+        return activa->frameGeometry();
+    return {};
+}
+
+QRect VentanaPantalla::LugarLibre() const
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(), diseno_) : QRect();
+}
+
+void VentanaPantalla::AbrirMenu()
+{
+    if (!contexto_.principal)
+        return;
+    contexto_.FormularioPopup = this;
+    contexto_.principal->MostrarMenuEmergente(QStringLiteral("zpopPex"));
+}
+
+bool VentanaPantalla::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == this) {
+        if (evento->type() == QEvent::Show)
+            CargarPantalla();
+        else if (evento->type() == QEvent::ContextMenu) {
+            AbrirMenu();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+QString VentanaPantalla::Texto(const QString& seccion, const QString& etiqueta) const
+{
+    return contexto_.textos.TraerTexto(seccion, etiqueta);
+}
+
+void VentanaPantalla::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!cargada_) {
+        cargada_ = true;
+        // With the operator's screen alone a display is never maximised.
+        if (!SoloPantallaDelOperador())
+            AplicarEstadoPantalla(this, contexto_.base, contexto_.sesion.UsuarioActual);
+        Disponer();
+    }
+    ActivarLuego();
+}
+
+void VentanaPantalla::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        ActivarLuego();
+}
+
+void VentanaPantalla::ActivarLuego()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (activando_)
+            return;
+        activando_ = true;
+        Activar();
+        activando_ = false;
+    });
+}
+
+void VentanaPantalla::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    // Not before the load has recorded the design places.
+    if (cargada_ && width() > 0 && height() > 0)
+        Disponer();
+}
+
+void VentanaPantalla::keyPressEvent(QKeyEvent* evento)
+{
+    const Ventana* capa = Ventana::De(this);
+    QWidget* marco = capa ? capa->Marco() : this;
+    switch (evento->key()) {
+    case Qt::Key_Home:
+        marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+        marco->move(0, 0);
+        break;
+    case Qt::Key_End: {
+        const int ancho = contexto_.principal ? contexto_.principal->AnchoExterior() : 0;
+        const bool maximizada = marco->isMaximized();
+        marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+        marco->move(ancho + TwipsAPixeles(SeparacionDerecha()), TwipsAPixeles(ArribaDerecha()));
+        if (maximizada)
+            marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
+        break;
+    }
+    default: QWidget::keyPressEvent(evento); break;
+    }
+    marco->show();
+}
+
+void VentanaPantalla::mousePressEvent(QMouseEvent* evento)
+{
+    // The operator's click gives it the keyboard: Esc then closes this display alone.
+    MarcoPantalla()->activateWindow();
+    // The right button opens the popup through the context menu event.
+    if (menuConCualquierBoton_ && evento->button() != Qt::RightButton)
+        AbrirMenu();
+    QWidget::mousePressEvent(evento);
+}
+
+void VentanaPantalla::PantallaQuitada()
+{
+    const Ventana* capa = Ventana::De(this);
+    QWidget* marco = capa ? capa->Marco() : this;
+    const QList<Monitor> monitores = MonitoresDelSistema();
+    if (MonitorSecundario(monitores) == 0) {
+        marco->close();
+        return;
+    }
+    const int actual = MonitorMasCercano(monitores, marco->frameGeometry());
+    if (actual > 0 && !monitores.at(actual - 1).principal)
+        return;
+    const bool maximizada = marco->isMaximized();
+    marco->setWindowState(marco->windowState() & ~Qt::WindowMaximized);
+    CentrarEnMonitorSecundario(marco);
+    if (maximizada)
+        marco->setWindowState(marco->windowState() | Qt::WindowMaximized);
+}
+
+void PintarControl(QWidget* control, ColorBgr letra, ColorBgr fondo)
+{
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeBgr(letra, paleta));
+    if (fondo != -1) {
+        paleta.setColor(QPalette::Window, ColorDesdeBgr(fondo, paleta));
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(paleta);
+}
+
+QHash<QString, QRect> LugaresEnTwips(const QList<QWidget*>& controles)
+{
+    QHash<QString, QRect> lugares;
+    for (const QWidget* control : controles) {
+        const QRect r = control->geometry();
+        lugares.insert(control->objectName(), QRect(PixelesATwips(r.x()), PixelesATwips(r.y()),
+                                                    PixelesATwips(r.width()), PixelesATwips(r.height())));
+    }
+    return lugares;
+}
+
+void PonerLugares(const QList<QWidget*>& controles, const QHash<QString, QRect>& lugares)
+{
+    for (QWidget* control : controles) {
+        const QRect r = lugares.value(control->objectName());
+        control->setGeometry(TwipsAPixeles(r.x()), TwipsAPixeles(r.y()), TwipsAPixeles(r.width()),
+                             TwipsAPixeles(r.height()));
+    }
+}
+
+} // namespace zeplar

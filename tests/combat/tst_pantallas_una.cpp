@@ -1,0 +1,219 @@
+#include "apoyo/DosPantallas.h"
+#include "apoyo/PrincipalDePrueba.h"
+#include "apoyo_EscritorioLucha.h"
+#include "brackets/ProximosCombates.h"
+#include "combat/PantallasVentanaLucha.h"
+#include "combat/RegistroCombate.h"
+#include "combat/frmcomcom2.h"
+#include "scoreboard/ColoresMarcador.h"
+#include "scoreboard/RegistroMarcador.h"
+#include "scoreboard/frmproximos.h"
+#include "ui/BotonColor.h"
+#include "ui/Monitores.h"
+#include "ui/TextoAjustado.h"
+
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+template <class Ventana>
+Ventana* Abierta(Escritorio& escritorio, const char* nombre)
+{
+    return qobject_cast<Ventana*>(escritorio.contexto.registro.Abierta(ClaseDePantalla(QLatin1String(nombre))));
+}
+
+// A laptop's station: the main window at the screen's top left holding the
+// scoreboard, the extended screen and the next-bouts notice on.
+struct Portatil : Escritorio {
+    explicit Portatil(BaseDePrueba& prueba) : Escritorio(prueba)
+    {
+        base.Ejecutar(QStringLiteral("update maeparusu set parpex = 1, parpbx = 0, paradc = 1 where parcod = 1"));
+        sesion.parametros.PantallaExtendidaActiva = 1;
+        sesion.parametros.AvisoCompetidoresActivo = 1;
+        principal.ventana.move(0, 0);
+        contexto.principal = &principal;
+        Abrir();
+    }
+    ~Portatil()
+    {
+        // The scoreboard and its displays close before the main window goes.
+        if (ventana)
+            ventana->close();
+        for (QWidget* otra : QApplication::topLevelWidgets())
+            if (otra != &principal.ventana)
+                otra->close();
+        Eliminar();
+        contexto.principal = nullptr;
+    }
+    // The part of the screen the scoreboard shows in.
+    QRect Operador() const
+    {
+        const QWidget* marco = MarcoDe(ventana);
+        return QRect(marco->mapToGlobal(QPoint(0, 0)), marco->size());
+    }
+    PrincipalDePrueba principal;
+};
+
+// A point of the window that no control covers.
+QPoint PuntoLibre(QWidget* ventana)
+{
+    for (int y = 2; y < ventana->height(); y += 7)
+        for (int x = 2; x < ventana->width(); x += 7)
+            if (!ventana->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+// The public displays of a station with the operator's screen alone.
+class PruebaPantallasUna : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        RegistrarVentanasCombate();
+        RegistrarVentanasMarcador();
+    }
+
+    // What the program would open by itself stays closed: the extended
+    // scoreboard of a round start or a reload, the next-bouts board of a
+    // bracket board's hand-over.
+    void programaNoAbre_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void programaNoAbre()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        v->tablero().pantallas().Refrescar(-1);
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> extendida = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(!extendida || !extendida->isVisible());
+        QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+
+        ProximosCombates* proximos = ProximosCombatesPantalla();
+        QVERIFY(proximos);
+        AvisoProximos aviso;
+        aviso.tipo = QStringLiteral("C");
+        aviso.rojo = QStringLiteral("Kim Min-jun");
+        aviso.azul = QStringLiteral("O'Neill Sean");
+        proximos->Mostrar(aviso);
+        QCoreApplication::processEvents();
+        QPointer<frmproximos> tablero = Abierta<frmproximos>(estacion, "frmproximos");
+        QVERIFY(!tablero || !tablero->isVisible());
+    }
+
+    // What the operator opens shows beside the scoreboard, never over it, not
+    // maximised, without taking the keyboard; a round start then makes it copy
+    // the bout again. A click on it gives it the keyboard and Esc closes it alone.
+    void operadorAbre_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void operadorAbre()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        QWidget* activa = QApplication::activeWindow();
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> pantalla = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(pantalla && pantalla->isVisible());
+        QVERIFY(!pantalla->isMaximized());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(pantalla->frameGeometry()));
+        QVERIFY(!pantalla->frameGeometry().intersects(estacion.Operador()));
+        QVERIFY(pantalla->width() >= kAnchoMinimoPantalla);
+        QCOMPARE(QApplication::activeWindow(), activa);
+
+        v->tablero().estado().CompetidorRojo = QStringLiteral("Kim Min-jun");
+        v->tablero().pantallas().Refrescar(-1);
+        QCOMPARE(pantalla->CompetidorRojo->text(), QStringLiteral("Kim Min-jun"));
+
+        QTest::mouseClick(pantalla, Qt::LeftButton, {}, PuntoLibre(pantalla));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pantalla.data()));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        estacion.Eliminar();
+        QVERIFY(!pantalla);
+        QVERIFY(estacion.ventana);
+        QVERIFY(v->isVisible());
+    }
+
+    // A scoreboard that fills the screen leaves no room: the display does not
+    // open, the operator is told, Extended stays off.
+    void sinLugar_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void sinLugar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        estacion.principal.ventana.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+        MarcoDe(estacion.ventana)->showMaximized();
+        QCoreApplication::processEvents();
+        frmcomcom* v = estacion.ventana;
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> pantalla = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(!pantalla || !pantalla->isVisible());
+        QCOMPARE(estacion.mensajero.mostrados.size(), 1);
+        QCOMPARE(estacion.mensajero.mostrados.first().texto,
+                 estacion.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("PantallaSinLugar")));
+        QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+    }
+
+    // The display popup opens on the right press on every display; on the left
+    // press only on the extended scoreboard.
+    void menus_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<bool>("izquierdo");
+        QTest::newRow("extended scoreboard") << QStringLiteral("Access") << QStringLiteral("frmcomcom2") << true;
+        QTest::newRow("team board") << QStringLiteral("Access") << QStringLiteral("frmcomcom3") << false;
+        QTest::newRow("next bouts") << QStringLiteral("Access") << QStringLiteral("frmproximos") << false;
+    }
+    void menus()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(bool, izquierdo);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        PantallasVentanaLucha& p = estacion.ventana->pantallas();
+        p.anfitrion().Mostrar(pantalla);
+        QCoreApplication::processEvents();
+        QWidget* ventana = p.anfitrion().Cargada(pantalla);
+        QVERIFY(ventana && ventana->isVisible());
+        const QPoint libre = PuntoLibre(ventana);
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, libre);
+        QCOMPARE(estacion.principal.menus.size(), izquierdo ? 1 : 0);
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, libre);
+        QCOMPARE(estacion.principal.menus.size(), izquierdo ? 2 : 1);
+        QCOMPARE(estacion.principal.menus.last(), QStringLiteral("zpopPex"));
+        ventana->close();
+        estacion.Eliminar();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return EjecutarConUnaPantalla<PruebaPantallasUna>(argc, argv, __FILE__);
+}
+
+#include "tst_pantallas_una.moc"

@@ -1,0 +1,285 @@
+#include "apoyo/BaseDePrueba.h"
+#include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TextosEspanol.h"
+#include "apoyo/TiempoDePrueba.h"
+#include "common/ErrorBase.h"
+#include "common/Sesion.h"
+#include "common/Transaccion.h"
+#include "schema/Creacion.h"
+#include "schema/TablasIdioma.h"
+#include "scoreboard/Inactividad.h"
+#include "scoreboard/MotorMarcador.h"
+#include "scoreboard/VistaMarcador.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtSql/QSqlDatabase>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+constexpr qint16 kArea = 3;
+
+// A board whose tally counts the area's journal rows, and a view that counts
+// what it is asked.
+class MotorDePrueba : public MotorMarcador, public VistaMarcador {
+public:
+    MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
+                  const Sesion& sesion, const FuenteTiempo& tiempo)
+        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo)
+    {
+        PonerVista(this);
+    }
+
+    EstadoMotor e;
+    bool enCurso = false;
+    qint64 filas = -1;
+    int refrescos = 0;
+    int cierres = 0;
+    std::function<void()> durante; // runs inside the board's step
+
+    void Refrescar() override { ++refrescos; }
+    void CerrarPorInactividad() override { ++cierres; }
+    void Pitar() override {}
+
+    const EstadoMotor& Comun() const override { return e; }
+
+protected:
+    bool CombateEnCurso() const override { return enCurso; }
+    void PasoLatido() override
+    {
+        filas = diario_.Leer(kArea).size();
+        if (durante)
+            durante();
+    }
+};
+
+struct Mesa {
+    explicit Mesa(BaseDePrueba& prueba)
+        : base(prueba.base()), textos(QFINDTESTDATA("../../data/Languages")),
+          motor(base, textos, prueba.mensajero(), sonidos, sesion, tiempo)
+    {
+        Creacion creacion(base, textos, sesion);
+        CrearTablaFallos(creacion);
+    }
+    FilaFallo Fila(int puntos) const
+    {
+        return FilaFallo{operacion::sumar, QStringLiteral("1"), kArea, 1, 1, puntos};
+    }
+    QString Texto(const char* clave) const
+    {
+        return textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
+    }
+    // The connection as a lost one looks: closed under the program's feet.
+    void PerderConexion() { base.conexion().close(); }
+
+    BaseDatos& base;
+    TextosEspanol textos;
+    Sesion sesion;
+    SonidosDePrueba sonidos;
+    TiempoDePrueba tiempo;
+    MotorDePrueba motor;
+};
+
+} // namespace
+
+// The heartbeat, the failure policy and idleness both scoreboards share.
+class PruebaMotorMarcador : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The heartbeat keeps beating while someone keeps switching it on (as the
+    // window's refreshes did to the old timer): with a real timer, three steps
+    // come although the "refresh" runs every 100 ms.
+    void latidoQueNadieReinicia()
+    {
+        TiempoMonotono tiempo;
+        int pasos = 0;
+        Latido latido([&pasos] { ++pasos; }, tiempo);
+        latido.Encender();
+        QTimer refresco;
+        QObject::connect(&refresco, &QTimer::timeout, &latido, &Latido::Encender);
+        refresco.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(pasos >= 3, 20000);
+        refresco.stop();
+        latido.Apagar();
+        const int alApagar = pasos;
+        QTest::qWait(1500);
+        QCOMPARE(pasos, alApagar);
+    }
+
+    // A step never runs inside itself: a beat that falls while a step waits
+    // (a question asked by the step) is let pass, and counted.
+    void sinReentrada()
+    {
+        TiempoDePrueba tiempo;
+        int pasos = 0;
+        Latido* propio = nullptr;
+        Latido latido(
+            [&] {
+                ++pasos;
+                propio->Latir();
+            },
+            tiempo);
+        propio = &latido;
+        latido.Latir();
+        QCOMPARE(pasos, 1);
+        QCOMPARE(latido.Saltados(), 1);
+        QCOMPARE(latido.Pasos(), 1);
+    }
+
+    // A step that fails on the database shows a lasting notice, no message
+    // box; the station's inputs wait in order; the next step that goes through
+    // writes them and the notice goes.
+    void falloYReintento_data() { AgregarMotores(); }
+    void falloYReintento()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Mesa m(prueba);
+        QVERIFY(m.motor.Anotar(m.Fila(1)));
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.filas, 1);
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+
+        m.base.Ejecutar(QStringLiteral("drop table fallos"));
+        QVERIFY(!m.motor.Anotar(m.Fila(2)));
+        QVERIFY(!m.motor.Anotar(m.Fila(3)));
+        QCOMPARE(m.motor.Pendientes(), 2);
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.AvisoBase.startsWith(m.Texto("MarcadorFalloBase").section(QLatin1Char('('), 0, 0)));
+        QVERIFY(m.motor.e.AvisoBase.contains(QStringLiteral("2 ")));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+
+        Creacion creacion(m.base, m.textos, m.sesion);
+        CrearTablaFallos(creacion);
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(FilasUnidas(m.base, QStringLiteral("select puntos from fallos where area = ? order by registro"),
+                             {kArea}),
+                 QStringList({QStringLiteral("2"), QStringLiteral("3")}));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // A lost connection is opened again by the heartbeat alone, the first try at
+    // once and then after growing pauses; what was typed meanwhile goes in.
+    void conexionPerdida_data() { AgregarMotores(); }
+    void conexionPerdida()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Mesa m(prueba);
+        m.PerderConexion();
+        QVERIFY(!m.motor.Anotar(m.Fila(5)));
+        QVERIFY(m.motor.vigia().Caida());
+        QVERIFY(!m.motor.e.AvisoBase.isEmpty());
+
+        // The reopening is refused while a transaction would be lost with it.
+        m.base.conexion().open();
+        {
+            Transaccion transaccion(m.base);
+            m.base.conexion().close();
+            QVERIFY(!m.base.Reabrir());
+        }
+        m.PerderConexion();
+
+        m.motor.latido().Latir();
+        QVERIFY(m.base.conexion().isOpen());
+        QVERIFY(!m.motor.vigia().Caida());
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(m.motor.filas, 1);
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // While the database cannot be reached, tries to reopen wait their pause.
+    void pausasEntreIntentos()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.PerderConexion();
+        QVERIFY(!m.motor.Anotar(m.Fila(1)));
+        // The file goes away: reopening creates nothing, it fails.
+        const QString archivo = m.base.datos().baseDeDatos;
+        QVERIFY(QFile::rename(archivo, archivo + QStringLiteral(".aparte")));
+        m.base.conexion().setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.vigia().Intentos(), 1);
+        m.tiempo.Avanzar(500);
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.vigia().Intentos(), 1);
+        m.tiempo.Avanzar(600);
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.vigia().Intentos(), 2);
+        m.tiempo.Avanzar(1500);
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.vigia().Intentos(), 2);
+        QVERIFY(m.motor.vigia().Caida());
+
+        QVERIFY(QFile::rename(archivo + QStringLiteral(".aparte"), archivo));
+        m.base.conexion().setConnectOptions(QString());
+        m.tiempo.Avanzar(600);
+        m.motor.latido().Latir();
+        QVERIFY(!m.motor.vigia().Caida());
+        QCOMPARE(m.motor.Pendientes(), 0);
+    }
+
+    // A step that throws anything else shows it in the notice and never
+    // escapes the heartbeat.
+    void otroFallo()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.durante = [] { throw std::overflow_error("32768"); };
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.AvisoBase.contains(QStringLiteral("32768")));
+        m.motor.durante = nullptr;
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+    }
+
+    // The idle time closes the window only while no bout runs; a running bout,
+    // the mouse or a judge's input start the count again.
+    void inactividad()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.e.TimeOff = 1;
+        m.motor.enCurso = true;
+        for (int s = 0; s < 120; ++s)
+            m.motor.latido().Latir();
+        QCOMPARE(m.motor.cierres, 0);
+        m.motor.enCurso = false;
+        for (int s = 0; s < 59; ++s)
+            m.motor.latido().Latir();
+        QCOMPARE(m.motor.cierres, 0);
+        QVERIFY(m.motor.Anotar(m.Fila(1)));
+        for (int s = 0; s < 59; ++s)
+            m.motor.latido().Latir();
+        QCOMPARE(m.motor.cierres, 0);
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.cierres, 1);
+
+        EstadoMotor nunca;
+        for (int s = 0; s < 1000; ++s)
+            QVERIFY(!inactividad::Latir(nunca, false));
+    }
+
+    // The timed notice stays its seconds, counted by the heartbeat.
+    void avisoTemporal()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.MostrarAviso(QStringLiteral("Round 1"), 2);
+        QVERIFY(m.motor.e.TomVisible);
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.TomVisible);
+        m.motor.latido().Latir();
+        QVERIFY(!m.motor.e.TomVisible);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaMotorMarcador)
+#include "tst_motor_marcador.moc"

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace zeplar::bench {
 
@@ -38,6 +39,38 @@ inline double Mejor(const std::function<double()>& medir)
     for (int vuelta = 0; vuelta < 3; ++vuelta)
         mejor = std::min(mejor, medir());
     return mejor;
+}
+
+// Two ways of doing the same work, timed in turns (so that a slow moment of
+// the machine falls on both alike), the given number of times each: the
+// median of each, and the spread of its timings.
+struct Comparacion {
+    double zeplar;
+    double otro;
+    double zeplarMenor;
+    double zeplarMayor;
+    double otroMenor;
+    double otroMayor;
+};
+
+inline double Mediana(std::vector<double> tiempos)
+{
+    std::sort(tiempos.begin(), tiempos.end());
+    const size_t mitad = tiempos.size() / 2;
+    return tiempos.size() % 2 ? tiempos[mitad] : (tiempos[mitad - 1] + tiempos[mitad]) / 2;
+}
+
+inline Comparacion CompararMedianas(const std::function<double()>& zeplar, const std::function<double()>& otro,
+                                    int veces = 5)
+{
+    std::vector<double> a;
+    std::vector<double> b;
+    for (int vuelta = 0; vuelta < veces; ++vuelta) {
+        a.push_back(zeplar());
+        b.push_back(otro());
+    }
+    return {Mediana(a), Mediana(b), *std::min_element(a.begin(), a.end()), *std::max_element(a.begin(), a.end()),
+            *std::min_element(b.begin(), b.end()), *std::max_element(b.begin(), b.end())};
 }
 
 // Runs a client with its input and output files (empty for none); seconds taken.

@@ -2,8 +2,9 @@
 // every line, re-creating the table and writing the rows), against the engine's
 // own bulk loader on the same file into the same empty table: ".import" in
 // sqlite3 and, when ZEPLAR_PRUEBA_MYSQL_SERVIDOR, _USUARIO and _CLAVE name a
-// server, LOAD DATA LOCAL INFILE through the mariadb client. Each side is timed
-// three times and its best time counts.
+// server, LOAD DATA LOCAL INFILE through the mariadb client. The two sides are
+// timed in turns, five times each; the medians and their ratio are printed,
+// with the spread of each side's timings.
 
 #include "apoyo_bench.h"
 #include "common/BaseDatos.h"
@@ -92,10 +93,13 @@ void ComprobarFilas(BaseDatos& base, const char* quien)
         throw std::runtime_error(std::string(quien) + " did not load every line");
 }
 
-void Informar(const char* motor, const char* cargador, double zeplar, double carga)
+constexpr int kVeces = 5;
+
+void Informar(const char* motor, const char* cargador, const bench::Comparacion& c)
 {
-    std::printf("%-8s Zeplar %8.3f s   %-24s %8.3f s   ratio %6.1f\n", motor, zeplar, cargador, carga,
-                carga > 0 ? zeplar / carga : 0.0);
+    std::printf("%-8s Zeplar %7.3f s (%.3f-%.3f)   %-22s %7.3f s (%.3f-%.3f)   ratio of medians %5.2f\n", motor,
+                c.zeplar, c.zeplarMenor, c.zeplarMayor, cargador, c.otro, c.otroMenor, c.otroMayor,
+                c.otro > 0 ? c.zeplar / c.otro : 0.0);
 }
 
 void MedirSqlite(const QTemporaryDir& carpeta, const QString& inscriptos)
@@ -107,27 +111,28 @@ void MedirSqlite(const QTemporaryDir& carpeta, const QString& inscriptos)
     base.Conectar(datos);
     if (!base.BaseConectada())
         throw std::runtime_error("the database file did not open");
-    const double zeplar = bench::Mejor([&] {
-        const double segundos = ImportarConZeplar(base, inscriptos);
-        ComprobarFilas(base, "Zeplar");
-        return segundos;
-    });
-
     const QString ordenes = carpeta.filePath(QStringLiteral("importar.sqlite"));
     QFile archivo(ordenes);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("the sqlite3 commands could not be written");
     archivo.write(QStringLiteral(".mode csv\n.separator ;\n.import '%1' movtor\n").arg(inscriptos).toUtf8());
     archivo.close();
-    const double carga = bench::Mejor([&] {
-        PrepararTablaVacia(base);
-        base.Cerrar();
-        const double segundos = Ejecutar(QStringLiteral("sqlite3"), {datos.baseDeDatos}, ordenes, QString());
-        base.Conectar(datos);
-        ComprobarFilas(base, "sqlite3 .import");
-        return segundos;
-    });
-    Informar("SQLite", "sqlite3 .import", zeplar, carga);
+    const bench::Comparacion c = bench::CompararMedianas(
+        [&] {
+            const double segundos = ImportarConZeplar(base, inscriptos);
+            ComprobarFilas(base, "Zeplar");
+            return segundos;
+        },
+        [&] {
+            PrepararTablaVacia(base);
+            base.Cerrar();
+            const double segundos = Ejecutar(QStringLiteral("sqlite3"), {datos.baseDeDatos}, ordenes, QString());
+            base.Conectar(datos);
+            ComprobarFilas(base, "sqlite3 .import");
+            return segundos;
+        },
+        kVeces);
+    Informar("SQLite", "sqlite3 .import", c);
 }
 
 void MedirMariaDb(const QString& inscriptos)
@@ -144,25 +149,27 @@ void MedirMariaDb(const QString& inscriptos)
     if (!base.BaseConectada())
         throw std::runtime_error("the MariaDB server did not open the database");
     try {
-        const double zeplar = bench::Mejor([&] {
-            const double segundos = ImportarConZeplar(base, inscriptos);
-            ComprobarFilas(base, "Zeplar");
-            return segundos;
-        });
         const QString carga = QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE movtor CHARACTER SET utf8mb4 "
                                              "FIELDS TERMINATED BY ';' LINES TERMINATED BY '\\r\\n' (@campo0, %2)")
                                   .arg(inscriptos, kColumnas);
-        const double cliente = bench::Mejor([&] {
-            PrepararTablaVacia(base);
-            const double segundos =
-                Ejecutar(QStringLiteral("mariadb"),
-                         servidor.conexion + QStringList{QStringLiteral("--local-infile=1"), nombre,
-                                                         QStringLiteral("--execute=") + carga},
-                         QString(), QString(), servidor.entorno);
-            ComprobarFilas(base, "LOAD DATA LOCAL INFILE");
-            return segundos;
-        });
-        Informar("MariaDB", "LOAD DATA LOCAL INFILE", zeplar, cliente);
+        const bench::Comparacion c = bench::CompararMedianas(
+            [&] {
+                const double segundos = ImportarConZeplar(base, inscriptos);
+                ComprobarFilas(base, "Zeplar");
+                return segundos;
+            },
+            [&] {
+                PrepararTablaVacia(base);
+                const double segundos =
+                    Ejecutar(QStringLiteral("mariadb"),
+                             servidor.conexion + QStringList{QStringLiteral("--local-infile=1"), nombre,
+                                                             QStringLiteral("--execute=") + carga},
+                             QString(), QString(), servidor.entorno);
+                ComprobarFilas(base, "LOAD DATA LOCAL INFILE");
+                return segundos;
+            },
+            kVeces);
+        Informar("MariaDB", "LOAD DATA LOCAL INFILE", c);
     } catch (...) {
         base.Ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + nombre);
         throw;

@@ -4,8 +4,13 @@
 #include "common/Procesos.h"
 #include "common/Textos.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QSysInfo>
+
+#include <cerrno>
+#include <signal.h>
 
 namespace zeplar {
 
@@ -13,29 +18,61 @@ namespace {
 
 // How long the ended copy may take to let its lock go.
 constexpr int kEsperaBloqueoMs = 3000;
+// Below this the disk counts as full: not even the lock and the settings fit.
+constexpr qint64 kBytesMinimos = 1024 * 1024;
+// A lock file younger than this that cannot be read may be one another copy is
+// still writing.
+constexpr qint64 kSegundosEscritura = 5;
+
+qint64 EspacioLibreCarpeta(const QString& carpeta)
+{
+    const QStorageInfo disco(carpeta);
+    return disco.isValid() ? disco.bytesAvailable() : -1;
+}
 
 } // namespace
 
-CopiaUnica::CopiaUnica(const QString& rutaBloqueo) : ruta_(rutaBloqueo), bloqueo_(rutaBloqueo)
+CopiaUnica::CopiaUnica(const QString& rutaBloqueo)
+    : EspacioLibre(EspacioLibreCarpeta), ruta_(rutaBloqueo), bloqueo_(rutaBloqueo)
 {
     // Held for the whole run: never stale while its holder lives.
     bloqueo_.setStaleLockTime(0);
+}
+
+bool CopiaUnica::OtraCopiaViva() const
+{
+    qint64 proceso = 0;
+    QString equipo;
+    QString programa;
+    if (!bloqueo_.getLockInfo(&proceso, &equipo, &programa))
+        return QFileInfo(ruta_).lastModified().secsTo(QDateTime::currentDateTime()) < kSegundosEscritura;
+    if (!equipo.isEmpty() && equipo != QSysInfo::machineHostName())
+        return true;
+    return proceso > 0 && (::kill(pid_t(proceso), 0) == 0 || errno == EPERM);
 }
 
 bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable)
 {
     if (bloqueo_.tryLock(0))
         return true;
+    if (bloqueo_.error() == QLockFile::LockFailedError && !OtraCopiaViva()) {
+        bloqueo_.removeStaleLockFile();
+        if (bloqueo_.tryLock(0))
+            return true;
+    }
+    const QString aviso = QStringLiteral("Aviso");
     if (bloqueo_.error() != QLockFile::LockFailedError) {
         // The lock could not be written: no other copy is to blame.
         const QString carpeta = QFileInfo(ruta_).absolutePath();
-        const QString aviso = QStringLiteral("Aviso");
-        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(aviso, QStringLiteral("CarpetaSinEscritura")), {carpeta}),
+        const qint64 libre = EspacioLibre(carpeta);
+        const QString clave = libre >= 0 && libre < kBytesMinimos ? QStringLiteral("DiscoLleno")
+                                                                  : QStringLiteral("CarpetaSinEscritura");
+        mensajero.Mostrar(ReemplazarMarcas(textos.TraerTexto(aviso, clave), {carpeta}),
                           textos.TraerTexto(aviso, QStringLiteral("Atencion")), Botones::Aceptar, Icono::Critico);
         mensajero.TerminarPrograma();
         return false;
     }
-    const QString pregunta = textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Ejecutandose"));
+    const QString pregunta = textos.TraerTexto(aviso, QStringLiteral("Ejecutandose"));
     if (mensajero.Mostrar(pregunta, QString(), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
         mensajero.TerminarPrograma();
         return false;

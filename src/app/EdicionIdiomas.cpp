@@ -210,14 +210,16 @@ std::optional<qint32> EdicionIdiomas::Importar()
     const QString ruta = RutaArchivo();
     if (!ExisteArchivo(ruta))
         return std::nullopt;
-    // A missing table has nothing to keep; the check needs its columns.
+    // A missing table has nothing to keep; the reading needs its columns.
     if (!ExisteTabla(base_, archivo_))
         Recrear();
-    RevisarArchivoTabla(base_, ruta, archivo_, kSeparador);
+    const FilasArchivoTabla leidas = LeerArchivoTabla(base_, ruta, archivo_, kSeparador);
+    // A file without a line would leave the program without its texts.
+    if (leidas.valores.isEmpty())
+        throw ErrorArchivo(ruta, textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ArchivoSinLineas")));
     qint32 filas = 0;
     ReemplazarTabla(
-        base_, archivo_, [this] { Recrear(); },
-        [&] { filas = ImportarArchivoTabla(base_, ruta, archivo_, kSeparador); });
+        base_, archivo_, [this] { Recrear(); }, [&] { filas = CargarArchivoTabla(base_, leidas); });
     return filas;
 }
 

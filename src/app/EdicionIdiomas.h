@@ -76,10 +76,12 @@ public:
     // returns their count. Throws ErrorBase or ErrorArchivo.
     qint32 Exportar();
     // Replaces the table by its language file and returns the rows it holds
-    // then; nothing when the file does not exist. The whole file is checked
-    // before the table is re-created, and the table keeps its rows until the
-    // new one holds every line (ReemplazarTabla), so that a failed file leaves
-    // the texts as they were. Throws ErrorArchivo (naming the file) or ErrorBase.
+    // then; nothing when the file does not exist. The file is read once and
+    // checked whole before the table is re-created, and the table keeps its
+    // rows until the new one holds every line (ReemplazarTabla), so that a
+    // failed file leaves the texts as they were; a file without a line
+    // (Generic/"ArchivoSinLineas") is refused likewise. Throws ErrorArchivo
+    // (naming the file) or ErrorBase.
     std::optional<qint32> Importar();
 
 private:

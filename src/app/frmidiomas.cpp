@@ -375,10 +375,14 @@ void frmidiomas::ImportarArchivo()
         Kreg = edicion_.Importar();
     } catch (const ErrorArchivo& error) {
         QStringList detalle;
-        if (error.linea() > 0)
-            detalle << ReemplazarMarcas(Generico(QStringLiteral("LineaNoValida")), {QString::number(error.linea())});
-        if (!error.detalle().isEmpty())
-            detalle << error.detalle();
+        if (error.limite() != LimiteArchivo::Ninguno) {
+            detalle << DescribirErrorArchivo(entorno_.contexto.textos, error);
+        } else {
+            if (error.linea() > 0)
+                detalle << ReemplazarMarcas(Generico(QStringLiteral("LineaNoValida")), {QString::number(error.linea())});
+            if (!error.detalle().isEmpty())
+                detalle << error.detalle();
+        }
         Avisar(ReemplazarMarcas(Generico(QStringLiteral("ArchivoNoImportado")),
                                 {file, Archivo(), detalle.join(QLatin1Char(' '))}));
         return;

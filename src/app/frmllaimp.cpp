@@ -5,6 +5,7 @@
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
+#include "common/Textos.h"
 #include "schema/RecuerdosImportacion.h"
 #include "ui/ColumnasGrilla.h"
 #include "ui/ContextoVentanas.h"
@@ -25,6 +26,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+
+#include <utility>
 
 namespace zeplar {
 
@@ -202,8 +205,10 @@ void frmllaimp::MostrarArchivo(const ArchivoImportado& archivo)
     int fila = 0;
     for (const LineaImportada& linea : archivo.lineas) {
         ++fila;
+        // The grid shares the file's texts; an empty field takes no cell.
         for (int i = 0; i < archivo.columnas; ++i)
-            grilla->setTextMatrix(fila, i, linea.campos.at(i));
+            if (!linea.campos.at(i).isEmpty())
+                grilla->setTextMatrix(fila, i, ConMarcasVisibles(linea.campos.at(i)));
         PB->setValue(fila);
     }
     grilla->setUpdatesEnabled(true);
@@ -215,9 +220,11 @@ void frmllaimp::MostrarArchivo(const ArchivoImportado& archivo)
 
 void frmllaimp::Guardar()
 {
-    if (revision_)
-        importacion_.ImportarTabla(TablaElegida(), *revision_);
+    // The grid is emptied first: while the rows are written the file is held once.
+    const std::optional<ArchivoImportado> archivo = std::exchange(revision_, std::nullopt);
     VaciarRevision();
+    if (archivo)
+        importacion_.ImportarTabla(TablaElegida(), *archivo);
 }
 
 void frmllaimp::Cancelar()

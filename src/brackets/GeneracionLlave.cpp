@@ -6,6 +6,8 @@
 #include "common/Conversiones.h"
 #include "common/Transaccion.h"
 
+#include <QtCore/QSet>
+
 namespace zeplar {
 
 namespace {
@@ -79,17 +81,30 @@ int GenerarLlave(BaseDatos& base, qint16 torneo, const QString& tipo, qint32 lla
     const ColumnasCompetencia* c = ColumnasDe(tipo);
     if (!c)
         return 0;
-    Transaccion transaccion(base);
+    // Alone among the stations that generate: the bracket is read inside, so
+    // that the rows of a generation another station ran meanwhile are seen and
+    // their entrants are not added twice.
+    Transaccion transaccion(base, QStringLiteral("movdll"));
+    QSet<QString> presentes;
+    QSqlQuery enLaLlave = base.Ejecutar(
+        QStringLiteral("SELECT dllnom FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?"), {c->tipo, llave, grupo});
+    while (enLaLlave.next())
+        presentes.insert(enLaLlave.value(0).toString());
+    enLaLlave.finish();
     QSqlQuery inscriptos = base.Ejecutar(
         QStringLiteral("SELECT %1, %2, %3, torsoc, torayn FROM movtor WHERE torcod = ? AND %4 = ? AND %2 = ? "
                        "ORDER BY %3, torreg")
             .arg(c->instancia, c->grupo, c->orden, c->categoria),
         {torneo, llave, grupo});
     QList<QVariantList> filas;
-    while (inscriptos.next())
+    while (inscriptos.next()) {
+        const QString nombre = inscriptos.value(4).toString().left(kLargoNombre);
+        if (presentes.contains(nombre))
+            continue;
         filas.append({c->tipo, llave, InstanciaInicial(inscriptos.value(0)), Entero16(inscriptos.value(1)),
-                      Entero16(inscriptos.value(2)), Entero16(inscriptos.value(3)),
-                      inscriptos.value(4).toString().left(kLargoNombre), kTipoEntrada, kOrigenPrograma});
+                      Entero16(inscriptos.value(2)), Entero16(inscriptos.value(3)), nombre, kTipoEntrada,
+                      kOrigenPrograma});
+    }
     inscriptos.finish();
     for (const QVariantList& fila : std::as_const(filas))
         base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllins, dllgrp, dllord, dllsoc, dllnom, "

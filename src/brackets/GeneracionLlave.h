@@ -22,7 +22,11 @@ bool UbicarLlave(BaseDatos& base, const QString& tipo, qint32 llave, qint16 grup
 
 // Adds a row for each registration of the championship in the category and
 // group, in draw order, and places the bracket when one was added; the rows
-// already there stay and are placed with the new ones. Each row is made by the
+// already there stay and are placed with the new ones. A registration whose
+// name the bracket already holds is not added again: the bracket is read
+// inside a transaction that runs alone among the generations of every station
+// (Transaccion's exclusive form), so two stations that find the same bracket
+// empty and generate it at once add its entrants once. Each row is made by the
 // program ("A", entry type 1); a member number that does not fit 16 bits is
 // stored as 0, a name is cut to 50 characters, and a preset stage that is not a
 // stage number (0, empty, not numeric) is stored as 1, so the bye table places

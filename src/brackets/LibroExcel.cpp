@@ -1,7 +1,8 @@
 #include "brackets/LibroExcel.h"
 
+#include "brackets/CompuestoXls.h"
+
 #include <QtCore/QFile>
-#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QXmlStreamReader>
 
@@ -10,44 +11,77 @@
 #include <quazipfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace zeplar {
 
 namespace {
 
-// The used range of a sheet and the cells it holds, by column and row (from 0).
+// The bytes one text may take in a part: ten per character covers the longest
+// way of writing one (&#x10FFFF;).
+constexpr qint64 kBytesTexto = 10 * qint64(LibroExcel::kLargoCelda);
+
+// A column's letters: 0 is A, 26 is AA.
+QString LetrasColumna(qint32 columna)
+{
+    QString letras;
+    for (qint32 resto = columna + 1; resto > 0; resto = (resto - 1) / 26)
+        letras.prepend(QChar(u'A' + (resto - 1) % 26));
+    return letras;
+}
+
+QString NombreCelda(qint32 fila, qint32 columna)
+{
+    return LetrasColumna(std::max(columna, 0)) + QString::number(qint64(std::max(fila, 0)) + 1);
+}
+
+// The used range of a sheet and the cells of its first column, by row (from 0).
+// Without a declared range the range is that of the cells, and the cells kept
+// are those of the leftmost column met so far.
 struct Hoja {
     qint32 primeraFila = 0;
     qint32 ultimaFila = -1;
     qint32 primeraColumna = 0;
-    QHash<qint32, QMap<qint32, QString>> columnas;
+    bool conRango = false;
+    qint32 columnaGuardada = -1;
+    QMap<qint32, QString> celdas;
 
     qint32 Filas() const { return ultimaFila < primeraFila ? 0 : ultimaFila - primeraFila + 1; }
 
-    void Poner(qint32 fila, qint32 columna, const QString& texto) { columnas[columna].insert(fila, texto); }
-
-    // The range of the cells, for a sheet that does not declare its own.
-    void RangoDeCeldas()
+    void PonerRango(qint32 fila1, qint32 columna1, qint32 fila2, qint32 columna2)
     {
-        if (columnas.isEmpty())
-            return;
-        primeraFila = std::numeric_limits<qint32>::max();
-        ultimaFila = -1;
-        primeraColumna = std::numeric_limits<qint32>::max();
-        for (auto columna = columnas.cbegin(); columna != columnas.cend(); ++columna) {
-            if (columna.value().isEmpty())
-                continue;
-            primeraColumna = std::min(primeraColumna, columna.key());
-            primeraFila = std::min(primeraFila, columna.value().firstKey());
-            ultimaFila = std::max(ultimaFila, columna.value().lastKey());
+        conRango = true;
+        primeraFila = std::min(fila1, fila2);
+        ultimaFila = std::max(fila1, fila2);
+        primeraColumna = std::min(columna1, columna2);
+        if (columnaGuardada != primeraColumna)
+            celdas.clear();
+        columnaGuardada = primeraColumna;
+    }
+
+    void Poner(qint32 fila, qint32 columna, const QString& texto)
+    {
+        if (!conRango) {
+            if (celdas.isEmpty() && columnaGuardada < 0) {
+                primeraFila = ultimaFila = fila;
+                primeraColumna = columna;
+            }
+            primeraFila = std::min(primeraFila, fila);
+            ultimaFila = std::max(ultimaFila, fila);
+            if (columnaGuardada < 0 || columna < columnaGuardada) {
+                celdas.clear();
+                columnaGuardada = primeraColumna = columna;
+            }
         }
+        if (columna == columnaGuardada)
+            celdas.insert(fila, texto);
     }
 
     QStringList PrimeraColumna() const
     {
-        const QMap<qint32, QString> celdas = columnas.value(primeraColumna);
         QStringList textos;
+        textos.reserve(Filas());
         for (qint32 fila = primeraFila; fila <= ultimaFila; ++fila)
             textos.append(celdas.value(fila));
         return textos;
@@ -62,9 +96,9 @@ QString TextoNumero(double numero)
 
 } // namespace
 
-ErrorLibro::ErrorLibro(const QString& ruta, FalloLibro fallo, const QString& detalle)
+ErrorLibro::ErrorLibro(const QString& ruta, FalloLibro fallo, const QString& detalle, qint64 limite)
     : std::runtime_error((ruta + QStringLiteral(": ") + detalle).toStdString()), ruta_(ruta), fallo_(fallo),
-      detalle_(detalle)
+      detalle_(detalle), limite_(limite)
 {
 }
 
@@ -78,15 +112,90 @@ public:
     virtual Hoja Leer(qsizetype indice) = 0;
 
 protected:
-    [[noreturn]] void Fallar(FalloLibro fallo, const QString& detalle = {}) const
+    [[noreturn]] void Fallar(FalloLibro fallo, const QString& detalle = {}, qint64 limite = 0) const
     {
-        throw ErrorLibro(ruta_, fallo, detalle);
+        throw ErrorLibro(ruta_, fallo, detalle, limite);
+    }
+
+    // Stops a sheet that reaches past the last cell a sheet has.
+    void DentroDeHoja(const QString& hoja, qint64 fila, qint64 columna) const
+    {
+        if (fila >= kFilasHoja || columna >= kColumnasHoja)
+            Fallar(FalloLibro::FueraDeHoja,
+                   hoja + QLatin1Char('!') +
+                       NombreCelda(qint32(std::min<qint64>(fila, std::numeric_limits<qint32>::max() - 1)),
+                                   qint32(std::min<qint64>(columna, kColumnasHoja))));
+    }
+
+    void DentroDeCelda(const QString& lugar, qsizetype largo) const
+    {
+        if (largo > kLargoCelda)
+            Fallar(FalloLibro::CeldaGrande, lugar, kLargoCelda);
     }
 
     QString ruta_;
 };
 
 namespace {
+
+// A part of the package as the XML reader takes it: no more than kBytesParte
+// bytes in all, and no run of more than kBytesTexto bytes without a "<" (a
+// text or tag longer than any cell may hold). Past either it reads as ended,
+// and tells which was passed.
+class ParteAcotada : public QIODevice {
+public:
+    enum class Exceso { Ninguno, Parte, Texto };
+
+    explicit ParteAcotada(QIODevice& origen) : origen_(origen) { open(QIODevice::ReadOnly); }
+    Exceso exceso() const { return exceso_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* datos, qint64 maximo) override
+    {
+        if (exceso_ != Exceso::Ninguno)
+            return -1;
+        const qint64 leidos = origen_.read(datos, maximo);
+        if (leidos <= 0)
+            return leidos;
+        total_ += leidos;
+        if (total_ > LibroExcel::kBytesParte) {
+            exceso_ = Exceso::Parte;
+            return -1;
+        }
+        const char* resto = datos;
+        qint64 quedan = leidos;
+        while (const void* etiqueta = std::memchr(resto, '<', size_t(quedan))) {
+            const qint64 hasta = static_cast<const char*>(etiqueta) - resto;
+            if (sinEtiqueta_ + hasta > kBytesTexto)
+                break;
+            sinEtiqueta_ = 0;
+            resto += hasta + 1;
+            quedan -= hasta + 1;
+        }
+        sinEtiqueta_ += quedan;
+        if (sinEtiqueta_ > kBytesTexto) {
+            exceso_ = Exceso::Texto;
+            return -1;
+        }
+        return leidos;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& origen_;
+    qint64 total_ = 0;
+    qint64 sinEtiqueta_ = 0;
+    Exceso exceso_ = Exceso::Ninguno;
+};
+
+// One part of the package open for reading as XML through its bounds.
+struct ParteAbierta {
+    explicit ParteAbierta(QuaZip* zip) : archivo(zip), acotada(archivo) {}
+    QuaZipFile archivo;
+    ParteAcotada acotada;
+    QXmlStreamReader xml;
+};
 
 // An .xlsx package: the workbook part named by the package's relationships, its
 // sheets in order with their parts, the active tab and the shared texts.
@@ -113,35 +222,41 @@ public:
 
     Hoja Leer(qsizetype indice) override
     {
-        QXmlStreamReader xml;
-        QuaZipFile archivo(&zip_);
-        Abrir(partes_.at(indice), archivo, xml);
+        const QString nombreHoja = nombres_.at(indice);
+        ParteAbierta parte(&zip_);
+        Abrir(partes_.at(indice), parte);
+        QXmlStreamReader& xml = parte.xml;
         Hoja hoja;
-        bool conRango = false;
-        qint32 fila = -1;
-        qint32 columna = -1;
+        qint64 fila = -1;
+        qint64 columna = -1;
+        const auto lugar = [&] { return nombreHoja + QLatin1Char('!') + NombreCelda(qint32(fila), qint32(columna)); };
+        const auto excedida = [&] {
+            if (parte.acotada.exceso() == ParteAcotada::Exceso::Texto)
+                DentroDeCelda(lugar(), LibroExcel::kLargoCelda + 1);
+        };
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             const QXmlStreamAttributes atributos = xml.attributes();
             if (xml.name() == u"dimension") {
-                conRango = Rango(atributos.value(QLatin1String("ref")).toString(), hoja);
+                Rango(nombreHoja, atributos.value(QLatin1String("ref")), hoja);
             } else if (xml.name() == u"row") {
                 bool numero = false;
-                const qint32 r = atributos.value(QLatin1String("r")).toInt(&numero);
+                const qint64 r = atributos.value(QLatin1String("r")).toLongLong(&numero);
                 fila = numero && r > 0 ? r - 1 : fila + 1;
                 columna = -1;
+                DentroDeHoja(nombreHoja, fila, 0);
             } else if (xml.name() == u"c") {
                 ++columna;
-                Celda(atributos.value(QLatin1String("r")).toString(), fila, columna);
-                const QString texto = Valor(xml, atributos.value(QLatin1String("t")).toString());
+                Celda(nombreHoja, atributos.value(QLatin1String("r")), fila, columna);
+                DentroDeHoja(nombreHoja, fila, columna);
+                const QString texto = Valor(xml, atributos.value(QLatin1String("t")), lugar());
                 if (!texto.isEmpty() && fila >= 0)
-                    hoja.Poner(fila, columna, texto);
+                    hoja.Poner(qint32(fila), qint32(columna), texto);
             }
         }
-        Terminar(xml, archivo);
-        if (!conRango)
-            hoja.RangoDeCeldas();
+        excedida();
+        Terminar(parte);
         return hoja;
     }
 
@@ -152,42 +267,52 @@ private:
         QString destino;
     };
 
-    void Abrir(const QString& parte, QuaZipFile& archivo, QXmlStreamReader& xml)
+    void Abrir(const QString& nombre, ParteAbierta& parte)
     {
-        if (!zip_.setCurrentFile(parte))
-            Fallar(FalloLibro::Danado, parte);
-        archivo.setZip(&zip_);
-        if (!archivo.open(QIODevice::ReadOnly))
-            Fallar(FalloLibro::Danado, parte);
-        xml.setDevice(&archivo);
+        if (!zip_.setCurrentFile(nombre))
+            Fallar(FalloLibro::Danado, nombre);
+        if (!parte.archivo.open(QIODevice::ReadOnly))
+            Fallar(FalloLibro::Danado, nombre);
+        // What the package says of the part, before a byte of it is unpacked.
+        if (parte.archivo.usize() > LibroExcel::kBytesParte)
+            Fallar(FalloLibro::ParteGrande, nombre, LibroExcel::kBytesParte);
+        parte.xml.setDevice(&parte.acotada);
     }
 
-    void Terminar(QXmlStreamReader& xml, QuaZipFile& archivo)
+    void Terminar(ParteAbierta& parte)
     {
-        const bool fallo = xml.hasError();
-        const QString detalle = archivo.getActualFileName() + QLatin1Char(' ') + xml.errorString();
-        archivo.close();
-        if (fallo || archivo.getZipError() != UNZ_OK)
+        const QString nombre = parte.archivo.getActualFileName();
+        switch (parte.acotada.exceso()) {
+        case ParteAcotada::Exceso::Parte:
+            Fallar(FalloLibro::ParteGrande, nombre, LibroExcel::kBytesParte);
+        case ParteAcotada::Exceso::Texto:
+            Fallar(FalloLibro::Danado, nombre + QStringLiteral(": > %1 bytes").arg(kBytesTexto));
+        case ParteAcotada::Exceso::Ninguno:
+            break;
+        }
+        const bool fallo = parte.xml.hasError();
+        const QString detalle = nombre + QLatin1Char(' ') + parte.xml.errorString();
+        parte.archivo.close();
+        if (fallo || parte.archivo.getZipError() != UNZ_OK)
             Fallar(FalloLibro::Danado, detalle);
     }
 
-    QList<Relacion> Relaciones(const QString& parte)
+    QList<Relacion> Relaciones(const QString& nombre)
     {
         QList<Relacion> relaciones;
-        if (!zip_.setCurrentFile(parte))
+        if (!zip_.setCurrentFile(nombre))
             return relaciones;
-        QXmlStreamReader xml;
-        QuaZipFile archivo(&zip_);
-        Abrir(parte, archivo, xml);
-        while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
-                const QXmlStreamAttributes atributos = xml.attributes();
+        ParteAbierta parte(&zip_);
+        Abrir(nombre, parte);
+        while (!parte.xml.atEnd()) {
+            if (parte.xml.readNext() == QXmlStreamReader::StartElement && parte.xml.name() == u"Relationship") {
+                const QXmlStreamAttributes atributos = parte.xml.attributes();
                 relaciones.append({atributos.value(QLatin1String("Id")).toString(),
                                    atributos.value(QLatin1String("Type")).toString(),
                                    atributos.value(QLatin1String("Target")).toString()});
             }
         }
-        Terminar(xml, archivo);
+        Terminar(parte);
         return relaciones;
     }
 
@@ -206,11 +331,11 @@ private:
         return {};
     }
 
-    void LeerCuaderno(const QString& parte, const QString& carpeta, const QList<Relacion>& relaciones)
+    void LeerCuaderno(const QString& nombre, const QString& carpeta, const QList<Relacion>& relaciones)
     {
-        QXmlStreamReader xml;
-        QuaZipFile archivo(&zip_);
-        Abrir(parte, archivo, xml);
+        ParteAbierta parte(&zip_);
+        Abrir(nombre, parte);
+        QXmlStreamReader& xml = parte.xml;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -228,28 +353,31 @@ private:
                 partes_.append(relacion == relaciones.cend() ? QString() : Parte(carpeta, relacion->destino));
             }
         }
-        Terminar(xml, archivo);
+        Terminar(parte);
         if (nombres_.isEmpty())
             Fallar(FalloLibro::NoEsLibro);
         if (activa_ < 0 || activa_ >= nombres_.size())
             activa_ = 0;
     }
 
-    void LeerCompartidos(const QString& parte)
+    void LeerCompartidos(const QString& nombre)
     {
-        QXmlStreamReader xml;
-        QuaZipFile archivo(&zip_);
-        Abrir(parte, archivo, xml);
+        ParteAbierta parte(&zip_);
+        Abrir(nombre, parte);
+        QXmlStreamReader& xml = parte.xml;
+        const auto lugar = [&] { return nombre + QStringLiteral(" #") + QString::number(compartidos_.size() + 1); };
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-                compartidos_.append(Texto(xml));
+                compartidos_.append(Texto(xml, lugar()));
         }
-        Terminar(xml, archivo);
+        if (parte.acotada.exceso() == ParteAcotada::Exceso::Texto)
+            DentroDeCelda(lugar(), LibroExcel::kLargoCelda + 1);
+        Terminar(parte);
     }
 
     // The text of a string item (<si> or <is>): its <t> and the <t> of its runs,
     // without the phonetic guides.
-    static QString Texto(QXmlStreamReader& xml)
+    QString Texto(QXmlStreamReader& xml, const QString& lugar) const
     {
         QString texto;
         int nivel = 1;
@@ -258,28 +386,32 @@ private:
             if (xml.isEndElement()) {
                 --nivel;
             } else if (xml.isStartElement()) {
-                if (xml.name() == u"t")
+                if (xml.name() == u"t") {
                     texto += xml.readElementText();
-                else if (xml.name() == u"rPh")
+                    DentroDeCelda(lugar, texto.size());
+                } else if (xml.name() == u"rPh") {
                     xml.skipCurrentElement();
-                else
+                } else {
                     ++nivel;
+                }
             }
         }
         return texto;
     }
 
-    QString Valor(QXmlStreamReader& xml, const QString& tipo)
+    QString Valor(QXmlStreamReader& xml, QStringView tipo, const QString& lugar)
     {
         QString valor;
         QString enLinea;
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"v")
+            if (xml.name() == u"v") {
                 valor = xml.readElementText();
-            else if (xml.name() == u"is")
-                enLinea = Texto(xml);
-            else
+                DentroDeCelda(lugar, valor.size());
+            } else if (xml.name() == u"is") {
+                enLinea = Texto(xml, lugar);
+            } else {
                 xml.skipCurrentElement();
+            }
         }
         if (tipo == u"inlineStr")
             return enLinea;
@@ -301,39 +433,45 @@ private:
     }
 
     // A reference such as "B12" (column 1, row 11); the places stay as they are
-    // where it says nothing.
-    static bool Celda(const QString& referencia, qint32& fila, qint32& columna)
+    // where it says nothing. A cell past the last one a sheet has stops the reading.
+    bool Celda(const QString& hoja, QStringView referencia, qint64& fila, qint64& columna) const
     {
-        qint32 c = 0;
+        const auto fuera = [&] {
+            Fallar(FalloLibro::FueraDeHoja, hoja + QLatin1Char('!') + referencia.left(24).toString());
+        };
+        const auto letra = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+        qint64 c = 0;
         qsizetype i = 0;
-        while (i < referencia.size() && referencia.at(i).isLetter()) {
+        for (; i < referencia.size() && letra(referencia.at(i)); ++i) {
             c = c * 26 + (referencia.at(i).toUpper().unicode() - u'A' + 1);
-            if (c > 1 << 20)
-                return false;
-            ++i;
+            if (c > LibroExcel::kColumnasHoja)
+                fuera();
         }
+        const QStringView cifras = referencia.mid(i);
+        if (i == 0 || cifras.isEmpty() ||
+            !std::all_of(cifras.begin(), cifras.end(), [](QChar cifra) { return cifra >= u'0' && cifra <= u'9'; }))
+            return false;
         bool numero = false;
-        const qint32 f = referencia.mid(i).toInt(&numero);
-        if (i == 0 || !numero || f < 1)
+        const qint64 f = cifras.toLongLong(&numero);
+        if (!numero || f > LibroExcel::kFilasHoja)
+            fuera();
+        if (f < 1)
             return false;
         columna = c - 1;
         fila = f - 1;
         return true;
     }
 
-    static bool Rango(const QString& referencia, Hoja& hoja)
+    void Rango(const QString& nombreHoja, QStringView referencia, Hoja& hoja) const
     {
-        const QStringList extremos = referencia.split(QLatin1Char(':'));
-        qint32 f1 = 0, c1 = 0;
-        if (!Celda(extremos.first(), f1, c1))
-            return false;
-        qint32 f2 = f1, c2 = c1;
-        if (extremos.size() > 1 && !Celda(extremos.at(1), f2, c2))
-            return false;
-        hoja.primeraFila = std::min(f1, f2);
-        hoja.ultimaFila = std::max(f1, f2);
-        hoja.primeraColumna = std::min(c1, c2);
-        return true;
+        const qsizetype dosPuntos = referencia.indexOf(u':');
+        qint64 f1 = 0, c1 = 0;
+        if (!Celda(nombreHoja, dosPuntos < 0 ? referencia : referencia.left(dosPuntos), f1, c1))
+            return;
+        qint64 f2 = f1, c2 = c1;
+        if (dosPuntos >= 0 && !Celda(nombreHoja, referencia.mid(dosPuntos + 1), f2, c2))
+            return;
+        hoja.PonerRango(qint32(f1), qint32(c1), qint32(f2), qint32(c2));
     }
 
     QuaZip zip_;
@@ -348,14 +486,12 @@ class FormatoXls : public LibroExcel::Formato {
 public:
     explicit FormatoXls(const QString& ruta) : Formato(ruta)
     {
-        const int resultado = freexl_open(QFile::encodeName(ruta).constData(), &libro_);
-        if (resultado != FREEXL_OK) {
-            libro_ = nullptr;
-            Fallar(resultado == FREEXL_FILE_NOT_FOUND             ? FalloLibro::NoSeAbre
-                   : resultado == FREEXL_BIFF_WORKBOOK_NOT_FOUND ? FalloLibro::NoEsLibro
-                                                                  : FalloLibro::Danado,
+        Revisar(ruta);
+        const int resultado = freexl_open(QFile::encodeName(ruta).constData(), &libro_.libro);
+        // The file holds a workbook stream: what FreeXL cannot read of it is damaged.
+        if (resultado != FREEXL_OK)
+            Fallar(resultado == FREEXL_FILE_NOT_FOUND ? FalloLibro::NoSeAbre : FalloLibro::Danado,
                    Detalle(resultado));
-        }
         unsigned int hojas = 0;
         Comprobar(freexl_get_info(libro_, FREEXL_BIFF_SHEET_COUNT, &hojas));
         for (unsigned short i = 0; i < hojas; ++i) {
@@ -363,15 +499,10 @@ public:
             Comprobar(freexl_get_worksheet_name(libro_, i, &nombre));
             nombres_.append(QString::fromUtf8(nombre));
         }
+        // The workbook stream is there, so a workbook without sheets is a damaged one.
         if (nombres_.isEmpty())
-            Fallar(FalloLibro::NoEsLibro);
+            Fallar(FalloLibro::Danado);
     }
-    ~FormatoXls() override
-    {
-        if (libro_)
-            freexl_close(libro_);
-    }
-
     QStringList Hojas() const override { return nombres_; }
     qsizetype HojaActiva() const override { return 0; }
 
@@ -381,22 +512,44 @@ public:
         unsigned int filas = 0;
         unsigned short columnas = 0;
         Comprobar(freexl_worksheet_dimensions(libro_, &filas, &columnas));
+        const QString nombreHoja = nombres_.at(indice);
+        if (filas > 0 && columnas > 0)
+            DentroDeHoja(nombreHoja, qint64(filas) - 1, qint64(columnas) - 1);
         Hoja hoja;
         for (unsigned int fila = 0; fila < filas; ++fila) {
             for (unsigned short columna = 0; columna < columnas; ++columna) {
                 FreeXL_CellValue celda;
                 Comprobar(freexl_get_cell_value(libro_, fila, columna, &celda));
                 const QString texto = Texto(celda);
+                if (texto.size() > LibroExcel::kLargoCelda)
+                    DentroDeCelda(nombreHoja + QLatin1Char('!') + NombreCelda(qint32(fila), columna), texto.size());
                 if (!texto.isEmpty())
                     hoja.Poner(qint32(fila), columna, texto);
             }
         }
-        hoja.RangoDeCeldas();
         return hoja;
     }
 
 private:
     static QString Detalle(int resultado) { return QStringLiteral("FreeXL %1").arg(resultado); }
+
+    // What FreeXL would allocate is known before it is called: a file whose
+    // structure cannot be followed is damaged, one without a workbook stream is
+    // another kind of document, and one whose sheets declare too many cells is
+    // refused. The file is within kBytesArchivo.
+    void Revisar(const QString& ruta) const
+    {
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly))
+            Fallar(FalloLibro::NoSeAbre, archivo.errorString());
+        const std::optional<CompuestoXls> compuesto = LeerCompuestoXls(archivo.read(LibroExcel::kBytesArchivo));
+        if (!compuesto)
+            Fallar(FalloLibro::Danado);
+        if (!compuesto->conLibro)
+            Fallar(FalloLibro::NoEsLibro);
+        if (compuesto->celdasDeclaradas > LibroExcel::kCeldasXls)
+            Fallar(FalloLibro::MuchasCeldas, QString::number(compuesto->celdasDeclaradas), LibroExcel::kCeldasXls);
+    }
 
     void Comprobar(int resultado) const
     {
@@ -420,17 +573,40 @@ private:
         }
     }
 
-    const void* libro_ = nullptr;
+    // The library's handle, closed also after a failed opening (which may have
+    // allocated) or a failure later in the constructor.
+    struct Manija {
+        const void* libro = nullptr;
+        Manija() = default;
+        Manija(const Manija&) = delete;
+        Manija& operator=(const Manija&) = delete;
+        ~Manija()
+        {
+            if (libro)
+                freexl_close(libro);
+        }
+        operator const void*() const { return libro; }
+    };
+
+    Manija libro_;
     QStringList nombres_;
 };
 
 } // namespace
+
+// The sheet read last, kept so that asking again reads nothing.
+struct LibroExcel::Leida {
+    qsizetype indice;
+    Hoja hoja;
+};
 
 LibroExcel::LibroExcel(const QString& ruta) : ruta_(ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         throw ErrorLibro(ruta, FalloLibro::NoSeAbre, archivo.errorString());
+    if (archivo.size() > kBytesArchivo)
+        throw ErrorLibro(ruta, FalloLibro::ArchivoGrande, QString::number(archivo.size()), kBytesArchivo);
     const QByteArray inicio = archivo.read(8);
     archivo.close();
     static const QByteArray kCompuesto = QByteArray::fromHex("D0CF11E0A1B11AE1");
@@ -444,9 +620,23 @@ LibroExcel::LibroExcel(const QString& ruta) : ruta_(ruta)
 
 LibroExcel::~LibroExcel() = default;
 
+QString LibroExcel::UltimaCelda()
+{
+    return NombreCelda(LibroExcel::kFilasHoja - 1, LibroExcel::kColumnasHoja - 1);
+}
+
+const LibroExcel::Leida& LibroExcel::Leer(qsizetype hoja)
+{
+    if (!leida_ || leida_->indice != hoja) {
+        leida_.reset();
+        leida_ = std::make_unique<Leida>(Leida{hoja, formato_->Leer(hoja)});
+    }
+    return *leida_;
+}
+
 qint32 LibroExcel::FilasUsadasHojaActiva()
 {
-    return formato_->Leer(formato_->HojaActiva()).Filas();
+    return Leer(formato_->HojaActiva()).hoja.Filas();
 }
 
 QStringList LibroExcel::PrimeraColumna(const QString& hoja)
@@ -454,7 +644,7 @@ QStringList LibroExcel::PrimeraColumna(const QString& hoja)
     const QStringList hojas = formato_->Hojas();
     for (qsizetype i = 0; i < hojas.size(); ++i)
         if (hojas.at(i).compare(hoja, Qt::CaseInsensitive) == 0)
-            return formato_->Leer(i).PrimeraColumna();
+            return Leer(i).hoja.PrimeraColumna();
     throw ErrorLibro(ruta_, FalloLibro::SinHoja, hoja);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/UtilidadesFormulario.h"
 #include "ui/Ventana.h"
 
+#include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
@@ -52,9 +53,25 @@ QString EtiquetaFallo(FalloLibro fallo)
     case FalloLibro::NoEsLibro: return QStringLiteral("LibroNoEsExcel");
     case FalloLibro::Danado: return QStringLiteral("LibroDanado");
     case FalloLibro::SinHoja: return QStringLiteral("LibroSinHoja");
+    case FalloLibro::ArchivoGrande: return QStringLiteral("LibroMuyGrande");
+    case FalloLibro::ParteGrande: return QStringLiteral("LibroParteGrande");
+    case FalloLibro::FueraDeHoja: return QStringLiteral("LibroFueraDeHoja");
+    case FalloLibro::CeldaGrande: return QStringLiteral("LibroCeldaGrande");
+    case FalloLibro::MuchasCeldas: return QStringLiteral("LibroMuchasCeldas");
     case FalloLibro::TextoCompartido: break;
     }
     return QStringLiteral("LibroTextoCompartido");
+}
+
+// What the cause's marks stand for: the reader's detail (for a limit, the
+// place that passed it) and the limit.
+QStringList ValoresFallo(const ErrorLibro& error)
+{
+    if (error.fallo() == FalloLibro::FueraDeHoja)
+        return {error.detalle(), LibroExcel::UltimaCelda()};
+    if (error.fallo() == FalloLibro::MuchasCeldas)
+        return {QLocale().toString(error.detalle().toLongLong()), QLocale().toString(error.limite())};
+    return {error.detalle(), QLocale().toString(error.limite())};
 }
 
 } // namespace
@@ -222,7 +239,7 @@ void frmllaveimportar::Leer()
     } catch (const ErrorLibro& error) {
         const QString causa = ReemplazarMarcas(
             entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), EtiquetaFallo(error.fallo())),
-            {error.detalle()});
+            ValoresFallo(error));
         Avisar(QStringLiteral("frmllaveimportarm05"), {ruta, causa});
         return;
     }

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int kPuntoDeLucha = 2;
 
-QString Texto(const QSqlQuery& fila, const char* campo)
+template <typename Fila>
+QString Texto(const Fila& fila, const char* campo)
 {
     return ConvertirATexto(fila.value(QLatin1String(campo)));
 }
 
-qint16 Entero(const QSqlQuery& fila, const char* campo)
+template <typename Fila>
+qint16 Entero(const Fila& fila, const char* campo)
 {
     return EnteroOCero(fila.value(QLatin1String(campo)));
 }
@@ -27,14 +29,10 @@ qint16 Entero(const QSqlQuery& fila, const char* campo)
 
 std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
 {
-    const QString sql = QStringLiteral("select * from maeare where arenum = ?");
-    QSqlQuery fila = base_.Ejecutar(sql, {area});
-    if (!fila.next()) {
-        CrearAreaPorDefecto(base_, textos_, area, estacion_);
-        fila = base_.Ejecutar(sql, {area});
-        if (!fila.next())
-            return std::nullopt;
-    }
+    const std::optional<QSqlRecord> leida = LeerOCrearArea(base_, textos_, area, estacion_);
+    if (!leida)
+        return std::nullopt;
+    const QSqlRecord& fila = *leida;
     ReglasAreaLucha r;
     r.rondas = Entero(fila, "arernd");
     r.minR = Entero(fila, "aremin");

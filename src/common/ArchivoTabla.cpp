@@ -17,11 +17,6 @@ namespace zeplar {
 
 namespace {
 
-struct Fila {
-    int linea;
-    QVariantList valores;
-};
-
 QString Separador(const QString& separador)
 {
     return separador.trimmed().isEmpty() ? TraerSeparadorLista() : separador;
@@ -75,6 +70,9 @@ QList<Columna> ColumnasCarga(BaseDatos& base, const QString& tabla)
 // or one too large for any number column.
 std::optional<QVariant> Valor(const QString& texto, const Columna& columna)
 {
+    // No text may hold a NUL: everything shown from it would end there.
+    if (texto.contains(QChar(u'\0')))
+        return std::nullopt;
     if (!columna.numerica)
         return QVariant(texto);
     const QString cifras = texto.trimmed();
@@ -93,30 +91,40 @@ std::optional<QVariant> Valor(const QString& texto, const Columna& columna)
     }
 }
 
-QList<Fila> LeerFilas(const QString& ruta, const QString& separador, const QList<Columna>& columnas)
+void LeerFilas(FilasArchivoTabla& filas, const QString& separador, const QList<Columna>& columnas)
 {
-    const QString contenido = LeerArchivoTexto(ruta);
-    QList<Fila> filas;
+    const QString& ruta = filas.ruta;
+    const QString contenido = LeerArchivoTexto(ruta, kBytesArchivoTabla);
     int numero = 0;
     for (QStringView linea : QStringView(contenido).split(u'\n')) {
         ++numero;
         if (linea.endsWith(u'\r'))
             linea.chop(1);
+        if (linea.size() > kLargoLineaArchivoTabla)
+            throw ErrorArchivo(ruta, LimiteArchivo::LargoLinea, kLargoLineaArchivoTabla, numero);
         if (linea.trimmed().isEmpty())
             continue;
+        if (filas.valores.size() >= kLineasArchivoTabla)
+            throw ErrorArchivo(ruta, LimiteArchivo::Lineas, kLineasArchivoTabla, numero);
+        if (linea.count(separador) >= kCamposArchivoTabla)
+            throw ErrorArchivo(ruta, LimiteArchivo::Campos, kCamposArchivoTabla, numero);
         const QList<QStringView> campos = linea.split(separador);
+        for (qsizetype i = 0; i < campos.size(); ++i)
+            if (campos[i].size() > kLargoCampoArchivoTabla)
+                throw ErrorArchivo(ruta, LimiteArchivo::LargoCampo, kLargoCampoArchivoTabla, numero, int(i));
         if (campos.size() < columnas.size())
             throw ErrorArchivo(ruta, QString(), numero);
-        Fila fila{numero, {}};
+        QVariantList valores;
+        valores.reserve(columnas.size());
         for (qsizetype i = 0; i < columnas.size(); ++i) {
             const std::optional<QVariant> valor = Valor(campos[i].toString(), columnas[i]);
             if (!valor)
                 throw ErrorArchivo(ruta, QString(), numero);
-            fila.valores.append(*valor);
+            valores.append(*valor);
         }
-        filas.append(fila);
+        filas.lineas.append(numero);
+        filas.valores.append(valores);
     }
-    return filas;
 }
 
 QString TextoCampo(const QVariant& valor, const QString& separador)
@@ -141,33 +149,34 @@ QString TextoCampo(const QVariant& valor, const QString& separador)
 
 } // namespace
 
-void RevisarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
-{
-    if (!Dialecto::EsIdentificador(tabla))
-        throw std::invalid_argument("not a table name");
-    LeerFilas(ruta, Separador(separador), ColumnasCarga(base, tabla));
-}
-
-qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
+FilasArchivoTabla LeerArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla,
+                                   const QString& separador)
 {
     if (!Dialecto::EsIdentificador(tabla))
         throw std::invalid_argument("not a table name");
     const QList<Columna> columnas = ColumnasCarga(base, tabla);
-    const QList<Fila> filas = LeerFilas(ruta, Separador(separador), columnas);
-
-    QStringList nombres;
+    FilasArchivoTabla filas{ruta, tabla, {}, {}, {}};
     for (const Columna& columna : columnas)
-        nombres << columna.campo.name();
-    QList<QVariantList> valores;
-    valores.reserve(filas.size());
-    for (const Fila& fila : filas)
-        valores.append(fila.valores);
+        filas.columnas << columna.campo.name();
+    LeerFilas(filas, Separador(separador), columnas);
+    return filas;
+}
+
+qint32 CargarArchivoTabla(BaseDatos& base, const FilasArchivoTabla& filas)
+{
+    if (!Dialecto::EsIdentificador(filas.tabla))
+        throw std::invalid_argument("not a table name");
     try {
-        InsertarFilas(base, tabla, nombres, valores);
+        InsertarFilas(base, filas.tabla, filas.columnas, filas.valores);
     } catch (const ErrorFilaRechazada& error) {
-        throw ErrorArchivo(ruta, error.descripcion(), filas.at(error.fila()).linea);
+        throw ErrorArchivo(filas.ruta, error.descripcion(), filas.lineas.at(error.fila()));
     }
-    return base.ContarFilasConsulta(tabla);
+    return base.ContarFilasConsulta(filas.tabla);
+}
+
+qint32 ImportarArchivoTabla(BaseDatos& base, const QString& ruta, const QString& tabla, const QString& separador)
+{
+    return CargarArchivoTabla(base, LeerArchivoTabla(base, ruta, tabla, separador));
 }
 
 qint32 ExportarConsultaArchivo(BaseDatos& base, const QString& ruta, const QString& consulta,

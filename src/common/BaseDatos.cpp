@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlError>
+#include <utility>
 
 namespace zeplar {
 
@@ -80,6 +81,10 @@ QString BaseDatos::MensajeFallo(const QSqlError& error, ClaseFallo clase, bool a
     const char* clave = archivo ? "FalloOperacionArchivo" : "FalloOperacionServidor";
     if (clase == ClaseFallo::AccesoDenegado)
         clave = archivo ? "FalloPermisoArchivo" : "FalloPermisoServidor";
+    else if (clase == ClaseFallo::SoloLectura)
+        clave = archivo ? "FalloSoloLecturaArchivo" : "FalloSoloLecturaServidor";
+    else if (clase == ClaseFallo::SinEspacio)
+        clave = archivo ? "FalloSinEspacioArchivo" : "FalloSinEspacioServidor";
     else if (alAbrir || clase == ClaseFallo::General)
         clave = archivo ? "FalloAbrirArchivo" : "FalloAbrirServidor";
     const QString salto = QStringLiteral("\r\n");
@@ -129,11 +134,24 @@ QSqlDatabase BaseDatos::NuevaConexion(const QString& controlador)
     return QSqlDatabase::addDatabase(controlador, nombreConexion_);
 }
 
+void BaseDatos::SoltarBloqueos()
+{
+    const auto bloqueos = std::exchange(bloqueos_, {});
+    for (const auto& [sentencia, nombre] : bloqueos) {
+        QSqlQuery consulta(conexion());
+        if (consulta.prepare(sentencia)) {
+            consulta.addBindValue(nombre);
+            consulta.exec();
+        }
+    }
+}
+
 void BaseDatos::Cerrar()
 {
     conectada_ = false;
     transacciones_ = 0;
     OlvidarPreparadas();
+    bloqueos_.clear();
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {

@@ -5,11 +5,13 @@
 #include "common/Textos.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zeplar {
 
@@ -112,6 +114,10 @@ private:
     bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
 
+    // Lets go the locks of the transaction that ended (their statement and
+    // name); a failure is passed over: a lock also goes with the connection.
+    void SoltarBloqueos();
+
     friend class Transaccion;
 
     struct Preparada {
@@ -130,6 +136,7 @@ private:
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
+    QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends
 };
 
 // Runs a step that reads or writes the database; a failed statement is told to

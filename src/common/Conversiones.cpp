@@ -264,7 +264,15 @@ std::optional<QDate> FechaDeValor(const QVariant& valor, bool aceptaNumeros)
         break;
     }
     if (EsTexto(valor)) {
-        const auto fecha = LeerFecha(TextoDeTexto(valor));
+        // A date alone needs no moment of the local clock: making one consults
+        // the time zone, which costs more than the reading itself.
+        const QString limpio = TextoDeTexto(valor).trimmed();
+        if (LeerHora(limpio))
+            return kOrigenDias;
+        if (const QList<QStringView> partes = PartesFechaHora(limpio); partes.size() == 1)
+            if (const std::optional<QDate> fecha = LeerParteFecha(partes.first()))
+                return fecha;
+        const auto fecha = LeerFecha(limpio);
         return fecha ? std::optional(fecha->date()) : std::nullopt;
     }
     if (aceptaNumeros && EsTipoNumero(valor)) {

@@ -6,6 +6,7 @@
 #include "common/DialectoMySql.h"
 #include "common/DialectoSqlServer.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <stdexcept>
 
@@ -58,6 +59,25 @@ QStringList Dialecto::VolverAlPunto(const QString& nombre) const
 QString Dialecto::LiberarPunto(const QString& nombre) const
 {
     return QStringLiteral("RELEASE SAVEPOINT ") + nombre;
+}
+
+bool Dialecto::ValorNulo(const QVariant& valor)
+{
+    if (valor.isNull())
+        return true;
+    switch (valor.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(valor.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(valor.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate*>(valor.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime*>(valor.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime*>(valor.constData())->isNull();
+    default: return false;
+    }
+}
+
+bool Dialecto::InsertarEnBloque(BaseDatos&, const QString&, const QStringList&, const QList<QVariantList>&) const
+{
+    return false;
 }
 
 QString Dialecto::CrearBaseSiFalta(const QString&) const

@@ -2,8 +2,10 @@
 
 #include "common/ErrorBase.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <memory>
 
 class QSqlDatabase;
@@ -80,6 +82,28 @@ public:
     virtual QString MarcarPunto(const QString& nombre) const;
     virtual QStringList VolverAlPunto(const QString& nombre) const;
     virtual QString LiberarPunto(const QString& nombre) const;
+    // What makes a transaction run alone among the transactions of every
+    // connection that take a lock of the same name, so that what it checked
+    // still holds when it writes: the statement that takes the lock before the
+    // transaction starts, the one that starts it (empty: the driver's own),
+    // the one that takes the lock once it started, and the one that lets the
+    // lock go after it ended. Empty ones are not run; the lock's name is the
+    // one value each binds. Taking answers one row holding 1, or no row.
+    struct Exclusiva {
+        QString antes;
+        QString empezar;
+        QString despues;
+        QString soltar;
+    };
+    virtual Exclusiva TransaccionExclusiva() const = 0;
+    // Inserts many rows (a value missing at the end of a row is a null) into
+    // the columns of a table, the program's own names, by the engine's own bulk
+    // path, inside the open transaction, the values never in a statement's
+    // text. False when the engine has none, refuses a row, or would store a
+    // value otherwise than a bound statement does (its loader warns, or passes
+    // a row over): the caller undoes what went in and inserts by statements.
+    virtual bool InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+                                  const QList<QVariantList>& filas) const;
     // Statement that creates the database when the server lacks it (empty when
     // the engine has no such statement). A server's database name must be an
     // identifier (std::invalid_argument otherwise).
@@ -99,6 +123,10 @@ public:
     static bool EsIdentificador(const QString& nombre);
     // Throws std::invalid_argument for a name that is not an identifier.
     static void ExigirIdentificador(const QString& nombre);
+
+    // A null as Qt's drivers bind one: no value, or a null text, bytes, date,
+    // time or moment. A bulk path writes nulls where a statement would.
+    static bool ValorNulo(const QVariant& valor);
 
 protected:
     // The name between the quotes, the closing one doubled inside it.

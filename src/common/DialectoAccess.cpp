@@ -2,10 +2,16 @@
 
 #include "common/BaseDatos.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStorageInfo>
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace zeplar {
 
@@ -112,7 +118,88 @@ ClaseFallo DialectoAccess::Clasificar(const QSqlError& error) const
         return ClaseFallo::General;
     if (codigo == QLatin1String("23")) // not authorised
         return ClaseFallo::AccesoDenegado;
+    if (codigo == QLatin1String("8")) // a read-only file, folder or disk
+        return ClaseFallo::SoloLectura;
+    if (codigo == QLatin1String("13")) // the disk or the database is full
+        return ClaseFallo::SinEspacio;
     return ClaseFallo::Otro;
+}
+
+namespace {
+
+// A value bound as Qt's SQLite driver binds it, so that the bulk path stores
+// what a statement would: whole numbers and reals as such, dates, times and
+// anything else as their text.
+int Ligar(sqlite3_stmt* sentencia, int lugar, const QVariant& valor)
+{
+    if (Dialecto::ValorNulo(valor))
+        return sqlite3_bind_null(sentencia, lugar);
+    switch (valor.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+        return sqlite3_bind_int(sentencia, lugar, valor.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(sentencia, lugar, valor.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(sentencia, lugar, valor.toLongLong());
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(valor.constData());
+        return sqlite3_bind_blob(sentencia, lugar, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::QString: {
+        // The text lives as long as the rows given.
+        const auto* texto = static_cast<const QString*>(valor.constData());
+        return sqlite3_bind_text16(sentencia, lugar, texto->unicode(), int(texto->size() * sizeof(QChar)),
+                                   SQLITE_STATIC);
+    }
+    default: {
+        QString texto;
+        if (valor.typeId() == QMetaType::QDateTime)
+            texto = valor.toDateTime().toString(Qt::ISODateWithMs);
+        else if (valor.typeId() == QMetaType::QTime)
+            texto = valor.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+        else
+            texto = valor.toString();
+        return sqlite3_bind_text16(sentencia, lugar, texto.unicode(), int(texto.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+bool DialectoAccess::InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+                                      const QList<QVariantList>& filas) const
+{
+    const QVariant manejador = base.conexion().driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* conexion = *static_cast<sqlite3* const*>(manejador.constData());
+    QStringList citadas;
+    QStringList marcas;
+    for (const QString& columna : columnas) {
+        citadas << CitarIdentificador(columna);
+        marcas << QStringLiteral("?");
+    }
+    const QString texto = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")),
+                                   marcas.join(QStringLiteral(", ")));
+    sqlite3_stmt* sentencia = nullptr;
+    if (!conexion ||
+        sqlite3_prepare16_v2(conexion, texto.utf16(), int(texto.size() * sizeof(QChar)), &sentencia, nullptr) != SQLITE_OK)
+        return false;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> preparada(sentencia, sqlite3_finalize);
+    static const QVariant nulo;
+    for (const QVariantList& fila : filas) {
+        for (qsizetype columna = 0; columna < columnas.size(); ++columna)
+            if (Ligar(sentencia, int(columna) + 1, columna < fila.size() ? fila.at(columna) : nulo) != SQLITE_OK)
+                return false;
+        if (sqlite3_step(sentencia) != SQLITE_DONE)
+            return false;
+        sqlite3_reset(sentencia);
+    }
+    return true;
 }
 
 } // namespace zeplar

@@ -3,6 +3,9 @@
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QLocale>
+#include <QtCore/QTemporaryFile>
 #include <QtSql/QSqlQuery>
 
 namespace zeplar {
@@ -66,6 +69,95 @@ QStringList DialectoMySql::BorrarBase(const QString& nombre) const
     return {QStringLiteral("DROP DATABASE ") + CitarIdentificador(nombre)};
 }
 
+Dialecto::Exclusiva DialectoMySql::TransaccionExclusiva() const
+{
+    // Locks are the server's: the database's name keeps those of two
+    // championships on one server apart. The wait is bounded.
+    return {QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.', ?), 30)"), {}, {},
+            QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.', ?))")};
+}
+
+namespace {
+
+// A value as a field of the loader's data file: tab between fields, a line a
+// row, "\\N" a null, backslash escapes, UTF-8; numbers, dates and times as the
+// server reads them.
+void AgregarCampo(QByteArray& datos, const QVariant& valor)
+{
+    if (Dialecto::ValorNulo(valor)) {
+        datos += "\\N";
+        return;
+    }
+    switch (valor.typeId()) {
+    case QMetaType::Bool:
+        datos += valor.toBool() ? '1' : '0';
+        return;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        datos += QByteArray::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return;
+    case QMetaType::QDate:
+        datos += valor.toDate().toString(Qt::ISODate).toLatin1();
+        return;
+    case QMetaType::QTime:
+        datos += valor.toTime().toString(QStringLiteral("HH:mm:ss")).toLatin1();
+        return;
+    case QMetaType::QDateTime:
+        datos += valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        return;
+    default:
+        break;
+    }
+    QByteArray texto = valor.toString().toUtf8();
+    for (const char c : texto) {
+        switch (c) {
+        case '\\': datos += "\\\\"; break;
+        case '\t': datos += "\\t"; break;
+        case '\n': datos += "\\n"; break;
+        case '\r': datos += "\\r"; break;
+        case '\0': datos += "\\0"; break;
+        default: datos += c; break;
+        }
+    }
+}
+
+} // namespace
+
+bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+                                     const QList<QVariantList>& filas) const
+{
+    QTemporaryFile archivo;
+    if (!archivo.open())
+        return false;
+    QByteArray datos;
+    for (const QVariantList& fila : filas) {
+        for (qsizetype columna = 0; columna < columnas.size(); ++columna) {
+            if (columna > 0)
+                datos += '\t';
+            AgregarCampo(datos, columna < fila.size() ? fila.at(columna) : QVariant());
+        }
+        datos += '\n';
+    }
+    if (archivo.write(datos) != datos.size() || !archivo.flush())
+        return false;
+
+    QStringList citadas;
+    for (const QString& columna : columnas)
+        citadas << CitarIdentificador(columna);
+    // The file is the program's own: its name goes into the statement quoted.
+    QString ruta = archivo.fileName();
+    ruta.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    QSqlQuery carga(base.conexion());
+    if (!carga.exec(QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE %2 CHARACTER SET utf8mb4 FIELDS "
+                                   "TERMINATED BY '\\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (%3)")
+                        .arg(ruta, CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")))) ||
+        carga.numRowsAffected() != filas.size())
+        return false;
+    // The loader takes what a statement refuses with a warning.
+    QSqlQuery avisos(base.conexion());
+    return avisos.exec(QStringLiteral("SHOW COUNT(*) WARNINGS")) && avisos.next() && avisos.value(0).toLongLong() == 0;
+}
+
 ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const
 {
     switch (error.nativeErrorCode().toInt()) {
@@ -81,6 +173,13 @@ ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const
     case 2013: // lost connection
     case 2055: // lost connection at handshake
         return ClaseFallo::General;
+    case 1290: // the server runs with --read-only
+    case 1792: // a read-only transaction
+    case 1836: // read-only mode
+        return ClaseFallo::SoloLectura;
+    case 1021: // disk full
+    case 1114: // the table is full
+        return ClaseFallo::SinEspacio;
     default:
         return ClaseFallo::Otro;
     }

@@ -22,6 +22,13 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // A named lock of the server, for this database, taken before the
+    // transaction reads anything and held until it ended.
+    Exclusiva TransaccionExclusiva() const override;
+    // LOAD DATA LOCAL INFILE of a data file the program writes (the client
+    // sends it), then the server's warnings counted.
+    bool InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+                          const QList<QVariantList>& filas) const override;
     QString CrearBaseSiFalta(const QString& nombre) const override;
     QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;

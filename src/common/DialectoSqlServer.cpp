@@ -108,6 +108,17 @@ QStringList DialectoSqlServer::BorrarBase(const QString& nombre) const
             QStringLiteral("DROP DATABASE ") + citado};
 }
 
+Dialecto::Exclusiva DialectoSqlServer::TransaccionExclusiva() const
+{
+    // The procedure answers with a status, not an error: the batch turns it
+    // into the row the caller checks. The wait is bounded.
+    return {{}, {},
+            QStringLiteral("DECLARE @r int; EXEC @r = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
+                           "@LockOwner = 'Transaction', @LockTimeout = 30000; "
+                           "SELECT CASE WHEN @r >= 0 THEN 1 ELSE 0 END"),
+            {}};
+}
+
 ClaseFallo DialectoSqlServer::Clasificar(const QSqlError& error) const
 {
     const QString codigo = error.nativeErrorCode();
@@ -115,6 +126,10 @@ ClaseFallo DialectoSqlServer::Clasificar(const QSqlError& error) const
         return ClaseFallo::AccesoDenegado;
     if (codigo.contains(QLatin1String("4060"))) // the database named does not exist
         return ClaseFallo::General;
+    if (codigo.contains(QLatin1String("3906"))) // the database is read-only
+        return ClaseFallo::SoloLectura;
+    if (codigo.contains(QLatin1String("1105")) || codigo.contains(QLatin1String("9002"))) // no room for data or log
+        return ClaseFallo::SinEspacio;
     return ClaseFallo::Otro;
 }
 

@@ -31,6 +31,8 @@ public:
         return {QStringLiteral("ROLLBACK TRANSACTION ") + nombre};
     }
     QString LiberarPunto(const QString&) const override { return {}; }
+    // An application lock owned by the transaction, which lets it go as it ends.
+    Exclusiva TransaccionExclusiva() const override;
     QString CrearBaseSiFalta(const QString& nombre) const override;
     // Between IDENTITY_INSERT ON and OFF, in one batch.
     QString InsertarConClave(const QString& tabla, const QString& insercion) const override;

@@ -9,6 +9,8 @@ namespace zeplar {
 enum class ClaseFallo {
     General,        // cannot reach or open the database, server gone
     AccesoDenegado, // the engine refused the user or the password
+    SoloLectura,    // the database can be read but not written (a read-only file or server)
+    SinEspacio,     // the disk that holds the database, or the database itself, is full
     Otro
 };
 

@@ -61,6 +61,9 @@ private:
     QStringList nombres_;
 };
 
+// From how many rows the engine's own bulk path takes them.
+constexpr qsizetype kFilasEnBloque = 200;
+
 } // namespace
 
 void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
@@ -76,6 +79,15 @@ void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& col
     const qsizetype porSentencia = dialecto.InsertaVariasFilas() ? std::max<qsizetype>(1, porValores) : 1;
 
     Transaccion transaccion(base);
+    if (filas.size() >= kFilasEnBloque) {
+        // What the bulk path wrote before it gave up is undone with this part.
+        Transaccion parte(base);
+        if (dialecto.InsertarEnBloque(base, tabla, columnas, filas)) {
+            parte.Confirmar();
+            transaccion.Confirmar();
+            return;
+        }
+    }
     {
         Insercion una(base, inicio, columnas.size(), 1);
         std::optional<Insercion> grupo;

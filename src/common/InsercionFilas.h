@@ -24,7 +24,12 @@ private:
 // Inserts the rows into the columns of the table (the program's own names) in
 // one transaction: all of them, or none. Each statement carries many rows
 // with every value bound, and is prepared once for all the rows it takes; a
-// value missing at the end of a row is a null. A row the engine refuses
+// value missing at the end of a row is a null. Many rows go, where the engine
+// has one, by its own bulk path (Dialecto::InsertarEnBloque: SQLite's own
+// prepared row, MariaDB's loader on a data file of the program's), the values
+// never in a statement's text; when that path would refuse a row or store a
+// value otherwise, what it did is undone and the rows go by statements after
+// all. A row the engine refuses
 // undoes the rest and throws ErrorFilaRechazada naming it; a statement that
 // cannot be prepared, or a transaction that cannot start or end, throws ErrorBase.
 void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,

@@ -2,6 +2,16 @@
 
 namespace zeplar {
 
+QString ConMarcasVisibles(QString texto)
+{
+    constexpr char16_t kPrimeraFigura = 0x2400; // Unicode's control pictures: U+2400 is NUL
+    // Read without touching the text: one with nothing to mark is not copied.
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (const char16_t letra = texto.at(i).unicode(); letra < 0x20)
+            texto[i] = QChar(char16_t(kPrimeraFigura + letra));
+    return texto;
+}
+
 QString ReemplazarMarcas(QString texto, const QStringList& valores)
 {
     // One pass from left to right, so that a value that holds a mark is put in

@@ -18,6 +18,11 @@ public:
     QString TraerTexto(const QString&, const QString& etiqueta) const override { return etiqueta; }
 };
 
+// The text with each control character (NUL, tab, escape, ... below a blank)
+// as its visible picture ("␀" for NUL), for a value shown in a message or a
+// grid: a NUL would cut the text there, the others show as nothing.
+QString ConMarcasVisibles(QString texto);
+
 // Fills a text's marks: "?1", "?2", ... take the values in order, "?#" is a line break.
 QString ReemplazarMarcas(QString texto, const QStringList& valores = {});
 

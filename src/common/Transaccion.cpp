@@ -18,9 +18,39 @@ namespace {
 
 Transaccion::Transaccion(BaseDatos& base) : base_(base), nivel_(base.transacciones_)
 {
+    Empezar(QString());
+}
+
+Transaccion::Transaccion(BaseDatos& base, const QString& exclusiva) : base_(base), nivel_(base.transacciones_)
+{
+    const Dialecto::Exclusiva sentencias = base_.dialecto().TransaccionExclusiva();
+    if (!sentencias.antes.isEmpty()) {
+        Bloquear(sentencias.antes, exclusiva);
+        if (!sentencias.soltar.isEmpty())
+            base_.bloqueos_.append({sentencias.soltar, exclusiva});
+    }
+    try {
+        Empezar(nivel_ == 0 ? sentencias.empezar : QString());
+        if (!sentencias.despues.isEmpty())
+            Bloquear(sentencias.despues, exclusiva);
+    } catch (...) {
+        const bool empezada = abierta_;
+        Deshacer();
+        if (!empezada && nivel_ == 0)
+            base_.SoltarBloqueos();
+        throw;
+    }
+}
+
+void Transaccion::Empezar(const QString& sentencia)
+{
     if (nivel_ == 0) {
-        if (!base_.conexion().transaction())
-            Fallar(base_);
+        if (sentencia.isEmpty()) {
+            if (!base_.conexion().transaction())
+                Fallar(base_);
+        } else {
+            base_.Ejecutar(sentencia);
+        }
     } else {
         base_.Ejecutar(base_.dialecto().MarcarPunto(Punto()));
     }
@@ -28,13 +58,28 @@ Transaccion::Transaccion(BaseDatos& base) : base_(base), nivel_(base.transaccion
     abierta_ = true;
 }
 
+void Transaccion::Bloquear(const QString& sentencia, const QString& nombre)
+{
+    QSqlQuery respuesta = base_.Ejecutar(sentencia, {nombre});
+    if (respuesta.next() && respuesta.value(0).toInt() != 1)
+        throw ErrorBase(QSqlError(QStringLiteral("lock %1 not granted").arg(nombre), QString(),
+                                  QSqlError::TransactionError),
+                        ClaseFallo::Otro);
+}
+
 Transaccion::~Transaccion()
+{
+    Deshacer();
+}
+
+void Transaccion::Deshacer()
 {
     if (!abierta_)
         return;
     Cerrar();
     if (nivel_ == 0) {
         base_.conexion().rollback();
+        base_.SoltarBloqueos();
         return;
     }
     try {
@@ -54,6 +99,8 @@ void Transaccion::Confirmar()
         base_.Ejecutar(liberar);
     }
     Cerrar();
+    if (nivel_ == 0)
+        base_.SoltarBloqueos();
 }
 
 QString Transaccion::Punto() const

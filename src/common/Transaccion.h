@@ -14,6 +14,13 @@ class BaseDatos;
 class Transaccion {
 public:
     explicit Transaccion(BaseDatos& base);
+    // A transaction that runs alone among those of every station that take the
+    // lock of the same name (Dialecto::TransaccionExclusiva): a second one
+    // waits until the first has ended, and only then reads, so that a check
+    // made inside still holds when it writes. Taken inside another
+    // transaction, the lock is held until the outermost one has ended; on the
+    // embedded engine the outer transaction's own write lock decides.
+    Transaccion(BaseDatos& base, const QString& exclusiva);
     ~Transaccion();
     Transaccion(const Transaccion&) = delete;
     Transaccion& operator=(const Transaccion&) = delete;
@@ -21,6 +28,9 @@ public:
     void Confirmar();
 
 private:
+    void Empezar(const QString& sentencia);
+    void Deshacer();
+    void Bloquear(const QString& sentencia, const QString& nombre);
     QString Punto() const;
     void Cerrar();
 

@@ -79,11 +79,7 @@ FilaEstacion EdicionArea::LeerEstacion()
 
 std::optional<QSqlRecord> EdicionArea::LeerArea(qint16 area)
 {
-    const QString consulta = QStringLiteral("select * from maeare Where arenum = ?");
-    if (std::optional<QSqlRecord> fila = PrimeraFila(base_.Ejecutar(consulta, {area})))
-        return fila;
-    CrearAreaPorDefecto(base_, textos_, area, estacion_);
-    return PrimeraFila(base_.Ejecutar(consulta, {area}));
+    return LeerOCrearArea(base_, textos_, area, estacion_);
 }
 
 void EdicionArea::CambiarArea(qint16 area)

@@ -5,7 +5,7 @@
 #include "common/Conversiones.h"
 #include "schema/TablaAreas.h"
 
-#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 namespace zeplar {
 
@@ -16,17 +16,17 @@ QString Tiempo(qint16 minutos, qint16 segundos)
     return QStringLiteral("00:%1:%2").arg(minutos, 2, 10, QLatin1Char('0')).arg(segundos, 2, 10, QLatin1Char('0'));
 }
 
-QVariant Campo(const QSqlQuery& fila, const QString& campo)
+QVariant Campo(const QSqlRecord& fila, const QString& campo)
 {
     return fila.value(campo);
 }
 
-qint16 Entero(const QSqlQuery& fila, const char* campo)
+qint16 Entero(const QSqlRecord& fila, const char* campo)
 {
     return EnteroOCero(Campo(fila, QLatin1String(campo)));
 }
 
-QString Texto(const QSqlQuery& fila, const char* campo)
+QString Texto(const QSqlRecord& fila, const char* campo)
 {
     return ConvertirATexto(Campo(fila, QLatin1String(campo)));
 }
@@ -56,15 +56,10 @@ std::optional<PuntajesIniciales> CalcularPuntajesIniciales(qint16 rondas, qint16
 
 std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
 {
-    const QString sql = QStringLiteral("select * from maeare where arenum = ?");
-    QSqlQuery fila = base_.Ejecutar(sql, {area});
-    if (!fila.next()) {
-        fila.finish();
-        CrearAreaPorDefecto(base_, textos_, area, estacion_);
-        fila = base_.Ejecutar(sql, {area});
-        if (!fila.next())
-            return std::nullopt;
-    }
+    const std::optional<QSqlRecord> leida = LeerOCrearArea(base_, textos_, area, estacion_);
+    if (!leida)
+        return std::nullopt;
+    const QSqlRecord& fila = *leida;
     ReglasAreaFormas r;
     r.minR = Entero(fila, "arepmm");
     r.segR = Entero(fila, "arepms");

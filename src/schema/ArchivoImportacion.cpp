@@ -2,6 +2,9 @@
 
 #include "common/ArchivoTexto.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zeplar {
 
 namespace {
@@ -21,24 +24,25 @@ const Tabla& DatosTabla(TablaImportada tabla)
     return kTablas[static_cast<qint16>(tabla)];
 }
 
-// Every line of the text: CR LF, a CR alone or a LF alone ends a line; a text
-// ending in a line break has no empty last line.
-QList<QStringView> Lineas(const QString& texto)
+// Calls the step with every line of the text and its number: CR LF, a CR alone
+// or a LF alone ends a line; a text ending in a line break has no empty last
+// line.
+template <typename Paso>
+void RecorrerLineas(const QString& texto, Paso paso)
 {
-    QList<QStringView> lineas;
     qsizetype inicio = 0;
+    int numero = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lineas.append(QStringView(texto).mid(inicio, i - inicio));
+        paso(QStringView(texto).mid(inicio, i - inicio), ++numero);
         if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
             ++i;
         inicio = i + 1;
     }
     if (inicio < texto.size())
-        lineas.append(QStringView(texto).mid(inicio));
-    return lineas;
+        paso(QStringView(texto).mid(inicio), ++numero);
 }
 
 bool EnBlanco(QStringView linea)
@@ -72,20 +76,25 @@ QString ClaveTablaImportada(TablaImportada tabla)
     return QLatin1String(DatosTabla(tabla).clave);
 }
 
-QStringList LimpiarLinea(QStringView linea)
+QStringList LimpiarLinea(QStringView linea, const QStringList& anterior)
 {
     QStringList campos;
     campos.reserve(linea.count(u';') + 1);
     for (qsizetype inicio = 0;;) {
         const qsizetype fin = linea.indexOf(u';', inicio);
         const QStringView parte = linea.mid(inicio, (fin < 0 ? linea.size() : fin) - inicio);
-        QString campo = parte.toString();
+        const qsizetype lugar = campos.size();
         if (parte.contains(u'"') || parte.contains(u'?') || parte.contains(u'\'')) {
+            QString campo = parte.toString();
             campo.remove(u'"');
             campo.remove(u'?');
             campo.replace(u'\'', u' ');
+            campos.append(campo);
+        } else if (lugar < anterior.size() && anterior.at(lugar) == parte) {
+            campos.append(anterior.at(lugar));
+        } else {
+            campos.append(parte.toString());
         }
-        campos.append(campo);
         if (fin < 0)
             return campos;
         inicio = fin + 1;
@@ -94,32 +103,34 @@ QStringList LimpiarLinea(QStringView linea)
 
 qint32 ContarFilasUsadas(const QString& ruta)
 {
-    const QString texto = LeerArchivoTexto(ruta);
-    qint32 usadas = 0;
-    for (QStringView linea : Lineas(texto))
-        if (!EnBlanco(linea))
-            ++usadas;
-    return usadas;
+    return qint32(LeerArchivoImportacion(ruta).lineas.size());
 }
 
 ArchivoImportado LeerArchivoImportacion(const QString& ruta)
 {
-    const QString texto = LeerArchivoTexto(ruta);
+    const QString texto = LeerArchivoTexto(ruta, kBytesImportacion);
     ArchivoImportado archivo;
     archivo.ruta = ruta;
-    const QList<QStringView> lineas = Lineas(texto);
-    archivo.lineas.reserve(lineas.size());
-    int numero = 0;
-    for (QStringView linea : lineas) {
-        ++numero;
+    archivo.lineas.reserve(std::min<qsizetype>(texto.count(u'\n') + 1, kLineasImportacion));
+    RecorrerLineas(texto, [&](QStringView linea, int numero) {
+        if (linea.size() > kLargoLineaImportacion)
+            throw ErrorArchivo(ruta, LimiteArchivo::LargoLinea, kLargoLineaImportacion, numero);
         if (EnBlanco(linea))
-            continue;
-        QStringList campos = LimpiarLinea(linea);
+            return;
+        if (archivo.lineas.size() >= kLineasImportacion)
+            throw ErrorArchivo(ruta, LimiteArchivo::Lineas, kLineasImportacion, numero);
+        if (linea.count(u';') >= kCamposImportacion)
+            throw ErrorArchivo(ruta, LimiteArchivo::Campos, kCamposImportacion, numero);
+        QStringList campos =
+            LimpiarLinea(linea, archivo.lineas.isEmpty() ? QStringList() : archivo.lineas.constLast().campos);
+        for (qsizetype campo = 0; campo < campos.size(); ++campo)
+            if (campos.at(campo).size() > kLargoCampoImportacion)
+                throw ErrorArchivo(ruta, LimiteArchivo::LargoCampo, kLargoCampoImportacion, numero, int(campo));
         if (archivo.lineas.isEmpty())
             archivo.columnas = int(campos.size());
         campos.resize(archivo.columnas);
-        archivo.lineas.append({numero, campos});
-    }
+        archivo.lineas.append({numero, std::move(campos)});
+    });
     return archivo;
 }
 

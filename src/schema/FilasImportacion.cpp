@@ -4,6 +4,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QMap>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -160,6 +161,9 @@ std::optional<QVariant> NumeroLlano(const QString& cifras, Tipo tipo)
 // The value a field gives its column; nothing when it does not convert.
 std::optional<QVariant> Convertir(const QString& texto, const Columna& columna)
 {
+    // No column holds a NUL: every text shown from it would end there.
+    if (texto.contains(QChar(u'\0')))
+        return std::nullopt;
     if (columna.tipo == Tipo::Cadena)
         return QVariant(texto.left(columna.largo));
     if (columna.tipo == Tipo::FechaOVacia || columna.tipo == Tipo::Fecha) {
@@ -246,16 +250,20 @@ std::optional<qint16> LeerCodigo(const LineaImportada& linea)
     return ConvertirAEntero(campo);
 }
 
-QVariantList ConvertirLinea(const LineaImportada& linea, const Disposicion& disposicion)
+QVariantList ConvertirLinea(const LineaImportada& linea, const Disposicion& disposicion,
+                           QList<FechaVaciada>& fechasVaciadas)
 {
     QVariantList valores;
     valores.reserve(disposicion.columnas.size());
     int campo = disposicion.primerCampo;
+    static const QString kVacio;
     for (const Columna& columna : disposicion.columnas) {
-        const QString texto = linea.campos.value(campo);
+        const QString& texto = campo < linea.campos.size() ? linea.campos.at(campo) : kVacio;
         const std::optional<QVariant> valor = Convertir(texto, columna);
         if (!valor)
             throw ErrorLineaImportacion(linea.linea, campo, texto);
+        if (columna.tipo == Tipo::FechaOVacia && valor->isNull() && !texto.trimmed().isEmpty())
+            fechasVaciadas.append({linea.linea, campo, texto});
         valores.append(*valor);
         ++campo;
     }
@@ -269,6 +277,11 @@ ErrorLineaImportacion::ErrorLineaImportacion(int linea, int campo, const QString
           QStringLiteral("line %1, field %2: %3 %4").arg(linea).arg(campo).arg(valor, detalle).toStdString()),
       linea_(linea), campo_(campo), valor_(valor), detalle_(detalle)
 {
+}
+
+qsizetype FilasImportacion::FilasDelArchivo() const
+{
+    return std::count_if(lineas.cbegin(), lineas.cend(), [](int linea) { return linea > 0; });
 }
 
 FilasImportacion ConvertirFilas(TablaImportada tabla, const ArchivoImportado& archivo)
@@ -288,10 +301,10 @@ FilasImportacion ConvertirFilas(TablaImportada tabla, const ArchivoImportado& ar
             continue;
         const std::optional<qint16> codigo = LeerCodigo(linea);
         if (!disposicion.conCodigo) {
-            filas.valores.append(ConvertirLinea(linea, disposicion));
+            filas.valores.append(ConvertirLinea(linea, disposicion, filas.fechasVaciadas));
             filas.lineas.append(linea.linea);
         } else if (codigo) {
-            porCodigo.insert(*codigo, {linea.linea, ConvertirLinea(linea, disposicion)});
+            porCodigo.insert(*codigo, {linea.linea, ConvertirLinea(linea, disposicion, filas.fechasVaciadas)});
         }
     }
     if (!disposicion.conCodigo)

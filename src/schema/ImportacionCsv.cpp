@@ -122,6 +122,11 @@ std::optional<ArchivoImportado> ImportacionCsv::LeerArchivoCsv(const QString& ru
         if (!archivo.lineas.isEmpty())
             return archivo;
     } catch (const ErrorArchivo& error) {
+        if (error.limite() != LimiteArchivo::Ninguno) {
+            mensajero_.Mostrar(ConTabla(DescribirErrorArchivo(textos_, error)), sesion_.TituloMensajes,
+                               Botones::Aceptar, Icono::Critico);
+            return std::nullopt;
+        }
         AvisarErrorSistema(error.detalle());
     }
     AvisarPlanilla(QStringLiteral("PlanillaNoValida"));
@@ -171,13 +176,44 @@ void ImportacionCsv::Escribir(TablaImportada tabla, const FilasImportacion& fila
     }
 }
 
+void ImportacionCsv::AvisarImportada(TablaImportada tabla, const QString& archivo, const FilasImportacion& filas)
+{
+    // Importing every table ends with one message of its own.
+    if (tablaEnCurso_ && filas.fechasVaciadas.isEmpty())
+        return;
+    QStringList partes;
+    if (!tablaEnCurso_)
+        partes << ReemplazarMarcas(Generico(QStringLiteral("ImportacionHecha")),
+                                   {QString::number(filas.FilasDelArchivo()), archivo, TextoTabla(tabla)});
+    constexpr qsizetype kFechasNombradas = 10;
+    for (qsizetype i = 0; i < filas.fechasVaciadas.size() && i < kFechasNombradas; ++i) {
+        const FechaVaciada& fecha = filas.fechasVaciadas.at(i);
+        partes << ReemplazarMarcas(Generico(QStringLiteral("FechaInexistente")),
+                                   {QString::number(fecha.linea), archivo, QString::number(fecha.campo),
+                                    ConMarcasVisibles(fecha.valor)});
+    }
+    if (filas.fechasVaciadas.size() > kFechasNombradas)
+        partes << ReemplazarMarcas(Generico(QStringLiteral("FechasInexistentesMas")),
+                                   {QString::number(filas.fechasVaciadas.size() - kFechasNombradas)});
+    mensajero_.Mostrar(ConTabla(partes.join(QStringLiteral("\r\n"))), sesion_.TituloMensajes, Botones::Aceptar,
+                       filas.fechasVaciadas.isEmpty() ? Icono::Informacion : Icono::Exclamacion);
+}
+
 bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo)
 {
     const QString archivoTexto = NombreArchivo(archivo.ruta);
     try {
         const FilasImportacion filas = ConvertirFilas(tabla, archivo);
+        // A file without a line to write would leave the table empty: the table stays.
+        if (filas.FilasDelArchivo() == 0) {
+            mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(QStringLiteral("NadaQueImportar")),
+                                                         {archivoTexto, TextoTabla(tabla)})),
+                               sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+            return false;
+        }
         ReemplazarTabla(
             base_, NombreTablaImportada(tabla), [&] { RecrearTabla(tabla); }, [&] { Escribir(tabla, filas); });
+        AvisarImportada(tabla, archivoTexto, filas);
         return true;
     } catch (const ErrorLineaImportacion& error) {
         const bool rechazada = error.campo() < 0;
@@ -186,8 +222,8 @@ bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado&
             rechazada ? ReemplazarMarcas(Generico(QStringLiteral("FilaRechazada")),
                                          {linea, archivoTexto, TextoTabla(tabla), error.detalle()})
                       : ReemplazarMarcas(Generico(QStringLiteral("LineaNoImportada")),
-                                         {linea, archivoTexto, QString::number(error.campo()), error.valor(),
-                                          TextoTabla(tabla)});
+                                         {linea, archivoTexto, QString::number(error.campo()),
+                                          ConMarcasVisibles(error.valor()), TextoTabla(tabla)});
         mensajero_.Mostrar(texto, sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
     } catch (const ErrorBase& error) {
         base_.AvisarError(error.error(), error.clase());

@@ -27,16 +27,21 @@ public:
     // something; otherwise Generic/"BuscarPlanilla", "PlanillaNoExiste" or
     // "PlanillaNoValida" is shown and the answer is false.
     bool ValidarPlanilla(const QString& ruta);
-    // Checks and reads the file; nothing after the message of a failed check or
-    // of a file that could not be read.
+    // Checks and reads the file; nothing after the message of a failed check, of
+    // a file that could not be read or of one past a limit of what an import
+    // file may hold (naming the file, the line, the field and the limit).
     std::optional<ArchivoImportado> LeerArchivoCsv(const QString& ruta);
 
     // Replaces the table's rows with the file's. Every line is converted before
     // the table is touched: a line that cannot be is named with its number and
-    // the table stays as it was. The table is then created anew by its own
-    // creator and filled in one transaction (ReemplazarTabla); a row the engine
-    // still refuses is named too, and the table keeps the rows it had. False
-    // after such a message.
+    // field (a NUL in it shown as "␀"), and the table stays as it was; so does
+    // it when no line would be written (Generic/"NadaQueImportar"). The table
+    // is then created anew by its own creator and filled in one transaction
+    // (ReemplazarTabla); a row the engine still refuses is named too, and the
+    // table keeps the rows it had. False after such a message. Done, it says
+    // how many lines went in (Generic/"ImportacionHecha") and names the
+    // registration dates left empty for being no date, by line and field
+    // ("FechaInexistente"); while every table is imported only those dates.
     bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
 
     // What the window shows while every table is imported: the file taken for a
@@ -68,6 +73,7 @@ private:
     void AvisarPlanilla(const QString& clave);
     void RecrearTabla(TablaImportada tabla);
     void Escribir(TablaImportada tabla, const FilasImportacion& filas);
+    void AvisarImportada(TablaImportada tabla, const QString& archivo, const FilasImportacion& filas);
 
     BaseDatos& base_;
     Sesion& sesion_;

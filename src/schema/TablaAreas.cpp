@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
 #include "schema/Creacion.h"
 
 #include <QtCore/QDate>
@@ -78,6 +79,14 @@ QVariantList FilaArea(const Generico& generico, qint16 estacion, qint16 area, co
     return fila;
 }
 
+std::optional<QSqlRecord> LeerArea(BaseDatos& base, qint16 area)
+{
+    QSqlQuery fila = base.Ejecutar(QStringLiteral("select * from maeare where arenum = ? order by arereg"), {area});
+    if (!fila.next())
+        return std::nullopt;
+    return fila.record();
+}
+
 QString Insercion(int columnas)
 {
     QStringList nombres;
@@ -118,6 +127,22 @@ void CrearAreaPorDefecto(BaseDatos& base, const FuenteTextos& textos, qint16 are
         return textos.TraerTexto(QStringLiteral("Generic"), clave);
     };
     base.Ejecutar(Insercion(kColumnasAreaNueva), FilaArea(generico, estacion, area, kItemsAreaNueva, 3));
+}
+
+std::optional<QSqlRecord> LeerOCrearArea(BaseDatos& base, const FuenteTextos& textos, qint16 area, qint16 estacion)
+{
+    if (std::optional<QSqlRecord> fila = LeerArea(base, area))
+        return fila;
+    if (area < 1)
+        return std::nullopt;
+    Transaccion transaccion(base, QStringLiteral("maeare"));
+    std::optional<QSqlRecord> fila = LeerArea(base, area);
+    if (!fila) {
+        CrearAreaPorDefecto(base, textos, area, estacion);
+        fila = LeerArea(base, area);
+    }
+    transaccion.Confirmar();
+    return fila;
 }
 
 } // namespace zeplar

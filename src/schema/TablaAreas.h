@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QtCore/QtGlobal>
+#include <QtSql/QSqlRecord>
+
+#include <optional>
 
 namespace zeplar {
 
@@ -16,5 +19,14 @@ void CrearTablaMaeare(Creacion& creacion);
 // officials; an area number below 1 adds nothing. The officials' names are the
 // "Generic" texts of the moment.
 void CrearAreaPorDefecto(BaseDatos& base, const FuenteTextos& textos, qint16 area, qint16 estacion);
+
+// The row of an area, the first one the area has; an area without one gets
+// its default row first (CrearAreaPorDefecto). The area is read again and
+// created inside one transaction that runs alone among those of the other
+// stations (Transaccion's exclusive form), so that two stations opening the
+// same new area at once add one row: the second reads the row of the first.
+// Nothing for an area number below 1 that has no row. Throws ErrorBase.
+std::optional<QSqlRecord> LeerOCrearArea(BaseDatos& base, const FuenteTextos& textos, qint16 area,
+                                         qint16 estacion);
 
 } // namespace zeplar

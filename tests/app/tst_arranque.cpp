@@ -7,6 +7,7 @@
 #include "common/Textos.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -176,6 +177,66 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("CarpetaSinEscritura"));
         QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("Atencion"));
+        QVERIFY(mensajero.terminado);
+    }
+
+    // A lock file that names no running copy is no other copy: a copy that
+    // ended without letting it go, one cut short when the disk was full (empty),
+    // one of a copy that no longer runs. It goes, without a question, and the
+    // lock is this copy's.
+    void bloqueoSinCopia_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a lock") << QByteArray("\0\0\0");
+        QTest::newRow("a process that ended") << QByteArray("2147483000\nzeplar\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+    void bloqueoSinCopia()
+    {
+        QFETCH(QByteArray, contenido);
+        const QString bloqueo = QDir(carpeta_.path()).filePath(QStringLiteral("restos.lock"));
+        {
+            QFile archivo(bloqueo);
+            QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write(contenido);
+            archivo.close();
+            // Written a while ago, not by a copy that is starting now.
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QVERIFY(archivo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        MensajeroDePrueba mensajero;
+        CopiaUnica copia(bloqueo);
+        QVERIFY(copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QVERIFY(mensajero.mostrados.isEmpty());
+        // The lock is held now: a second copy asks.
+        CopiaUnica segunda(bloqueo);
+        mensajero.respuestas = {Respuesta::No};
+        QVERIFY(!segunda.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
+    }
+
+    // A lock that cannot be written on a disk without room is told as a full
+    // disk, not as a folder that cannot be written nor as another copy.
+    void discoLleno()
+    {
+        // A lock that cannot be created: its folder is a file.
+        QDir carpeta(carpeta_.path());
+        const QString nombre = QStringLiteral("lleno");
+        QFile ocupa(carpeta.filePath(nombre));
+        QVERIFY(ocupa.open(QIODevice::WriteOnly));
+        ocupa.close();
+        MensajeroDePrueba mensajero;
+        CopiaUnica copia(carpeta.filePath(nombre + QStringLiteral("/copia.lock")));
+        QString preguntada;
+        copia.EspacioLibre = [&preguntada](const QString& carpetaBloqueo) {
+            preguntada = carpetaBloqueo;
+            return qint64(4096);
+        };
+        QVERIFY(!copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("DiscoLleno"));
+        QCOMPARE(preguntada, carpeta.filePath(nombre));
         QVERIFY(mensajero.terminado);
     }
 

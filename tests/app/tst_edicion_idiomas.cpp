@@ -298,6 +298,9 @@ private slots:
                                                        << false;
             QTest::addRow("%s, label too long", motor) << m << QByteArray("frmx;Caption;X;X;X;\r\n") + largo << 2
                                                        << true;
+            // An empty file would leave the windows without a text.
+            QTest::addRow("%s, empty file", motor) << m << QByteArray() << 0 << false;
+            QTest::addRow("%s, only blank lines", motor) << m << QByteArray("\r\n  \r\n") << 0 << false;
         }
     }
     void importarFallido()

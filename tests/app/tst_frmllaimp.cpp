@@ -11,6 +11,8 @@
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -110,7 +112,23 @@ private slots:
         QVERIFY(EnSeleccion(v));
         QCOMPARE(v->grilla->Rows(), 1);
         QCOMPARE(prueba.base().ContarFilasConsulta(QStringLiteral("maeesc")), 2);
-        QCOMPARE(estacion.mensajero.mostrados.size(), 0);
+        // The import says it is done (the count of lines goes in its text).
+        QCOMPARE(estacion.mensajero.mostrados.size(), 1);
+        QCOMPARE(estacion.mensajero.mostrados.first().texto, QStringLiteral("ImportacionHecha"));
+        QCOMPARE(estacion.mensajero.mostrados.first().icono, Icono::Informacion);
+
+        // A NUL in a field shows as its picture in the grid.
+        const QString conNul = QDir(prueba.carpeta()).filePath(QStringLiteral("nul.csv"));
+        {
+            QFile archivo(conNul);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write(QByteArray("1;Doj\0ang;DS\r\n", 15));
+        }
+        v->Origen->setText(conNul);
+        QTest::mouseClick(v->CmdOk, Qt::LeftButton);
+        QVERIFY(EnRevision(v));
+        QCOMPARE(v->grilla->TextMatrix(1, 1), QStringLiteral("Doj\u2400ang"));
+        QTest::mouseClick(v->CmdCancelar, Qt::LeftButton);
         Estacion::Cerrar(v);
 
         v = estacion.Abrir();
@@ -125,6 +143,7 @@ private slots:
         QCOMPARE(v->Origen->text(), escuelas);
 
         // A file that fails its check is refused and nothing changes.
+        estacion.mensajero.mostrados.clear();
         v->ElegirTabla(TablaImportada::Miembros);
         QTest::mouseClick(v->CmdOk, Qt::LeftButton);
         QVERIFY(EnSeleccion(v));

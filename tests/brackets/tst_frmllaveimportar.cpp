@@ -141,6 +141,13 @@ private slots:
             QVERIFY(archivo.open(QIODevice::WriteOnly));
             archivo.write("Apellido;Nombre\r\nPEREZ;ANA\r\n");
         }
+        // A sheet that declares two thousand million rows.
+        const QString enorme = carpeta_.filePath(QStringLiteral("enorme.xlsx"));
+        QVERIFY(EscribirLibro(enorme, kHojaNombres));
+        QVERIFY(ReemplazarParte(enorme, QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray xml) {
+            const qsizetype inicio = xml.indexOf("<dimension ");
+            return xml.replace(inicio, xml.indexOf("/>", inicio) + 2 - inicio, "<dimension ref=\"A1:A2000000000\"/>");
+        }));
         const QString ido = carpeta_.filePath(QStringLiteral("ido.xlsx"));
         l.AgregarFila(QStringLiteral("C"), 3, QStringLiteral("ANA"), 1);
         LlamadorDePrueba llamador(QStringLiteral("C"), 3);
@@ -152,6 +159,7 @@ private slots:
             {texto, QStringLiteral("No se pudo leer el libro %1.").arg(texto)},
             {ido, QStringLiteral("El archivo %1 no existe.").arg(ido)},
             {QString(), QStringLiteral("Elija primero una planilla de Excel.")},
+            {enorme, QStringLiteral("No se pudo leer el libro %1.").arg(enorme)},
         };
         for (const auto& [archivo, mensaje] : casos) {
             frmllaveimportar* dialogo = Abrir(l, llamador, archivo);
@@ -165,6 +173,10 @@ private slots:
         }
         // The cause follows the file's name.
         QVERIFY(l.mensajero.mostrados.at(2).texto.contains(QStringLiteral("No es un libro de Excel")));
+        QVERIFY2(l.mensajero.mostrados.at(5).texto.endsWith(
+                     QStringLiteral("La hoja llega a la celda Hoja1!A2000000000, más allá de la última celda de una "
+                                    "hoja (XFD1048576).")),
+                 qPrintable(l.mensajero.mostrados.at(5).texto));
         QCOMPARE(l.mensajero.mostrados.size(), casos.size());
         QCOMPARE(l.Filas(QStringLiteral("select dllnum, dllnom from movdll")), QStringList{"3|ANA"});
         QCOMPARE(l.Contar(QStringLiteral("maecdc")) + l.Contar(QStringLiteral("maecdf")), 0);

@@ -1,6 +1,8 @@
 #include "apoyo_Llaves.h"
+#include "apoyo/OtraEstacion.h"
 #include "brackets/GeneracionLlave.h"
 #include "common/ErrorBase.h"
+#include "common/Transaccion.h"
 
 #include <QtSql/QSqlError>
 #include <QtTest/QTest>
@@ -92,6 +94,51 @@ private slots:
         QCOMPARE(t.Filas(QStringLiteral("C"), 12, 1),
                  (QStringList{"VIEJO 4 2", "O'NEILL LUIS 3 1", "ROJAS EVA 3 2", "PEREZ ANA 4 3", "DIAZ JUAN 3 7",
                               "SOTO LIA 3 8"}));
+    }
+
+    // Two stations that find the same bracket empty and generate it at once
+    // add its entrants once: the second waits while the first generates, then
+    // finds them in the bracket. A registration whose name the bracket already
+    // holds is not added again.
+    void dosEstaciones_data() { AgregarMotores(); }
+    void dosEstaciones()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        TablasLlaves t(prueba.base());
+        InscribirConRuido(t);
+        const QStringList generada{"O'NEILL LUIS 3 1", "ROJAS EVA 3 2", "PEREZ ANA 4 2", "DIAZ JUAN 4 3",
+                                   "SOTO LIA 4 4"};
+        int agregadas = -1;
+        {
+            // The first station is generating: the second waits for it.
+            Transaccion generando(prueba.base(), QStringLiteral("movdll"));
+            pruebas::OtraEstacion segunda(prueba.base().datos(), [&agregadas](BaseDatos& otra) {
+                agregadas = GenerarLlave(otra, 1, QStringLiteral("C"), 12, 1);
+            });
+            QVERIFY(!segunda.Terminada(std::chrono::milliseconds(500)));
+            QCOMPARE(GenerarLlave(prueba.base(), 1, QStringLiteral("C"), 12, 1), 5);
+            generando.Confirmar();
+            QVERIFY(segunda.Terminada(std::chrono::seconds(60)));
+            QCOMPARE(segunda.Fallo(), QString());
+        }
+        QCOMPARE(agregadas, 0);
+        QCOMPARE(t.Filas(QStringLiteral("C"), 12, 1), generada);
+
+        // Both at once on the forms bracket: its one entrant once.
+        {
+            pruebas::OtraEstacion segunda(prueba.base().datos(), [](BaseDatos& otra) {
+                GenerarLlave(otra, 1, QStringLiteral("F"), 12, 1);
+            });
+            GenerarLlave(prueba.base(), 1, QStringLiteral("F"), 12, 1);
+            QVERIFY(segunda.Terminada(std::chrono::seconds(60)));
+            QCOMPARE(segunda.Fallo(), QString());
+        }
+        QCOMPARE(t.Filas(QStringLiteral("F"), 12, 1), QStringList{"FORMAS 5 1"});
+
+        // A new registration joins the bracket generated before; the others stay once.
+        t.Inscribir({1, QStringLiteral("NUEVO"), 111, 12, 1, 6, 1});
+        QCOMPARE(GenerarLlave(prueba.base(), 1, QStringLiteral("C"), 12, 1), 1);
+        QCOMPARE(t.Filas(QStringLiteral("C"), 12, 1).size(), 6);
     }
 
     // A row the engine refuses undoes the rows added before it, and the rows

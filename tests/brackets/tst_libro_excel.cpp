@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("zip without workbook") << "zip" << int(FalloLibro::NoEsLibro);
         QTest::newRow("truncated xlsx") << "xlsx cortado" << int(FalloLibro::Danado);
         QTest::newRow("truncated xls") << "xls cortado" << int(FalloLibro::Danado);
+        QTest::newRow("xls without its workbook's name") << "xls sin libro" << int(FalloLibro::Danado);
+        QTest::newRow("xls without sheets") << "xls sin hojas" << int(FalloLibro::Danado);
+        QTest::newRow("compound file of another program") << "otro compuesto" << int(FalloLibro::NoEsLibro);
         QTest::newRow("no Hoja1") << "sin hoja" << int(FalloLibro::SinHoja);
         QTest::newRow("shared text out of range") << "compartido" << int(FalloLibro::TextoCompartido);
         QTest::newRow("gone") << "borrado" << int(FalloLibro::NoSeAbre);
@@ -134,6 +137,33 @@ private slots:
                 QSKIP("python3-xlwt is not installed (scripts/test installs it)");
             QFile archivo(ruta);
             QVERIFY(archivo.resize(archivo.size() / 2));
+        } else if (caso == u"xls sin hojas") {
+            if (!EscribirXls(ruta, {nombres}))
+                QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+            // The start of the workbook stream (its first sector) wiped out.
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QVERIFY(archivo.seek(512));
+            archivo.write(QByteArray(8, '\0'));
+        } else if (caso == u"xls sin libro" || caso == u"otro compuesto") {
+            if (!EscribirXls(ruta, {nombres}))
+                QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QByteArray bytes = archivo.readAll();
+            const QByteArray libro = QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+            QVERIFY(bytes.contains(libro));
+            if (caso == u"otro compuesto") {
+                // The directory names another stream: a document of another program.
+                bytes.replace(libro, QByteArray("W\0o\0r\0d\0D\0o\0c\0\0\0", 16));
+            } else {
+                // The directory entry of the workbook stream lost its name's length.
+                const qsizetype entrada = bytes.indexOf(libro);
+                bytes[entrada + 64] = 0;
+                bytes[entrada + 65] = 0;
+            }
+            archivo.seek(0);
+            archivo.write(bytes);
         } else if (caso == u"sin hoja") {
             QVERIFY(EscribirXlsx(ruta, {{QStringLiteral("Hoja 1"), nombres.celdas}}));
         } else if (caso == u"compartido") {
@@ -153,6 +183,131 @@ private slots:
             QCOMPARE(error.ruta(), ruta);
             QCOMPARE(int(error.fallo()), fallo);
         }
+    }
+
+    // A workbook past a limit is refused before its reading allocates for it:
+    // the fault names the place (a part, or a cell as "Hoja1!A2") and the
+    // limit. A sheet declaring two thousand million rows, a cell of a
+    // megabyte, a shared text longer than a cell holds, a part that unpacks to
+    // more than a part may take, a file larger than a workbook may be.
+    void limites_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("fallo");
+        QTest::addColumn<QString>("lugar");
+        QTest::addColumn<qint64>("limite");
+        QTest::newRow("declared range") << "rango" << int(FalloLibro::FueraDeHoja) << "Hoja1!A2000000000" << qint64(0);
+        QTest::newRow("row past the sheet") << "fila" << int(FalloLibro::FueraDeHoja) << "Hoja1!A1048577"
+                                            << qint64(0);
+        QTest::newRow("column past the sheet") << "columna" << int(FalloLibro::FueraDeHoja) << "Hoja1!XFE3"
+                                               << qint64(0);
+        QTest::newRow("megabyte cell") << "celda" << int(FalloLibro::CeldaGrande) << "Hoja1!A2"
+                                       << qint64(LibroExcel::kLargoCelda);
+        QTest::newRow("long shared text") << "compartido" << int(FalloLibro::CeldaGrande) << "xl/sharedStrings.xml #3"
+                                          << qint64(LibroExcel::kLargoCelda);
+        QTest::newRow("large part") << "parte" << int(FalloLibro::ParteGrande) << "xl/worksheets/sheet1.xml"
+                                    << LibroExcel::kBytesParte;
+        QTest::newRow("large file") << "archivo" << int(FalloLibro::ArchivoGrande) << QString::number(LibroExcel::kBytesArchivo + 1)
+                                    << LibroExcel::kBytesArchivo;
+        // FreeXL would allocate a cell for each one declared before reading any.
+        QTest::newRow("xls declaring a whole sheet") << "xls" << int(FalloLibro::MuchasCeldas) << "16777216"
+                                                     << LibroExcel::kCeldasXls;
+    }
+    void limites()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, fallo);
+        QFETCH(QString, lugar);
+        QFETCH(qint64, limite);
+        const QString ruta = carpeta_.filePath(QStringLiteral("limite-") + caso + QStringLiteral(".xlsx"));
+        if (caso == u"xls") {
+            if (!EscribirXls(ruta, {HojaDeNombres()}))
+                QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+            // The sheet's DIMENSIONS record: rows 0 to 65536, columns 0 to 256.
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QByteArray bytes = archivo.readAll();
+            const qsizetype registro = bytes.indexOf(QByteArray::fromHex("00020e00"));
+            QVERIFY(registro > 0);
+            bytes.replace(registro + 4, 12, QByteArray::fromHex("000000000000010000000001"));
+            archivo.seek(0);
+            archivo.write(bytes);
+        } else {
+            QVERIFY(EscribirXlsx(ruta, {HojaDeNombres()}));
+        }
+        const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
+        const auto cambiar = [&](const std::function<QByteArray(QByteArray)>& cambio) {
+            QVERIFY(ReemplazarParte(ruta, hoja, cambio));
+        };
+        if (caso == u"rango") {
+            cambiar([](QByteArray xml) {
+                return QString::fromUtf8(xml)
+                    .replace(QRegularExpression(QStringLiteral("<dimension ref=\"[^\"]*\"/>")),
+                             QStringLiteral("<dimension ref=\"A1:A2000000000\"/>"))
+                    .toUtf8();
+            });
+        } else if (caso == u"fila") {
+            cambiar([](QByteArray xml) {
+                return xml.replace("</sheetData>", "<row r=\"1048577\"><c r=\"A1048577\"><v>1</v></c></row></sheetData>");
+            });
+        } else if (caso == u"columna") {
+            cambiar([](QByteArray xml) { return xml.replace("<c r=\"B3\"", "<c r=\"XFE3\""); });
+        } else if (caso == u"celda") {
+            cambiar([](QByteArray xml) {
+                const qsizetype inicio = xml.indexOf("<c r=\"A2\"");
+                const qsizetype fin = xml.indexOf("</c>", inicio) + 4;
+                return xml.replace(inicio, fin - inicio,
+                                   "<c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(1024 * 1024, 'x') + "</t></is></c>");
+            });
+        } else if (caso == u"compartido") {
+            QVERIFY(ReemplazarParte(ruta, QStringLiteral("xl/sharedStrings.xml"), [](QByteArray xml) {
+                // The third text: kLargoCelda + 1 characters, each written as an entity.
+                const qsizetype inicio = xml.indexOf("<si>", xml.indexOf("<si>", xml.indexOf("<si>") + 1) + 1);
+                QByteArray largo = "<si><t>";
+                for (int i = 0; i <= LibroExcel::kLargoCelda; ++i)
+                    largo += "&amp;";
+                return xml.insert(inicio, largo + "</t></si>");
+            }));
+        } else if (caso == u"parte") {
+            cambiar([](QByteArray xml) {
+                QByteArray filas;
+                for (int fila = 20; filas.size() <= LibroExcel::kBytesParte; ++fila)
+                    filas += "<row r=\"" + QByteArray::number(fila) + "\"><c r=\"B" + QByteArray::number(fila) +
+                             "\"><v>1</v></c></row>";
+                return xml.replace("</sheetData>", filas + "</sheetData>");
+            });
+        } else if (caso == u"archivo") {
+            QFile archivo(ruta);
+            QVERIFY(archivo.resize(LibroExcel::kBytesArchivo + 1));
+        }
+        try {
+            LibroExcel libro(ruta);
+            libro.FilasUsadasHojaActiva();
+            libro.PrimeraColumna(QStringLiteral("Hoja1"));
+            QFAIL("the workbook was read");
+        } catch (const ErrorLibro& error) {
+            QCOMPARE(error.ruta(), ruta);
+            QCOMPARE(int(error.fallo()), fallo);
+            QCOMPARE(error.detalle(), lugar);
+            QCOMPARE(error.limite(), limite);
+        }
+    }
+
+    // A sheet is read once: asked again after the file changed under the open
+    // workbook, it answers from the first reading.
+    void unaLectura()
+    {
+        const QString ruta = carpeta_.filePath(QStringLiteral("una-lectura.xlsx"));
+        QVERIFY(EscribirXlsx(ruta, {HojaDeNombres()}));
+        LibroExcel libro(ruta);
+        QCOMPARE(libro.FilasUsadasHojaActiva(), 12);
+        {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            const QByteArray basura(archivo.size(), 'x');
+            archivo.write(basura);
+        }
+        QCOMPARE(libro.PrimeraColumna(QStringLiteral("Hoja1")), kColumnaEsperada);
     }
 
     // What an import lists: the cells not blank, after the heading when the

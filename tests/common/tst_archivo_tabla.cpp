@@ -84,6 +84,7 @@ private slots:
                 << m << QByteArray("a;1;1\r\nb;-11e366;2\r\n") << 2 << false;
             QTest::addRow("%s, refused by the engine", motor)
                 << m << QByteArray("a;1;1\r\nb;2;2\r\nc; ;3\r\n") << 3 << true;
+            QTest::addRow("%s, a NUL in a text", motor) << m << QByteArray("a;1;1\r\nb\0c;2;2\r\n", 18) << 2 << false;
         }
     }
     void lineaErronea()
@@ -109,6 +110,49 @@ private slots:
         QCOMPARE(base.ContarFilasConsulta(QStringLiteral("prueba")), 1);
         QVERIFY_THROWS_EXCEPTION(ErrorArchivo, ImportarArchivoTabla(base, ruta + QStringLiteral(".no"),
                                                                     QStringLiteral("prueba"), QStringLiteral(";")));
+    }
+
+    // A file past a limit of what a table file may hold is refused as it is
+    // read, naming the limit and the line; the table is not touched.
+    void limites_data()
+    {
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("linea");
+        QTest::addColumn<qint64>("valor");
+        QTest::newRow("file") << int(LimiteArchivo::Bytes) << QByteArray(kBytesArchivoTabla + 1, ' ') << 0
+                              << kBytesArchivoTabla;
+        QTest::newRow("lines") << int(LimiteArchivo::Lineas) << QByteArray("a;1;1\n").repeated(kLineasArchivoTabla + 1)
+                               << kLineasArchivoTabla + 1 << qint64(kLineasArchivoTabla);
+        QTest::newRow("a long line") << int(LimiteArchivo::LargoLinea)
+                                     << "a;1;1\r\n" + QByteArray(kLargoLineaArchivoTabla + 1, 'x') << 2
+                                     << qint64(kLargoLineaArchivoTabla);
+        QTest::newRow("many fields") << int(LimiteArchivo::Campos) << "a;1;1" + QByteArray(kCamposArchivoTabla, ';')
+                                     << 1 << qint64(kCamposArchivoTabla);
+        QTest::newRow("a long field") << int(LimiteArchivo::LargoCampo)
+                                      << "a;1;1\r\n" + QByteArray(kLargoCampoArchivoTabla + 1, 'x') + ";1;1" << 2
+                                      << qint64(kLargoCampoArchivoTabla);
+    }
+    void limites()
+    {
+        QFETCH(int, limite);
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, linea);
+        QFETCH(qint64, valor);
+        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        BaseDatos& base = prueba.base();
+        CrearTabla(base);
+        const QString ruta = QDir(prueba.carpeta()).filePath(QStringLiteral("grande.csv"));
+        Escribir(ruta, contenido);
+        try {
+            ImportarArchivoTabla(base, ruta, QStringLiteral("prueba"), QStringLiteral(";"));
+            QFAIL("the file was loaded");
+        } catch (const ErrorArchivo& error) {
+            QCOMPARE(int(error.limite()), limite);
+            QCOMPARE(error.linea(), linea);
+            QCOMPARE(error.valorLimite(), valor);
+        }
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("prueba")), 0);
     }
 
     // A query without rows writes one empty line; a separator inside a text

@@ -2,6 +2,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/DialectoAccess.h"
+#include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/TextosIdioma.h"
 
@@ -170,6 +171,58 @@ private slots:
         QVERIFY2(aviso.texto.contains(ruta) && aviso.texto.contains(consejo), qPrintable(aviso.texto));
         QVERIFY2(aviso.texto.indexOf(QLatin1String("file is not a database")) > aviso.texto.indexOf(consejo), qPrintable(aviso.texto));
         QCOMPARE(QFileInfo(ruta).size(), 4096);
+    }
+
+    // A database that can only be read, and one without room, are told as
+    // such, from the engine's own refusal: the file (or the database and its
+    // server) and what to do about it, not "try again"; the driver's words follow.
+    void soloLecturaYSinEspacio_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("consejo");
+        QTest::newRow("Access, read-only file") << "Access" << "lectura" << "solo se puede leer";
+        QTest::newRow("Access, full") << "Access" << "lleno" << "está lleno";
+        QTest::newRow("MySql, read-only") << "MySql" << "lectura" << "solo para lectura";
+    }
+    void soloLecturaYSinEspacio()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, caso);
+        QFETCH(QString, consejo);
+        const QString idiomas = QDir(carpeta_.path()).filePath(QStringLiteral("Languages"));
+        QDir().mkpath(idiomas);
+        QFile::copy(QFINDTESTDATA("../../data/Languages/avisos.csv"), QDir(idiomas).filePath(QStringLiteral("avisos.csv")));
+        BaseDatos& base = prueba.base();
+        Sesion sesion;
+        sesion.IdiomaActual = QStringLiteral("Español");
+        const TextosIdioma textos(base, sesion);
+        base.PonerTextos(&textos);
+        base.Ejecutar(QStringLiteral("create table prueba (texto varchar(250))"));
+        if (motor == QLatin1String("MySql")) {
+            base.Ejecutar(QStringLiteral("set session transaction read only"));
+        } else if (caso == QLatin1String("lectura")) {
+            QSqlDatabase conexion = base.conexion();
+            conexion.close();
+            conexion.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(conexion.open());
+        } else {
+            const int paginas = pruebas::PrimerValor(base, QStringLiteral("pragma page_count")).toInt();
+            base.Ejecutar(QStringLiteral("pragma max_page_count = %1").arg(paginas + 1));
+        }
+        try {
+            for (int fila = 0; fila < 1000; ++fila)
+                base.Ejecutar(QStringLiteral("insert into prueba (texto) values (?)"), {QString(250, u'x')});
+            QFAIL("the database took every row");
+        } catch (const ErrorBase& error) {
+            base.AvisarError(error.error(), error.clase());
+        }
+        if (motor == QLatin1String("MySql"))
+            base.Ejecutar(QStringLiteral("set session transaction read write"));
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+        const QString texto = prueba.mensajero().mostrados.first().texto;
+        QVERIFY2(texto.contains(consejo) && texto.contains(base.datos().baseDeDatos), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Intente de nuevo")), qPrintable(texto));
     }
 
     // Server down: "No" tries the same step again, "Yes" hands over to the settings.

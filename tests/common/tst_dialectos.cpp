@@ -112,6 +112,54 @@ private slots:
                  QStringLiteral("CREATE DATABASE IF NOT EXISTS `torneo` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci"));
     }
 
+    // What makes a transaction run alone on each engine: the embedded file's
+    // write lock as it starts, a named lock of the MariaDB server around it,
+    // an application lock of SQL Server inside it; each takes the name bound.
+    void transaccionExclusiva()
+    {
+        const Dialecto::Exclusiva access = Dialecto::Para(QStringLiteral("Access"))->TransaccionExclusiva();
+        QCOMPARE(QStringList({access.antes, access.empezar, access.despues, access.soltar}),
+                 QStringList({QString(), "BEGIN IMMEDIATE", QString(), QString()}));
+        const Dialecto::Exclusiva mysql = Dialecto::Para(QStringLiteral("MySql"))->TransaccionExclusiva();
+        QCOMPARE(QStringList({mysql.antes, mysql.empezar, mysql.despues, mysql.soltar}),
+                 QStringList({"SELECT GET_LOCK(CONCAT(DATABASE(), '.', ?), 30)", QString(), QString(),
+                              "SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.', ?))"}));
+        for (const char* motor : {"Sql Server 2008", "Sql Server 2000"}) {
+            const Dialecto::Exclusiva sql = Dialecto::Para(QLatin1String(motor))->TransaccionExclusiva();
+            QCOMPARE(QStringList({sql.antes, sql.empezar, sql.soltar}), QStringList({QString(), QString(), QString()}));
+            QCOMPARE(sql.despues,
+                     QStringLiteral("DECLARE @r int; EXEC @r = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
+                                    "@LockOwner = 'Transaction', @LockTimeout = 30000; "
+                                    "SELECT CASE WHEN @r >= 0 THEN 1 ELSE 0 END"));
+        }
+    }
+
+    // The engines' codes for a database that can only be read and for one
+    // without room get answers of their own.
+    void clasesDeFallo_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("clase");
+        QTest::newRow("Access read-only") << "Access" << "8" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("Access full") << "Access" << "13" << int(ClaseFallo::SinEspacio);
+        QTest::newRow("Access cannot open") << "Access" << "14" << int(ClaseFallo::General);
+        QTest::newRow("MySql read-only server") << "MySql" << "1290" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("MySql read-only transaction") << "MySql" << "1792" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("MySql table full") << "MySql" << "1114" << int(ClaseFallo::SinEspacio);
+        QTest::newRow("MySql other") << "MySql" << "1062" << int(ClaseFallo::Otro);
+        QTest::newRow("Sql Server read-only") << "Sql Server 2008" << "42000 3906" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("Sql Server no room") << "Sql Server 2008" << "1105" << int(ClaseFallo::SinEspacio);
+    }
+    void clasesDeFallo()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QString, codigo);
+        QFETCH(int, clase);
+        const QSqlError error(QStringLiteral("driver"), QStringLiteral("engine"), QSqlError::StatementError, codigo);
+        QCOMPARE(int(Dialecto::Para(motor)->Clasificar(error)), clase);
+    }
+
     // A password with ";" or "}" stays one value of the connection text.
     void textoConexionSqlServer()
     {

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     BaseDatos& base = fuzz::BaseFuzz();
     const QString ruta = fuzz::EscribirEntrada(datos, tamano, QStringLiteral("tabla.csv"));
     try {
-        RevisarArchivoTabla(base, ruta, kTabla, QStringLiteral(";"));
+        LeerArchivoTabla(base, ruta, kTabla, QStringLiteral(";"));
     } catch (const ErrorArchivo&) {
     }
     bool rechazado = false;

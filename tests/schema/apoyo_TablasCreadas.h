@@ -15,6 +15,13 @@ namespace zeplar::pruebas {
 
 using Creador = void (*)(Creacion&);
 
+} // namespace zeplar::pruebas
+
+// Declared before any table of cases names the type.
+Q_DECLARE_METATYPE(zeplar::pruebas::Creador)
+
+namespace zeplar::pruebas {
+
 // A table's column names in creation order, in lower case.
 inline QStringList Columnas(BaseDatos& base, const QString& tabla)
 {
@@ -131,5 +138,3 @@ inline void ComprobarVaciado()
 }
 
 } // namespace zeplar::pruebas
-
-Q_DECLARE_METATYPE(zeplar::pruebas::Creador)

@@ -1,6 +1,7 @@
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo_TablasCreadas.h"
 #include "apoyo_TextosFijos.h"
+#include "common/ArchivoTexto.h"
 #include "common/Consultas.h"
 #include "common/Sesion.h"
 #include "schema/ArchivoImportacion.h"
@@ -11,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 
@@ -75,6 +77,10 @@ struct Importador {
         textos.genericos.insert(QStringLiteral("LineaNoImportada"),
                                 QStringLiteral("línea ?1 de ?2, campo ?3 (?4), ?5"));
         textos.genericos.insert(QStringLiteral("TablasNoImportadas"), QStringLiteral("sin importar: ?1"));
+        textos.genericos.insert(QStringLiteral("ImportacionHecha"), QStringLiteral("?1 líneas de ?2 en ?3"));
+        textos.genericos.insert(QStringLiteral("FechaInexistente"), QStringLiteral("línea ?1 de ?2, campo ?3: ?4"));
+        textos.genericos.insert(QStringLiteral("FechasInexistentesMas"), QStringLiteral("y ?1 más"));
+        textos.genericos.insert(QStringLiteral("NadaQueImportar"), QStringLiteral("nada en ?1 para ?2"));
         Creacion creacion(base, textos, sesion);
         CrearTablaMovtemp(creacion);
     }
@@ -175,7 +181,19 @@ private slots:
               std::pair{TablaImportada::Byes, "byes.csv"}, std::pair{TablaImportada::Miembros, "miembros.csv"},
               std::pair{TablaImportada::Escuelas, "escuelas.csv"}})
             QVERIFY2(i.Importar(tabla, Dato(archivo)), archivo);
-        QCOMPARE(i.mensajero.mostrados.size(), 0);
+        // Each import says how many lines went in, and names the date that is
+        // none, stored empty.
+        QStringList mensajes;
+        for (const MensajeroDePrueba::Mensaje& mensaje : std::as_const(i.mensajero.mostrados))
+            mensajes << mensaje.texto;
+        QCOMPARE(mensajes, (QStringList{"3 líneas de inscriptos.csv en Inscriptos\r\n"
+                                        "línea 2 de inscriptos.csv, campo 20: sin fecha",
+                                        "3 líneas de categorias_lucha.csv en CategoriasdeLucha",
+                                        "2 líneas de categorias_formas.csv en CategoriasdeFormas",
+                                        "5 líneas de byes.csv en Brackets", "2 líneas de miembros.csv en Miembros",
+                                        "2 líneas de escuelas.csv en Escuelas"}));
+        QCOMPARE(i.mensajero.mostrados.first().icono, Icono::Exclamacion);
+        QCOMPARE(i.mensajero.mostrados.last().icono, Icono::Informacion);
 
         QCOMPARE(Filas(base, QStringLiteral("select torreg, torcod, torsoc, torndo, toreda, torsex, toralt, torpes, "
                                             "torclu, torcdc, torcdf, torfre, torpai, torayn, torape, tornom "
@@ -252,6 +270,18 @@ private slots:
             QTest::addRow("%s, registration code above 32767", motor)
                 << m << int(TablaImportada::Inscriptos) << QByteArray("32768;7\r\n")
                 << QStringLiteral("línea 1 de roto.csv, campo 0 (32768), Inscriptos");
+            QTest::addRow("%s, a NUL in a text", motor)
+                << m << int(TablaImportada::Escuelas) << QByteArray("1;Dojang\0Sur;DS\r\n", 17)
+                << QStringLiteral("línea 1 de roto.csv, campo 1 (Dojang\u2400Sur), Escuelas");
+            QTest::addRow("%s, a NUL in a number", motor)
+                << m << int(TablaImportada::Byes) << QByteArray("2;1\0;1;0\r\n", 11)
+                << QStringLiteral("línea 1 de roto.csv, campo 1 (1\u2400), Brackets");
+            QTest::addRow("%s, no line to write in a keyed table", motor)
+                << m << int(TablaImportada::CategoriasLucha) << QByteArray(";M;1\r\n0;F;2\r\nabc;F\r\n-3;M\r\n")
+                << QStringLiteral("nada en roto.csv para CategoriasdeLucha");
+            QTest::addRow("%s, no line to write", motor)
+                << m << int(TablaImportada::Inscriptos) << QByteArray(";7;101\r\n;7;102\r\n")
+                << QStringLiteral("nada en roto.csv para Inscriptos");
         }
     }
     void archivoRoto()
@@ -267,10 +297,12 @@ private slots:
                                              std::pair{TablaImportada::CategoriasLucha, "categorias_lucha.csv"},
                                              std::pair{TablaImportada::CategoriasFormas, "categorias_formas.csv"},
                                              std::pair{TablaImportada::Byes, "byes.csv"},
-                                             std::pair{TablaImportada::Miembros, "miembros.csv"}})
+                                             std::pair{TablaImportada::Miembros, "miembros.csv"},
+                                             std::pair{TablaImportada::Escuelas, "escuelas.csv"}})
             QVERIFY(i.Importar(tabla, Dato(archivo)));
         const QList<QStringList> antes = Filas(prueba.base(), QStringLiteral("select * from ") + nombre);
         QVERIFY(!antes.isEmpty());
+        i.mensajero.mostrados.clear();
 
         QVERIFY(!i.Importar(destino, Escribir(prueba.carpeta(), "roto.csv", contenido)));
         QCOMPARE(i.mensajero.mostrados.size(), 1);
@@ -294,6 +326,14 @@ private slots:
         QTest::newRow("MySql, a weight out of the column's range")
             << QStringLiteral("MySql") << int(TablaImportada::Inscriptos)
             << QByteArray("1;7;101;30123456;0;3;15;M;1,45;48,5\r\n2;7;102;25123456;0;5;17;F;1,6;1e39\r\n") << 2;
+        // Enough lines for the server's bulk loader, which would only warn: the
+        // line is named all the same.
+        QByteArray muchas;
+        for (int linea = 1; linea <= 300; ++linea)
+            muchas += QByteArray::number(linea) + ";7;101;30123456;0;3;15;M;1,45;" + (linea == 250 ? "1e39" : "48,5") +
+                      "\r\n";
+        QTest::newRow("MySql, a weight out of range among many lines")
+            << QStringLiteral("MySql") << int(TablaImportada::Inscriptos) << muchas << 250;
     }
     void rechazadaPorElMotor()
     {
@@ -314,6 +354,7 @@ private slots:
             return nombres;
         };
         const QStringList tablasAntes = tablas();
+        i.mensajero.mostrados.clear();
 
         QVERIFY(!i.Importar(destino, Escribir(prueba.carpeta(), "rechazo.csv", contenido)));
         QCOMPARE(i.mensajero.mostrados.size(), 1);
@@ -323,9 +364,93 @@ private slots:
         QCOMPARE(tablas(), tablasAntes);
 
         // The table goes on taking files.
-        i.mensajero.mostrados.clear();
         QVERIFY(i.Importar(TablaImportada::CategoriasLucha, Dato("categorias_lucha.csv")));
         QCOMPARE(pruebas::Contar(prueba.base(), QStringLiteral("maecdc")), 5);
+    }
+
+    // A file past a limit of what an import file may hold is refused as it is
+    // read, before it is held whole: the message names the file, the line, the
+    // field and the limit, and nothing else happens.
+    void limites_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<int>("linea");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<qint64>("limite");
+        QTest::newRow("file") << "ArchivoMuyGrande" << 0 << -1 << kBytesImportacion;
+        QTest::newRow("lines") << "ArchivoMuchasLineas" << kLineasImportacion + 2 << -1 << qint64(kLineasImportacion);
+        QTest::newRow("a long line") << "ArchivoLineaLarga" << 2 << -1 << qint64(kLargoLineaImportacion);
+        QTest::newRow("many fields") << "ArchivoMuchosCampos" << 3 << -1 << qint64(kCamposImportacion);
+        QTest::newRow("a long field") << "ArchivoCampoLargo" << 1 << 2 << qint64(kLargoCampoImportacion);
+    }
+    void limites()
+    {
+        QFETCH(QString, clave);
+        QFETCH(int, linea);
+        QFETCH(int, campo);
+        QFETCH(qint64, limite);
+        QByteArray contenido = "1;Ana;Sur\r\n";
+        if (clave == u"ArchivoMuyGrande")
+            contenido += QByteArray(kBytesImportacion, ' ');
+        else if (clave == u"ArchivoMuchasLineas")
+            contenido += "\r\n" + QByteArray("2;x\n").repeated(kLineasImportacion);
+        else if (clave == u"ArchivoLineaLarga")
+            contenido += QByteArray(kLargoLineaImportacion + 1, 'x') + "\r\n";
+        else if (clave == u"ArchivoMuchosCampos")
+            contenido += "\r\n2" + QByteArray(kCamposImportacion, ';') + "\r\n";
+        else
+            contenido = "1;Ana;" + QByteArray(kLargoCampoImportacion + 1, 'x') + "\r\n";
+        QTemporaryDir carpeta;
+        const QString ruta = Escribir(carpeta.path(), "grande.csv", contenido);
+        MensajeroDePrueba mensajero;
+        BaseDatos base(mensajero);
+        Sesion sesion;
+        pruebas::TextosFijos textos;
+        textos.genericos.insert(clave, clave + QStringLiteral(" ?1 ?2 ?3 ?4"));
+        ImportacionCsv importacion(base, sesion, textos, mensajero);
+        QVERIFY(!importacion.LeerArchivoCsv(ruta));
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("%1 grande.csv %2 %3 %4")
+                                                        .arg(clave).arg(linea).arg(campo).arg(QLocale().toString(limite)));
+        QCOMPARE(mensajero.mostrados.first().icono, Icono::Critico);
+        try {
+            LeerArchivoImportacion(ruta);
+            QFAIL("the file was read");
+        } catch (const ErrorArchivo& error) {
+            QCOMPARE(error.valorLimite(), limite);
+        }
+        // At the limits the file is read.
+        QVERIFY(importacion.LeerArchivoCsv(Escribir(carpeta.path(), "justo.csv",
+                                                   "1;" + QByteArray(kLargoCampoImportacion, 'x') + ";" +
+                                                       QByteArray(kCamposImportacion - 3, ';') + "\r\n")));
+    }
+
+    // Registration dates that are no date that exists go in empty, as the
+    // file's format says, and the import names each by line and field: ten of
+    // them, and how many more.
+    void fechasInexistentes_data() { pruebas::AgregarMotores(); }
+    void fechasInexistentes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        QByteArray contenido;
+        const QByteArray antes = ";7;101;1;0;3;15;M;1,45;48,5;SI;NO;;;2;0;0;0;0;0;";
+        const QByteArray despues = ";1;0;0;32;0;ANA;;;A;B\r\n";
+        contenido += "1" + antes + "29/02/2024" + despues;
+        for (int dia = 1; dia <= 12; ++dia)
+            contenido += QByteArray::number(dia + 1) + antes + QByteArray::number(29 + dia % 3) + "/02/2023" + despues;
+        QVERIFY(i.Importar(TablaImportada::Inscriptos, Escribir(prueba.carpeta(), "fechas.csv", contenido)));
+        QCOMPARE(pruebas::Contar(prueba.base(), QStringLiteral("movtor")), 13);
+        QCOMPARE(Filas(prueba.base(), QStringLiteral("select count(*) from movtor where torfre is null")),
+                 QList<QStringList>{F({"12"})});
+        QCOMPARE(i.mensajero.mostrados.size(), 1);
+        const QStringList partes = i.mensajero.mostrados.first().texto.split(QStringLiteral("\r\n"));
+        QCOMPARE(partes.size(), 12);
+        QCOMPARE(partes.at(0), QStringLiteral("13 líneas de fechas.csv en Inscriptos"));
+        QCOMPARE(partes.at(1), QStringLiteral("línea 2 de fechas.csv, campo 20: 30/02/2023"));
+        QCOMPARE(partes.at(10), QStringLiteral("línea 11 de fechas.csv, campo 20: 30/02/2023"));
+        QCOMPARE(partes.at(11), QStringLiteral("y 2 más"));
+        QCOMPARE(i.mensajero.mostrados.first().icono, Icono::Exclamacion);
     }
 
     // Importing every table takes each table's remembered file; a table whose

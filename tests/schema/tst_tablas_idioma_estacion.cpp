@@ -201,7 +201,9 @@ private slots:
             "Error01", "Error02", "Error03", "Error04", "Error05", "Error06", "Error07", "Error08", "Error09",
             "Error10", "Xampp1", "Xampp2", "Xampp3", "Xampp4", "Xampp5", "Atencion", "Intentando", "Ejecutandose",
             "usuario", "Ruta", "IpNew", "Chequeo de tablas", "Inicializar pa", "Inicializar todo", "Setup Caption",
-            "AccesoDenegado", "NombreBaseInvalido", "ArchivoNoCreado", "SinConexion", "ArchivoTablaInvalido"};
+            "AccesoDenegado", "NombreBaseInvalido", "ArchivoNoCreado", "SinConexion", "ArchivoTablaInvalido",
+            "CarpetaSinEscritura", "DiscoLleno", "FalloSoloLecturaArchivo", "FalloSoloLecturaServidor",
+            "FalloSinEspacioArchivo", "FalloSinEspacioServidor"};
         pruebas::MensajeroDePrueba mensajero;
         BaseDatos base(mensajero);
         Sesion sesion;

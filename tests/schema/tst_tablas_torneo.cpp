@@ -1,6 +1,8 @@
 #include "apoyo_CreacionEnTexto.h"
 #include "apoyo_TablasCreadas.h"
 #include "apoyo_TextosFijos.h"
+#include "apoyo/OtraEstacion.h"
+#include "common/Transaccion.h"
 #include "schema/TablaAreas.h"
 #include "schema/TablaByes.h"
 #include "schema/TablasEstacionUsuarios.h"
@@ -187,6 +189,52 @@ private slots:
         QCOMPARE(otros.value(1).toFloat(), 0.5f);
         QCOMPARE(otros.value(2).toFloat(), 0.5f);
         QCOMPARE(otros.value(3).toDate(), QDate::currentDate());
+    }
+
+    // An area is read, or created with its default row when it has none, in one
+    // place. Two stations that open the same new area at once add one row:
+    // while the first creates it, the second waits, then reads the first's row.
+    void areaEnDosEstaciones_data() { pruebas::AgregarMotores(); }
+    void areaEnDosEstaciones()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMaeparusu(creacion);
+        CrearTablaMaeare(creacion);
+
+        // Area 1 is there; area 0 has none and gets none.
+        QCOMPARE(LeerOCrearArea(base, textos, 1, 6)->value(QStringLiteral("arereg")).toInt(), 1);
+        QVERIFY(!LeerOCrearArea(base, textos, 0, 6));
+        QCOMPARE(Contar(base, "maeare"), 1);
+
+        std::optional<QSqlRecord> leida;
+        {
+            // Station 1 is creating area 5: station 2 finds no row, and waits.
+            Transaccion creando(base, QStringLiteral("maeare"));
+            pruebas::OtraEstacion segunda(base.datos(), [&leida, &textos](BaseDatos& otra) {
+                leida = LeerOCrearArea(otra, textos, 5, 2);
+            });
+            QVERIFY(!segunda.Terminada(std::chrono::milliseconds(500)));
+            CrearAreaPorDefecto(base, textos, 5, 1);
+            creando.Confirmar();
+            QVERIFY(segunda.Terminada(std::chrono::seconds(60)));
+            QCOMPARE(segunda.Fallo(), QString());
+        }
+        QVERIFY(leida);
+        QCOMPARE(leida->value(QStringLiteral("areid")).toString(), QStringLiteral("1"));
+        QCOMPARE(Fila(base, "select count(*) from maeare where arenum = 5"), QStringList{"1"});
+
+        // Both at once on a new area, each through the one function: one row.
+        {
+            pruebas::OtraEstacion segunda(base.datos(), [&textos](BaseDatos& otra) { LeerOCrearArea(otra, textos, 7, 2); });
+            QVERIFY(LeerOCrearArea(base, textos, 7, 1));
+            QVERIFY(segunda.Terminada(std::chrono::seconds(60)));
+            QCOMPARE(segunda.Fallo(), QString());
+        }
+        QCOMPARE(Fila(base, "select count(*) from maeare where arenum = 7"), QStringList{"1"});
     }
 
     // For every count of competitors the byes fill the bracket: 2s as many as

@@ -1,0 +1,228 @@
+#include "brackets/CompuestoXls.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QtEndian>
+
+namespace zeplar {
+
+namespace {
+
+constexpr quint32 kFinCadena = 0xFFFFFFFE;
+constexpr quint32 kSinSector = 0xFFFFFFFF;
+constexpr qsizetype kEntradasDifatCabecera = 109;
+constexpr qsizetype kLargoEntrada = 128;
+constexpr quint16 kDimensiones = 0x0200;
+
+// The compound file: its sectors, its allocation tables and its streams, each
+// followed with every step checked against the file's own size.
+class Compuesto {
+public:
+    explicit Compuesto(const QByteArray& bytes) : bytes_(bytes) {}
+
+    bool Abrir()
+    {
+        static const QByteArray kFirma = QByteArray::fromHex("D0CF11E0A1B11AE1");
+        if (bytes_.size() < 512 || !bytes_.startsWith(kFirma))
+            return false;
+        const quint16 desplazamiento = U16(0x1E);
+        if (desplazamiento != 9 && desplazamiento != 12)
+            return false;
+        sector_ = qsizetype(1) << desplazamiento;
+        miniSector_ = qsizetype(1) << U16(0x20);
+        if (miniSector_ != 64)
+            return false;
+        sectores_ = (bytes_.size() - sector_ + sector_ - 1) / sector_;
+        corteMini_ = U32(0x38);
+        return LeerFat() && LeerDirectorio();
+    }
+
+    // The stream of the directory entry whose name is one of those given (any
+    // letter case), as its bytes; nothing when there is none, and false in
+    // `seguible` when its chain cannot be followed.
+    std::optional<QByteArray> Flujo(std::initializer_list<const char*> nombres, bool& seguible) const
+    {
+        seguible = true;
+        for (qsizetype entrada = 0; entrada + kLargoEntrada <= directorio_.size(); entrada += kLargoEntrada) {
+            if (quint8(directorio_.at(entrada + 66)) != 2) // a stream
+                continue;
+            const QString nombre = NombreEntrada(entrada);
+            for (const char* buscado : nombres) {
+                if (nombre.compare(QLatin1String(buscado), Qt::CaseInsensitive) != 0)
+                    continue;
+                const quint32 inicio = U32(directorio_, entrada + 116);
+                const qint64 largo = U32(directorio_, entrada + 120);
+                std::optional<QByteArray> flujo =
+                    largo < corteMini_ ? LeerMini(inicio, largo) : LeerCadena(fat_, inicio, largo);
+                seguible = flujo.has_value();
+                return flujo;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    quint16 U16(qsizetype lugar) const { return U16(bytes_, lugar); }
+    quint32 U32(qsizetype lugar) const { return U32(bytes_, lugar); }
+    static quint16 U16(const QByteArray& datos, qsizetype lugar)
+    {
+        return qFromLittleEndian<quint16>(datos.constData() + lugar);
+    }
+    static quint32 U32(const QByteArray& datos, qsizetype lugar)
+    {
+        return qFromLittleEndian<quint32>(datos.constData() + lugar);
+    }
+
+    bool SectorValido(quint32 sector) const { return qsizetype(sector) < sectores_; }
+    qsizetype InicioSector(quint32 sector) const { return (qsizetype(sector) + 1) * sector_; }
+
+    // The sectors of the allocation table: those the header names, then those
+    // of the chain of further table sectors.
+    bool LeerFat()
+    {
+        QList<quint32> sectoresFat;
+        for (qsizetype i = 0; i < kEntradasDifatCabecera; ++i) {
+            const quint32 sector = U32(0x4C + 4 * i);
+            if (sector == kSinSector || sector == kFinCadena)
+                break;
+            sectoresFat.append(sector);
+        }
+        const qsizetype porSector = sector_ / 4;
+        quint32 difat = U32(0x44);
+        for (qsizetype vueltas = 0; difat != kFinCadena && difat != kSinSector; ++vueltas) {
+            if (!SectorValido(difat) || vueltas >= sectores_)
+                return false;
+            const qsizetype inicio = InicioSector(difat);
+            for (qsizetype i = 0; i + 1 < porSector; ++i) {
+                const quint32 sector = U32(inicio + 4 * i);
+                if (sector != kSinSector && sector != kFinCadena)
+                    sectoresFat.append(sector);
+            }
+            difat = U32(inicio + 4 * (porSector - 1));
+        }
+        if (sectoresFat.size() > sectores_)
+            return false;
+        fat_.reserve(sectoresFat.size() * porSector);
+        for (const quint32 sector : sectoresFat) {
+            if (!SectorValido(sector) || InicioSector(sector) + sector_ > bytes_.size())
+                return false;
+            for (qsizetype i = 0; i < porSector; ++i)
+                fat_.append(U32(InicioSector(sector) + 4 * i));
+        }
+        return true;
+    }
+
+    // A chain's bytes, cut to its length (-1: every sector of the chain).
+    std::optional<QByteArray> LeerCadena(const QList<quint32>& tabla, quint32 inicio, qint64 largo) const
+    {
+        QByteArray datos;
+        qsizetype vueltas = 0;
+        for (quint32 sector = inicio; sector != kFinCadena && (largo < 0 || datos.size() < largo);
+             sector = tabla.at(sector)) {
+            if (!SectorValido(sector) || qsizetype(sector) >= tabla.size() || ++vueltas > sectores_)
+                return std::nullopt;
+            const qsizetype desde = InicioSector(sector);
+            datos.append(bytes_.constData() + desde, std::min(sector_, bytes_.size() - desde));
+        }
+        if (largo >= 0) {
+            if (datos.size() < largo)
+                return std::nullopt;
+            datos.truncate(largo);
+        }
+        return datos;
+    }
+
+    // A small stream, in sectors of 64 bytes of the root entry's stream.
+    std::optional<QByteArray> LeerMini(quint32 inicio, qint64 largo) const
+    {
+        const std::optional<QByteArray> contenedor = LeerCadena(fat_, U32(directorio_, 116), U32(directorio_, 120));
+        const std::optional<QByteArray> tabla = LeerCadena(fat_, U32(0x3C), -1);
+        if (!contenedor || !tabla)
+            return std::nullopt;
+        QList<quint32> miniFat;
+        for (qsizetype i = 0; i + 4 <= tabla->size(); i += 4)
+            miniFat.append(U32(*tabla, i));
+        QByteArray datos;
+        qsizetype vueltas = 0;
+        for (quint32 sector = inicio; sector != kFinCadena && datos.size() < largo; sector = miniFat.at(sector)) {
+            const qsizetype desde = qsizetype(sector) * miniSector_;
+            if (qsizetype(sector) >= miniFat.size() || desde + miniSector_ > contenedor->size() ||
+                ++vueltas > miniFat.size())
+                return std::nullopt;
+            datos.append(contenedor->constData() + desde, miniSector_);
+        }
+        if (datos.size() < largo)
+            return std::nullopt;
+        datos.truncate(largo);
+        return datos;
+    }
+
+    bool LeerDirectorio()
+    {
+        const std::optional<QByteArray> directorio = LeerCadena(fat_, U32(0x30), -1);
+        if (!directorio || directorio->size() < kLargoEntrada || quint8(directorio->at(66)) != 5) // the root first
+            return false;
+        directorio_ = *directorio;
+        return true;
+    }
+
+    // The entry's name: UTF-16 up to its first NUL, whatever its length field says.
+    QString NombreEntrada(qsizetype entrada) const
+    {
+        QString nombre;
+        for (qsizetype i = 0; i < 32; ++i) {
+            const quint16 letra = U16(directorio_, entrada + 2 * i);
+            if (letra == 0)
+                break;
+            nombre.append(QChar(letra));
+        }
+        return nombre;
+    }
+
+    const QByteArray& bytes_;
+    qsizetype sector_ = 512;
+    qsizetype miniSector_ = 64;
+    qsizetype sectores_ = 0;
+    qint64 corteMini_ = 4096;
+    QList<quint32> fat_;
+    QByteArray directorio_;
+};
+
+// The cells the DIMENSIONS records of the workbook stream declare, summed.
+qint64 CeldasDeclaradas(const QByteArray& flujo)
+{
+    qint64 celdas = 0;
+    for (qsizetype lugar = 0; lugar + 4 <= flujo.size();) {
+        const quint16 tipo = qFromLittleEndian<quint16>(flujo.constData() + lugar);
+        const quint16 largo = qFromLittleEndian<quint16>(flujo.constData() + lugar + 2);
+        const char* datos = flujo.constData() + lugar + 4;
+        if (lugar + 4 + largo > flujo.size())
+            break;
+        if (tipo == kDimensiones && largo >= 14) // rows and columns as the current format writes them
+            celdas += qint64(qFromLittleEndian<quint32>(datos + 4)) * qFromLittleEndian<quint16>(datos + 10);
+        else if (tipo == kDimensiones && largo >= 8) // the older formats
+            celdas += qint64(qFromLittleEndian<quint16>(datos + 2)) * qFromLittleEndian<quint16>(datos + 6);
+        lugar += 4 + largo;
+    }
+    return celdas;
+}
+
+} // namespace
+
+std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo)
+{
+    Compuesto compuesto(archivo);
+    if (!compuesto.Abrir())
+        return std::nullopt;
+    bool seguible = true;
+    const std::optional<QByteArray> libro = compuesto.Flujo({"Workbook", "Book"}, seguible);
+    if (!seguible)
+        return std::nullopt;
+    CompuestoXls leido;
+    leido.conLibro = libro.has_value();
+    if (libro)
+        leido.celdasDeclaradas = CeldasDeclaradas(*libro);
+    return leido;
+}
+
+} // namespace zeplar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+
+#include <optional>
+
+namespace zeplar {
+
+// What the compound file of an .xls workbook holds, read from its bytes
+// without allocating for anything it declares: whether its directory has a
+// workbook stream ("Workbook", or "Book" of the older format) and how many
+// cells its sheets declare (each sheet's DIMENSIONS record: last row times last
+// column, summed). The library that reads the cells allocates one for each
+// declared cell before it reads any, so a small file may ask for gigabytes.
+struct CompuestoXls {
+    bool conLibro = false;
+    qint64 celdasDeclaradas = 0;
+};
+
+// Nothing when the compound file's header, allocation tables or directory
+// cannot be followed (a damaged file); a file whose workbook stream cannot be
+// followed counts as holding none.
+std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo);
+
+} // namespace zeplar

@@ -1,0 +1,114 @@
+#include "apoyo/BaseDePrueba.h"
+#include "common/InsercionFilas.h"
+
+#include <QtCore/QDate>
+#include <QtTest/QTest>
+
+using namespace zeplar;
+
+namespace {
+
+void CrearTabla(BaseDatos& base)
+{
+    base.Ejecutar(base.dialecto().AdaptarCreacion(
+        QStringLiteral("create table prueba (texto varchar(60), entero int, real_ double, fecha date, "
+                       "obligado int not null, registro int not null %1 PRIMARY KEY)")
+            .arg(base.dialecto().TraerAutoincremento())));
+}
+
+const QStringList kColumnas{"texto", "entero", "real_", "fecha", "obligado"};
+
+// Row i: texts that a data file would have to escape, numbers, dates and nulls.
+QVariantList Fila(int i)
+{
+    const QString texto = i % 4 == 0   ? QStringLiteral("con\ttabulador y\nsalto \\ barra")
+                          : i % 4 == 1 ? QStringLiteral("O'Neill ñandú ☃ \\N")
+                          : i % 4 == 2 ? QString(QLatin1String(""))
+                                       : QStringLiteral("fila %1").arg(i);
+    return {i % 5 == 0 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto),
+            i % 7 == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(qint64(i) * 1000 - 70000),
+            i % 3 == 0 ? QVariant(QMetaType(QMetaType::Double)) : QVariant(i + 0.45),
+            i % 6 == 0 ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(QDate(2024, 2, 29).addDays(i)), i};
+}
+
+QString Texto(const QVariant& valor)
+{
+    if (valor.isNull())
+        return QStringLiteral("null");
+    if (valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)
+        return valor.toDate().toString(Qt::ISODate);
+    if (valor.typeId() == QMetaType::Double)
+        return QString::number(valor.toDouble());
+    return valor.toString();
+}
+
+} // namespace
+
+// Many rows in one go: by statements, or where the engine has one through its
+// bulk loader; what goes in is what was given either way.
+class PruebaInsercionFilas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void variasCantidades_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("filas");
+        for (const char* motor : {"Access", "MySql"})
+            for (int filas : {1, 34, 250, 1000})
+                QTest::addRow("%s, %d rows", motor, filas) << QString::fromLatin1(motor) << filas;
+    }
+    void variasCantidades()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, filas);
+        BaseDatos& base = prueba.base();
+        CrearTabla(base);
+        QList<QVariantList> dadas;
+        for (int i = 1; i <= filas; ++i)
+            dadas.append(Fila(i));
+        InsertarFilas(base, QStringLiteral("prueba"), kColumnas, dadas);
+        QSqlQuery leidas = base.Ejecutar(
+            QStringLiteral("select texto, entero, real_, fecha, obligado from prueba order by registro"));
+        int i = 0;
+        while (leidas.next()) {
+            const QVariantList esperada = Fila(++i);
+            for (int columna = 0; columna < kColumnas.size(); ++columna)
+                QCOMPARE(Texto(leidas.value(columna)), Texto(esperada.at(columna)));
+        }
+        QCOMPARE(i, filas);
+    }
+
+    // A row the engine refuses is named, and nothing goes in; a bulk loader
+    // that would only have warned does not hide it.
+    void filaRechazada_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("filas");
+        for (const char* motor : {"Access", "MySql"})
+            for (int filas : {20, 300})
+                QTest::addRow("%s, %d rows", motor, filas) << QString::fromLatin1(motor) << filas;
+    }
+    void filaRechazada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, filas);
+        BaseDatos& base = prueba.base();
+        CrearTabla(base);
+        QList<QVariantList> dadas;
+        for (int i = 1; i <= filas; ++i)
+            dadas.append(Fila(i));
+        const qsizetype rechazada = filas - 7;
+        dadas[rechazada][4] = QVariant(QMetaType(QMetaType::LongLong));
+        try {
+            InsertarFilas(base, QStringLiteral("prueba"), kColumnas, dadas);
+            QFAIL("the rows went in");
+        } catch (const ErrorFilaRechazada& error) {
+            QCOMPARE(error.fila(), rechazada);
+        }
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("prueba")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaInsercionFilas)
+#include "tst_insercion_filas.moc"

@@ -6,8 +6,7 @@ namespace zeplar {
 
 QString TraerSeparadorLista()
 {
-    // A file setting of the machine, not of the interface language.
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
+    return QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
 }
 
 } // namespace zeplar

@@ -600,7 +600,7 @@ bool TableroFormas::RehusarSinGrabar()
 {
     if (!sinGrabar_)
         return false;
-    Preguntar(QStringLiteral("ResultadoSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+    Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
     return true;
 }
 
@@ -1155,7 +1155,7 @@ bool TableroFormas::CombateEnCurso() const
 
 QString TableroFormas::AvisoTablero() const
 {
-    return sinGrabar_ ? Generico(QStringLiteral("ResultadoSinGrabar")) : QString();
+    return sinGrabar_ ? Generico(QStringLiteral("CombateSinGrabar")) : QString();
 }
 
 void TableroFormas::Pitar()

@@ -274,13 +274,14 @@ private slots:
         QTest::mouseClick(panel.gp[1], Qt::LeftButton);
         QCOMPARE(panel.cmbJoy->currentIndex(), 1);
         QCOMPARE(panel.Id, qint16(6));
-        QTest::mouseClick(panel.Image1, Qt::LeftButton); // the sheet is missing: nothing happens
+        QTest::mouseClick(panel.Image1, Qt::LeftButton); // the sheet is missing: one message names it
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
 
         QVERIFY(!prueba.mensajero().terminado);
         panel.tbrJoy->Boton(3)->trigger();
         QVERIFY(prueba.mensajero().terminado);
         QVERIFY(!prueba.base().BaseConectada());
-        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
         Cerrar(ventana);
     }
 

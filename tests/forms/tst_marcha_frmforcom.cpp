@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(PrimerValor(base, avance).toInt(), 0);
         QTest::qWait(1500);
         QVERIFY(v->AvisoBase->isVisible());
-        QVERIFY(v->AvisoBase->text().contains(v->tablero().Generico(QStringLiteral("ResultadoSinGrabar"))));
+        QVERIFY(v->AvisoBase->text().contains(v->tablero().Generico(QStringLiteral("CombateSinGrabar"))));
         QCOMPARE(PrimerValor(base, avance).toInt(), 0);
         // No new round meanwhile: refused with a message.
         v->Boton[0]->click();

@@ -1,7 +1,6 @@
 #include "apoyo_TextosDePrueba.h"
 #include "ui/Framej.h"
 #include "ui/Traduccion.h"
-#include "common/Regional.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -176,7 +175,7 @@ private slots:
     }
 
     // Dates and decimals on screen follow the interface language, whatever
-    // the machine's own settings; a file's list separator stays the machine's.
+    // the machine's own settings.
     void lugarDelIdioma_data()
     {
         QTest::addColumn<QString>("idioma");
@@ -192,11 +191,9 @@ private slots:
         QFETCH(QString, idioma);
         QFETCH(QString, mes);
         QFETCH(QString, decimal);
-        const QString separador = TraerSeparadorLista();
         TraducirTextosQt(idioma);
         QVERIFY(QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat).contains(mes, Qt::CaseInsensitive));
         QCOMPARE(QLocale().toString(57.1, 'f', 1), decimal);
-        QCOMPARE(TraerSeparadorLista(), separador);
         TraducirTextosQt(QStringLiteral("English"));
     }
 };

@@ -46,6 +46,9 @@ zeplar_compilar() {
   local carpeta=$1 tipo=$2
   shift 2
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
+  # The precompiled headers are large: a small cache would evict them while a
+  # build runs, in Debug and Release alike.
+  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
   # Paths inside the checkout are cached relative to it, so another clone hits too.
   export CCACHE_BASEDIR=$ZEPLAR_RAIZ
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \

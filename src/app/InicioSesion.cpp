@@ -175,7 +175,7 @@ void InicioSesion::CrearTablasIniciales()
     };
     for (const auto& [tabla, crear] : tablas)
         if (!ExisteTabla(base_, QLatin1String(tabla)))
-            creacion_.EnUnaTransaccion([&] { crear(creacion_); });
+            creacion_.EnUnaTransaccion([&, crear = crear] { crear(creacion_); });
 }
 
 InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)

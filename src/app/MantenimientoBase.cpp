@@ -142,7 +142,7 @@ bool MantenimientoBase::InicializarTodosLosDatos()
     bool ajustes = true;
     for (const auto& [tabla, crear] : tablas) {
         try {
-            creacion_.EnUnaTransaccion([&] { crear(creacion_); });
+            creacion_.EnUnaTransaccion([&, crear = crear] { crear(creacion_); });
         } catch (const ErrorBase& error) {
             pendientes << texto("TablaNoCreada", {QLatin1String(tabla), error.error().text()});
             ajustes = ajustes && tabla != std::string_view("movtemp");

@@ -49,6 +49,9 @@ zeplar_compilar() {
   # The precompiled headers are large: a small cache would evict them while a
   # build runs, in Debug and Release alike.
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+  # An optimised precompiled header restored from the cache has crashed the
+  # compiler here: the Release build compiles without the cache.
+  if [ "$tipo" = Release ]; then export CCACHE_DISABLE=1; else unset CCACHE_DISABLE; fi
   # Paths inside the checkout are cached relative to it, so another clone hits too.
   export CCACHE_BASEDIR=$ZEPLAR_RAIZ
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \

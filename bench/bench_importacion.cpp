@@ -95,6 +95,14 @@ void ComprobarFilas(BaseDatos& base, const char* quien)
 
 constexpr int kVeces = 5;
 
+// Zeplar's side of a comparison: the import, then the rows it left checked.
+double ImportarYComprobar(BaseDatos& base, const QString& ruta)
+{
+    const double segundos = ImportarConZeplar(base, ruta);
+    ComprobarFilas(base, "Zeplar");
+    return segundos;
+}
+
 void Informar(const char* motor, const char* cargador, const bench::Comparacion& c)
 {
     std::printf("%-8s Zeplar %7.3f s (%.3f-%.3f)   %-22s %7.3f s (%.3f-%.3f)   ratio of medians %5.2f\n", motor,
@@ -118,11 +126,7 @@ void MedirSqlite(const QTemporaryDir& carpeta, const QString& inscriptos)
     archivo.write(QStringLiteral(".mode csv\n.separator ;\n.import '%1' movtor\n").arg(inscriptos).toUtf8());
     archivo.close();
     const bench::Comparacion c = bench::CompararMedianas(
-        [&] {
-            const double segundos = ImportarConZeplar(base, inscriptos);
-            ComprobarFilas(base, "Zeplar");
-            return segundos;
-        },
+        [&] { return ImportarYComprobar(base, inscriptos); },
         [&] {
             PrepararTablaVacia(base);
             base.Cerrar();
@@ -153,11 +157,7 @@ void MedirMariaDb(const QString& inscriptos)
                                              "FIELDS TERMINATED BY ';' LINES TERMINATED BY '\\r\\n' (@campo0, %2)")
                                   .arg(inscriptos, kColumnas);
         const bench::Comparacion c = bench::CompararMedianas(
-            [&] {
-                const double segundos = ImportarConZeplar(base, inscriptos);
-                ComprobarFilas(base, "Zeplar");
-                return segundos;
-            },
+            [&] { return ImportarYComprobar(base, inscriptos); },
             [&] {
                 PrepararTablaVacia(base);
                 const double segundos =

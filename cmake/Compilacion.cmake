@@ -13,6 +13,11 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# Every test program links the static libraries whole: uncompressed, the debug
+# information of a Debug tree fills gigabytes of disk.
+add_compile_options($<$<CONFIG:Debug>:-gz>)
+add_link_options($<$<CONFIG:Debug>:-gz>)
+
 # Headers precompiled once per library; every library and test uses the same set.
 set(ZEPLAR_PCH
     <QtCore/QString>

@@ -13,6 +13,8 @@ constexpr quint32 kSinSector = 0xFFFFFFFF;
 constexpr qsizetype kEntradasDifatCabecera = 109;
 constexpr qsizetype kLargoEntrada = 128;
 constexpr quint16 kDimensiones = 0x0200;
+// The longest record the format has (its data, after type and length).
+constexpr quint16 kLargoRegistro = 8224;
 
 // The compound file: its sectors, its allocation tables and its streams, each
 // followed with every step checked against the file's own size.
@@ -188,16 +190,18 @@ private:
     QByteArray directorio_;
 };
 
-// The cells the DIMENSIONS records of the workbook stream declare, summed.
-qint64 CeldasDeclaradas(const QByteArray& flujo)
+// The cells the DIMENSIONS records of the workbook stream declare, summed;
+// nothing when a record is longer than the format allows or runs past the
+// stream's end (the library would read past its own buffer).
+std::optional<qint64> CeldasDeclaradas(const QByteArray& flujo)
 {
     qint64 celdas = 0;
     for (qsizetype lugar = 0; lugar + 4 <= flujo.size();) {
         const quint16 tipo = qFromLittleEndian<quint16>(flujo.constData() + lugar);
         const quint16 largo = qFromLittleEndian<quint16>(flujo.constData() + lugar + 2);
         const char* datos = flujo.constData() + lugar + 4;
-        if (lugar + 4 + largo > flujo.size())
-            break;
+        if (largo > kLargoRegistro || lugar + 4 + largo > flujo.size())
+            return std::nullopt;
         if (tipo == kDimensiones && largo >= 14) // rows and columns as the current format writes them
             celdas += qint64(qFromLittleEndian<quint32>(datos + 4)) * qFromLittleEndian<quint16>(datos + 10);
         else if (tipo == kDimensiones && largo >= 8) // the older formats
@@ -220,8 +224,12 @@ std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo)
         return std::nullopt;
     CompuestoXls leido;
     leido.conLibro = libro.has_value();
-    if (libro)
-        leido.celdasDeclaradas = CeldasDeclaradas(*libro);
+    if (libro) {
+        const std::optional<qint64> celdas = CeldasDeclaradas(*libro);
+        if (!celdas)
+            return std::nullopt;
+        leido.celdasDeclaradas = *celdas;
+    }
     return leido;
 }
 

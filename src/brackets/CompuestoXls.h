@@ -18,8 +18,9 @@ struct CompuestoXls {
 };
 
 // Nothing when the compound file's header, allocation tables or directory
-// cannot be followed (a damaged file); a file whose workbook stream cannot be
-// followed counts as holding none.
+// cannot be followed, or the workbook stream's records cannot (one longer than
+// the format allows or running past the stream's end): a damaged file. A file
+// whose workbook stream cannot be found counts as holding none.
 std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo);
 
 } // namespace zeplar

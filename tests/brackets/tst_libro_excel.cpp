@@ -112,6 +112,7 @@ private slots:
         QTest::newRow("truncated xls") << "xls cortado" << int(FalloLibro::Danado);
         QTest::newRow("xls without its workbook's name") << "xls sin libro" << int(FalloLibro::Danado);
         QTest::newRow("xls without sheets") << "xls sin hojas" << int(FalloLibro::Danado);
+        QTest::newRow("xls record past its stream") << "xls registro largo" << int(FalloLibro::Danado);
         QTest::newRow("compound file of another program") << "otro compuesto" << int(FalloLibro::NoEsLibro);
         QTest::newRow("no Hoja1") << "sin hoja" << int(FalloLibro::SinHoja);
         QTest::newRow("shared text out of range") << "compartido" << int(FalloLibro::TextoCompartido);
@@ -145,6 +146,19 @@ private slots:
             QVERIFY(archivo.open(QIODevice::ReadWrite));
             QVERIFY(archivo.seek(512));
             archivo.write(QByteArray(8, '\0'));
+        } else if (caso == u"xls registro largo") {
+            if (!EscribirXls(ruta, {nombres}))
+                QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+            // The first FONT record of the workbook stream claims 65525 bytes.
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::ReadWrite));
+            QByteArray bytes = archivo.readAll();
+            const qsizetype fuente = bytes.indexOf(QByteArray::fromHex("31001500"), 512);
+            QVERIFY(fuente > 0);
+            bytes[fuente + 2] = char(0xf5);
+            bytes[fuente + 3] = char(0xff);
+            archivo.seek(0);
+            archivo.write(bytes);
         } else if (caso == u"xls sin libro" || caso == u"otro compuesto") {
             if (!EscribirXls(ruta, {nombres}))
                 QSKIP("python3-xlwt is not installed (scripts/test installs it)");

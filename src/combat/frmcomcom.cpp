@@ -174,8 +174,10 @@ void frmcomcom::ConstruirJuez(int juez, const char* nombreMarco, int izquierda, 
     IdJue[juez] = Poner(new QLabel(marco), "IdJue", 640, 640, 700, 315);
     IdJue[juez]->setFont(FuenteTexto(9.75, true));
     Letra(IdJue[juez], kAmarillo);
-    Titr[juez] = Etiqueta(marco, "Titr", "Rojo", 1410, 420, 540, 240, texto);
-    Tita[juez] = Etiqueta(marco, "Tita", "Azul", 2100, 420, 540, 240, texto);
+    // The side captions take the whole row over their columns, so that a long
+    // name ("Vermelho") keeps a size that can be read.
+    Titr[juez] = Etiqueta(marco, "Titr", "Rojo", 1350, 420, 660, 240, texto);
+    Tita[juez] = Etiqueta(marco, "Tita", "Azul", 2040, 420, 690, 240, texto);
     Colorear(Titr[juez], kColorRojo, kColorBlanco);
     Colorear(Tita[juez], kColorAzul, kColorBlanco);
     // The row captions share one size that the longest of them fits in.

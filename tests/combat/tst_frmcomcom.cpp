@@ -628,6 +628,16 @@ private slots:
                          qPrintable(QStringLiteral("%1: %2 of %3 points").arg(marcador->text()).arg(fuente.pointSizeF()).arg(marcador->font().pointSizeF())));
             }
         }
+        // The judges' side captions in the longest of the shipped languages stay
+        // readable on a laptop screen and larger.
+        if (tamano.width() < 1366)
+            return;
+        for (EtiquetaAjustada* lado : {v->Titr[0], v->Tita[0]}) {
+            lado->setText(QStringLiteral("Vermelho"));
+            const QFont fuente = FuenteAjustada(lado->font(), lado->text(), lado->contentsRect().size());
+            QVERIFY2(fuente.pointSizeF() >= 7.0,
+                     qPrintable(QStringLiteral("%1: %2 points").arg(lado->objectName()).arg(fuente.pointSizeF())));
+        }
     }
 };
 

@@ -57,7 +57,11 @@ QString ActaCombate::Marca(const EstadoLucha& e)
             .append(Campo(e.Ronda));
     else
         marca.append(QLatin1Char('F'));
-    return marca.append(Campo(e.SistemadeLucha)).append(Campo(e.CombateNumero)).append(Campo(e.FalloDirecto ? 1 : 0));
+    marca.append(Campo(e.SistemadeLucha)).append(Campo(e.CombateNumero)).append(Campo(e.FalloDirecto ? 1 : 0));
+    // A bout continued after a cut still moves its winner on in its bracket.
+    if (e.Start)
+        marca.append(Campo(e.Instancia));
+    return marca;
 }
 
 MarcaCombate ActaCombate::LeerMarca(const QString& comrec)
@@ -73,6 +77,7 @@ MarcaCombate ActaCombate::LeerMarca(const QString& comrec)
         marca.sistema = campo(5);
         marca.combateNumero = campo(6);
         marca.falloDirecto = campo(7) == 1;
+        marca.instancia = campo(8);
     } else {
         marca.sistema = campo(2);
         marca.combateNumero = campo(3);

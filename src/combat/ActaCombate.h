@@ -14,6 +14,7 @@ struct MarcaCombate {
     bool enCurso = false; // "P": the bout was cut before its end
     qint16 etapa = 0, kontEmpate = 0, ronda = 0, sistema = 0, combateNumero = 0;
     bool falloDirecto = false;
+    qint16 instancia = 0; // the bracket stage the bout was handed from (a running bout's mark)
 };
 
 // The record of the bouts the combat scoreboard runs: one movcom row of
@@ -27,8 +28,9 @@ public:
     explicit ActaCombate(BaseDatos& base) : base_(base) {}
 
     // "P" + stage, tie-break rounds, round, fight system, team bout, direct
-    // verdict while the bout runs; "F" + system, team bout, direct verdict
-    // after it. Each field is one character, so no field shifts the next.
+    // verdict and bracket stage while the bout runs; "F" + system, team bout,
+    // direct verdict after it. Each field is one character, so no field shifts
+    // the next; a mark written without the bracket stage reads it as 0.
     static QString Marca(const EstadoLucha& e);
     static MarcaCombate LeerMarca(const QString& comrec);
 

@@ -1,6 +1,5 @@
 #include "combat/LlavesCombate.h"
 
-#include "brackets/AvanceGanador.h"
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
@@ -12,7 +11,6 @@
 #include "combat/TableroLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
-#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -24,18 +22,8 @@
 namespace zeplar {
 
 LlavesCombate::LlavesCombate(const EntornoVentanas& entorno, Marcador& marcador, TableroLucha& tablero)
-    : entorno_(entorno), marcador_(marcador), tablero_(tablero)
+    : LlavesTablero(entorno.contexto.base, entorno.contexto.sesion, tablero), entorno_(entorno), marcador_(marcador)
 {
-}
-
-void LlavesCombate::CargarUltimaLlave()
-{
-    BaseDatos& base = entorno_.contexto.base;
-    const qint16 estacion = entorno_.contexto.sesion.UsuarioActual;
-    const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
-    tablero_.PonerLlave(EnteroOCero(LeerParametroUsuario(base, estacion, lucha.claveUltimaLlave, 1)));
-    tablero_.NombrarCategoria();
-    tablero_.PonerGrupo(EnteroOCero(LeerParametroUsuario(base, estacion, lucha.claveUltimoGrupo, 1)));
 }
 
 Respuesta LlavesCombate::Mensaje(const char* clave, Botones botones, Icono icono)
@@ -60,11 +48,6 @@ void LlavesCombate::SiguienteCombate()
     if (LlaveAbierta())
         return;
     frmllave::Abrir(entorno_, marcador_, e.Temp, QStringLiteral("C"));
-}
-
-qint16 LlavesCombate::ContarCompetidores(qint16 llave, qint16 grupo)
-{
-    return qint16(ContarCompetidoresLlave(entorno_.contexto.base, QStringLiteral("C"), llave, grupo));
 }
 
 void LlavesCombate::BuscarLlave()
@@ -148,22 +131,6 @@ void LlavesCombate::VaciarCategorias()
 void LlavesCombate::EditarCompetidor(qint16 color)
 {
     frmcompetidor::Editar(entorno_.contexto, marcador_, color);
-}
-
-void LlavesCombate::AvanzarLlave()
-{
-    const EstadoLucha& e = tablero_.estado();
-    const PalabrasMando& p = e.palabras;
-    const QString ganador = p.txtgan + QLatin1Char(' ');
-    QString rojo = e.CompetidorRojo, azul = e.CompetidorAzul;
-    if (e.ffallo == ganador + p.txtazu)
-        std::swap(rojo, azul);
-    else if (e.ffallo != ganador + p.txtroj)
-        return;
-    AvanceGanador avance(entorno_.contexto.base);
-    if (!avance.Avanzar(QStringLiteral("C"), e.Llave, e.Grupo, e.Instancia, rojo, azul))
-        // The bout's closing is undone with it: nothing of the bout is half saved.
-        throw ErrorBase(QSqlError(avance.Error(), QString(), QSqlError::TransactionError), ClaseFallo::Otro);
 }
 
 } // namespace zeplar

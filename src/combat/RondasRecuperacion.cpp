@@ -110,6 +110,7 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
         e_.EtapaCombate = marca.etapa;
         e_.KontEmpate = marca.kontEmpate;
         e_.Ronda = marca.ronda;
+        e_.Instancia = marca.instancia;
     } else {
         t_.ActualizarFalloLucha();
         e_.ffalloVisible = true;

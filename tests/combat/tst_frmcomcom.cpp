@@ -539,7 +539,7 @@ private slots:
                                {numero});
         };
         // The start wrote the bout's record before any input could count.
-        QCOMPARE(columna("comrec").toString(), QStringLiteral("P001100"));
+        QCOMPARE(columna("comrec").toString(), QStringLiteral("P0011000"));
 
         for (int fila = 0; fila < 6; ++fila) {
             FilaTelefono(telefonos, QStringLiteral("sumar"), QString::number(fila % 3 + 1), 1, 1);

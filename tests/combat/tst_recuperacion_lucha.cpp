@@ -32,8 +32,9 @@ class PruebaRecuperacionLucha : public QObject {
     Q_OBJECT
 
 private slots:
-    // A bout cut in round 2 goes on in round 2 with every input it had, those the
-    // phones sent after its last save included, and ends in its own row.
+    // A bout cut in round 2 goes on in round 2, at its bracket stage, with every
+    // input it had, those the phones sent after its last save included, and
+    // ends in its own row.
     void continuarConSuDiario_data() { AgregarMotores(); }
     void continuarConSuDiario()
     {
@@ -41,6 +42,7 @@ private slots:
         MesaRondas m(prueba);
         m.Area(QStringLiteral("arernd = 3, arekjl = 4, areju4 = '4', arenj4 = 'Dan'"));
         m.tablero.Cargar();
+        m.tablero.PonerInstancia(3);
         const qint32 numero = m.e().Control;
         m.juego.PulsarBoton1();
         m.Todos(1);
@@ -49,15 +51,17 @@ private slots:
         m.juego.PulsarBoton1();
         m.Puntos(0, 2);
         m.tablero.latido().Latir();
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P102100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P1021003"));
         FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 1);
         const qint64 filas = Filas(m.base);
 
+        m.tablero.PonerInstancia(0);
         m.tablero.Cargar(); // the station comes back
         const qint32 registro = PrimerValor(m.base, QStringLiteral("select max(comreg) from movcom")).toInt();
         QVERIFY(m.juego.RecuperarCombateLucha(registro));
         QCOMPARE(m.e().Modo, QStringLiteral("S"));
         QCOMPARE(m.e().Control, numero);
+        QCOMPARE(m.e().Instancia, qint16(3));
         QCOMPARE(m.e().Maxjueces, qint16(3));
         QCOMPARE(m.e().NombreJuez[3], QStringLiteral("Dan"));
         QCOMPARE(m.e().Boton7Estado, EstadoLucha::Recuperacion::Continuar);
@@ -107,7 +111,7 @@ private slots:
         QVERIFY(nuevo != cortado);
         for (const char* juez : {"1", "2", "3"})
             FilaTelefono(m.base, QStringLiteral("sumar"), QLatin1String(juez), 2, 2);
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P001100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P0011000"));
 
         m.tablero.Cargar();
         QVERIFY(m.juego.RecuperarCombateLucha(registro));
@@ -121,7 +125,7 @@ private slots:
         QCOMPARE(m.Columna(QStringLiteral("comtfr"), cortado).toInt(), 3);
         QCOMPARE(m.Columna(QStringLiteral("comtfa"), cortado).toInt(), 0);
         QCOMPARE(m.Columna(QStringLiteral("comtfa"), nuevo).toInt(), 0);
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P001100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P0011000"));
     }
 
     // A stored bout that is not the area's latest gets its figures written back:
@@ -155,7 +159,7 @@ private slots:
         QCOMPARE(m.e().contadores.TotPtoRoj, 2);
         QCOMPARE(m.e().Control, 77);
         m.tablero.latido().Latir();
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), 77).toString(), QStringLiteral("P103100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), 77).toString(), QStringLiteral("P1031000"));
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
     }
 

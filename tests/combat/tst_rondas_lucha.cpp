@@ -89,23 +89,23 @@ private slots:
             const QString m = QString::fromLatin1(motor);
             QTest::addRow("%s, 3 rounds and 2 tie-break rounds", motor)
                 << m << 3 << 2 << 0 << 0 << 30 << "eeeer" << si
-                << "P001100 fallo P102100 fallo P103100 ?22 desempateen P213100 ?22 desempateen P223100 F100";
+                << "P0011000 fallo P1021000 fallo P1031000 ?22 desempateen P2131000 ?22 desempateen P2231000 F100";
             QTest::addRow("%s, 1 round, 2 tie-breaks, golden point", motor)
                 << m << 1 << 2 << 1 << 0 << 30 << "eer" << si
-                << "P001100 ?22 desempateen P011100 ?21 desempateen P021100 ?17 F100";
+                << "P0011000 ?22 desempateen P0111000 ?21 desempateen P0211000 ?17 F100";
             QTest::addRow("%s, no tie-break allowed", motor) << m << 1 << 0 << 0 << 0 << 30 << "e" << si
-                                                              << "P001100 ?20 F100";
+                                                              << "P0011000 ?20 F100";
             QTest::addRow("%s, tie-break time 00:00", motor) << m << 1 << 2 << 0 << 0 << 0 << "e" << si
-                                                              << "P001100 F100";
+                                                              << "P0011000 F100";
             QTest::addRow("%s, exhausted tie answered No", motor)
                 << m << 1 << 0 << 0 << 0 << 30 << "er" << QList<Respuesta>{Respuesta::No, Respuesta::Si}
-                << "P001100 ?20 P001100 F100";
+                << "P0011000 ?20 P0011000 F100";
             QTest::addRow("%s, tie-break declined", motor)
-                << m << 1 << 1 << 0 << 0 << 30 << "e" << QList<Respuesta>{Respuesta::No} << "P001100 ?22 F100";
+                << m << 1 << 1 << 0 << 0 << 30 << "e" << QList<Respuesta>{Respuesta::No} << "P0011000 ?22 F100";
             QTest::addRow("%s, final of two rounds", motor) << m << 1 << 0 << 0 << 2 << 30 << "er" << si
-                                                             << "P001100 proximoround P102100 F100";
+                                                             << "P0011000 proximoround P1021000 F100";
             QTest::addRow("%s, two rounds", motor) << m << 2 << 0 << 0 << 0 << 30 << "er" << si
-                                                    << "P001100 fallo P102100 F100";
+                                                    << "P0011000 fallo P1021000 F100";
         }
     }
     void etapas()
@@ -253,7 +253,10 @@ private slots:
         e.Ronda = 3;
         e.SistemadeLucha = 1;
         e.FalloDirecto = false;
-        QCOMPARE(ActaCombate::Marca(e), QStringLiteral("P213100"));
+        e.Instancia = 4;
+        QCOMPARE(ActaCombate::Marca(e), QStringLiteral("P2131004"));
+        QCOMPARE(ActaCombate::LeerMarca(QStringLiteral("P2131004")).instancia, 4);
+        QCOMPARE(ActaCombate::LeerMarca(QStringLiteral("P213100")).instancia, 0);
     }
 
     // Two bouts in a row get two numbers and two rows; a bout disqualified in a
@@ -419,7 +422,7 @@ private slots:
         m.juego.PulsarBoton1();
         QVERIFY(m.e().Start);
         QCOMPARE(Cuenta(m.base, QStringLiteral("1 = 1")), 0);
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), m.e().Control).toString(), QStringLiteral("P001100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), m.e().Control).toString(), QStringLiteral("P0011000"));
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 1);
     }
 
@@ -472,7 +475,7 @@ private slots:
         QVERIFY(m.e().AvisoBase.isEmpty());
         QCOMPARE(m.Columna(QStringLiteral("compr1"), numero).toInt(), 0);
         QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 1);
-        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P001100"));
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P0011000"));
     }
 
     // The closing refused: nothing advances and the stage stays. Yes tries it

@@ -95,7 +95,7 @@ private:
 
 // What the parent reads of either board.
 struct Tablero {
-    QWidget* ventana = nullptr;
+    QPointer<QWidget> ventana;
     BotonColor* inicio = nullptr; // starts or ends a round
     BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
     QLabel* aviso = nullptr;
@@ -247,7 +247,10 @@ int main(int argc, char** argv)
 
     Decir(QStringLiteral("LISTO ") + t.estado());
     const int resultado = aplicacion.exec();
-    // Its input closed after the bout: the station goes as a killed one does.
+    // The window closes as the operator closes it after the bout.
+    if (t.ventana)
+        t.ventana->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::fflush(stdout);
     ::_exit(resultado);
 }

@@ -1,0 +1,256 @@
+// A station that runs one scoreboard window (sparring or forms) offscreen with
+// its own timers, and presses the window's own buttons as the lines on its
+// standard input say. What happens it tells on its standard output, one line
+// each. It may be killed at any moment and started again.
+//
+// Usage: programa_hijo_marcador lucha|formas engine server database user
+// (the password in ZEPLAR_HIJO_CLAVE).
+//
+// Commands:  iniciar, fin    the start button (starts or ends a round)
+//            seguir          the rest's "end" button (the rest is over)
+//            si, no          the answer to the question up
+//            recuperar KEY   the stored bouts button, the record KEY picked in
+//                            the bout history, then the button that continues
+// Lines out: LISTO state            the window is up
+//            HECHO command state    a command returned
+//            PREGUNTA text          a question waits for si / no
+//            MENSAJE text           a message, acknowledged at once
+//            MODAL name             a modal window came up
+//            AVISO 1 | AVISO 0      the lasting database notice shows / went
+// where state is "start=0|1 ronda=n control=n".
+
+#include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TextosEspanol.h"
+#include "app/AbridoresVentanas.h"
+#include "app/EntornoVentanas.h"
+#include "catalogues/frmcfalst.h"
+#include "combat/frmcomcom.h"
+#include "combat/frmcronometro.h"
+#include "common/BaseDatos.h"
+#include "common/Sesion.h"
+#include "forms/RegistroFormas.h"
+#include "forms/frmforcom.h"
+#include "ui/BotonColor.h"
+#include "ui/ContextoVentanas.h"
+#include "ui/Grilla.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+using namespace zeplar;
+
+namespace {
+
+void Decir(const QString& linea)
+{
+    QString una = linea;
+    una.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    std::fprintf(stdout, "%s\n", qPrintable(una));
+    std::fflush(stdout);
+}
+
+// Messages are told and acknowledged; a question waits for the parent's answer
+// while the window's timers go on.
+class MensajeroHijo : public Mensajero {
+public:
+    void TerminarPrograma() override {}
+    void Responder(Respuesta respuesta)
+    {
+        respuesta_ = respuesta;
+        if (espera_)
+            espera_->quit();
+    }
+
+protected:
+    Respuesta Presentar(const CajaMensaje& caja) override
+    {
+        if (caja.botones == Botones::Aceptar) {
+            Decir(QStringLiteral("MENSAJE ") + caja.texto);
+            return Respuesta::Aceptar;
+        }
+        respuesta_.reset();
+        Decir(QStringLiteral("PREGUNTA ") + caja.texto);
+        QEventLoop espera;
+        espera_ = &espera;
+        while (!respuesta_)
+            espera.exec();
+        espera_ = nullptr;
+        return *respuesta_;
+    }
+
+private:
+    std::optional<Respuesta> respuesta_;
+    QEventLoop* espera_ = nullptr;
+};
+
+// What the parent reads of either board.
+struct Tablero {
+    QPointer<QWidget> ventana;
+    BotonColor* inicio = nullptr; // starts or ends a round
+    BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
+    QLabel* aviso = nullptr;
+    std::function<QString()> estado;
+};
+
+template <typename Estado>
+QString TextoEstado(const Estado& e)
+{
+    return QStringLiteral("start=%1 ronda=%2 control=%3").arg(int(e.Start)).arg(e.Ronda).arg(e.Control);
+}
+
+// Picks the record in the bout history with a double click, as the operator does.
+void ElegirEnHistorial(frmcfalst& historial, const QString& registro)
+{
+    Grilla* grilla = historial.grilla;
+    int columna = 0;
+    while (columna < grilla->columnCount() && grilla->ColWidth(columna) == 0)
+        ++columna;
+    for (int fila = grilla->FixedRows(); fila < grilla->Rows(); ++fila) {
+        if (grilla->TextMatrix(fila, historial.ColReg).trimmed() != registro)
+            continue;
+        QTableWidgetItem* celda = grilla->item(fila - grilla->FixedRows(), columna);
+        grilla->scrollToItem(celda);
+        const QPoint punto = grilla->visualItemRect(celda).center();
+        QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, punto);
+        return;
+    }
+    Decir(QStringLiteral("MENSAJE record %1 not in the history").arg(registro));
+    historial.reject();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication aplicacion(argc, argv);
+    const QStringList a = aplicacion.arguments();
+    if (a.size() < 6)
+        return 2;
+    const bool lucha = a[1] == QLatin1String("lucha");
+
+    MensajeroHijo mensajero;
+    BaseDatos base(mensajero);
+    base.Conectar({a[2], a[3], a[4], a[5], qEnvironmentVariable("ZEPLAR_HIJO_CLAVE")});
+    if (!base.BaseConectada())
+        return 3;
+    Sesion sesion;
+    sesion.UsuarioActual = 1;
+    sesion.TituloMensajes = QStringLiteral("Zeplar");
+    sesion.parametros.ModoPruebaActivo = 1;
+    pruebas::TextosEspanol textos;
+    ContextoVentanas contexto(base, sesion, textos);
+    EntornoVentanas entorno{contexto, mensajero, [] {}, {}};
+
+    Tablero t;
+    if (lucha) {
+        auto* v = static_cast<frmcomcom*>(
+            contexto.Mostrar(QString::fromLatin1(frmcomcom::staticMetaObject.className()), [&entorno] {
+                return new frmcomcom(entorno, std::make_unique<pruebas::SonidosDePrueba>());
+            }));
+        if (!v)
+            return 4;
+        t = {v, v->Boton[0], v->Boton[6], v->AvisoBase, [v] { return TextoEstado(v->tablero().estado()); }};
+    } else {
+        RegistrarVentanasFormas();
+        AbridorDe(QStringLiteral("m0402"))(entorno);
+        QCoreApplication::processEvents();
+        auto* v = qobject_cast<frmforcom*>(
+            contexto.registro.Abierta(QString::fromLatin1(frmforcom::staticMetaObject.className())));
+        if (!v)
+            return 4;
+        t = {v, v->Boton[0], v->Boton[5], v->AvisoBase, [v] { return TextoEstado(v->tablero().estado()); }};
+    }
+    QCoreApplication::processEvents();
+
+    // Modal windows and the lasting notice, as they come and go; the record the
+    // parent asked for is picked when the bout history comes up.
+    QString registroPedido;
+    QPointer<QWidget> modal;
+    std::optional<bool> avisoMostrado;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* ahora = QApplication::activeModalWidget();
+        if (ahora != modal) {
+            modal = ahora;
+            if (ahora) {
+                Decir(QStringLiteral("MODAL ") + ahora->objectName());
+                if (auto* historial = qobject_cast<frmcfalst*>(ahora); historial && !registroPedido.isEmpty())
+                    QTimer::singleShot(0, historial, [historial, r = std::exchange(registroPedido, {})] {
+                        ElegirEnHistorial(*historial, r);
+                    });
+            }
+        }
+        const bool aviso = t.aviso && t.aviso->isVisible();
+        if (aviso != avisoMostrado) {
+            avisoMostrado = aviso;
+            Decir(QStringLiteral("AVISO %1").arg(int(aviso)));
+        }
+    });
+    vigia.start(25);
+
+    const auto ejecutar = [&](const QString& linea) {
+        const QString orden = linea.section(QLatin1Char(' '), 0, 0);
+        if (orden == QLatin1String("iniciar") || orden == QLatin1String("fin")) {
+            t.inicio->click();
+        } else if (orden == QLatin1String("seguir")) {
+            if (auto* descanso = qobject_cast<frmcronometro*>(QApplication::activeModalWidget()))
+                descanso->MedF->click();
+        } else if (orden == QLatin1String("si") || orden == QLatin1String("no")) {
+            mensajero.Responder(orden == QLatin1String("si") ? Respuesta::Si : Respuesta::No);
+            return; // the question's own command says HECHO when it returns
+        } else if (orden == QLatin1String("recuperar")) {
+            registroPedido = linea.section(QLatin1Char(' '), 1, 1);
+            t.guardados->click();
+            QCoreApplication::processEvents();
+            t.guardados->click();
+        } else {
+            Decir(QStringLiteral("MENSAJE unknown command ") + linea);
+            return;
+        }
+        Decir(QStringLiteral("HECHO %1 %2").arg(orden, t.estado()));
+    };
+
+    // Each command runs from the event loop, never inside the reading of the
+    // input, so a question or a rest it opens leaves the next lines readable.
+    QByteArray entrada;
+    QSocketNotifier lector(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&lector, &QSocketNotifier::activated, [&] {
+        char trozo[512];
+        const ssize_t leidos = ::read(STDIN_FILENO, trozo, sizeof trozo);
+        if (leidos <= 0) {
+            lector.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        entrada.append(trozo, qsizetype(leidos));
+        qsizetype fin;
+        while ((fin = entrada.indexOf('\n')) >= 0) {
+            const QString linea = QString::fromUtf8(entrada.left(fin)).trimmed();
+            entrada.remove(0, fin + 1);
+            if (linea == QLatin1String("si") || linea == QLatin1String("no"))
+                ejecutar(linea); // answers at once: the question's loop is waiting
+            else if (!linea.isEmpty())
+                QTimer::singleShot(0, &aplicacion, [ejecutar, linea] { ejecutar(linea); });
+        }
+    });
+
+    Decir(QStringLiteral("LISTO ") + t.estado());
+    const int resultado = aplicacion.exec();
+    // The window closes as the operator closes it after the bout.
+    if (t.ventana)
+        t.ventana->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::fflush(stdout);
+    ::_exit(resultado);
+}

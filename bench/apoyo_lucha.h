@@ -1,10 +1,10 @@
 #pragma once
 
 // What the scoreboard benchmarks share: a database of 20 areas ready for
-// sparring bouts (four judges each, with names and ids), each area's journal
-// holding rows already; one station's scoreboard logic without a window; the
-// judges' presses at the offered rate, and a station's thread running them
-// beside its heartbeat, each timed from the moment it was due.
+// sparring bouts (four judges each, with names and ids), the journal holding
+// rows of other areas already; one station's scoreboard logic without a
+// window; the judges' presses at the offered rate, and a station's thread
+// running them beside its heartbeat, each timed from the moment it was due.
 
 #include "apoyo_bench.h"
 #include "combat/EsperaLucha.h"

@@ -5,6 +5,8 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <functional>
+
 namespace zeplar {
 
 namespace {
@@ -87,10 +89,12 @@ void DiarioFallos::ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& f
     transaccion.Confirmar();
 }
 
-QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde)
+namespace {
+
+// Reads rows of one area (registro, operacion, juez, round, color, puntos).
+std::function<void(QSqlQuery&)> Lector(qint16 area, QList<FilaFallo>& filas)
 {
-    QList<FilaFallo> filas;
-    const auto leer = [&](QSqlQuery& consulta) {
+    return [area, &filas](QSqlQuery& consulta) {
         while (consulta.next()) {
             FilaFallo fila;
             fila.registro = consulta.value(0).toInt();
@@ -103,18 +107,30 @@ QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde)
             filas.append(fila);
         }
     };
+}
+
+} // namespace
+
+QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde)
+{
+    QList<FilaFallo> filas;
     base_.EjecutarPreparada(QStringLiteral("select registro, operacion, juez, round, color, puntos "
                                            "from fallos where area = ? and registro > ? order by registro"),
-                            {area, desde}, leer);
+                            {area, desde}, Lector(area, filas));
     return filas;
 }
 
-bool DiarioFallos::Existe(qint32 registro)
+QList<FilaFallo> DiarioFallos::Leer(qint16 area, qint32 desde, qint32 testigo1, qint32 testigo2)
 {
-    bool existe = false;
-    base_.EjecutarPreparada(QStringLiteral("select registro from fallos where registro = ?"), {registro},
-                            [&](QSqlQuery& consulta) { existe = consulta.next(); });
-    return existe;
+    QList<FilaFallo> filas;
+    // Two index ranges: an "or" of both would read every row of the area on SQLite.
+    base_.EjecutarPreparada(QStringLiteral("select registro, operacion, juez, round, color, puntos "
+                                           "from fallos where area = ? and registro in (?, ?) "
+                                           "union all "
+                                           "select registro, operacion, juez, round, color, puntos "
+                                           "from fallos where area = ? and registro > ? order by registro"),
+                            {area, testigo1, testigo2, area, desde}, Lector(area, filas));
+    return filas;
 }
 
 } // namespace zeplar

@@ -81,8 +81,9 @@ public:
 
     // The area's rows whose key is above the given one, in key order.
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);
-    // Whether a row of that key is still there.
-    bool Existe(qint32 registro);
+    // The same, with the area's rows of two keys at or below it (0 for none)
+    // first, in the same reading: whether they are still there.
+    QList<FilaFallo> Leer(qint16 area, qint32 desde, qint32 testigo1, qint32 testigo2);
 
 private:
     BaseDatos& base_;

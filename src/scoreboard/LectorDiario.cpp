@@ -18,21 +18,29 @@ LectorDiario::LectorDiario(DiarioFallos& diario) : LectorDiario(diario, TiempoDe
 
 LectorDiario::Lectura LectorDiario::Leer(qint16 area)
 {
-    if (releer_ || area != area_ || Cambiado())
+    if (releer_ || area != area_)
         return LeerTodo(area);
-    QList<FilaFallo> filas = diario_.Leer(area, asentado_);
-    // The rows above the settled key are all read again: one given before and
-    // missing now was deleted elsewhere.
+    // The oldest and the newest row given, once settled, come with the new
+    // ones: one of them gone was deleted elsewhere. Unsettled rows are read
+    // again anyway.
+    const auto testigo = [this](qint32 registro) { return registro > 0 && registro <= asentado_ ? registro : 0; };
+    const qint32 menor = testigo(menorDado_);
+    const qint32 mayor = mayorDado_ != menorDado_ ? testigo(mayorDado_) : 0;
+    QList<FilaFallo> filas = diario_.Leer(area, asentado_, menor, mayor);
     QSet<qint32> presentes;
     for (const FilaFallo& fila : std::as_const(filas))
         presentes.insert(fila.registro);
+    if ((menor != 0 && !presentes.contains(menor)) || (mayor != 0 && !presentes.contains(mayor)))
+        return LeerTodo(area);
+    // The rows above the settled key are all read again: one given before and
+    // missing now was deleted elsewhere.
     for (const qint32 registro : std::as_const(dados_))
         if (!presentes.contains(registro))
             return LeerTodo(area);
     Lectura lectura;
     lectura.completa = false;
     for (FilaFallo& fila : filas) {
-        if (dados_.contains(fila.registro))
+        if (fila.registro <= asentado_ || dados_.contains(fila.registro))
             continue;
         Dar(fila.registro);
         lectura.filas.append(std::move(fila));
@@ -56,15 +64,6 @@ LectorDiario::Lectura LectorDiario::LeerTodo(qint16 area)
         Dar(fila.registro);
     Avanzar();
     return lectura;
-}
-
-bool LectorDiario::Cambiado()
-{
-    // Unsettled rows are read again anyway.
-    const auto ido = [this](qint32 registro) {
-        return registro > 0 && registro <= asentado_ && !diario_.Existe(registro);
-    };
-    return ido(menorDado_) || (mayorDado_ != menorDado_ && ido(mayorDado_));
 }
 
 void LectorDiario::Dar(qint32 registro)

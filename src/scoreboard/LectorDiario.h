@@ -56,8 +56,6 @@ private:
     };
 
     Lectura LeerTodo(qint16 area);
-    // True when the oldest or the newest row given, once settled, is gone.
-    bool Cambiado();
     void Dar(qint32 registro);
     // Notes the reading and settles the rows given long enough ago.
     void Avanzar();

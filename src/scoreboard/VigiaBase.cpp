@@ -20,6 +20,7 @@ QString VigiaBase::Generico(const QString& clave) const
 
 void VigiaBase::Fallo(const ErrorBase& error)
 {
+    ++fallos_;
     descripcion_ = error.descripcion().trimmed();
     deLaBase_ = true;
     if (descripcion_.isEmpty())
@@ -33,6 +34,7 @@ void VigiaBase::Fallo(const ErrorBase& error)
 
 void VigiaBase::Fallo(const QString& descripcion)
 {
+    ++fallos_;
     descripcion_ = descripcion.trimmed();
     deLaBase_ = false;
 }

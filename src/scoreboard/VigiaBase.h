@@ -38,6 +38,8 @@ public:
     QString Aviso(int pendientes) const;
     // Tries to reopen since the connection was lost.
     int Intentos() const { return intentos_; }
+    // Steps that have failed since the start.
+    qint64 Fallos() const { return fallos_; }
 
 private:
     QString Generico(const QString& clave) const;
@@ -50,6 +52,7 @@ private:
     bool deLaBase_ = false; // the last failure was the database's
     int intentos_ = 0;
     qint64 proximoIntento_ = 0;
+    qint64 fallos_ = 0;
 };
 
 } // namespace zeplar

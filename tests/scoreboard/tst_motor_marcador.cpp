@@ -175,6 +175,7 @@ private slots:
         QVERIFY(!m.motor.Anotar(m.Fila(5)));
         QVERIFY(m.motor.vigia().Caida());
         QVERIFY(!m.motor.e.AvisoBase.isEmpty());
+        QCOMPARE(m.motor.vigia().Fallos(), 1);
 
         // The reopening is refused while a transaction would be lost with it.
         m.base.conexion().open();
@@ -191,6 +192,7 @@ private slots:
         QCOMPARE(m.motor.Pendientes(), 0);
         QCOMPARE(m.motor.filas, 1);
         QVERIFY(m.motor.e.AvisoBase.isEmpty());
+        QCOMPARE(m.motor.vigia().Fallos(), 1);
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
     }
 

@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/DisposicionLlave.h"
 #include "brackets/EdicionTablero.h"
+#include "brackets/EscalaLlave.h"
 #include "brackets/HojaLlave.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/LugaresTablero.h"
@@ -30,6 +31,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace zeplar {
 
@@ -46,6 +48,24 @@ QRect Pixeles(const QRectF& twips)
 {
     return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top()), TwipsAPixeles(twips.width()),
                  TwipsAPixeles(twips.height()));
+}
+
+// The frame, title bar included, stays inside the main window's client area
+// (less the margin of a board never placed before): the area never scrolls to
+// show the board's lower rows or its commands.
+void CaberEnArea(QWidget* padre)
+{
+    auto* marco = qobject_cast<QMdiSubWindow*>(padre);
+    const QMdiArea* area = marco ? marco->mdiArea() : nullptr;
+    if (!area || marco->isMaximized() || marco->isMinimized())
+        return;
+    const QSize visible = area->viewport()->size();
+    if (marco->width() <= visible.width() && marco->height() <= visible.height())
+        return;
+    const QSize margen(TwipsAPixeles(kMargenMarco), TwipsAPixeles(kMargenMarco));
+    marco->resize(marco->size().boundedTo(visible - margen));
+    marco->move(std::clamp(marco->x(), 0, std::max(0, visible.width() - marco->width())),
+                std::clamp(marco->y(), 0, std::max(0, visible.height() - marco->height())));
 }
 
 } // namespace
@@ -94,6 +114,7 @@ void frmllave::Construir()
     Desplazamiento->setFrameShape(QFrame::NoFrame);
     auto* contenido = new QWidget;
     Desplazamiento->setWidget(contenido);
+    Desplazamiento->viewport()->installEventFilter(this);
     Resizer2 = Colocar(new QWidget(contenido), "Resizer2", 0, 0, 16000, 1710);
     Resizer1 = Colocar(new PanelLlave(contenido, kColorPanel), "Resizer1", 0, 1710, 16000, 9000);
     lugares_ = std::make_unique<LugaresTablero>(Resizer2, Resizer1);
@@ -197,6 +218,7 @@ void frmllave::showEvent(QShowEvent* evento)
     if (cargada_)
         return;
     cargada_ = true;
+    CaberEnArea(parentWidget());
     Cargar();
     // The title names the competition type and the bracket.
     QString tipo;
@@ -299,6 +321,8 @@ void frmllave::Disponer()
     p.anchoVentana = PixelesATwips(marco->width());
     p.anchoInterior = PixelesATwips(visible.width());
     p.altoInterior = PixelesATwips(visible.height());
+    // A window larger than the bracket needs shows its places larger, filling it.
+    p.medidas = Escaladas(medidas_, FactorQueCabe(p, false));
     DisposicionTablero d = zeplar::Disponer(p);
     // A window narrower than the winner's place (with the podium under it)
     // scrolls, with its buttons where the window shows them at first.
@@ -320,7 +344,12 @@ void frmllave::Disponer()
     const double bajar = std::max(0.0, -d.columnas[0].first().top());
 
     QWidget* contenido = Desplazamiento->widget();
-    const int ancho = TwipsAPixeles(p.anchoInterior);
+    // Scrolling reaches every command, however far right the fields put them.
+    double derecha = p.anchoInterior;
+    for (const QRectF& boton : d.botones)
+        derecha = std::max(derecha, boton.right() + kMargenDerecho);
+    derecha = std::max(derecha, d.extended.right() + kMargenDerecho);
+    const int ancho = TwipsAPixeles(derecha);
     const int altoPanel = std::max(TwipsAPixeles(d.fondo + bajar + 120), TwipsAPixeles(d.panel.height()));
     Resizer2->setGeometry(0, 0, ancho, TwipsAPixeles(d.encabezado.height()));
     Resizer1->setGeometry(0, Resizer2->height(), ancho, altoPanel);
@@ -392,6 +421,10 @@ bool frmllave::eventFilter(QObject* objeto, QEvent* evento)
     // right one clears the caption on screen.
     if (lugares_->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
+    // The visible part changes with the window and with the scroll bars that
+    // come and go: the board is laid out again for it, once the change settles.
+    if (objeto == Desplazamiento->viewport() && evento->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { Disponer(); });
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/ArrastreLugares.h"
 #include "brackets/EdicionLlave.h"
+#include "brackets/EscalaLlave.h"
 #include "brackets/LugaresTablero.h"
 #include "brackets/frmllave.h"
 #include "scoreboard/AnfitrionVentanas.h"
@@ -261,6 +262,9 @@ void frmllave2::Disponer()
     // The heading's fields grow with a large window: the titles stay below them.
     p.arribaTitulos = std::max(p.arribaTitulos, double(PixelesATwips(Competencia->geometry().bottom() + 1)) + 30);
     p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
+    // The audience sees the whole bracket: its places fill the window, smaller
+    // than the station's when the window is small (it cannot scroll).
+    p.medidas = Escaladas(medidas_, FactorQueCabe(p, true));
     const DisposicionTablero d = zeplar::Disponer(p);
     const auto pixeles = [](const QRectF& r) {
         return QRect(TwipsAPixeles(r.left()), TwipsAPixeles(r.top()), TwipsAPixeles(r.width()),

@@ -59,6 +59,11 @@ void PantallasVentanaLucha::Hacer(void (ControlPantallas::*accion)())
 
 bool PantallasVentanaLucha::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The right press opens the display popup; the context menu event that
+    // follows it must not open the window's own popup after that one.
+    if (evento->type() == QEvent::ContextMenu &&
+        (objeto == ventana_.Extended || objeto == ventana_.Tv || (TvLe_ && objeto == TvLe_)))
+        return true;
     if (evento->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
         if (objeto == ventana_.Extended)

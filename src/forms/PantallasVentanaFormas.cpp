@@ -66,6 +66,10 @@ void PantallasVentanaFormas::MostrarDatos()
 
 bool PantallasVentanaFormas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // The right press opens the display popup; the context menu event that
+    // follows it must not open the window's own popup after that one.
+    if (evento->type() == QEvent::ContextMenu && (objeto == ventana_.Extended || objeto == ventana_.Tv))
+        return true;
     if (evento->type() != QEvent::MouseButtonPress)
         return QObject::eventFilter(objeto, evento);
     const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();

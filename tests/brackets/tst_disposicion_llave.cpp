@@ -1,4 +1,5 @@
 #include "brackets/DisposicionLlave.h"
+#include "brackets/EscalaLlave.h"
 
 #include <QtTest/QTest>
 
@@ -15,6 +16,13 @@ ParametrosDisposicion Ventana(qint16 sbase = 0, double multiplicador = 1, double
     p.anchoVentana = anchoVentana;
     p.anchoInterior = anchoVentana - 120;
     p.altoInterior = 12000;
+    return p;
+}
+
+// The same board with the station's places scaled.
+ParametrosDisposicion Escalada(ParametrosDisposicion p, double factor)
+{
+    p.medidas = Escaladas(p.medidas, factor);
     return p;
 }
 
@@ -185,6 +193,47 @@ private slots:
         for (const QRectF& boton : d.botones)
             QVERIFY(boton.isEmpty());
         QVERIFY(d.extended.isEmpty());
+    }
+
+    // A pane larger than the bracket needs scales the station's places up to
+    // the largest factor at which the columns, the winner's place and the
+    // podium still fit (three times at most); one too small keeps the
+    // station's size on the operator's board (it scrolls) and scales the
+    // public board down until it fits.
+    void factorQueCabe_data()
+    {
+        QTest::addColumn<int>("sbase");
+        QTest::addColumn<QSizeF>("panel");
+        QTest::addColumn<bool>("reducir");
+        QTest::addColumn<int>("comparado"); // the factor against 1: -1 smaller, 0 equal, 1 larger
+        QTest::addRow("32 in a large pane") << 0 << QSizeF(28000, 15000) << false << 1;
+        QTest::addRow("8 in a large pane") << 8 << QSizeF(28000, 15000) << false << 1;
+        QTest::addRow("2 on the public board") << 2 << QSizeF(28000, 15000) << true << 1;
+        QTest::addRow("32 in a small pane") << 0 << QSizeF(18000, 8000) << false << 0;
+        QTest::addRow("32 on a small public board") << 0 << QSizeF(18000, 8000) << true << -1;
+        QTest::addRow("8 in a huge pane") << 8 << QSizeF(200000, 200000) << false << 1;
+    }
+    void factorQueCabe()
+    {
+        QFETCH(int, sbase);
+        QFETCH(QSizeF, panel);
+        QFETCH(bool, reducir);
+        QFETCH(int, comparado);
+        ParametrosDisposicion p = Ventana(qint16(sbase), 1, panel.width() + 120, reducir);
+        p.altoInterior = panel.height() + p.altoEncabezado;
+        const double factor = FactorQueCabe(p, reducir);
+        QCOMPARE(factor > 1 ? 1 : factor < 1 ? -1 : 0, comparado);
+        const auto cabe = [&p](double f) { return CabeEnPanel(Disponer(Escalada(p, f))); };
+        if (comparado == 0) {
+            QVERIFY(!cabe(1));
+            return;
+        }
+        QVERIFY(cabe(factor));
+        QVERIFY(factor == kAmpliacionMaxima || !cabe(factor * 1.01));
+        const DisposicionTablero d = Disponer(Escalada(p, factor));
+        const int primera = PrimeraColumnaEnJuego(qint16(sbase));
+        QCOMPARE(d.columnas[primera].first().width(), 3000 * factor);
+        QCOMPARE(d.fuenteColumna[primera], 8 * factor);
     }
 
     // Nothing is laid out while the re-layout switch is off or the bracket has

@@ -1,3 +1,4 @@
+#include "apoyo/PrincipalDePrueba.h"
 #include "apoyo_Tablero.h"
 #include "apoyo_MarcadorDePrueba.h"
 #include "brackets/LlaveAbierta.h"
@@ -12,7 +13,9 @@
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -143,6 +146,103 @@ private slots:
         QVERIFY(l.mensajero.mostrados.isEmpty());
         tablero->Cerrar();
         qunsetenv("ZEPLAR_HOME");
+    }
+
+    // Under the main window the board opens with its frame inside the client
+    // area, title bar included: the area never scrolls to show its lower rows
+    // or its commands, and a board restored after maximising fits again. A
+    // board with room to spare shows its places larger than the station's,
+    // the whole bracket without scrolling.
+    void dentroDelArea_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QSize>("principal");
+        QTest::addColumn<bool>("ampliada");
+        QTest::addRow("1366x768") << QStringLiteral("Access") << QSize(1366, 768) << false;
+        QTest::addRow("1920x1080") << QStringLiteral("Access") << QSize(1920, 1080) << true;
+    }
+    void dentroDelArea()
+    {
+        QFETCH(QSize, principal);
+        QFETCH(bool, ampliada);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Categoria(l);
+        Llave(l, 32);
+        PrincipalDePrueba ventanaPrincipal;
+        ventanaPrincipal.ventana.resize(principal);
+        QMdiArea* area = ventanaPrincipal.area;
+        // As the program's: the area scrolls to a child window outside it.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QCoreApplication::processEvents();
+        l.contexto.principal = &ventanaPrincipal;
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        QTRY_COMPARE(tablero->Comp->text(), QStringLiteral("32"));
+        auto* marco = qobject_cast<QMdiSubWindow*>(tablero->parentWidget());
+        QVERIFY(marco);
+        for (int vez = 0; vez < 2; ++vez) {
+            QCoreApplication::processEvents();
+            const QRect visible = area->viewport()->rect();
+            QTRY_VERIFY2(visible.contains(marco->geometry()), qPrintable(QStringLiteral("%1 in %2").arg(
+                QDebug::toString(marco->geometry()), QDebug::toString(visible))));
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+            for (const QWidget* boton : {static_cast<QWidget*>(tablero->CmdSalir), static_cast<QWidget*>(tablero->Extended)})
+                QVERIFY2(visible.contains(QRect(boton->mapTo(area->viewport(), QPoint(0, 0)), boton->size())),
+                         qPrintable(boton->objectName()));
+            if (ampliada) {
+                QTRY_VERIFY(!tablero->Desplazamiento->verticalScrollBar()->isVisible());
+                QVERIFY(!tablero->Desplazamiento->horizontalScrollBar()->isVisible());
+                QVERIFY(tablero->Col[0][0]->width() > TwipsAPixeles(3000));
+            }
+            marco->showMaximized();
+            QCoreApplication::processEvents();
+            marco->showNormal();
+        }
+        tablero->Cerrar();
+        QTRY_VERIFY(!tablero);
+        l.contexto.principal = nullptr;
+    }
+
+    // A window too narrow for the heading scrolls to every command: none lies
+    // beyond the scrolled area or over the heading's fields.
+    void comandosAlAlcance_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("competidores");
+        QTest::addColumn<QSize>("tamano");
+        QTest::addRow("8 in 800") << QStringLiteral("Access") << 8 << QSize(800, 650);
+        QTest::addRow("32 in 800") << QStringLiteral("Access") << 32 << QSize(800, 650);
+        QTest::addRow("32 in 1000") << QStringLiteral("Access") << 32 << QSize(1000, 500);
+    }
+    void comandosAlAlcance()
+    {
+        QFETCH(int, competidores);
+        QFETCH(QSize, tamano);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Categoria(l);
+        Llave(l, competidores);
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        tablero->resize(tamano);
+        QTRY_COMPARE(tablero->Comp->text(), QString::number(competidores));
+        QCoreApplication::processEvents();
+        const QWidget* contenido = tablero->Desplazamiento->widget();
+        const int campos = std::max(tablero->Competencia->geometry().right(), tablero->Bas->geometry().right());
+        for (const QWidget* boton : {static_cast<QWidget*>(tablero->CmdAgregar), static_cast<QWidget*>(tablero->CmdPrint),
+                                     static_cast<QWidget*>(tablero->CmdImportar), static_cast<QWidget*>(tablero->CmdSalir),
+                                     static_cast<QWidget*>(tablero->Extended)}) {
+            const QRect enContenido(boton->mapTo(contenido, QPoint(0, 0)), boton->size());
+            QVERIFY2(contenido->rect().contains(enContenido) && enContenido.left() > campos,
+                     qPrintable(boton->objectName()));
+        }
+        tablero->close();
+        QTRY_VERIFY(!tablero);
     }
 
     // Screenshots of the board for sizes 2 to 32, into the build folder.

@@ -10,6 +10,7 @@
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
 #include "ui/Framej.h"
+#include "ui/Unidades.h"
 #include "ui/Ventana.h"
 
 #include <QtCore/QDir>
@@ -431,12 +432,21 @@ private slots:
             marco->resize(tamano);
             QCoreApplication::processEvents();
             extendido->DibujarLlave();
-            // Every place in play lies inside the window.
+            // Every place in play and the podium lie inside the window; on the
+            // large screen the places are larger than the station's.
             const QRect ventana = extendido->rect();
+            const auto dentro = [&](const QWidget* lugar) {
+                return ventana.contains(QRect(lugar->mapTo(extendido, QPoint()), lugar->size()));
+            };
             for (int c = 0; c < kColumnasLlave; ++c)
                 for (BotonColor* lugar : extendido->lugares->Col[c])
                     if (lugar->isVisibleTo(extendido))
-                        QVERIFY(ventana.contains(QRect(lugar->mapTo(extendido, QPoint()), lugar->size())));
+                        QVERIFY(dentro(lugar));
+            const LugaresTablero& lugares = *extendido->lugares;
+            for (const QWidget* puesto : {lugares.Primero, lugares.Segundo, lugares.Tercero, lugares.Cuarto})
+                QVERIFY2(dentro(puesto), qPrintable(puesto->objectName()));
+            if (tamano.width() == 1920)
+                QVERIFY(lugares.ColFin->width() > TwipsAPixeles(3000));
             const QString archivo = QDir(QCoreApplication::applicationDirPath())
                                         .filePath(QStringLiteral("bracket-extended-%1-%2.png")
                                                       .arg(competidores)

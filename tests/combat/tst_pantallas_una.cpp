@@ -177,6 +177,30 @@ private slots:
         QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
     }
 
+    // A right press on TV or "Extended" opens the display popup alone: the
+    // scoreboard's own popup does not follow it once that one closes.
+    void menuDeLosBotones_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("TV") << QStringLiteral("Access") << QStringLiteral("Tv");
+        QTest::newRow("Extended") << QStringLiteral("Access") << QStringLiteral("Extended");
+    }
+    void menuDeLosBotones()
+    {
+        QFETCH(QString, boton);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        QWidget* pulsado = boton == QLatin1String("Tv") ? static_cast<QWidget*>(v->Tv) : v->Extended;
+        QWidget* ventana = pulsado->window();
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {},
+                          pulsado->mapTo(ventana, pulsado->rect().center()));
+        QCOMPARE(estacion.principal.menus, QStringList{QStringLiteral("zpopPex")});
+        estacion.Eliminar();
+    }
+
     // The display popup opens on the right press on every display; on the left
     // press only on the extended scoreboard.
     void menus_data()

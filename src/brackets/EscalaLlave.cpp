@@ -1,0 +1,55 @@
+#include "brackets/EscalaLlave.h"
+
+#include <algorithm>
+
+namespace zeplar {
+
+namespace {
+
+constexpr double kMargenDerecho = 300; // right of the last place or podium place
+constexpr double kMargenInferior = 120; // below the lowest place
+
+} // namespace
+
+MedidasLugar Escaladas(const MedidasLugar& medidas, double factor)
+{
+    return {medidas.alto * factor, medidas.ancho * factor, medidas.fuente * factor, medidas.multiplicador};
+}
+
+bool CabeEnPanel(const DisposicionTablero& d)
+{
+    // The first place of Col1 may stand above the pane: the board moves everything down by as much.
+    const double bajar = std::max(0.0, -d.columnas[0].first().top());
+    double derecha = d.colFin.right();
+    for (const QRectF& lugar : d.podio)
+        derecha = std::max(derecha, lugar.right());
+    return derecha + kMargenDerecho <= d.panel.width() && d.fondo + bajar + kMargenInferior <= d.panel.height();
+}
+
+double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
+{
+    const auto cabe = [&p](double factor) {
+        ParametrosDisposicion escalada = p;
+        escalada.medidas = Escaladas(p.medidas, factor);
+        return CabeEnPanel(Disponer(escalada));
+    };
+    double bajo = 1;
+    if (!cabe(bajo)) {
+        if (!reducir)
+            return 1;
+        bajo = kReduccionMinima;
+        if (!cabe(bajo))
+            return bajo;
+    }
+    double alto = kAmpliacionMaxima;
+    if (cabe(alto))
+        return alto;
+    // Halving the step until it is small finds the largest factor that fits.
+    for (int paso = 0; paso < 20 && alto - bajo > 0.001; ++paso) {
+        const double medio = (bajo + alto) / 2;
+        (cabe(medio) ? bajo : alto) = medio;
+    }
+    return bajo;
+}
+
+} // namespace zeplar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "brackets/DisposicionLlave.h"
+
+namespace zeplar {
+
+// The station's places enlarged (or reduced) by a factor: height, width and
+// font; the multiplier stays.
+MedidasLugar Escaladas(const MedidasLugar& medidas, double factor);
+
+// Whether everything of the bracket pane (the columns in play, the winner's
+// place and the podium, with the board's margins) lies inside the pane.
+bool CabeEnPanel(const DisposicionTablero& d);
+
+// The factor the station's places are scaled by so that the bracket fills the
+// pane: the largest one, up to kAmpliacionMaxima, at which it still fits. A
+// board that does not fit at the station's own size keeps it (the operator's
+// board then scrolls) unless it may be reduced (a public board, which cannot
+// scroll), down to kReduccionMinima.
+constexpr double kAmpliacionMaxima = 3;
+constexpr double kReduccionMinima = 0.25;
+double FactorQueCabe(const ParametrosDisposicion& p, bool reducir);
+
+} // namespace zeplar

@@ -3,6 +3,7 @@
 #include "brackets/LlaveAbierta.h"
 
 #include "app/Colocacion.h"
+#include "brackets/EntregaPromedios.h"
 #include "brackets/GeneracionLlave.h"
 #include "brackets/HojaPromedios.h"
 #include "brackets/ProximosCombates.h"
@@ -474,12 +475,7 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
                                    NumeroLlave());
         }))
         return;
-    formas->PonerCompetidorRojo(envio.rojo);
-    formas->PonerCompetidorAzul(envio.azul);
-    formas->PonerInstancia(1);
-    formas->PonerFinal(false);
-    formas->PonerLlave(NumeroLlave());
-    formas->PonerTxtCat(categoria);
+    EntregarPromedios(*formas, envio, NumeroLlave(), categoria);
     if (entorno_.contexto.sesion.parametros.AvisoCompetidoresActivo == 1)
         if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
             AvisoProximos aviso;
@@ -492,7 +488,6 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
             aviso.azulSiguiente = envio.azulSiguiente;
             proximos->Mostrar(aviso);
         }
-    formas->PonerCancelar(0);
     close();
 }
 

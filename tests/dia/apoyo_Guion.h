@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace zeplar::pruebas {
@@ -27,7 +28,9 @@ constexpr int kDesenlaces = 5;
 // The championship the script draws from a seed: registrations spread over
 // sparring categories of 1, 2, ... 32 entrants (then again from 1), each
 // competitor with a strength no other has. The stronger wins every bout, in a
-// way (Desenlace) the seed picks per pair; nothing here asks the program.
+// way (Desenlace) the seed picks per pair. The first registrations also
+// perform forms, where the stronger gets the better score from every judge;
+// nothing here asks the program.
 struct Guion {
     Guion(int inscriptos, quint32 semilla) : semilla_(semilla)
     {
@@ -41,8 +44,9 @@ struct Guion {
             if (enCategoria == 0)
                 tamanos.append(tamano);
             const int categoria = int(tamanos.size());
-            const QString nombre = QStringLiteral("%1 %2").arg(apellidos[i % apellidos.size()]).arg(i + 1, 4, 10, QLatin1Char('0'));
-            nombres.append(nombre);
+            const QString escrito = QStringLiteral("%1 %2").arg(apellidos[i % apellidos.size()]).arg(i + 1, 4, 10, QLatin1Char('0'));
+            nombres.append(escrito);
+            const QString nombre = Guardado(escrito);
             categoriaDe.insert(nombre, categoria);
             fuerza.insert(nombre, fuerzas[i]);
             if (++enCategoria == tamano) {
@@ -52,6 +56,22 @@ struct Guion {
         }
         if (enCategoria > 0)
             tamanos.last() = enCategoria;
+        // The forms categories take the first registrations in turn; each
+        // competitor's place in its category, strongest first, sets the
+        // judges' deductions.
+        int siguiente = 0;
+        for (const int tamano : kTamanosFormas) {
+            QStringList miembros;
+            for (int k = 0; k < tamano && siguiente < nombres.size(); ++k, ++siguiente) {
+                miembros << Guardado(nombres[siguiente]);
+                categoriaFormasDe.insert(miembros.last(), int(tamanosFormas.size()) + 1);
+            }
+            tamanosFormas.append(int(miembros.size()));
+            std::sort(miembros.begin(), miembros.end(), [this](const QString& a, const QString& b) { return Gana(a, b); });
+            for (int k = 0; k < miembros.size(); ++k)
+                puestoFormas.insert(miembros[k], k);
+            ordenFormas.append(miembros);
+        }
     }
 
     // The registrations file as the organiser writes it (";", decimal commas),
@@ -63,12 +83,16 @@ struct Guion {
         for (int i = 0; i < nombres.size(); ++i) {
             const QString& n = nombres[i];
             const QString apellido = n.section(QLatin1Char(' '), 0, -2);
-            csv += QStringLiteral("%1;1;%2;;0;0;20;M;1,70;60,5;SI;NO;;;%3;0;0;%4;0;0;;0;1;0;0;0;%5;;;%6;%7\r\n")
+            const int formas = categoriaFormasDe.value(Guardado(n));
+            csv += QStringLiteral("%1;1;%2;;0;0;20;M;1,70;60,5;SI;%8;;;%3;%9;0;%4;0;%10;;0;1;%11;0;0;%5;;;%6;%7\r\n")
                        .arg(i + 1)
                        .arg(i + 1)
-                       .arg(categoriaDe.value(n))
+                       .arg(categoriaDe.value(Guardado(n)))
                        .arg(azar.bounded(1, 1000))
-                       .arg(n, apellido, n.section(QLatin1Char(' '), -1))
+                       .arg(n, apellido, n.section(QLatin1Char(' '), -1), formas ? QStringLiteral("SI") : QStringLiteral("NO"))
+                       .arg(formas)
+                       .arg(azar.bounded(1, 1000))
+                       .arg(formas ? 1 : 0)
                        .toUtf8();
         }
         return csv;
@@ -86,6 +110,23 @@ struct Guion {
         return csv;
     }
 
+    // The forms categories: code, sex, grades, ages, whether by promotion,
+    // group, sum and name.
+    QByteArray CategoriasFormas() const
+    {
+        QByteArray csv;
+        for (int c = 1; c <= tamanosFormas.size(); ++c)
+            csv += QStringLiteral("%1;M;1;10;18;34;N;1;0;Formas %1 (%2)\r\n").arg(c).arg(tamanosFormas[c - 1]).toUtf8();
+        return csv;
+    }
+    // The forms categories from this one on are ranked by average, the others by bracket.
+    static constexpr int kPrimeraPorPromedio = 6;
+    bool PorPromedio(int categoria) const { return categoria >= kPrimeraPorPromedio; }
+    // The tenths a judge (from 0) takes off a performance: two per place below
+    // the category's best, and one more from the second judge, so every judge
+    // puts the stronger first and the averages never tie.
+    int Deduccion(const QString& nombre, int juez) const { return 2 * puestoFormas.value(nombre) + (juez == 1 ? 1 : 0); }
+
     bool Gana(const QString& a, const QString& b) const { return fuerza.value(a) > fuerza.value(b); }
     Desenlace DesenlaceDe(const QString& a, const QString& b) const
     {
@@ -93,10 +134,19 @@ struct Guion {
         return Desenlace((qHash(par, semilla_) >> 3) % kDesenlaces);
     }
 
+    // A name as the import stores it: an apostrophe is a blank.
+    static QString Guardado(QString escrito) { return escrito.replace(QLatin1Char('\''), QLatin1Char(' ')); }
+
     QList<int> tamanos; // entrants of category code k + 1
-    QStringList nombres;
+    QStringList nombres; // as the registrations file writes them; the maps below hold them as stored
     QHash<QString, int> categoriaDe;
     QHash<QString, int> fuerza;
+    QList<int> tamanosFormas;          // entrants of forms category code k + 1
+    QHash<QString, int> categoriaFormasDe;
+    QHash<QString, int> puestoFormas;  // place within the forms category, from 0
+    QList<QStringList> ordenFormas;    // each forms category, strongest first
+
+    static constexpr std::array<int, 9> kTamanosFormas{2, 3, 4, 5, 8, 1, 2, 5, 6};
 
 private:
     quint32 semilla_;
@@ -126,8 +176,13 @@ inline LlaveEsperada Esperar(const QMap<QPair<int, int>, QString>& ubicados, con
     QList<QStringList> col(kColumnas + 1);
     for (int c = 1; c <= kColumnas; ++c)
         col[c] = QStringList(1 << (kColumnas + 1 - c));
-    for (auto it = ubicados.cbegin(); it != ubicados.cend(); ++it)
+    for (auto it = ubicados.cbegin(); it != ubicados.cend(); ++it) {
+        if (!guion.fuerza.contains(it.value())) {
+            r.error = QStringLiteral("the bracket holds %1, whom the script does not know").arg(it.value());
+            return r;
+        }
         col[it.key().first][it.key().second - 1] = it.value();
+    }
     QStringList perdedoresSemifinal;
     for (int c = 1; c < kColumnas; ++c)
         for (int p = 0; p < col[c + 1].size(); ++p) {

@@ -2,18 +2,23 @@
 
 #include "brackets/Marcador.h"
 #include "combat/TableroLucha.h"
+#include "forms/TableroFormas.h"
 
 namespace zeplar::pruebas {
 
-// The scoreboard as a bracket board writes into it, over the combat rules of a
-// station without a window: every write goes to the engine, as the window's
-// own answers do.
+// The scoreboard as a bracket board writes into it, over a station's rules
+// without a window: every write goes to the engine, as the window's own
+// answers do. What differs between the boards comes from the rules' state.
+template <class Tablero>
 class MarcadorDeMesa : public Marcador {
 public:
-    explicit MarcadorDeMesa(TableroLucha& tablero) : t_(tablero) {}
+    explicit MarcadorDeMesa(Tablero& tablero) : t_(tablero) {}
 
     QWidget* VentanaMarcador() override { return nullptr; }
-    QString TipoCompetencia() const override { return QStringLiteral("C"); }
+    QString TipoCompetencia() const override
+    {
+        return std::is_same_v<Tablero, TableroFormas> ? QStringLiteral("F") : QStringLiteral("C");
+    }
     qint16 Area() const override { return t_.estado().Area; }
     QString CompetidorRojo() const override { return t_.estado().CompetidorRojo; }
     QString CompetidorAzul() const override { return t_.estado().CompetidorAzul; }
@@ -33,9 +38,27 @@ public:
     void PonerCancelar(qint16 valor) override { t_.PonerCancelar(valor); }
     QString Temp() const override { return t_.estado().Temp; }
     void PonerTemp(const QString& texto) override { t_.PonerTemp(texto); }
-    QString Nom_Pre() const override { return t_.estado().Nom_Pre; }
-    QString Nom_Arb() const override { return t_.estado().Nom_Arb; }
-    qint16 SistemaArea() const override { return t_.estado().SistemadeLucha; }
+    QString Nom_Pre() const override
+    {
+        if constexpr (std::is_same_v<Tablero, TableroFormas>)
+            return t_.estado().NomPre;
+        else
+            return t_.estado().Nom_Pre;
+    }
+    QString Nom_Arb() const override
+    {
+        if constexpr (std::is_same_v<Tablero, TableroFormas>)
+            return t_.estado().NomArb;
+        else
+            return t_.estado().Nom_Arb;
+    }
+    qint16 SistemaArea() const override
+    {
+        if constexpr (std::is_same_v<Tablero, TableroFormas>)
+            return t_.estado().reglas.sistema;
+        else
+            return t_.estado().SistemadeLucha;
+    }
     qint32 Registro() const override { return t_.estado().Registro; }
     void PonerRegistro(qint32 registro) override { t_.PonerRegistro(registro); }
     void Cargar_Imagen(qint16) override {}
@@ -43,7 +66,7 @@ public:
     void ColorearExtendida(bool) override {}
 
 private:
-    TableroLucha& t_;
+    Tablero& t_;
 };
 
 } // namespace zeplar::pruebas

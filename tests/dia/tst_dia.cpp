@@ -1,7 +1,8 @@
-#include "apoyo_Area.h"
+#include "apoyo_AreaFormas.h"
 #include "brackets/GeneracionLlave.h"
 #include "schema/ImportacionCsv.h"
 #include "schema/TablaByes.h"
+#include "schema/TablasCatalogo.h"
 #include "schema/TablasReserva.h"
 
 #include <QtCore/QDir>
@@ -122,7 +123,7 @@ private slots:
             Creacion creacion(base, textos, sesion);
             sesion.ImportandoMiembros = true;
             for (auto creador : {CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor, CrearTablaMovdll,
-                                 CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaetdc})
+                                 CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaetdc, CrearTablaMaecdf})
                 creador(creacion);
             sesion.ImportandoMiembros = false;
             creacion.EnUnaTransaccion([&creacion] { CrearTablaMaebra(creacion, true); });
@@ -135,6 +136,7 @@ private slots:
         ImportacionCsv importacion(base, sesion, textos, prueba.mensajero());
         for (const auto& [tabla, nombre, contenido] :
              {std::tuple{TablaImportada::CategoriasLucha, "categorias.csv", guion.Categorias()},
+              std::tuple{TablaImportada::CategoriasFormas, "formas.csv", guion.CategoriasFormas()},
               std::tuple{TablaImportada::Inscriptos, "inscriptos.csv", guion.Inscripciones()}}) {
             const std::optional<ArchivoImportado> archivo =
                 importacion.LeerArchivoCsv(Escribir(prueba.carpeta(), nombre, contenido));
@@ -157,6 +159,20 @@ private slots:
             esperadas.append(Esperar(ubicados, guion));
             QVERIFY2(esperadas.last().error.isEmpty(), qPrintable(esperadas.last().error));
             combatesEsperados += esperadas.last().combates;
+        }
+
+        const int categoriasFormas = int(guion.tamanosFormas.size());
+        QList<LlaveEsperada> esperadasFormas;
+        for (int c = 1; c <= categoriasFormas; ++c) {
+            QCOMPARE(GenerarLlave(base, 1, QStringLiteral("F"), c, 1), guion.tamanosFormas[c - 1]);
+            QMap<QPair<int, int>, QString> ubicados;
+            QSqlQuery filas = base.Ejecutar(
+                QStringLiteral("select dllins, dllord, dllnom from movdll where dlltco = 'F' and dllnum = ?"), {c});
+            while (filas.next())
+                ubicados.insert({filas.value(0).toInt(), filas.value(1).toInt()}, filas.value(2).toString());
+            esperadasFormas.append(guion.PorPromedio(c) ? LlaveEsperada{} : Esperar(ubicados, guion));
+            QVERIFY2(esperadasFormas.last().error.isEmpty(), qPrintable(esperadasFormas.last().error));
+            combatesEsperados += guion.PorPromedio(c) ? (guion.tamanosFormas[c - 1] + 1) / 2 : esperadasFormas.last().combates;
         }
 
         // Each area's station and rules: three judges with phones, one-round
@@ -206,20 +222,58 @@ private slots:
                 qWarning("bracket %d (%d entrants): %s, expected %s", c, int(guion.tamanos[c - 1]),
                          qPrintable(podio.Texto()), qPrintable(esperadas[c - 1].podio.Texto()));
         }
+        // The forms area, once the sparring is over: three judges with phones,
+        // scores from 10 down, one round.
+        const qint16 areaFormas = qint16(areas + 1);
+        LeerOCrearArea(base, textos, areaFormas, areaFormas);
+        base.Ejecutar(QStringLiteral("update maeare set arekjf = 3, areju1 = '1', areju2 = '2', areju3 = '3', "
+                                     "arepre = 'P', arenpr = 'Presidente', arearb = 'A', arenar = 'Arbitro', "
+                                     "areini = 0, arefin = 10, aresdf = 1, areffd = 0, arernd = 1, aredi1 = 0.1, "
+                                     "aredi2 = 0.3, aredi3 = 0.5, aresdp = 0, aresor = 0, arelpp = 0 where arenum = ?"),
+                      {areaFormas});
+        base.Ejecutar(QStringLiteral("insert into maeparusu (parcod, parare, parcta, partdm, parmod, parmdp) "
+                                     "values (?, ?, 'Regresiva', 0, 0, 1)"),
+                      {areaFormas, areaFormas});
+        AreaFormasDia formas(base.datos(), areaFormas, guion);
+        for (int c = 1; c <= categoriasFormas; ++c) {
+            base.Ejecutar(QStringLiteral("update maeare set arelpp = ? where arenum = ?"),
+                          {guion.PorPromedio(c) ? 1 : 0, areaFormas});
+            if (guion.PorPromedio(c)) {
+                const std::optional<QStringList> orden = formas.Clasificar(qint16(c));
+                QVERIFY2(orden, qPrintable(formas.Error()));
+                if (*orden == guion.ordenFormas[c - 1])
+                    ++podiosBien;
+                else
+                    qWarning("forms ranking %d: %s, expected %s", c, qPrintable(orden->join(QLatin1String(" / "))),
+                             qPrintable(guion.ordenFormas[c - 1].join(QLatin1String(" / "))));
+                continue;
+            }
+            QVERIFY2(formas.JugarLlave(qint16(c)), qPrintable(formas.Error()));
+            ModeloLlave modelo(base, QStringLiteral("F"), qint16(c), 1);
+            modelo.DibujarLlave();
+            const Podio podio{modelo.Primero, modelo.Segundo, modelo.Tercero, modelo.Cuarto};
+            if (podio == esperadasFormas[c - 1].podio)
+                ++podiosBien;
+            else
+                qWarning("forms bracket %d (%d entrants): %s, expected %s", c, int(guion.tamanosFormas[c - 1]),
+                         qPrintable(podio.Texto()), qPrintable(esperadasFormas[c - 1].podio.Texto()));
+        }
+        jugados += formas.Jugados();
+
         QSet<QPair<qint16, qint32>> actas;
         for (const CombateJugado& j : std::as_const(jugados))
             actas.insert({j.area, j.numero});
-        const int registros = PrimerValor(base, QStringLiteral("select count(*) from movcom where comtco = 2")).toInt();
+        const int registros = PrimerValor(base, QStringLiteral("select count(*) from movcom where comtco in (1, 2)")).toInt();
         // A bout lost is one without its record, or one whose result never
         // reached its bracket and had to be fought again.
         const int perdidos = std::abs(combatesEsperados - int(actas.size()));
 
         std::printf("day: %d registrations, %d categories, %d bouts on %d areas in %.1f s, %d kills, %d lost, "
                     "%d/%d podiums right\n",
-                    inscriptos, categorias, int(jugados.size()), areas, double(reloj.elapsed()) / 1000.0, cortes, perdidos,
-                    podiosBien, categorias);
+                    inscriptos, categorias + categoriasFormas, int(jugados.size()), areas, double(reloj.elapsed()) / 1000.0, cortes, perdidos,
+                    podiosBien, categorias + categoriasFormas);
         std::fflush(stdout);
-        QCOMPARE(podiosBien, categorias);
+        QCOMPARE(podiosBien, categorias + categoriasFormas);
         QCOMPARE(int(jugados.size()), combatesEsperados);
         QCOMPARE(int(actas.size()), combatesEsperados);
         QCOMPARE(registros, combatesEsperados);

@@ -1,0 +1,18 @@
+#include "brackets/EntregaPromedios.h"
+
+#include "brackets/Marcador.h"
+
+namespace zeplar {
+
+void EntregarPromedios(Marcador& formas, const EnvioPromedios& envio, qint16 llave, const QString& categoria)
+{
+    formas.PonerCompetidorRojo(envio.rojo);
+    formas.PonerCompetidorAzul(envio.azul);
+    formas.PonerInstancia(1);
+    formas.PonerFinal(false);
+    formas.PonerLlave(llave);
+    formas.PonerTxtCat(categoria);
+    formas.PonerCancelar(0);
+}
+
+} // namespace zeplar

@@ -77,4 +77,15 @@ bool DisponerFormas(int anchoInterior, int altoInterior, int maxjueces, bool con
     return true;
 }
 
+QSize TamanoMinimoFormas(const MedidasFormas& m)
+{
+    const int M = kMargenFormas;
+    const int finJueces = M + 5 * m.marcoJuez.width() + 4 * (M / 2);
+    const int ancho = finJueces + 2 * M + m.reloj.width() + M + m.pdatos.width() + M;
+    const int arribaPbotones = 430 + m.pdatos.height() + M + m.nivel.height() + M;
+    const int arribaLados = std::max(430 + m.marcoJuez.height(), arribaPbotones + m.pbotones.height()) + M;
+    const int altoLados = m.scoreK.height() + 2 * (m.competidor.height() + M);
+    return {ancho, arribaLados + altoLados + M + m.boton.height() + M};
+}
+
 } // namespace zeplar

@@ -50,4 +50,10 @@ bool DisponerFormas(int anchoInterior, int altoInterior, int maxjueces, bool con
 // The margin of the layout, twips.
 inline constexpr int kMargenFormas = 60;
 
+// The smallest inner size (twips) at which the layout keeps its controls apart:
+// five judges' frames, the pre-arranged bout's clock and the data frame side by
+// side along the top, and sides tall enough for a name above and below the
+// vote counter.
+QSize TamanoMinimoFormas(const MedidasFormas& m = {});
+
 } // namespace zeplar

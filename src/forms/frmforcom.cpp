@@ -81,6 +81,9 @@ frmforcom::frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> so
     Construir();
     Conectar();
     ConectarGrabacion(GrabadorasDelPrograma());
+    // The controls keep their sizes; below this the arrangement could no longer keep them apart.
+    const QSize minimo = TamanoMinimoFormas();
+    setMinimumSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height()));
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Ventana::Adjuntar(this, entorno_.contexto);
     tablero_.PonerVentanas(*this);
@@ -349,6 +352,9 @@ void frmforcom::Conectar()
 
 void frmforcom::CargarTablero()
 {
+    // A child window's frame holds the scoreboard at no less than its smallest size.
+    Ventana* capa = Ventana::De(this);
+    capa->Marco()->setMinimumSize(capa->MarcoPara(minimumSize()));
     RestaurarEnArea();
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     LlenarSelectores();

@@ -136,6 +136,33 @@ private slots:
         QVERIFY(qAbs(d.pdatos1.left() - 60 - (d.boton[6].right() + 1)) <= 7);
         QCOMPARE(d.reloj.left(), 60 + 4 * (m.marcoJuez.width() + 30) + m.marcoJuez.width() + 120);
     }
+
+    // At its smallest size the scoreboard still keeps the judges' frames, the
+    // clock and the data frame apart, and the names clear of the vote counters;
+    // the window does not shrink below it.
+    void minimo_data() { AgregarMotores(); }
+    void minimo()
+    {
+        const MedidasFormas m;
+        const QSize minimo = TamanoMinimoFormas(m);
+        DisposicionFormas d;
+        QVERIFY(DisponerFormas(minimo.width(), minimo.height(), 4, true, m, {}, d));
+        for (const QRect& marco : d.marcoJuez) {
+            QVERIFY(!marco.intersects(d.pdatos));
+            QVERIFY(!marco.intersects(d.reloj));
+        }
+        QVERIFY(!d.reloj.intersects(d.pdatos));
+        QVERIFY(!d.btnEqu.intersects(d.pdatos));
+        QVERIFY(d.competidorRojo.bottom() < d.scoreRk.top());
+        QVERIFY(d.scoreRk.bottom() < d.lpRstRoj.top() || !d.scoreRk.intersects(d.lpRstRoj));
+        QVERIFY(d.scoreR.bottom() < d.boton[0].top());
+
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        v->resize(200, 150);
+        QCOMPARE(v->size(), QSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height())));
+    }
 };
 
 QTEST_MAIN(PruebaFrmforcom)

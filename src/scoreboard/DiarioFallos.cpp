@@ -18,10 +18,26 @@ void Insertar(BaseDatos& base, const FilaFallo& fila)
                            {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos});
 }
 
+// The rows that meet the condition, deleted one by one by their keys. A delete
+// over a range of the area's index locks the gaps between its rows on the
+// server (and the server may choose to scan the whole table for a list of
+// keys, locking every area), so a phone's row arriving meanwhile would wait on
+// it or be refused as a deadlock; a row deleted by its key locks only itself.
+void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valores)
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select registro from fallos where ") + condicion, valores);
+    QVariantList claves;
+    while (consulta.next())
+        claves.append(consulta.value(0));
+    consulta.finish();
+    for (const QVariant& clave : claves)
+        base.EjecutarPreparada(QStringLiteral("delete from fallos where registro = ?"), {clave});
+}
+
 void BorrarJueces(BaseDatos& base, qint16 area)
 {
-    base.Ejecutar(QStringLiteral("delete from fallos where area = ? and (operacion = ? or operacion = ?)"),
-                  {area, operacion::sumar, operacion::restar});
+    Borrar(base, QStringLiteral("area = ? and (operacion = ? or operacion = ?)"),
+           {area, operacion::sumar, operacion::restar});
 }
 
 } // namespace
@@ -33,7 +49,7 @@ void DiarioFallos::Registrar(const FilaFallo& fila)
 
 void DiarioFallos::BorrarArea(qint16 area)
 {
-    base_.Ejecutar(QStringLiteral("delete from fallos where area = ?"), {area});
+    Borrar(base_, QStringLiteral("area = ?"), {area});
 }
 
 void DiarioFallos::BorrarPuntosJueces(qint16 area)
@@ -43,23 +59,20 @@ void DiarioFallos::BorrarPuntosJueces(qint16 area)
 
 void DiarioFallos::BorrarColor(qint16 area, qint16 color)
 {
-    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and color = ?"), {area, color});
+    Borrar(base_, QStringLiteral("area = ? and color = ?"), {area, color});
 }
 
 void DiarioFallos::BorrarAvisos(qint16 area)
 {
-    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and operacion = ?"),
-                   {area, operacion::aviso});
+    Borrar(base_, QStringLiteral("area = ? and operacion = ?"), {area, operacion::aviso});
 }
 
 void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round)
 {
     if (round == 0)
-        base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and juez = ? and color = ?"),
-                       {area, juez, color});
+        Borrar(base_, QStringLiteral("area = ? and juez = ? and color = ?"), {area, juez, color});
     else
-        base_.Ejecutar(QStringLiteral("delete from fallos where round = ? and area = ? and juez = ? and color = ?"),
-                       {round, area, juez, color});
+        Borrar(base_, QStringLiteral("round = ? and area = ? and juez = ? and color = ?"), {round, area, juez, color});
 }
 
 void DiarioFallos::Asentar(const AsientoDiario& asiento)
@@ -75,7 +88,7 @@ void DiarioFallos::Asentar(const AsientoDiario& asiento)
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)
 {
     Transaccion transaccion(base_);
-    base_.Ejecutar(QStringLiteral("delete from fallos where area = ? and juez = ? and color = ?"), {area, juez, color});
+    Borrar(base_, QStringLiteral("area = ? and juez = ? and color = ?"), {area, juez, color});
     Insertar(base_, fila);
     transaccion.Confirmar();
 }

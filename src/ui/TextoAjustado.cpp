@@ -9,8 +9,9 @@ namespace zeplar {
 
 namespace {
 
-// Below this size a text is no longer read; it is drawn at it rather than not at all.
-constexpr double kPuntosMinimos = 4.0;
+// Text is drawn as small as its box needs rather than cut, down to this size,
+// below which a face has no shape left to draw.
+constexpr double kPuntosMinimos = 1.0;
 
 QFont Fuente(const char* familia, double puntos, bool negrita)
 {

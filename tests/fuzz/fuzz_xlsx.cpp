@@ -6,7 +6,7 @@
 // the unpacking.
 #include "EntradaFuzz.h"
 
-#include "brackets/LibroExcel.h"
+#include "LecturaLibro.h"
 
 #include <QtCore/QByteArray>
 #include <quazip.h>
@@ -75,20 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         EmpaquetarHoja(ruta, corte < 0 ? entrada : entrada.left(corte),
                        corte < 0 ? QByteArray("<sst/>") : entrada.mid(corte + 1));
     }
-    try {
-        LibroExcel libro(ruta);
-        const qint32 filas = libro.FilasUsadasHojaActiva();
-        if (filas < 0 || filas > LibroExcel::kFilasHoja)
-            fuzz::Incumplido("the used rows are outside a sheet");
-        const QStringList celdas = libro.PrimeraColumna(QStringLiteral("Hoja1"));
-        if (celdas.size() > LibroExcel::kFilasHoja)
-            fuzz::Incumplido("a column longer than a sheet");
-        for (const QString& celda : celdas)
-            if (celda.size() > LibroExcel::kLargoCelda)
-                fuzz::Incumplido("a cell longer than a cell may be");
-        NombresDeColumna(celdas, true);
-    } catch (const ErrorLibro&) {
-        // Told to the operator, naming the file.
-    }
+    fuzz::LeerComoImportacion(ruta);
     return 0;
 }

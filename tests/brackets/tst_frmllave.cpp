@@ -36,6 +36,20 @@ frmllave* Abrir(Llaves& l, MarcadorDePrueba& marcador)
     return tablero;
 }
 
+// The board of a bracket of that many competitors, at that size, once it has
+// read its bracket and laid itself out.
+frmllave* AbrirConLlave(Llaves& l, MarcadorDePrueba& marcador, int competidores, const QSize& tamano)
+{
+    TablasTablero(l);
+    Categoria(l);
+    Llave(l, competidores);
+    frmllave* tablero = Abrir(l, marcador);
+    tablero->resize(tamano);
+    QTest::qWaitFor([&] { return tablero->Comp->text() == QString::number(competidores); });
+    QCoreApplication::processEvents();
+    return tablero;
+}
+
 } // namespace
 
 // The bracket board window.
@@ -224,14 +238,9 @@ private slots:
         QFETCH(QSize, tamano);
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Llaves l(prueba);
-        TablasTablero(l);
-        Categoria(l);
-        Llave(l, competidores);
         MarcadorDePrueba marcador;
-        QPointer<frmllave> tablero = Abrir(l, marcador);
-        tablero->resize(tamano);
-        QTRY_COMPARE(tablero->Comp->text(), QString::number(competidores));
-        QCoreApplication::processEvents();
+        QPointer<frmllave> tablero = AbrirConLlave(l, marcador, competidores, tamano);
+        QCOMPARE(tablero->Comp->text(), QString::number(competidores));
         const QWidget* contenido = tablero->Desplazamiento->widget();
         const int campos = std::max(tablero->Competencia->geometry().right(), tablero->Bas->geometry().right());
         for (const QWidget* boton : {static_cast<QWidget*>(tablero->CmdAgregar), static_cast<QWidget*>(tablero->CmdPrint),
@@ -262,14 +271,9 @@ private slots:
         QFETCH(QSize, tamano);
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         Llaves l(prueba);
-        TablasTablero(l);
-        Categoria(l);
-        Llave(l, competidores);
         MarcadorDePrueba marcador;
-        QPointer<frmllave> tablero = Abrir(l, marcador);
-        tablero->resize(tamano);
-        QTRY_COMPARE(tablero->Comp->text(), QString::number(competidores));
-        QCoreApplication::processEvents();
+        QPointer<frmllave> tablero = AbrirConLlave(l, marcador, competidores, tamano);
+        QCOMPARE(tablero->Comp->text(), QString::number(competidores));
         // A board wider than its window scrolls, but its buttons stand where it opens.
         const int visible = tablero->Desplazamiento->viewport()->width();
         for (const QWidget* boton : {static_cast<QWidget*>(tablero->CmdSalir), static_cast<QWidget*>(tablero->Extended)})

@@ -5,7 +5,7 @@ ZEPLAR_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build, the program and the tests use.
 ZEPLAR_PAQUETES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
   qt6-multimedia-dev libgl-dev qt6-translations-l10n
   unixodbc-dev tdsodbc
@@ -46,12 +46,7 @@ zeplar_compilar() {
   local carpeta=$1 tipo=$2
   shift 2
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zeplar-ccache}
-  # The precompiled headers are large: a small cache would evict them while a
-  # build runs, in Debug and Release alike.
-  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
-  # An optimised precompiled header restored from the cache has crashed the
-  # compiler here: the Release build compiles without the cache.
-  if [ "$tipo" = Release ]; then export CCACHE_DISABLE=1; else unset CCACHE_DISABLE; fi
+  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
   # Paths inside the checkout are cached relative to it, so another clone hits too.
   export CCACHE_BASEDIR=$ZEPLAR_RAIZ
   cmake -S "$ZEPLAR_RAIZ" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \

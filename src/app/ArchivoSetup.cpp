@@ -18,7 +18,7 @@ namespace zeplar {
 
 namespace {
 
-const QString kSeccion = QStringLiteral("Configuracion");
+const QString kSeccionConfiguracion = QStringLiteral("Configuracion");
 
 QString Archivo(const QString& nombre, qint16 estacion)
 {
@@ -54,8 +54,9 @@ bool CrearSetupSiFalta(qint16 estacion)
         {"xampp", QStringLiteral("0")},
     };
     for (const auto& [clave, valor] : valores)
-        GrabarIni(ruta, kSeccion, QLatin1String(clave), valor);
-    GrabarIni(RutaConfig(estacion), kSeccion, QStringLiteral("iniciar automaticamente"), QStringLiteral("0"));
+        GrabarIni(ruta, kSeccionConfiguracion, QLatin1String(clave), valor);
+    GrabarIni(RutaConfig(estacion), kSeccionConfiguracion, QStringLiteral("iniciar automaticamente"),
+              QStringLiteral("0"));
     return true;
 }
 
@@ -64,7 +65,7 @@ void PrepararSetup(qint16 estacion, Mensajero& mensajero, const FuenteTextos& te
     if (CrearSetupSiFalta(estacion))
         return;
     const QString ruta = RutaSetup(estacion);
-    const QString motor = LeerIni(ruta, kSeccion, QStringLiteral("SqlVersion"));
+    const QString motor = LeerIni(ruta, kSeccionConfiguracion, QStringLiteral("SqlVersion"));
     if (ConfiguracionServidor::Motores().contains(motor, Qt::CaseInsensitive))
         return;
     // Without a readable engine nothing else in the file can be trusted.
@@ -78,7 +79,7 @@ void PrepararSetup(qint16 estacion, Mensajero& mensajero, const FuenteTextos& te
 ConfiguracionEstacion LeerSetup(qint16 estacion)
 {
     const QString ruta = RutaSetup(estacion);
-    const auto leer = [&](const char* clave) { return LeerIni(ruta, kSeccion, QLatin1String(clave)); };
+    const auto leer = [&](const char* clave) { return LeerIni(ruta, kSeccionConfiguracion, QLatin1String(clave)); };
     ConfiguracionEstacion configuracion;
     configuracion.conexion = {leer("SqlVersion"), leer("servidor"), leer("basededatos"), leer("usuario"),
                               leer("ClavedeAcceso")};
@@ -90,7 +91,7 @@ ConfiguracionEstacion LeerSetup(qint16 estacion)
 
 void GrabarHost(qint16 estacion, const QString& host)
 {
-    GrabarIni(RutaSetup(estacion), kSeccion, QStringLiteral("host"), host);
+    GrabarIni(RutaSetup(estacion), kSeccionConfiguracion, QStringLiteral("host"), host);
 }
 
 bool MotorEnArchivo(const QString& motor)

@@ -21,7 +21,7 @@ namespace zeplar {
 
 namespace {
 
-using CreadorVentana = QWidget* (*)(const EntornoVentanas& entorno);
+using CreadorCatalogado = QWidget* (*)(const EntornoVentanas& entorno);
 
 template <class T>
 QWidget* ConEntorno(const EntornoVentanas& entorno)
@@ -37,7 +37,7 @@ QWidget* ConContexto(const EntornoVentanas& entorno)
 
 struct VentanaCatalogada {
     const char* clase;
-    CreadorVentana crear;
+    CreadorCatalogado crear;
 };
 
 // One line per window; its description file goes into data/ beside it.

@@ -10,7 +10,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr qint16 kTodasLasEstaciones = 0;
+constexpr qint16 kEstacionClaveMaestra = 0;
 const QString kClave = QStringLiteral("Superclave");
 
 } // namespace
@@ -19,7 +19,7 @@ qint32 LeerClaveMaestra(BaseDatos& base)
 {
     const QString porDefecto = AjustesPrograma::Leer(QStringLiteral("Usuarios/CodigoSuperUsuario"));
     const std::optional<qint64> clave =
-        Usuarios::LeerClave(LeerParametroUsuario(base, kTodasLasEstaciones, kClave, porDefecto).toString());
+        Usuarios::LeerClave(LeerParametroUsuario(base, kEstacionClaveMaestra, kClave, porDefecto).toString());
     if (!clave || *clave > std::numeric_limits<qint32>::max())
         return 0;
     return qint32(*clave);
@@ -27,7 +27,7 @@ qint32 LeerClaveMaestra(BaseDatos& base)
 
 void GrabarClaveMaestra(BaseDatos& base, qint32 clave)
 {
-    GrabarParametroUsuario(base, kTodasLasEstaciones, kClave, clave);
+    GrabarParametroUsuario(base, kEstacionClaveMaestra, kClave, clave);
 }
 
 } // namespace zeplar

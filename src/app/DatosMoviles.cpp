@@ -7,7 +7,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr qint16 kTodasLasEstaciones = 0;
+constexpr qint16 kEstacionWifi = 0;
 const QString kWifi = QStringLiteral("Wifi");
 
 } // namespace
@@ -29,12 +29,12 @@ DatosMoviles LeerDatosMoviles(qint16 estacion)
 
 QString LeerWifi(BaseDatos& base)
 {
-    return LeerParametroUsuario(base, kTodasLasEstaciones, kWifi, QStringLiteral("TORNEO 1")).toString();
+    return LeerParametroUsuario(base, kEstacionWifi, kWifi, QStringLiteral("TORNEO 1")).toString();
 }
 
 void GrabarWifi(BaseDatos& base, const QString& nombre)
 {
-    GrabarParametroUsuario(base, kTodasLasEstaciones, kWifi, nombre);
+    GrabarParametroUsuario(base, kEstacionWifi, kWifi, nombre);
 }
 
 } // namespace zeplar

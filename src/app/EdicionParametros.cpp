@@ -23,9 +23,8 @@ namespace {
 constexpr qint16 kEstacionImagenes = 99;
 const QString kImagenRojo = QStringLiteral("Imagen rojo");
 const QString kImagenAzul = QStringLiteral("Imagen azul");
-const QString kAzul = QStringLiteral("azul");
-const QString kRojo = QStringLiteral("rojo");
-constexpr int kLargoRuta = 255;
+const QString kPalabraAzul = QStringLiteral("azul");
+const QString kPalabraRojo = QStringLiteral("rojo");
 constexpr int kLargoCorto = 10;
 constexpr int kLargoNombre = 50;
 
@@ -124,7 +123,7 @@ std::optional<ParametrosPantalla> EdicionParametros::Leer()
     p.PantallaBlanca = entero("parpbx") == 1;
     p.Avisos = entero("paravi") == 1;
     p.Dispositivo = entero("partdm");
-    p.Posicion0 = texto("parcpe").compare(kAzul, Qt::CaseInsensitive) == 0;
+    p.Posicion0 = texto("parcpe").compare(kPalabraAzul, Qt::CaseInsensitive) == 0;
     p.CmbLdi = entero("parldi");
     p.JrnEd1 = entero("pared1");
     p.JrnEd2 = entero("pared2");
@@ -253,7 +252,7 @@ void EdicionParametros::GrabarFila(const ParametrosPantalla& p, const QString& n
         {"parpbx", marca(p.PantallaBlanca)},
         {"paravi", marca(p.Avisos)},
         {"partdm", p.Dispositivo},
-        {"parcpe", p.Posicion0 ? kAzul : kRojo},
+        {"parcpe", p.Posicion0 ? kPalabraAzul : kPalabraRojo},
         {"parldi", p.CmbLdi},
         {"pared1", p.JrnEd1},
         {"pared2", p.JrnEd2},

@@ -12,6 +12,9 @@ namespace zeplar {
 class BaseDatos;
 struct Sesion;
 
+// The longest path a parameter keeps (its column's width).
+constexpr int kLargoRuta = 255;
+
 // The station's parameter row as the station parameters window shows it, one
 // member per control. Recorder keys are shown by name ("F1".."F12"), lists by
 // the code of their entry (0 when none), the clock direction by its text.

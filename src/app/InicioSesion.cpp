@@ -23,7 +23,6 @@ namespace {
 
 const QString kAviso = QStringLiteral("Aviso");
 const QString kVentana = QStringLiteral("frmlogin");
-const QString kChequearTablas = QStringLiteral("Chequear tablas");
 
 } // namespace
 

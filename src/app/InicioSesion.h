@@ -13,6 +13,10 @@ class Creacion;
 class Programa;
 struct PeticionBusqueda;
 
+// The user setting that has the next login check every table ("Y"); the
+// login clears it ("N") once the check is done.
+inline const QString kChequearTablas = QStringLiteral("Chequear tablas");
+
 // The station number that the environment variable "usuario" names: 1 when it is
 // missing, not a number, or not between 1 and 32767.
 qint16 EstacionDeEntorno(const QString& valor);

@@ -1,6 +1,7 @@
 #include "app/MantenimientoBase.h"
 
 #include "app/ArchivoSetup.h"
+#include "app/InicioSesion.h"
 #include "app/Programa.h"
 #include "common/ArchivoTexto.h"
 #include "common/ParametrosUsuario.h"
@@ -18,14 +19,13 @@ namespace zeplar {
 
 namespace {
 
-const QString kAviso = QStringLiteral("Aviso");
-const QString kChequearTablas = QStringLiteral("Chequear tablas");
+const QString kSeccionAvisos = QStringLiteral("Aviso");
 
 } // namespace
 
 bool MantenimientoBase::Preguntar(const char* clave)
 {
-    return programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kAviso, QLatin1String(clave)),
+    return programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kSeccionAvisos, QLatin1String(clave)),
                                          programa_.sesion().TituloMensajes, Botones::SiNo,
                                          Icono::Critico) == Respuesta::Si;
 }
@@ -73,8 +73,8 @@ bool MantenimientoBase::ChequearTablasAlIngresar()
     if (!ConBase(base, [&] { GrabarParametroUsuario(base, programa_.sesion().UsuarioActual, kChequearTablas,
                                                     QStringLiteral("Y")); }))
         return false;
-    programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kAviso, QStringLiteral("Chequeo de tablas")), QString(),
-                                  Botones::Aceptar, Icono::Informacion);
+    programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kSeccionAvisos, QStringLiteral("Chequeo de tablas")),
+                                  QString(), Botones::Aceptar, Icono::Informacion);
     return true;
 }
 
@@ -90,7 +90,8 @@ void MantenimientoBase::BorrarBase()
         for (const QString& archivo : archivos) {
             if (QFile::exists(archivo) && !QFile::remove(archivo)) {
                 programa_.mensajero().Mostrar(
-                    ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QStringLiteral("ArchivoNoBorrado")), {archivo}),
+                    ReemplazarMarcas(programa_.textos().TraerTexto(kSeccionAvisos, QStringLiteral("ArchivoNoBorrado")),
+                                     {archivo}),
                     programa_.sesion().TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
                 break;
             }
@@ -122,7 +123,7 @@ bool MantenimientoBase::InicializarTodosLosDatos()
     // and never keeps the other steps from running.
     QStringList pendientes;
     const auto texto = [this](const char* clave, const QStringList& valores) {
-        return ReemplazarMarcas(programa_.textos().TraerTexto(kAviso, QLatin1String(clave)), valores);
+        return ReemplazarMarcas(programa_.textos().TraerTexto(kSeccionAvisos, QLatin1String(clave)), valores);
     };
     try {
         // The texts first: the default rows take their words from them, and

@@ -30,8 +30,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 12360;
-constexpr int kAltoDiseno = 6840;
+constexpr int kAnchoServidor = 12360;
+constexpr int kAltoServidor = 6840;
 
 } // namespace
 
@@ -46,7 +46,7 @@ Setup::Setup(EntornoVentanas entorno, bool contarComoCambio, QWidget* padre)
     setPalette(blanco);
     setAutoFillBackground(true);
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoServidor), TwipsAPixeles(kAltoServidor));
     if (conectada_) {
         OpcionesVentana opciones;
         opciones.clase = ClaseVentana::Suelta;

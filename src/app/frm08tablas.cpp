@@ -28,8 +28,8 @@ namespace zeplar {
 namespace {
 
 // Design sizes, in twips.
-constexpr int kAlto = 7380;
-constexpr int kAncho = 10700;
+constexpr int kAltoTablas = 7380;
+constexpr int kAnchoTablas = 10700;
 constexpr int kAnchoArbol = 3300;
 constexpr int kAltoArbol = 6855;
 constexpr int kIzquierda = 3360;
@@ -51,7 +51,7 @@ frm08tablas::frm08tablas(ContextoVentanas& contexto, Mensajero& mensajero, QWidg
     setObjectName(QStringLiteral("frm08tablas"));
     setWindowTitle(QStringLiteral("Tablas"));
     CrearControles();
-    resize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
+    resize(TwipsAPixeles(kAnchoTablas), TwipsAPixeles(kAltoTablas));
     OpcionesVentana opciones;
     opciones.sinGeometria = true;
     Ventana::Adjuntar(this, contexto_, opciones);

@@ -21,15 +21,15 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 6120;
-constexpr int kAltoDiseno = 3855;
-constexpr ColorBgr kColorFondo = 0x5C3F2D;
+constexpr int kAnchoAcercaDe = 6120;
+constexpr int kAltoAcercaDe = 3855;
+constexpr ColorBgr kFondoAcercaDe = 0x5C3F2D;
 
 QFrame* Linea(QWidget* padre, const char* nombre, int arriba, const QColor& color, int grosor)
 {
     auto* linea = new QFrame(padre);
     linea->setObjectName(QLatin1String(nombre));
-    linea->setGeometry(TwipsAPixeles(120), TwipsAPixeles(arriba), TwipsAPixeles(kAnchoDiseno - 240), grosor);
+    linea->setGeometry(TwipsAPixeles(120), TwipsAPixeles(arriba), TwipsAPixeles(kAnchoAcercaDe - 240), grosor);
     linea->setAutoFillBackground(true);
     QPalette paleta = linea->palette();
     paleta.setColor(QPalette::Window, color);
@@ -45,14 +45,14 @@ frmAbout::frmAbout(EntornoVentanas entorno, QWidget* padre) : QWidget(padre), en
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoAcercaDe, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
     QFont segoe(QStringLiteral("Segoe UI"));
     segoe.setPointSizeF(8.25);
     setFont(segoe);
     Construir();
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoAcercaDe), TwipsAPixeles(kAltoAcercaDe));
     OpcionesVentana opciones;
     opciones.siempreCentrada = true;
     Ventana::Adjuntar(this, entorno_.contexto, opciones);

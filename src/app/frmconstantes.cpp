@@ -22,9 +22,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 6045;
-constexpr int kAltoDiseno = 2985;
-constexpr ColorBgr kColorFondo = 0x5C3F2D;
+constexpr int kAnchoConstantes = 6045;
+constexpr int kAltoConstantes = 2985;
+constexpr ColorBgr kFondoConstantes = 0x5C3F2D;
 
 } // namespace
 
@@ -35,13 +35,13 @@ frmconstantes::frmconstantes(EntornoVentanas entorno, QWidget* padre)
     setWindowTitle(QStringLiteral("Constantes"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoConstantes, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     fondo.setColor(QPalette::ButtonText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);
     Construir();
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoConstantes), TwipsAPixeles(kAltoConstantes));
     OpcionesVentana opciones;
     opciones.siempreCentrada = true;
     Ventana::Adjuntar(this, contexto_, opciones);

@@ -21,7 +21,7 @@ namespace {
 constexpr int kColumnaMarca = 0;
 constexpr int kColumnaArchivo = 1;
 constexpr int kColumnaTitulo = 2;
-constexpr ColorBgr kAmarillo = RGB(255, 255, 0);
+constexpr ColorBgr kAmarilloProcesado = RGB(255, 255, 0);
 
 void FondoBlanco(QWidget* control)
 {
@@ -138,7 +138,7 @@ void frmidioma::MostrarFormularios()
     for (int i = 0; i < formularios.size() && i < grilla->rowCount(); ++i) {
         grilla->item(i, kColumnaMarca)->setCheckState(formularios.at(i).marcado ? Qt::Checked : Qt::Unchecked);
         if (formularios.at(i).procesado)
-            ColorearFilaGrilla(*grilla, i + grilla->FixedRows(), kAmarillo);
+            ColorearFilaGrilla(*grilla, i + grilla->FixedRows(), kAmarilloProcesado);
     }
 }
 

@@ -35,8 +35,8 @@ namespace zeplar {
 namespace {
 
 // Design sizes, in twips.
-constexpr int kAncho = 19020;
-constexpr int kAlto = 8910;
+constexpr int kAnchoIdiomas = 19020;
+constexpr int kAltoIdiomas = 8910;
 constexpr int kAltoPie = 855;
 constexpr int kMargenBotones = 240;
 constexpr int kEntreBotones = 30;
@@ -92,7 +92,7 @@ frmidiomas::frmidiomas(const EntornoVentanas& entorno, QWidget* padre)
     fondo.setColor(QPalette::Window, ColorDesdeBgr(kGris, fondo));
     setPalette(fondo);
     CrearControles();
-    resize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
+    resize(TwipsAPixeles(kAnchoIdiomas), TwipsAPixeles(kAltoIdiomas));
     Ventana::Adjuntar(this, entorno_.contexto);
     ConfigurarGrillaIdiomas();
 
@@ -135,7 +135,7 @@ frmidiomas::frmidiomas(const EntornoVentanas& entorno, QWidget* padre)
 
 void frmidiomas::CrearControles()
 {
-    grilla = Colocar(new Grilla(this), "Grilla", 0, 0, kAncho, 8010);
+    grilla = Colocar(new Grilla(this), "Grilla", 0, 0, kAnchoIdiomas, 8010);
     grilla->setContextMenuPolicy(Qt::PreventContextMenu);
     grilla->installEventFilter(this);
     grilla->viewport()->installEventFilter(this);
@@ -144,7 +144,7 @@ void frmidiomas::CrearControles()
     grilla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
 
-    Pie = Colocar(new Framej(this), "Pie", 0, 8010, kAncho, kAltoPie);
+    Pie = Colocar(new Framej(this), "Pie", 0, 8010, kAnchoIdiomas, kAltoPie);
     Pie->PonerBackColor(kBlanco);
     Pie->PonerCaption(QString());
     nfile = Colocar(new QComboBox(Pie), "nfile", 90, 330, 2115, 315);

@@ -19,12 +19,12 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 16665;
-constexpr int kAltoDiseno = 8550;
-constexpr ColorBgr kColorFondo = 0x1A0B08;
+constexpr int kAnchoDatosConexion = 16665;
+constexpr int kAltoDatosConexion = 8550;
+constexpr ColorBgr kFondoDatosConexion = 0x1A0B08;
 constexpr int kArriba = 120;
-constexpr int kPaso = 840;
-constexpr int kAltoFila = 720;
+constexpr int kPasoRenglon = 840;
+constexpr int kAltoRenglon = 720;
 
 } // namespace
 
@@ -36,12 +36,12 @@ frmiplocal::frmiplocal(ContextoVentanas& contexto, QWidget* padre)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kColorFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoDatosConexion, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoDatosConexion), TwipsAPixeles(kAltoDatosConexion));
     OpcionesVentana opciones;
     opciones.proporcional = true;
     Ventana::Adjuntar(this, contexto_, opciones);
@@ -62,11 +62,11 @@ void frmiplocal::Construir()
     valor.setBold(true);
     int fila = 0;
     const auto agregar = [&](const char* nombreTitulo, const char* texto, const char* nombre) {
-        const int arriba = kArriba + kPaso * fila++;
-        auto* t = Colocar(new QLabel(QString::fromUtf8(texto), this), nombreTitulo, 120, arriba, 6600, kAltoFila);
+        const int arriba = kArriba + kPasoRenglon * fila++;
+        auto* t = Colocar(new QLabel(QString::fromUtf8(texto), this), nombreTitulo, 120, arriba, 6600, kAltoRenglon);
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setFont(titulo);
-        auto* v = Colocar(new QLabel(this), nombre, 6840, arriba, 9600, kAltoFila);
+        auto* v = Colocar(new QLabel(this), nombre, 6840, arriba, 9600, kAltoRenglon);
         v->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         v->setFont(valor);
         QPalette amarillo = v->palette();
@@ -81,7 +81,7 @@ void frmiplocal::Construir()
     user = agregar("lbluser", "USUARIO: ", "user");
     Password = agregar("lblPassword", "CONTRASEÑA: ", "Password");
     Password->resize(TwipsAPixeles(8400), Password->height());
-    VerClave = Colocar(new QToolButton(this), "VerClave", 15360, kArriba + kPaso * 4 + 120, 960, 480);
+    VerClave = Colocar(new QToolButton(this), "VerClave", 15360, kArriba + kPasoRenglon * 4 + 120, 960, 480);
     VerClave->setText(QStringLiteral("Ver"));
     VerClave->setToolTip(QStringLiteral("Mostrar la contraseña"));
     VerClave->setCheckable(true);

@@ -34,14 +34,14 @@ namespace zeplar {
 namespace {
 
 // Design sizes, in twips.
-constexpr int kAlto = 7830;
-constexpr int kAncho = 15915;
+constexpr int kAltoImportacion = 7830;
+constexpr int kAnchoImportacion = 15915;
 constexpr int kAltoArriba = 1080;
 constexpr int kAltoAbajo = 840;
 constexpr int kMargenGrilla = 120;
 constexpr int kMargenDerecho = 60;
-constexpr int kAnchoBoton = 1575;
-constexpr int kAltoBoton = 495;
+constexpr int kAnchoBotonImportacion = 1575;
+constexpr int kAltoBotonImportacion = 495;
 
 QString ElegirConDialogo(QWidget* padre, const QString& carpeta, const QString& filtro)
 {
@@ -57,7 +57,7 @@ frmllaimp::frmllaimp(ContextoVentanas& contexto, Mensajero& mensajero, QWidget* 
     setObjectName(QLatin1String(kVentanaImportacion));
     setWindowTitle(QStringLiteral("Importar Tablas"));
     CrearControles();
-    resize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
+    resize(TwipsAPixeles(kAnchoImportacion), TwipsAPixeles(kAltoImportacion));
     Ventana::Adjuntar(this, contexto_);
 
     for (TablaImportada tabla : TablasImportadas())
@@ -78,7 +78,7 @@ frmllaimp::frmllaimp(ContextoVentanas& contexto, Mensajero& mensajero, QWidget* 
 
 void frmllaimp::CrearControles()
 {
-    Frame1 = Colocar(new Framej(this), "Frame1", 0, 0, kAncho, kAltoArriba);
+    Frame1 = Colocar(new Framej(this), "Frame1", 0, 0, kAnchoImportacion, kAltoArriba);
     auto* grupoTabla = Colocar(new QGroupBox(QStringLiteral("Tabla"), Frame1), "GroupBox2", 120, 60, 4455, 900);
     CmbTbl = Colocar(new QComboBox(grupoTabla), "CmbTbl", 120, 360, 4215, 330);
     auto* grupoArchivo = Colocar(new QGroupBox(QStringLiteral("Archivo"), Frame1), "GroupBox1", 4695, 60, 8400, 900);
@@ -93,21 +93,23 @@ void frmllaimp::CrearControles()
     Origen->setPalette(blanco);
     CmdBuscarEn = Colocar(new QPushButton(QStringLiteral("..."), grupoArchivo), "CmdBuscarEn", 7680, 330, 600, 390);
 
-    Frame2 = Colocar(new Framej(this), "Frame2", 0, kAltoArriba, kAncho, kAlto - kAltoArriba - kAltoAbajo);
+    Frame2 = Colocar(new Framej(this), "Frame2", 0, kAltoArriba, kAnchoImportacion,
+                     kAltoImportacion - kAltoArriba - kAltoAbajo);
     Frame2->setContextMenuPolicy(Qt::PreventContextMenu);
-    grilla = Colocar(new Grilla(Frame2), "Grilla", kMargenGrilla, kMargenGrilla, kAncho - 2 * kMargenGrilla,
-                   kAlto - kAltoArriba - kAltoAbajo - 2 * kMargenGrilla);
+    grilla = Colocar(new Grilla(Frame2), "Grilla", kMargenGrilla, kMargenGrilla, kAnchoImportacion - 2 * kMargenGrilla,
+                   kAltoImportacion - kAltoArriba - kAltoAbajo - 2 * kMargenGrilla);
     grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grilla->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    Frame3 = Colocar(new Framej(this), "Frame3", 0, kAlto - kAltoAbajo, kAncho, kAltoAbajo);
+    Frame3 = Colocar(new Framej(this), "Frame3", 0, kAltoImportacion - kAltoAbajo, kAnchoImportacion, kAltoAbajo);
     PB = Colocar(new QProgressBar(Frame3), "PB", 120, 120, 4500, 255);
     PB->hide();
     Registrospocesados = Colocar(new QLabel(QStringLiteral("Registros procesados"), Frame3), "Registrospocesados", 120,
                                420, 6000, 285);
     Registrospocesados->hide();
     const auto boton = [this](const char* nombre, const char* texto) {
-        return Colocar(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, kAnchoBoton, kAltoBoton);
+        return Colocar(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, kAnchoBotonImportacion,
+                       kAltoBotonImportacion);
     };
     CmdColumnas = boton("CmdColumnas", "Ajustar Columnas");
     CmdGuardar = boton("CmdGuardar", "Grabar");

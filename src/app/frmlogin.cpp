@@ -41,7 +41,7 @@ const QString kNombre = QStringLiteral("frmlogin");
 
 constexpr ColorBgr kColorMarco = ColorBgr(0xCA8D60);
 constexpr ColorBgr kColorRelleno = ColorBgr(0x3F261E);
-constexpr ColorBgr kBlanco = RGB(255, 255, 255);
+constexpr ColorBgr kLetraBotones = RGB(255, 255, 255);
 
 void PonerColorTexto(QWidget* control, const QColor& color)
 {
@@ -63,7 +63,7 @@ BotonColor* BotonGrande(QWidget* ventana, const char* texto, const char* nombre,
 {
     auto* boton = Colocar(new BotonColor(QString::fromUtf8(texto), ventana), nombre, 6765, arriba, 4575, 525);
     boton->setBackColor(kColorRelleno);
-    boton->setForeColor(kBlanco);
+    boton->setForeColor(kLetraBotones);
     boton->setToolTip(QString::fromUtf8(ayuda));
     boton->setCursor(Qt::PointingHandCursor);
     QFont fuente = boton->font();

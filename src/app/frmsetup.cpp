@@ -35,10 +35,9 @@ namespace zeplar {
 namespace {
 
 // Client size of the default 15555 x 8490 twips window.
-constexpr int kAnchoDiseno = 15435;
-constexpr int kAltoDiseno = 8025;
+constexpr int kAnchoParametros = 15435;
+constexpr int kAltoParametros = 8025;
 constexpr int kAltoFila = 315;
-constexpr int kLargoRuta = 255;
 constexpr int kLargoNumero = 4;
 constexpr int kMinutosInactividad = 30;
 
@@ -49,14 +48,14 @@ Control* Poner(Control* control, const char* nombre, int izquierda, int arriba, 
     return Colocar(control, nombre, izquierda, arriba, ancho, alto);
 }
 
-QLabel* Etiqueta(QWidget* marco, const char* nombre, const char* texto, int izquierda, int arriba, int ancho)
+QLabel* EtiquetaFila(QWidget* marco, const char* nombre, const char* texto, int izquierda, int arriba, int ancho)
 {
     auto* etiqueta = Poner(new QLabel(QString::fromUtf8(texto), marco), nombre, izquierda, arriba, ancho);
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return etiqueta;
 }
 
-CuadroTexto* Numero(QWidget* marco, const char* nombre, int izquierda, int arriba, int ancho, int decimales = 0)
+CuadroTexto* CampoNumerico(QWidget* marco, const char* nombre, int izquierda, int arriba, int ancho, int decimales = 0)
 {
     auto* campo = Poner(new CuadroTexto(marco), nombre, izquierda, arriba, ancho);
     campo->setNumerico(true);
@@ -97,7 +96,7 @@ frmsetup::frmsetup(EntornoVentanas entorno, QWidget* padre)
     setPalette(blanco);
     setAutoFillBackground(true);
     Construir();
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoParametros), TwipsAPixeles(kAltoParametros));
     Ventana::Adjuntar(this, contexto_);
     JrnCod->setText(QString::number(contexto_.sesion.UsuarioActual));
     LlenarListas();
@@ -149,16 +148,16 @@ void frmsetup::ConstruirEquipo()
     Framej* marco = MarcoTitulado(this, "FraEquipo", "EQUIPO", 120, 120, 7560, 2040);
     const int columna = 2880;
     const int ancho = 4500;
-    Etiqueta(marco, "lblJrnCod", "Nº de Usuario:", 120, 420, 2640);
+    EtiquetaFila(marco, "lblJrnCod", "Nº de Usuario:", 120, 420, 2640);
     JrnCod = Poner(new CuadroTexto(marco), "JrnCod", columna, 420, 1200);
-    Etiqueta(marco, "lblTxtDen", "Nombre del equipo:", 120, 810, 2640);
+    EtiquetaFila(marco, "lblTxtDen", "Nombre del equipo:", 120, 810, 2640);
     TxtDen = Poner(new CuadroTexto(marco), "TxtDen", columna, 810, ancho);
     for (CuadroTexto* soloLectura : {JrnCod, TxtDen})
         soloLectura->setReadOnly(true);
-    Etiqueta(marco, "lblEmpresa", "Nombre de la Institución: ", 120, 1200, 2640);
+    EtiquetaFila(marco, "lblEmpresa", "Nombre de la Institución: ", 120, 1200, 2640);
     Empresa = Poner(new CuadroTexto(marco), "Empresa", columna, 1200, ancho);
     Empresa->setMaxLength(50);
-    Etiqueta(marco, "lblCmbTor", "Torneo vigente: ", 120, 1590, 2640);
+    EtiquetaFila(marco, "lblCmbTor", "Torneo vigente: ", 120, 1590, 2640);
     CmbTor = Poner(new QComboBox(marco), "CmbTor", columna, 1590, ancho);
 }
 
@@ -171,7 +170,7 @@ void frmsetup::ConstruirSistema()
     const auto arriba = [&] { return 420 + 390 * fila; };
     const auto ruta = [&](const char* etiqueta, const char* texto, const char* nombre, const char* elector,
                           QToolButton** boton) {
-        Etiqueta(marco, etiqueta, texto, 120, arriba(), 2640);
+        EtiquetaFila(marco, etiqueta, texto, 120, arriba(), 2640);
         auto* campo = Poner(new CuadroTexto(marco), nombre, columna, arriba(), ancho);
         campo->setMaxLength(kLargoRuta);
         *boton = Poner(new QToolButton(marco), elector, columna + ancho + 60, arriba(), 420);
@@ -188,7 +187,7 @@ void frmsetup::ConstruirSistema()
     TxtSoft = ruta("lblTxtSoft", "Software de grabación:", "TxtSoft", "Soft", &boton);
     TxtVid = ruta("lblTxtVid", "Directorio de videos:", "TxtVid", "Videos", &boton);
     const auto tecla = [&](const char* etiqueta, const char* texto, const char* nombre, int izquierda) {
-        Etiqueta(marco, etiqueta, texto, izquierda, arriba(), 2640);
+        EtiquetaFila(marco, etiqueta, texto, izquierda, arriba(), 2640);
         auto* campo = Poner(new CuadroTexto(marco), nombre, izquierda + 2760, arriba(), 720);
         campo->setMaxLength(3);
         return campo;
@@ -200,8 +199,8 @@ void frmsetup::ConstruirSistema()
     KeyCon = tecla("lblKeyCon", "Reanudar Grabacón: ", "KeyCon", 3720);
     ++fila;
     // The longest label of the frame: its short field moves right to make room.
-    Etiqueta(marco, "lblDiferir", "Diferir finalización (Segundos): ", 120, arriba(), 3240);
-    Diferir = Numero(marco, "Diferir", 3420, arriba(), 720);
+    EtiquetaFila(marco, "lblDiferir", "Diferir finalización (Segundos): ", 120, arriba(), 3240);
+    Diferir = CampoNumerico(marco, "Diferir", 3420, arriba(), 720);
     ++fila;
     ImgRoj = ruta("lblImgRoj", "Imágen Rojo:", "ImgRoj", "HlpRoj", &boton);
     ImgAzu = ruta("lblImgAzu", "Imágen Azul:", "ImgAzu", "HlpAzu", &boton);
@@ -210,14 +209,14 @@ void frmsetup::ConstruirSistema()
 void frmsetup::ConstruirLlaves()
 {
     Framej* marco = MarcoTitulado(this, "FraLlaves", "LLAVES", 7800, 120, 7515, 1200);
-    Etiqueta(marco, "lblAlto", "Alto: ", 120, 420, 1800);
-    Alto = Numero(marco, "Alto", 2040, 420, 1080);
-    Etiqueta(marco, "lblAncho", "Ancho: ", 3480, 420, 2040);
-    Ancho = Numero(marco, "Ancho", 5640, 420, 1080);
-    Etiqueta(marco, "lblMultiplicador", "Multiplicador: ", 120, 780, 1800);
-    Multiplicador = Numero(marco, "Multiplicador", 2040, 780, 1080, 1);
-    Etiqueta(marco, "lblFuente", "Fuente:", 3480, 780, 2040);
-    Fuente = Numero(marco, "Fuente", 5640, 780, 1080);
+    EtiquetaFila(marco, "lblAlto", "Alto: ", 120, 420, 1800);
+    Alto = CampoNumerico(marco, "Alto", 2040, 420, 1080);
+    EtiquetaFila(marco, "lblAncho", "Ancho: ", 3480, 420, 2040);
+    Ancho = CampoNumerico(marco, "Ancho", 5640, 420, 1080);
+    EtiquetaFila(marco, "lblMultiplicador", "Multiplicador: ", 120, 780, 1800);
+    Multiplicador = CampoNumerico(marco, "Multiplicador", 2040, 780, 1080, 1);
+    EtiquetaFila(marco, "lblFuente", "Fuente:", 3480, 780, 2040);
+    Fuente = CampoNumerico(marco, "Fuente", 5640, 780, 1080);
 }
 
 void frmsetup::ConstruirCompetencia()
@@ -227,7 +226,7 @@ void frmsetup::ConstruirCompetencia()
     int fila = 0;
     const auto arriba = [&] { return 420 + 390 * fila; };
     const auto lista = [&](const char* etiqueta, const char* texto, const char* nombre) {
-        Etiqueta(marco, etiqueta, texto, 120, arriba(), 3480);
+        EtiquetaFila(marco, etiqueta, texto, 120, arriba(), 3480);
         auto* combo = Poner(new QComboBox(marco), nombre, columna, arriba(), 3600);
         ++fila;
         return combo;
@@ -262,8 +261,8 @@ void frmsetup::ConstruirParametros()
     marco->hide();
     marco->setEnabled(false);
     const auto campo = [&](const char* etiqueta, const char* texto, const char* nombre, int arriba, int decimales) {
-        Etiqueta(marco, etiqueta, texto, 120, arriba, 1800);
-        return Numero(marco, nombre, 2040, arriba, 1200, decimales);
+        EtiquetaFila(marco, etiqueta, texto, 120, arriba, 1800);
+        return CampoNumerico(marco, nombre, 2040, arriba, 1200, decimales);
     };
     JrnEd1 = campo("lblJrnEd1", "Edad mínima: ", "JrnEd1", 420, 0);
     JrnEd2 = campo("lblJrnEd2", "Edad máxima: ", "JrnEd2", 780, 0);
@@ -271,9 +270,9 @@ void frmsetup::ConstruirParametros()
     JrnPe2 = campo("lblJrnPe2", "Peso máximo: ", "JrnPe2", 1500, 0);
     JrnAl1 = campo("lblJrnAl1", "Altura mínima: ", "JrnAl1", 1860, 2);
     JrnAl2 = campo("lblJrnAl2", "Altura máxima: ", "JrnAl2", 2220, 2);
-    Etiqueta(marco, "lblCmbPes", "Unidad de peso: ", 120, 2580, 1800);
+    EtiquetaFila(marco, "lblCmbPes", "Unidad de peso: ", 120, 2580, 1800);
     CmbPes = Poner(new QComboBox(marco), "CmbPes", 2040, 2580, 1200);
-    Etiqueta(marco, "lblCmbAlt", "Unidad de altura: ", 120, 2940, 1800);
+    EtiquetaFila(marco, "lblCmbAlt", "Unidad de altura: ", 120, 2940, 1800);
     CmbAlt = Poner(new QComboBox(marco), "CmbAlt", 2040, 2940, 1200);
 }
 

@@ -28,8 +28,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 11910;
-constexpr int kAltoDiseno = 3675;
+constexpr int kAnchoUsuarios = 11910;
+constexpr int kAltoUsuarios = 3675;
 constexpr int kColumnaClave = 0;
 constexpr int kColumnaRegistro = 3;
 
@@ -63,7 +63,7 @@ frmusuabm::frmusuabm(EntornoVentanas entorno, QWidget* padre)
 {
     setObjectName(QStringLiteral("frmusuabm"));
     Construir();
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoUsuarios), TwipsAPixeles(kAltoUsuarios));
     OpcionesVentana opciones;
     opciones.siempreCentrada = true;
     Ventana* ventana = Ventana::Adjuntar(this, entorno_.contexto, opciones);
@@ -89,7 +89,7 @@ frmusuabm* frmusuabm::Mostrar(const EntornoVentanas& entorno)
 
 void frmusuabm::Construir()
 {
-    TbMenu = Colocar(new BarraBotones(this), "TbMenu", 0, 0, kAnchoDiseno, 660);
+    TbMenu = Colocar(new BarraBotones(this), "TbMenu", 0, 0, kAnchoUsuarios, 660);
     TbMenu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TbMenu->setIconSize(QSize(16, 16));
     // Twelve buttons across the window's fixed width.

@@ -28,8 +28,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 8800;
-constexpr int kAltoDiseno = 5000;
+constexpr int kAnchoListaUsuarios = 8800;
+constexpr int kAltoListaUsuarios = 5000;
 constexpr int kAltoBarra = 660;
 constexpr int kAltoFiltro = 1140;
 constexpr int kAltoProgreso = 240;
@@ -42,7 +42,7 @@ frmusulst::frmusulst(EntornoVentanas entorno, QWidget* padre)
 {
     setObjectName(QStringLiteral("frmusulst"));
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoListaUsuarios), TwipsAPixeles(kAltoListaUsuarios));
     OpcionesVentana opciones;
     opciones.siempreCentrada = true;
     Ventana* ventana = Ventana::Adjuntar(this, entorno_.contexto, opciones);
@@ -63,11 +63,11 @@ frmusulst* frmusulst::Mostrar(const EntornoVentanas& entorno)
 
 void frmusulst::Construir()
 {
-    TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
+    TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoListaUsuarios, kAltoBarra);
     AgregarBotonesLista(*TbList);
     connect(TbList, &BarraBotones::botonPulsado, this, &frmusulst::BotonPulsado);
 
-    Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoFiltro);
+    Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoListaUsuarios, kAltoFiltro);
     auto* codigo = Colocar(new QGroupBox(QStringLiteral("Código:"), Picture1), "FraCodigo", 60, 0, 2880, 1080);
     Colocar(new QLabel(QStringLiteral("Desde: "), codigo), "lblDesde", 120, 300, 960, 315);
     Dcod = Colocar(new CuadroTexto(codigo), "Dcod", 1140, 300, 840, 315);
@@ -91,10 +91,10 @@ void frmusulst::Construir()
     for (QRadioButton* opcion : OptCla)
         opcion->installEventFilter(this);
 
-    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoFiltro, kAnchoDiseno,
-                   kAltoDiseno - kAltoBarra - kAltoFiltro);
-    PB = Colocar(new QProgressBar(this), "PB", kMargenProgreso, kAltoDiseno - kAltoProgreso - 60,
-               kAnchoDiseno - 2 * kMargenProgreso, kAltoProgreso);
+    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoFiltro, kAnchoListaUsuarios,
+                   kAltoListaUsuarios - kAltoBarra - kAltoFiltro);
+    PB = Colocar(new QProgressBar(this), "PB", kMargenProgreso, kAltoListaUsuarios - kAltoProgreso - 60,
+               kAnchoListaUsuarios - 2 * kMargenProgreso, kAltoProgreso);
     PB->hide();
 }
 

@@ -20,8 +20,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 6225;
-constexpr int kAltoDiseno = 5190;
+constexpr int kAnchoValidacion = 6225;
+constexpr int kAltoValidacion = 5190;
 constexpr ColorBgr kAzulEtiquetas = 0xC00000;
 
 } // namespace
@@ -37,7 +37,7 @@ frmvalidacion::frmvalidacion(ContextoVentanas& contexto, const QString& priorida
     setPalette(blanco);
     setAutoFillBackground(true);
     Construir();
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoValidacion), TwipsAPixeles(kAltoValidacion));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     opciones.siempreCentrada = true;
@@ -46,7 +46,8 @@ frmvalidacion::frmvalidacion(ContextoVentanas& contexto, const QString& priorida
 
 void frmvalidacion::Construir()
 {
-    Label = Colocar(new QLabel(QStringLiteral("Ingrese su clave de acceso"), this), "Label", 0, 0, kAnchoDiseno, 720);
+    Label =
+        Colocar(new QLabel(QStringLiteral("Ingrese su clave de acceso"), this), "Label", 0, 0, kAnchoValidacion, 720);
     Label->setAlignment(Qt::AlignCenter);
     Label->setAutoFillBackground(true);
     QPalette banda = Label->palette();

@@ -42,8 +42,8 @@ namespace zeplar {
 
 namespace {
 
-const QString kSeccion = QStringLiteral("mdimenu");
-constexpr ColorBgr kColorFondo = 0x5C3F2D;
+const QString kSeccionMenuPrincipal = QStringLiteral("mdimenu");
+constexpr ColorBgr kFondoMenuPrincipal = 0x5C3F2D;
 constexpr int kAnchoBarra = 1335; // twips
 constexpr int kBoton[] = {60, 1200, 975, 1005}; // left, width, height, step (twips)
 constexpr int kCamposEstado = 3;
@@ -75,7 +75,7 @@ Orden Registrada(const char* entrada, const EntornoVentanas& entorno)
 mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     : QMainWindow(padre), entorno_(std::move(entorno)), acciones_(entorno_.contexto)
 {
-    setObjectName(kSeccion);
+    setObjectName(kSeccionMenuPrincipal);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(TwipsAPixeles(19620), TwipsAPixeles(11265));
 
@@ -88,7 +88,7 @@ mdimenu::mdimenu(EntornoVentanas entorno, QWidget* padre)
     CrearBarraMenu();
     area_ = new QMdiArea(centro);
     area_->setObjectName(QStringLiteral("qt_area"));
-    area_->setBackground(ColorDesdeBgr(kColorFondo, palette()));
+    area_->setBackground(ColorDesdeBgr(kFondoMenuPrincipal, palette()));
     area_->viewport()->installEventFilter(this);
     // A child window larger than the area (a small screen) scrolls into reach.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,6 +1,7 @@
 #include "brackets/AvanceGanador.h"
 
 #include "brackets/NombresCompetidor.h"
+#include "brackets/TablaLlaves.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
@@ -15,10 +16,6 @@ constexpr qint16 kFinal = 5;
 constexpr qint16 kTercerPuesto = 6;
 // The semifinal column, where the losers of the semifinals stand.
 constexpr qint16 kSemifinal = 4;
-const QString kOrigenPrograma = QStringLiteral("A");
-constexpr qint16 kTipoEntrada = 1;
-
-const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 
 // A competitor's row in one stage of the bracket: its slot and member number.
 struct FilaEtapa {

@@ -1,6 +1,7 @@
 #include "brackets/ConsultasLlave.h"
 
 #include "brackets/ColumnasCompetencia.h"
+#include "brackets/TablaLlaves.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 
@@ -8,7 +9,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 const QString kParticipa = QStringLiteral("SI");
 
 qint32 Contar(BaseDatos& base, const QString& sql, const QVariantList& valores)

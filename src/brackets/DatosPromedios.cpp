@@ -3,6 +3,7 @@
 #include "brackets/ConsultasLlave.h"
 #include "brackets/DescripcionesCategoria.h"
 #include "brackets/GeneracionLlave.h"
+#include "brackets/TablaLlaves.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
@@ -13,7 +14,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 // The forms bouts of a bracket number in which a name stood, in either corner.
 const QString kActuaciones =
     QStringLiteral(" FROM movcom WHERE comtco = 1 AND comlla = ? AND (comroj = ? OR comazu = ?)");

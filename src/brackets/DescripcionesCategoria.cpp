@@ -17,7 +17,7 @@ namespace {
 const QString kLlaveManual = QStringLiteral("LLAVE MANUAL");
 
 // A whole number read from a column; what is no number, or too large, is 0.
-qint32 Entero(const QVariant& valor)
+qint32 EnteroDeCampo(const QVariant& valor)
 {
     try {
         return ConvertirALargo(valor);
@@ -29,7 +29,7 @@ qint32 Entero(const QVariant& valor)
 // An age as the texts write it; an empty column writes nothing.
 QString Edad(const QVariant& valor)
 {
-    return valor.isNull() ? QString() : QString::number(Entero(valor));
+    return valor.isNull() ? QString() : QString::number(EnteroDeCampo(valor));
 }
 
 // The age part shared by both texts when no age class names the category.
@@ -76,20 +76,20 @@ QString DescribirCategoriaFormas(BaseDatos& base, qint32 codigo)
 
     const QVariant desde = fila.value(4);
     const QVariant hasta = fila.value(5);
-    if (!desde.isNull() && !hasta.isNull() && Entero(desde) == 0 && Entero(hasta) == 0)
+    if (!desde.isNull() && !hasta.isNull() && EnteroDeCampo(desde) == 0 && EnteroDeCampo(hasta) == 0)
         return QStringLiteral("LUCHA - CATEGORIA LIBRE");
 
     const QString clase = fila.value(8).toString();
     QString texto = clase.isEmpty() ? QStringLiteral(" - ") : clase + QLatin1Char(' ');
-    if (!fila.value(6).isNull() && Entero(fila.value(6)) >= 11)
+    if (!fila.value(6).isNull() && EnteroDeCampo(fila.value(6)) >= 11)
         texto += QStringLiteral("DANES ");
     const QString primero = fila.value(2).toString();
     const QString ultimo = fila.value(3).toString();
     texto += primero == ultimo ? primero + QLatin1Char(' ') : primero + QStringLiteral(" A ") + ultimo + QLatin1Char(' ');
     texto += QLatin1Char(' ');
     // An empty age counts as neither 0 nor 99.
-    const qint32 d = desde.isNull() ? -1 : Entero(desde);
-    const qint32 h = hasta.isNull() ? -1 : Entero(hasta);
+    const qint32 d = desde.isNull() ? -1 : EnteroDeCampo(desde);
+    const qint32 h = hasta.isNull() ? -1 : EnteroDeCampo(hasta);
     texto += TextoEdades(d, h, Edad(desde), Edad(hasta));
     texto += sexo;
     if (texto.startsWith(QLatin1String(" - ")))
@@ -105,10 +105,10 @@ QString DescribirCategoriaCombate(BaseDatos& base, qint32 codigo, const QString&
     if (!fila.next())
         return {};
     const QString sexo = fila.value(0).toString();
-    const qint32 grado1 = Entero(fila.value(1));
-    const qint32 grado2 = Entero(fila.value(2));
-    const qint32 edad1 = Entero(fila.value(3));
-    const qint32 edad2 = Entero(fila.value(4));
+    const qint32 grado1 = EnteroDeCampo(fila.value(1));
+    const qint32 grado2 = EnteroDeCampo(fila.value(2));
+    const qint32 edad1 = EnteroDeCampo(fila.value(3));
+    const qint32 edad2 = EnteroDeCampo(fila.value(4));
     const double peso1 = ConvertirADoble(fila.value(5));
     const double peso2 = ConvertirADoble(fila.value(6));
     fila.finish();

@@ -1,5 +1,7 @@
 #include "brackets/DisposicionLlave.h"
 
+#include "ui/Unidades.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,6 +148,12 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
         d.fondo = std::max(d.fondo, d.columnas[c].last().bottom());
     d.fondo = std::max({d.fondo, d.colFin.bottom(), d.podio[3].bottom()});
     return d;
+}
+
+QRect EnPixeles(const QRectF& twips, double bajar)
+{
+    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top() + bajar), TwipsAPixeles(twips.width()),
+                 TwipsAPixeles(twips.height()));
 }
 
 } // namespace zeplar

@@ -4,6 +4,7 @@
 
 #include <QtCore/QLineF>
 #include <QtCore/QList>
+#include <QtCore/QRect>
 #include <QtCore/QRectF>
 #include <array>
 
@@ -92,5 +93,9 @@ struct DisposicionTablero {
 // first column and enlarges its places by the multiplier. No step overflows:
 // positions are not bounded to 16 bits.
 DisposicionTablero Disponer(const ParametrosDisposicion& p);
+
+// A rectangle of the layout as the screen places it: its twips in pixels,
+// moved down by bajar twips.
+QRect EnPixeles(const QRectF& twips, double bajar = 0);
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "brackets/ConsultasLlave.h"
 #include "brackets/GeneracionLlave.h"
+#include "brackets/TablaLlaves.h"
 #include "common/BaseDatos.h"
 #include "common/Transaccion.h"
 
@@ -9,9 +10,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr qint16 kTipoEntrada = 1;
-const QString kOrigenManual = QStringLiteral("M");
-const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 const QString kCompetenciaIniciada = QStringLiteral("CompetenciaIniciada");
 
 ResultadoEdicion Con(Desenlace desenlace)

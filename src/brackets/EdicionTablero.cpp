@@ -24,7 +24,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kGenerico = QStringLiteral("Generic");
 const QString kSeccion = QStringLiteral("frmllave");
 constexpr qint16 kCancelarVerdadero = -1;
 constexpr qint16 kCancelarFalso = 0;
@@ -48,7 +47,7 @@ EdicionTablero::EdicionTablero(frmllave& tablero, const EntornoVentanas& entorno
 
 QString EdicionTablero::Generico(const char* clave) const
 {
-    return entorno_.contexto.textos.TraerTexto(kGenerico, QLatin1String(clave));
+    return entorno_.contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(clave));
 }
 
 QString EdicionTablero::Texto(const char* etiqueta, const char* porDefecto) const
@@ -296,7 +295,7 @@ bool AvisarEdicion(const EntornoVentanas& entorno, const ResultadoEdicion& resul
     case Desenlace::Mensaje: {
         const bool informacion = resultado.clave == QLatin1String("CompetenciaIniciada");
         entorno.mensajero.Mostrar(
-            ReemplazarMarcas(entorno.contexto.textos.TraerTexto(kGenerico, resultado.clave), {resultado.valor}),
+            ReemplazarMarcas(entorno.contexto.textos.TraerTexto(kSeccionGenerica, resultado.clave), {resultado.valor}),
             entorno.contexto.sesion.TituloMensajes, Botones::Aceptar,
             informacion ? Icono::Informacion : Icono::Exclamacion);
         return false;

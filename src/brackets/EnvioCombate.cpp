@@ -13,6 +13,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace zeplar {
 
@@ -21,9 +22,9 @@ namespace {
 const QString kImagenRojo = QStringLiteral("Imagen rojo");
 const QString kImagenAzul = QStringLiteral("Imagen azul");
 constexpr qint16 kEstacionCompartida = 0;
-constexpr qint16 kFinal = 5;
+constexpr qint16 kInstanciaFinal = 5;
 // The semifinal column (Col4) as an index of the model's columns.
-constexpr int kSemifinal = 3;
+constexpr int kIndiceSemifinal = 3;
 // The scoreboard's Cancelar once a bout was chosen for it.
 constexpr qint16 kElegido = 0;
 
@@ -77,16 +78,16 @@ ResultadoEnvio EnvioCombate::PulsarLugar(qint16 instancia, qint16 lugar) const
 ResultadoEnvio EnvioCombate::PrepararTercerPuesto() const
 {
     ResultadoEnvio r;
-    const QList<LugarLlave>& final = modelo_.Col[kFinal - 1];
+    const QList<LugarLlave>& final = modelo_.Col[kInstanciaFinal - 1];
     // Both semifinals must be decided: an undecided one would send a
     // competitor who is still in it.
     if (final[0].Vacio() || final[1].Vacio()) {
         r.accion = AccionEnvio::Avisar;
         return r;
     }
-    const qint16 perdedor1 = Texto(kSemifinal, 0) == final[0].texto ? 1 : 0;
-    const qint16 perdedor2 = Texto(kSemifinal, 2) == final[1].texto ? 3 : 2;
-    if (Texto(kSemifinal, perdedor1).isEmpty() || Texto(kSemifinal, perdedor2).isEmpty()) {
+    const qint16 perdedor1 = Texto(kIndiceSemifinal, 0) == final[0].texto ? 1 : 0;
+    const qint16 perdedor2 = Texto(kIndiceSemifinal, 2) == final[1].texto ? 3 : 2;
+    if (Texto(kIndiceSemifinal, perdedor1).isEmpty() || Texto(kIndiceSemifinal, perdedor2).isEmpty()) {
         r.accion = AccionEnvio::Pitar;
         r.instancia = kInstanciaTercero;
         return r;
@@ -102,22 +103,22 @@ ResultadoEnvio EnvioCombate::EnviarCombate(qint16 instancia, qint16 lugar, qint1
     CombateEnviado& c = r.combate;
     const qint16 p = qint16(2 * lugar + 1);
     QString destino;
-    if (instancia >= 2 && instancia <= kFinal) {
+    if (instancia >= 2 && instancia <= kInstanciaFinal) {
         c.rojo = Texto(instancia - 2, p - 1);
         c.azul = Texto(instancia - 2, p);
         destino = Texto(instancia - 1, lugar);
         c.instancia = qint16(instancia - 1);
         c.final = false;
     } else if (instancia == kInstanciaFin) {
-        c.rojo = Texto(kFinal - 1, 0);
-        c.azul = Texto(kFinal - 1, 1);
+        c.rojo = Texto(kInstanciaFinal - 1, 0);
+        c.azul = Texto(kInstanciaFinal - 1, 1);
         destino = modelo_.ColFin.texto;
-        c.instancia = kFinal;
+        c.instancia = kInstanciaFinal;
         if (sistema_ > 0)
             c.final = true;
     } else {
-        c.rojo = Texto(kSemifinal, perdedor1);
-        c.azul = Texto(kSemifinal, perdedor2);
+        c.rojo = Texto(kIndiceSemifinal, perdedor1);
+        c.azul = Texto(kIndiceSemifinal, perdedor2);
         destino = modelo_.Tercero;
         c.instancia = kInstanciaFin;
     }
@@ -131,7 +132,7 @@ ResultadoEnvio EnvioCombate::EnviarCombate(qint16 instancia, qint16 lugar, qint1
     // The next bout: the first other empty place of the column whose pair is
     // waiting; when the column has none, the next column's, past the place
     // the winner of this bout goes to.
-    if (instancia >= 2 && instancia <= kFinal) {
+    if (instancia >= 2 && instancia <= kInstanciaFinal) {
         qint16 columna = instancia;
         qint16 propio = lugar;
         for (;;) {
@@ -145,7 +146,7 @@ ResultadoEnvio EnvioCombate::EnviarCombate(qint16 instancia, qint16 lugar, qint1
                     break;
                 }
             }
-            if (hallado || columna == kFinal)
+            if (hallado || columna == kInstanciaFinal)
                 break;
             ++columna;
             propio = qint16(propio / 2);

@@ -1,6 +1,7 @@
 #include "brackets/GeneracionLlave.h"
 
 #include "brackets/ColumnasCompetencia.h"
+#include "brackets/TablaLlaves.h"
 #include "brackets/UbicacionLlave.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
@@ -13,8 +14,6 @@ namespace zeplar {
 namespace {
 
 constexpr int kLargoNombre = 50;
-const QString kOrigenPrograma = QStringLiteral("A");
-constexpr qint16 kTipoEntrada = 1;
 
 // A 16-bit column's value: 0 when it is no number or does not fit.
 qint16 Entero16(const QVariant& valor)

@@ -14,13 +14,6 @@ namespace zeplar {
 namespace {
 
 constexpr ColorBgr kColorLinea = 0xFFFFFF;
-constexpr int kInstanciaFin = kColumnasLlave + 1;
-
-QRect Pixeles(const QRectF& twips, double bajar = 0)
-{
-    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top() + bajar), TwipsAPixeles(twips.width()),
-                 TwipsAPixeles(twips.height()));
-}
 
 } // namespace
 
@@ -116,19 +109,19 @@ void LugaresTablero::Aplicar(const DisposicionTablero& d, double bajar)
         boton->setFont(letra);
     };
     for (int c = 0; c < kColumnasLlave; ++c) {
-        Titulo[c]->setGeometry(Pixeles(d.titulos[c]));
+        Titulo[c]->setGeometry(EnPixeles(d.titulos[c]));
         for (int k = 0; k < kLugaresColumna[c]; ++k) {
-            Col[c][k]->setGeometry(Pixeles(d.columnas[c][k], bajar));
+            Col[c][k]->setGeometry(EnPixeles(d.columnas[c][k], bajar));
             fuente(Col[c][k], d.fuenteColumna[c]);
         }
     }
-    Titulo[kColumnasLlave]->setGeometry(Pixeles(d.titulos[kColumnasLlave]));
-    ColFin->setGeometry(Pixeles(d.colFin, bajar));
+    Titulo[kColumnasLlave]->setGeometry(EnPixeles(d.titulos[kColumnasLlave]));
+    ColFin->setGeometry(EnPixeles(d.colFin, bajar));
     fuente(ColFin, d.fuenteFin);
     const std::array<BotonColor*, 4> podio{Primero, Segundo, Tercero, Cuarto};
     for (int i = 0; i < 4; ++i) {
-        podio[i]->setGeometry(Pixeles(d.podio[i], bajar));
-        EtiquetaPodio[i]->setGeometry(Pixeles(d.etiquetasPodio[i], bajar));
+        podio[i]->setGeometry(EnPixeles(d.podio[i], bajar));
+        EtiquetaPodio[i]->setGeometry(EnPixeles(d.etiquetasPodio[i], bajar));
     }
     panel->lineas.clear();
     for (const Conector& conector : std::as_const(d.conectores))
@@ -140,7 +133,7 @@ void LugaresTablero::Aplicar(const DisposicionTablero& d, double bajar)
 
 BotonColor* LugaresTablero::BotonLugar(qint16 instancia, qint16 lugar) const
 {
-    if (instancia == kInstanciaFin)
+    if (instancia == kEtapaCampeon)
         return ColFin;
     if (instancia < 1 || instancia > kColumnasLlave || lugar < 0 || lugar >= Col[instancia - 1].size())
         return nullptr;

@@ -3,6 +3,7 @@
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/DescripcionesCategoria.h"
 #include "brackets/ConsultasLlave.h"
+#include "brackets/TablaLlaves.h"
 #include "brackets/UbicacionLlave.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr ColorBgr kTextoRojo = 255;
 constexpr ColorBgr kTextoAzul = 0xFF0000;
-
-const QString kDeLaLlave = QStringLiteral(" FROM movdll WHERE dlltco = ? AND dllnum = ? AND dllgrp = ?");
 
 } // namespace
 

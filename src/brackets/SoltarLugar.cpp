@@ -4,7 +4,7 @@ namespace zeplar {
 
 namespace {
 
-DecisionSoltar Con(AccionSoltar accion, bool sen1 = false)
+DecisionSoltar ConAccion(AccionSoltar accion, bool sen1 = false)
 {
     return {accion, sen1};
 }
@@ -34,24 +34,24 @@ DecisionSoltar DecidirSoltar(const LugaresDibujados& lugares, PosicionLlave eleg
 
     if (origen == columna) {
         if (columna == 1 || columna == 4)
-            return Con(otroLleno && !iniciada ? AccionSoltar::Intercambiar : AccionSoltar::Ninguna);
+            return ConAccion(otroLleno && !iniciada ? AccionSoltar::Intercambiar : AccionSoltar::Ninguna);
         if (columna >= 2 && columna <= 5)
-            return Con(otroLleno && !avancesSiguiente ? AccionSoltar::Intercambiar : AccionSoltar::Ninguna);
-        return Con(AccionSoltar::Ninguna);
+            return ConAccion(otroLleno && !avancesSiguiente ? AccionSoltar::Intercambiar : AccionSoltar::Ninguna);
+        return ConAccion(AccionSoltar::Ninguna);
     }
     if (origen == columna - 1) {
         if (columna == 2 && otroLleno && !iniciada)
-            return Con(AccionSoltar::Intercambiar);
-        return Con(columna >= 2 ? AccionSoltar::Avanzar : AccionSoltar::Ninguna);
+            return ConAccion(AccionSoltar::Intercambiar);
+        return ConAccion(columna >= 2 ? AccionSoltar::Avanzar : AccionSoltar::Ninguna);
     }
     if (origen == columna + 1) {
         if (objetivo.leyenda == arrastrado)
-            return Con(AccionSoltar::Retroceder, origen != kColumnaGanador && iniciada);
+            return ConAccion(AccionSoltar::Retroceder, origen != kColumnaGanador && iniciada);
         if (origen == kColumnaGanador)
-            return Con(AccionSoltar::Pitido);
-        return Con(objetivo.Lleno() && !iniciada ? AccionSoltar::Intercambiar : AccionSoltar::Pitido);
+            return ConAccion(AccionSoltar::Pitido);
+        return ConAccion(objetivo.Lleno() && !iniciada ? AccionSoltar::Intercambiar : AccionSoltar::Pitido);
     }
-    return Con(AccionSoltar::Ninguna);
+    return ConAccion(AccionSoltar::Ninguna);
 }
 
 } // namespace zeplar

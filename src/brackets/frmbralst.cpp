@@ -6,6 +6,7 @@
 #include "common/BaseDatos.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
+#include "common/Textos.h"
 #include "ui/BarraBotones.h"
 #include "ui/ColumnasGrilla.h"
 #include "ui/ContextoVentanas.h"
@@ -25,13 +26,12 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 15000;
-constexpr int kAltoDiseno = 9495;
+constexpr int kAnchoByes = 15000;
+constexpr int kAltoByes = 9495;
 constexpr int kAltoBarra = 660;
 constexpr int kAltoEleccion = 540;
-constexpr int kColumnas = 4;
+constexpr int kColumnasByes = 4;
 constexpr ColorBgr kBlanco = 0xFFFFFF;
-const QString kGenerico = QStringLiteral("Generic");
 
 } // namespace
 
@@ -39,7 +39,7 @@ frmbralst::frmbralst(EntornoVentanas entorno, QWidget* padre) : QWidget(padre), 
 {
     setObjectName(QStringLiteral("frmbralst"));
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoByes), TwipsAPixeles(kAltoByes));
     OpcionesVentana opciones;
     opciones.sinGeometria = true; // opens centred at its design size
     Ventana* ventana = Ventana::Adjuntar(this, entorno_.contexto, opciones);
@@ -58,12 +58,12 @@ frmbralst* frmbralst::Mostrar(const EntornoVentanas& entorno)
 
 void frmbralst::Construir()
 {
-    TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoDiseno, kAltoBarra);
+    TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoByes, kAltoBarra);
     AgregarBotonesLista(*TbList);
     connect(TbList, &BarraBotones::botonPulsado, this, &frmbralst::BotonPulsado);
     connect(TbList, &BarraBotones::botonSecundario, this, &frmbralst::BotonSecundario);
 
-    Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoDiseno, kAltoEleccion);
+    Picture1 = Colocar(new QWidget(this), "Picture1", 0, kAltoBarra, kAnchoByes, kAltoEleccion);
     Label90 = Colocar(new QLabel(QStringLiteral("Ingrese la cantidad de competidores: "), Picture1), "Label90", 120,
                       120, 3600, 300);
     Comp = Colocar(new QComboBox(Picture1), "Comp", 3780, 90, 900, 360);
@@ -82,8 +82,8 @@ void frmbralst::Construir()
         Comp->addItem(QStringLiteral("%1").arg(competidores, 2, 10, QLatin1Char('0')), competidores);
     Comp->setCurrentIndex(0);
 
-    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoEleccion, kAnchoDiseno,
-                     kAltoDiseno - kAltoBarra - kAltoEleccion);
+    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoBarra + kAltoEleccion, kAnchoByes,
+                     kAltoByes - kAltoBarra - kAltoEleccion);
     grilla->setToolTip(BuscarTraduccion(entorno_.contexto.textos, objectName(), QStringLiteral("Grilla_tt"),
                                         QStringLiteral("Haga Click para cambiar de ronda")));
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,13 +95,13 @@ void frmbralst::Construir()
 void frmbralst::ConfigurarGrillaBrackets()
 {
     const FuenteTextos& textos = entorno_.contexto.textos;
-    const QString ronda = textos.TraerTexto(kGenerico, QStringLiteral("ronda"));
-    grilla->setCols(kColumnas);
+    const QString ronda = textos.TraerTexto(kSeccionGenerica, QStringLiteral("ronda"));
+    grilla->setCols(kColumnasByes);
     grilla->setRows(1);
-    grilla->setTextMatrix(0, 0, textos.TraerTexto(kGenerico, QStringLiteral("Orden")));
+    grilla->setTextMatrix(0, 0, textos.TraerTexto(kSeccionGenerica, QStringLiteral("Orden")));
     grilla->setTextMatrix(0, 1, ronda);
     grilla->setTextMatrix(0, 2, ronda + QStringLiteral(" 2"));
-    grilla->setTextMatrix(0, ColReg, textos.TraerTexto(kGenerico, QStringLiteral("Registro")));
+    grilla->setTextMatrix(0, ColReg, textos.TraerTexto(kSeccionGenerica, QStringLiteral("Registro")));
 }
 
 void frmbralst::PonerBotones(bool listado)
@@ -165,7 +165,7 @@ void frmbralst::CargarBrackets()
         textos[columna] = competidor + QString::number(posicion.posicion);
         grilla->AgregarFila(textos);
         const int fila = grilla->Rows() - 1;
-        for (int centrada = 1; centrada < kColumnas; ++centrada)
+        for (int centrada = 1; centrada < kColumnasByes; ++centrada)
             grilla->setCellAlignment(fila, centrada, Qt::AlignCenter);
         grilla->setCellBackColor(fila, columna, colores.at(i));
         grilla->setCellForeColor(fila, columna, kBlanco);
@@ -204,7 +204,7 @@ void frmbralst::AjustarColumnas()
 void frmbralst::RestablecerTabla()
 {
     const ContextoVentanas& contexto = entorno_.contexto;
-    if (entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kGenerico, QStringLiteral("EliminarKey")),
+    if (entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kSeccionGenerica, QStringLiteral("EliminarKey")),
                                    contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
         != Respuesta::Si)
         return;

@@ -13,9 +13,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 9435;
-constexpr int kAltoDiseno = 2925;
-constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr int kAnchoCompetidor = 9435;
+constexpr int kAltoCompetidor = 2925;
+constexpr ColorBgr kFondoCompetidor = 0x5C3F2D;
 
 } // namespace
 
@@ -27,7 +27,7 @@ frmcompetidor::frmcompetidor(ContextoVentanas& contexto, Marcador* marcador, qin
     setWindowTitle(QStringLiteral("Competidor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoCompetidor, fondo));
     fondo.setColor(QPalette::WindowText, Qt::white);
     setPalette(fondo);
     setAutoFillBackground(true);
@@ -47,7 +47,7 @@ frmcompetidor::frmcompetidor(ContextoVentanas& contexto, Marcador* marcador, qin
     connect(CmdAceptar, &QPushButton::clicked, this, &frmcompetidor::Aceptar);
     connect(CmdCancelar, &QPushButton::clicked, this, &QWidget::close);
 
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoCompetidor), TwipsAPixeles(kAltoCompetidor));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     opciones.siempreCentrada = true;

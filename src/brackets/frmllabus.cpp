@@ -41,7 +41,6 @@ constexpr int kMargenPrincipal = 1250;
 constexpr int kColumnas = 6;
 constexpr int kColGenerada = 4;
 constexpr int kColFinalizada = 5;
-const QString kGenerico = QStringLiteral("Generic");
 
 } // namespace
 
@@ -138,7 +137,7 @@ void frmllabus::ConfigurarGrillaLlaves()
     grilla->setRows(1);
     int columna = 0;
     for (const char* clave : {"Llave", "Grupo", "Categoria", "Competidores", "Generada", "Finalizada"})
-        grilla->setTextMatrix(0, columna++, textos.TraerTexto(kGenerico, QLatin1String(clave)));
+        grilla->setTextMatrix(0, columna++, textos.TraerTexto(kSeccionGenerica, QLatin1String(clave)));
     grilla->setColumnHidden(kColGenerada, true);
 }
 
@@ -156,7 +155,7 @@ void frmllabus::showEvent(QShowEvent* evento)
 void frmllabus::Cargar()
 {
     if (diferencias_.tituloGenerico)
-        setWindowTitle(entorno_.contexto.textos.TraerTexto(kGenerico, QStringLiteral("CategoriasdeFormas")));
+        setWindowTitle(entorno_.contexto.textos.TraerTexto(kSeccionGenerica, QStringLiteral("CategoriasdeFormas")));
     LlenarListas();
     RestaurarAjustes();
 }
@@ -228,7 +227,7 @@ void frmllabus::BuscarCategorias()
     grilla->hide();
     PB->setRange(0, 0);
     PB->setValue(0);
-    PB->setFormat(entorno_.contexto.textos.TraerTexto(kGenerico, QStringLiteral("Procesando")));
+    PB->setFormat(entorno_.contexto.textos.TraerTexto(kSeccionGenerica, QStringLiteral("Procesando")));
     PB->show();
     QList<FilaLlave> filas;
     const bool leidas = ConBase(entorno_.contexto.base, [&] {
@@ -300,7 +299,7 @@ void frmllabus::EliminarLlave()
     const FilaLlave elegida = filas_.at(fila - grilla->FixedRows());
     const ContextoVentanas& contexto = entorno_.contexto;
     const auto preguntar = [&](const char* clave, Icono icono) {
-        return entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kGenerico, QLatin1String(clave)),
+        return entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(clave)),
                                           contexto.sesion.TituloMensajes, Botones::SiNo, icono) == Respuesta::Si;
     };
     if (!preguntar("Mensaje1", diferencias_.iconoBorrarLlave))

@@ -38,17 +38,10 @@ namespace zeplar {
 namespace {
 
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
-const QString kGenerico = QStringLiteral("Generic");
 constexpr ColorBgr kColorPanel = 0x404040;
-constexpr double kAnchoDiseno = 21000, kAltoDiseno = 11000; // without a main window
+constexpr double kAnchoTablero = 21000, kAltoTablero = 11000; // without a main window
 constexpr double kMargenMarco = 300;
-constexpr double kMargenDerecho = 300; // right of the last place drawn
-
-QRect Pixeles(const QRectF& twips)
-{
-    return QRect(TwipsAPixeles(twips.left()), TwipsAPixeles(twips.top()), TwipsAPixeles(twips.width()),
-                 TwipsAPixeles(twips.height()));
-}
+constexpr double kMargenDerechoTablero = 300; // right of the last place drawn
 
 // The frame, title bar included, stays inside the main window's client area
 // (less the margin of a board never placed before): the area never scrolls to
@@ -82,7 +75,7 @@ frmllave::frmllave(const EntornoVentanas& entorno, Marcador* marcador, const QSt
     Construir();
     new EdicionTablero(*this, entorno_);
     // A board never placed before fills the main window's client area less 300 twips.
-    QSize tamano(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    QSize tamano(TwipsAPixeles(kAnchoTablero), TwipsAPixeles(kAltoTablero));
     if (VentanaPrincipal* principal = entorno_.contexto.principal)
         if (QMdiArea* area = principal->AreaHijas())
             tamano = area->viewport()->size() - QSize(TwipsAPixeles(kMargenMarco), TwipsAPixeles(kMargenMarco));
@@ -104,7 +97,7 @@ frmllave* frmllave::Abrir(const EntornoVentanas& entorno, Marcador& marcador, co
 
 QString frmllave::Generico(const char* clave) const
 {
-    return entorno_.contexto.textos.TraerTexto(kGenerico, QLatin1String(clave));
+    return entorno_.contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(clave));
 }
 
 void frmllave::Construir()
@@ -326,7 +319,7 @@ void frmllave::Disponer()
     DisposicionTablero d = zeplar::Disponer(p);
     // A window narrower than the winner's place (with the podium under it)
     // scrolls, with its buttons where the window shows them at first.
-    const double necesario = std::max(d.colFin.right(), d.podio[0].right()) + kMargenDerecho;
+    const double necesario = std::max(d.colFin.right(), d.podio[0].right()) + kMargenDerechoTablero;
     if (necesario > p.anchoInterior) {
         const DisposicionTablero visible = d;
         p.anchoInterior = necesario;
@@ -347,8 +340,8 @@ void frmllave::Disponer()
     // Scrolling reaches every command, however far right the fields put them.
     double derecha = p.anchoInterior;
     for (const QRectF& boton : d.botones)
-        derecha = std::max(derecha, boton.right() + kMargenDerecho);
-    derecha = std::max(derecha, d.extended.right() + kMargenDerecho);
+        derecha = std::max(derecha, boton.right() + kMargenDerechoTablero);
+    derecha = std::max(derecha, d.extended.right() + kMargenDerechoTablero);
     const int ancho = TwipsAPixeles(derecha);
     const int altoPanel = std::max(TwipsAPixeles(d.fondo + bajar + 120), TwipsAPixeles(d.panel.height()));
     Resizer2->setGeometry(0, 0, ancho, TwipsAPixeles(d.encabezado.height()));
@@ -358,8 +351,8 @@ void frmllave::Disponer()
     lugares_->Aplicar(d, bajar);
     const std::array<BotonColor*, kBotonesLlave> botones{CmdAgregar, CmdPrint, CmdImportar, CmdSalir};
     for (int b = 0; b < kBotonesLlave; ++b)
-        botones[b]->setGeometry(Pixeles(d.botones[b]));
-    Extended->setGeometry(Pixeles(d.extended));
+        botones[b]->setGeometry(EnPixeles(d.botones[b]));
+    Extended->setGeometry(EnPixeles(d.extended));
 }
 
 void frmllave::resizeEvent(QResizeEvent* evento)

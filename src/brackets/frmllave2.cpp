@@ -30,11 +30,10 @@ namespace zeplar {
 namespace {
 
 const QString kNombre = QStringLiteral("frmllave2");
-const QString kGenerico = QStringLiteral("Generic");
-constexpr ColorBgr kFondo = 0x5C3F2D; // RGB 45, 63, 92
-constexpr int kAnchoDiseno = 16200, kAltoDiseno = 10800;
+constexpr ColorBgr kFondoTableroPublico = 0x5C3F2D; // RGB 45, 63, 92
+constexpr int kAnchoTableroPublico = 16200, kAltoTableroPublico = 10800;
 constexpr int kAltoEncabezado = 1110;
-constexpr qint16 kCancelarVerdadero = -1;
+constexpr qint16 kNadaElegido = -1;
 
 } // namespace
 
@@ -43,9 +42,9 @@ frmllave2::frmllave2(const EntornoVentanas& entorno, frmllave* tablero, QWidget*
 {
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Llave de ?1 - Llave Número: ?2"));
-    PintarControl(this, 0xFFFFFF, kFondo);
+    PintarControl(this, 0xFFFFFF, kFondoTableroPublico);
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoTableroPublico), TwipsAPixeles(kAltoTableroPublico));
     Adjuntar();
 }
 
@@ -68,7 +67,7 @@ frmllave2* frmllave2::Abrir(frmllave& tablero)
     CentrarEnMonitorSecundario(capa ? capa->Marco() : ventana);
     if (!ventana->MostrarPantalla()) {
         // No room beside the bracket board on the operator's screen alone.
-        entorno.mensajero.Mostrar(contexto.textos.TraerTexto(kGenerico, QLatin1String(kPantallaSinLugar)),
+        entorno.mensajero.Mostrar(contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(kPantallaSinLugar)),
                                   contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Informacion);
         if (!ventana->isVisible())
             ventana->deleteLater();
@@ -84,14 +83,14 @@ frmllave* frmllave2::tablero() const
 
 QString frmllave2::Generico(const char* clave) const
 {
-    return contexto_.textos.TraerTexto(kGenerico, QLatin1String(clave));
+    return contexto_.textos.TraerTexto(kSeccionGenerica, QLatin1String(clave));
 }
 
 void frmllave2::Construir()
 {
-    Resizer2 = Colocar(new QWidget(this), "Resizer2", 0, 0, kAnchoDiseno, kAltoEncabezado);
-    Resizer1 = Colocar(new PanelLlave(this, kFondo), "Resizer1", 0, kAltoEncabezado, kAnchoDiseno,
-                       kAltoDiseno - kAltoEncabezado);
+    Resizer2 = Colocar(new QWidget(this), "Resizer2", 0, 0, kAnchoTableroPublico, kAltoEncabezado);
+    Resizer1 = Colocar(new PanelLlave(this, kFondoTableroPublico), "Resizer1", 0, kAltoEncabezado, kAnchoTableroPublico,
+                       kAltoTableroPublico - kAltoEncabezado);
     lugares = std::make_unique<LugaresTablero>(Resizer2, Resizer1);
 
     const auto etiqueta = [this](const char* nombre, const char* texto, int izquierda, int arriba, int ancho) {
@@ -199,7 +198,7 @@ void frmllave2::Cargar()
     Competencia->setText(modelo_->Competencia);
     // Nothing has been taken from the board yet.
     if (m)
-        m->PonerCancelar(kCancelarVerdadero);
+        m->PonerCancelar(kNadaElegido);
     QString tipo;
     ConBase(contexto.base, [&] {
         const qint16 codigo = tcom == QLatin1String("C") ? 2 : tcom == QLatin1String("F") ? 1 : 0;

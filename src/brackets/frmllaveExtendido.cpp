@@ -6,8 +6,8 @@
 namespace zeplar {
 
 namespace {
-constexpr ColorBgr kVerde = 0x00FF00;
-constexpr ColorBgr kBlanco = 0xFFFFFF;
+constexpr ColorBgr kColorEncendido = 0x00FF00;
+constexpr ColorBgr kColorApagado = 0xFFFFFF;
 
 void CerrarVentana(QWidget* ventana)
 {
@@ -32,7 +32,7 @@ void frmllave::RecordarExtendido(QWidget* extendido)
 
 void frmllave::ColorearExtended(bool encendido)
 {
-    Extended->setBackColor(encendido ? kVerde : kBlanco);
+    Extended->setBackColor(encendido ? kColorEncendido : kColorApagado);
 }
 
 void frmllave::CerrarExtendido()

@@ -27,9 +27,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoBoton = 1455;
-constexpr int kAltoBoton = 495;
-constexpr int kMargen = 240;
+constexpr int kAnchoBotonIngreso = 1455;
+constexpr int kAltoBotonIngreso = 495;
+constexpr int kMargenIngreso = 240;
 constexpr ColorBgr kColorBorrado = 0xC0C0FF;
 
 const char* const kNombresDemo[] = {"GARCIA, LUCIA",  "PEREIRA, MATEO", "SOUZA, ANA",    "O'NEILL, KEVIN",
@@ -81,7 +81,8 @@ void frmllaveabm::MostrarModal(const EntornoVentanas& entorno, LlamadorIngreso& 
 
 void frmllaveabm::Construir()
 {
-    grilla = Colocar(new Grilla(this), "Grilla", 0, 0, AnchoDiseno, AltoDiseno - kAltoBoton - 2 * kMargen);
+    grilla =
+        Colocar(new Grilla(this), "Grilla", 0, 0, AnchoDiseno, AltoDiseno - kAltoBotonIngreso - 2 * kMargenIngreso);
     grilla->setToolTip(QStringLiteral("Doble Click para editar / [Supr] para eliminar"));
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
     grilla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -99,13 +100,13 @@ void frmllaveabm::Construir()
 
     const auto boton = [this](const char* nombre, const char* texto, int izquierda) {
         auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), this), nombre, izquierda,
-                          AltoDiseno - kAltoBoton - kMargen, kAnchoBoton, kAltoBoton);
+                          AltoDiseno - kAltoBotonIngreso - kMargenIngreso, kAnchoBotonIngreso, kAltoBotonIngreso);
         b->setAutoDefault(false);
         return b;
     };
-    Demo = boton("Demo", "Demo", kMargen);
-    Cancelar = boton("Cancelar", "Cancelar", AnchoDiseno - kAnchoBoton - kMargen);
-    Aceptar = boton("Aceptar", "Aceptar", AnchoDiseno - 2 * kAnchoBoton - kMargen - 30);
+    Demo = boton("Demo", "Demo", kMargenIngreso);
+    Cancelar = boton("Cancelar", "Cancelar", AnchoDiseno - kAnchoBotonIngreso - kMargenIngreso);
+    Aceptar = boton("Aceptar", "Aceptar", AnchoDiseno - 2 * kAnchoBotonIngreso - kMargenIngreso - 30);
     Aceptar->setCursor(Qt::PointingHandCursor);
     Cancelar->setCursor(Qt::PointingHandCursor);
     connect(Aceptar, &QPushButton::clicked, this, &frmllaveabm::GuardarCompetidoresAbm);
@@ -290,7 +291,7 @@ void frmllaveabm::resizeEvent(QResizeEvent* evento)
     const int alto = height();
     if (ancho <= 0 || alto <= 0)
         return;
-    const int margen = TwipsAPixeles(kMargen);
+    const int margen = TwipsAPixeles(kMargenIngreso);
     const int arriba = alto - Aceptar->height() - margen;
     Cancelar->move(ancho - Cancelar->width() - margen, arriba);
     Aceptar->move(Cancelar->x() - Aceptar->width() - TwipsAPixeles(30), arriba);

@@ -31,10 +31,10 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoBoton = 1455;
-constexpr int kAltoBoton = 495;
+constexpr int kAnchoBotonImportar = 1455;
+constexpr int kAltoBotonImportar = 495;
 constexpr int kMargen = 120;
-constexpr int kArribaBotones = frmllaveimportar::AltoDiseno - kAltoBoton - kMargen;
+constexpr int kArribaBotonesImportar = frmllaveimportar::AltoDiseno - kAltoBotonImportar - kMargen;
 
 // The key of Importacion.ini that keeps the workbooks' folder.
 const QString kClaveCarpeta = QStringLiteral("Productos");
@@ -109,27 +109,27 @@ void frmllaveimportar::Construir()
     CmdOdbc->setCurrentIndex(0);
 
     grilla = Colocar(new Grilla(this), "Grilla", kMargen, 600, AnchoDiseno - 2 * kMargen,
-                     kArribaBotones - 600 - kMargen);
+                     kArribaBotonesImportar - 600 - kMargen);
     grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     grilla->setCols(2);
     grilla->setTextMatrix(0, 0, QStringLiteral("#"));
 
-    PB = Colocar(new QProgressBar(this), "PB", kMargen, kArribaBotones + 120, 3600, 255);
+    PB = Colocar(new QProgressBar(this), "PB", kMargen, kArribaBotonesImportar + 120, 3600, 255);
     PB->hide();
-    const auto boton = [this](const char* nombre, const char* texto, int izquierda, int ancho = kAnchoBoton) {
-        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), this), nombre, izquierda, kArribaBotones, ancho,
-                          kAltoBoton);
+    const auto boton = [this](const char* nombre, const char* texto, int izquierda, int ancho = kAnchoBotonImportar) {
+        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), this), nombre, izquierda, kArribaBotonesImportar,
+                          ancho, kAltoBotonImportar);
         b->setAutoDefault(false);
         return b;
     };
-    CmdSalir = boton("CmdSalir", "Salir", AnchoDiseno - kMargen - kAnchoBoton);
-    CmdCancelar = boton("CmdCancelar", "Cancelar", AnchoDiseno - kMargen - 2 * kAnchoBoton - 60);
-    CmdGuardar = boton("CmdGuardar", "Grabar", AnchoDiseno - kMargen - 3 * kAnchoBoton - 120);
-    CmdOk = boton("CmdOk", "Leer", AnchoDiseno - kMargen - 4 * kAnchoBoton - 180);
+    CmdSalir = boton("CmdSalir", "Salir", AnchoDiseno - kMargen - kAnchoBotonImportar);
+    CmdCancelar = boton("CmdCancelar", "Cancelar", AnchoDiseno - kMargen - 2 * kAnchoBotonImportar - 60);
+    CmdGuardar = boton("CmdGuardar", "Grabar", AnchoDiseno - kMargen - 3 * kAnchoBotonImportar - 120);
+    CmdOk = boton("CmdOk", "Leer", AnchoDiseno - kMargen - 4 * kAnchoBotonImportar - 180);
     // Wider than the others: its caption is the longest.
     constexpr int kAnchoColumnas = 1800;
     CmdColumnas = boton("CmdColumnas", "Ajustar Columnas",
-                        AnchoDiseno - kMargen - 4 * kAnchoBoton - 240 - kAnchoColumnas, kAnchoColumnas);
+                        AnchoDiseno - kMargen - 4 * kAnchoBotonImportar - 240 - kAnchoColumnas, kAnchoColumnas);
     for (QPushButton* mano : {CmdBuscarEn, CmdOk, CmdColumnas})
         mano->setCursor(Qt::PointingHandCursor);
 

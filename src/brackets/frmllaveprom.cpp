@@ -39,16 +39,16 @@ namespace zeplar {
 namespace {
 
 constexpr int kAltoPanel = 1710;
-constexpr int kAnchoBoton = 1200;
-constexpr int kAltoBoton = 495;
-constexpr int kSeparacion = 60;
-constexpr int kMargenDerecho = 300;
+constexpr int kAnchoBotonPromedios = 1200;
+constexpr int kAltoBotonPromedios = 495;
+constexpr int kSeparacionPromedios = 60;
+constexpr int kMargenDerechoPromedios = 300;
 constexpr ColorBgr kFondo = 0x5C3F2D;
 constexpr ColorBgr kCaja = 0x48B5F3;
 constexpr ColorBgr kVerde = 0x8000;
 constexpr ColorBgr kRojoClaro = 0xC0C0FF;
 constexpr ColorBgr kAzulClaro = 0xFFC0C0;
-const QString kVieneDeLlave = QStringLiteral("Viene de llave");
+const QString kMarcaVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kUltimaLlaveFormas = QStringLiteral("Ultima llave ingresada en formas");
 
 // Opens an editor only where the list's edit guard allows one.
@@ -137,10 +137,10 @@ void frmllaveprom::Construir()
 
     // Right-aligned, the last of each row first.
     const auto boton = [this](const char* nombre, const char* texto, int arriba, bool verde, int desdeDerecha) {
-        const int izquierda =
-            AnchoDiseno - kMargenDerecho - kAnchoBoton - desdeDerecha * (kAnchoBoton + kSeparacion);
-        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), panel_), nombre, izquierda, arriba, kAnchoBoton,
-                          kAltoBoton);
+        const int izquierda = AnchoDiseno - kMargenDerechoPromedios - kAnchoBotonPromedios
+            - desdeDerecha * (kAnchoBotonPromedios + kSeparacionPromedios);
+        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), panel_), nombre, izquierda, arriba,
+                          kAnchoBotonPromedios, kAltoBotonPromedios);
         b->setAutoDefault(false);
         if (verde)
             b->setStyleSheet(
@@ -390,8 +390,8 @@ void frmllaveprom::Disponer()
     const int altoPanel = TwipsAPixeles(kAltoPanel);
     panel_->setGeometry(0, 0, ancho, altoPanel);
     grilla->setGeometry(0, altoPanel, ancho, qMax(0, height() - altoPanel));
-    const int paso = TwipsAPixeles(kAnchoBoton + kSeparacion);
-    int derecha = ancho - TwipsAPixeles(kMargenDerecho) - TwipsAPixeles(kAnchoBoton);
+    const int paso = TwipsAPixeles(kAnchoBotonPromedios + kSeparacionPromedios);
+    int derecha = ancho - TwipsAPixeles(kMargenDerechoPromedios) - TwipsAPixeles(kAnchoBotonPromedios);
     QPushButton* const fila1[] = {CmdSalir, CmdImportar, CmdPrint, CmdAgregar};
     QPushButton* const fila2[] = {CompetirBoton, ResultadosBoton, ResetBoton, EliminarBoton};
     for (int i = 0; i < 4; ++i) {
@@ -412,7 +412,7 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
         extendida->close();
     PonerLlaveAbierta(false);
     ConBase(entorno_.contexto.base, [this] {
-        GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kVieneDeLlave, 1);
+        GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kMarcaVieneDeLlave, 1);
     });
     if (Marcador* formas = F.get())
         formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLargoNombreLucha = 100; // cdcnom
 
-QString DosDigitos(qint32 numero)
+QString DosDigitosConSigno(qint32 numero)
 {
     const QString digitos = QStringLiteral("%1").arg(qAbs(qint64(numero)), 2, 10, QLatin1Char('0'));
     return numero < 0 ? QLatin1Char('-') + digitos : digitos;
@@ -59,7 +59,7 @@ const DescripcionCatalogo& CatalogoModalidades()
 
 QString MinutosSegundos(qint32 minutos, qint32 segundos)
 {
-    return DosDigitos(minutos) + QLatin1Char(':') + DosDigitos(segundos);
+    return DosDigitosConSigno(minutos) + QLatin1Char(':') + DosDigitosConSigno(segundos);
 }
 
 QList<QStringList> ListaCatalogo::Cargar(const QString& unidadPeso)

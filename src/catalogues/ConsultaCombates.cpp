@@ -12,14 +12,12 @@ namespace zeplar {
 
 namespace {
 
-const QString kGenerico = QStringLiteral("Generic");
-
 // The column captions of both queries, from the words of section "Generic".
 class Titulos {
 public:
     explicit Titulos(const FuenteTextos& textos) : textos_(textos) {}
 
-    QString Palabra(const char* clave) const { return textos_.TraerTexto(kGenerico, QString::fromUtf8(clave)); }
+    QString Palabra(const char* clave) const { return textos_.TraerTexto(kSeccionGenerica, QString::fromUtf8(clave)); }
     QString Juez(int numero) const
     {
         // The fourth judge's caption has a blank before "Nº", as it always had.
@@ -109,7 +107,8 @@ QString ConsultaCombates::Celda(const QVariant& valor, FormatoCelda formato) con
         return local.toString(double(ConvertirASimple(valor)), 'f', 2);
     }
     case FormatoCelda::SiNo:
-        return textos_.TraerTexto(kGenerico, NumeroLeido(valor) != 0 ? QStringLiteral("Si") : QStringLiteral("No"));
+        return textos_.TraerTexto(kSeccionGenerica,
+                                  NumeroLeido(valor) != 0 ? QStringLiteral("Si") : QStringLiteral("No"));
     }
     return {};
 }

@@ -24,7 +24,6 @@ constexpr ColorBgr kBanda = 0x7A5A44;
 constexpr int kAltoTitulo = 600;
 constexpr int kIzquierdaEtiquetas = 240;
 constexpr int kAnchoEtiquetas = 2520;
-constexpr int kAltoLinea = 315;
 constexpr int kAnchoBoton = 1320;
 constexpr int kAltoBoton = 450;
 

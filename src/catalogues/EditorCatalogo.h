@@ -39,6 +39,11 @@ public:
     void done(int resultado) override;
 
 protected:
+    // The editors' lines, in twips: the height of a label or a field, and the
+    // left of the fields, beside the column of labels.
+    static constexpr int kAltoLinea = 315;
+    static constexpr int kIzquierdaCampos = 2880;
+
     // Builds the window's frame: its name, size in twips, title band text, the
     // question key of the title band and the creator of its table.
     EditorCatalogo(EntornoVentanas entorno, const char* nombre, int ancho, int alto, const char* titulo,

@@ -22,8 +22,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kIzquierdaCampos = 2880;
-constexpr int kAltoLinea = 315;
 constexpr int kPrimeraLinea = 1260;
 constexpr int kPaso = 420;
 

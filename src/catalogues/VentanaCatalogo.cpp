@@ -36,7 +36,6 @@ namespace {
 constexpr int kArribaGrilla = 375;
 constexpr int kMargenProgreso = 120;
 constexpr int kMargenModalidades = 1250;
-const QString kGenerico = QStringLiteral("Generic");
 
 struct EntradaMenu {
     int id;
@@ -111,11 +110,12 @@ void VentanaCatalogo::ArmarMenu()
 {
     const FuenteTextos& textos = entorno_.contexto.textos;
     for (const MenuCatalogo& menu : kMenus) {
-        QMenu* desplegable = CommandBars->addMenu(
-            catalogo_.menuGenerico ? textos.TraerTexto(kGenerico, ClaveMenu(menu.id)) : QString::fromUtf8(menu.texto));
+        QMenu* desplegable =
+            CommandBars->addMenu(catalogo_.menuGenerico ? textos.TraerTexto(kSeccionGenerica, ClaveMenu(menu.id))
+                                                        : QString::fromUtf8(menu.texto));
         for (const EntradaMenu& entrada : menu.entradas) {
             QAction* accion = desplegable->addAction(catalogo_.menuGenerico
-                                                         ? textos.TraerTexto(kGenerico, ClaveMenu(entrada.id))
+                                                         ? textos.TraerTexto(kSeccionGenerica, ClaveMenu(entrada.id))
                                                          : QString::fromUtf8(entrada.texto));
             accion->setData(entrada.id);
             // The design texts are translated by the window's own labels; the
@@ -176,7 +176,8 @@ void VentanaCatalogo::ConfigurarGrilla()
     grilla->setCols(int(catalogo_.titulos.size()));
     grilla->setRows(1);
     for (int i = 0; i < catalogo_.titulos.size(); ++i)
-        grilla->setTextMatrix(0, i, entorno_.contexto.textos.TraerTexto(kGenerico, QLatin1String(catalogo_.titulos.at(i))));
+        grilla->setTextMatrix(
+            0, i, entorno_.contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(catalogo_.titulos.at(i))));
     if (catalogo_.clase == ClaseCatalogo::Modalidades)
         for (int i = 2; i < grilla->Cols(); ++i)
             grilla->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
@@ -275,7 +276,7 @@ void VentanaCatalogo::AbrirEditor(qint32 codigo)
 
 bool VentanaCatalogo::Preguntar(const QString& etiqueta)
 {
-    return entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(kGenerico, etiqueta),
+    return entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(kSeccionGenerica, etiqueta),
                                       entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
            == Respuesta::Si;
 }

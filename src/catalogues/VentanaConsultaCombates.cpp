@@ -33,7 +33,7 @@ constexpr int kAltoDiseno = 9500;
 constexpr int kAnchoInterior = 14835;
 constexpr int kAltoBarra = 1125;
 constexpr int kAltoFiltro = 1140;
-constexpr int kMargenProgreso = 120;
+constexpr int kMargenProgresoConsulta = 120;
 constexpr ColorBgr kAzulMarco = 10179072;
 constexpr ColorBgr kGrisMarco = 6974058;
 constexpr ColorBgr kBlanco = 0xFFFFFF;
@@ -49,8 +49,8 @@ struct Lugares {
     const char* marcoNumeros;
 };
 
-const Lugares kLucha{150, 2655, 5520, 8385, 13530, 450, "Competencia1"};
-const Lugares kFormas{120, 2625, 5490, 8355, 13500, 510, "jcFrames1_1"};
+const Lugares kLugaresLucha{150, 2655, 5520, 8385, 13530, 450, "Competencia1"};
+const Lugares kLugaresFormas{120, 2625, 5490, 8355, 13500, 510, "jcFrames1_1"};
 
 Framej* Marco(QWidget* contenedor, const char* nombre, const char* titulo, int izquierda, int ancho)
 {
@@ -122,7 +122,7 @@ VentanaConsultaCombates* VentanaConsultaCombates::Mostrar(const EntornoVentanas&
 
 void VentanaConsultaCombates::Construir()
 {
-    const Lugares& l = clase_ == Clase::Lucha ? kLucha : kFormas;
+    const Lugares& l = clase_ == Clase::Lucha ? kLugaresLucha : kLugaresFormas;
     TbList = Colocar(new BarraBotones(this), "TbList", 0, 0, kAnchoInterior, kAltoBarra);
     AgregarBotonesLista(*TbList);
     connect(TbList, &BarraBotones::botonPulsado, this, &VentanaConsultaCombates::BotonPulsado);
@@ -226,7 +226,7 @@ void VentanaConsultaCombates::resizeEvent(QResizeEvent* evento)
     if (size().isEmpty())
         return;
     ApilarListaConFiltro(*this, TbList, Picture1, grilla);
-    PB->resize(qMax(0, width() - PB->x() - TwipsAPixeles(kMargenProgreso)), PB->height());
+    PB->resize(qMax(0, width() - PB->x() - TwipsAPixeles(kMargenProgresoConsulta)), PB->height());
 }
 
 bool VentanaConsultaCombates::eventFilter(QObject* objeto, QEvent* evento)

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kAncho = 8940;
 constexpr int kAlto = 6150;
-constexpr int kIzquierdaCampos = 2880;
-constexpr int kAltoLinea = 315;
 constexpr int kAnchoLista = 900;
 
 QString DosDigitos(int numero)

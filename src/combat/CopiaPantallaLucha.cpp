@@ -1,17 +1,16 @@
 #include "combat/CopiaPantallaLucha.h"
 
+#include "scoreboard/ColoresMarcador.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace zeplar {
 
 namespace {
 
-constexpr ColorBgr kRojo = 255;
-constexpr ColorBgr kAzul = 0xFF0000;
 constexpr ColorBgr kVerdeFallo = 0x00C000;
-constexpr ColorBgr kNegro = 0;
-constexpr int kMargen = 60;
+constexpr ColorBgr kNegroMarco = 0;
+constexpr int kMargenPantalla = 60;
 constexpr int kSobreElFondo = 600;
 
 // A judge's total as the display writes it: the number, 0 when it is none.
@@ -20,19 +19,14 @@ QString Total(const QString& texto)
     return QString::number(float(ValorMostrado(texto)));
 }
 
-qint64 Entero(const QString& texto)
-{
-    return qint64(std::nearbyint(ValorMostrado(texto)));
-}
-
 } // namespace
 
 ColorBgr ColorearFalloPantalla(const QString& fallo, const InstantaneaLucha& m)
 {
     if (fallo == m.txtgan + QLatin1Char(' ') + m.txtroj)
-        return kRojo;
+        return kColorRojo;
     if (fallo == m.txtgan + QLatin1Char(' ') + m.txtazu)
-        return kAzul;
+        return kColorAzul;
     return kVerdeFallo;
 }
 
@@ -73,11 +67,11 @@ CopiaPantallaLucha CopiarMarcadorPantalla(const InstantaneaLucha& m, qint16 parp
         c.Rtp[i] = Total(m.Rtp[i]);
         c.Atp[i] = Total(m.Atp[i]);
         if (c.Rtp[i] == c.Atp[i])
-            c.colorMarco[i] = kNegro;
-        else if (Entero(c.Rtp[i]) > Entero(c.Atp[i]))
-            c.colorMarco[i] = kRojo;
-        else if (Entero(c.Atp[i]) > Entero(c.Rtp[i]))
-            c.colorMarco[i] = kAzul;
+            c.colorMarco[i] = kNegroMarco;
+        else if (EnteroMostrado(c.Rtp[i]) > EnteroMostrado(c.Atp[i]))
+            c.colorMarco[i] = kColorRojo;
+        else if (EnteroMostrado(c.Atp[i]) > EnteroMostrado(c.Rtp[i]))
+            c.colorMarco[i] = kColorAzul;
     }
     c.TiempoVisible = m.cuenta.Vercrono;
     if (c.TiempoVisible)
@@ -132,13 +126,13 @@ void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint1
     const int ultimo = std::clamp<int>(ultimoJuez, 0, kJuecesLucha - 1);
     if (W > 0 && H > 0) {
         QRect primero = l.value(juez(0));
-        primero.moveLeft(int((qint64(W) - qint64(primero.width() + kMargen) * (ultimo + 1)) / 2));
+        primero.moveLeft(int((qint64(W) - qint64(primero.width() + kMargenPantalla) * (ultimo + 1)) / 2));
         primero.moveTop(H - primero.height() - kSobreElFondo);
         l[juez(0)] = primero;
         for (int i = 1; i <= ultimo; ++i) {
             QRect marco = l.value(juez(i));
             const QRect anterior = l.value(juez(i - 1));
-            marco.moveTopLeft(QPoint(anterior.left() + anterior.width() + kMargen, anterior.top()));
+            marco.moveTopLeft(QPoint(anterior.left() + anterior.width() + kMargenPantalla, anterior.top()));
             l[juez(i)] = marco;
         }
         QList<int> lefts;
@@ -160,7 +154,7 @@ void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint1
     QRect imagenAzul = l.value(QStringLiteral("ImagenAzul"));
     imagenAzul.moveTopLeft(QPoint(120, nombreAzul.top() + nombreAzul.height()));
     l[QStringLiteral("ImagenAzul")] = imagenAzul;
-    l[QStringLiteral("ImagenRojo")].moveTopLeft(QPoint(W - imagenAzul.width() - kMargen, imagenAzul.top()));
+    l[QStringLiteral("ImagenRojo")].moveTopLeft(QPoint(W - imagenAzul.width() - kMargenPantalla, imagenAzul.top()));
     if (izquierda == QLatin1String("rojo")) {
         const std::pair<const char*, const char*> pares[] = {{"CompetidorAzul", "CompetidorRojo"},
                                                              {"ScoreAk", "ScoreRk"},

@@ -10,7 +10,7 @@ namespace zeplar {
 namespace {
 
 constexpr double m = 60;
-constexpr double kArribaSuperior = 430;
+constexpr double kArribaFilaSuperior = 430;
 constexpr double kMaximo16 = 32767;
 // The totals stand this far above the bottom of their group.
 constexpr double kSobreTotales = 300;
@@ -55,15 +55,15 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
     const auto abajo = [](const QRectF& x) { return x.top() + x.height(); };
 
     QRectF& pdatos = r("Pdatos");
-    pdatos.moveTop(kArribaSuperior);
+    pdatos.moveTop(kArribaFilaSuperior);
     QRectF& juez1 = r("MarcoJuez1");
     QRectF& juez2 = r("MarcoJuez2");
     QRectF& juez0 = r("MarcoJuez0");
     QRectF& juez3 = r("MarcoJuez3");
     const double B = std::clamp(Redondo(H - juez1.height() - m), 0.0, kMaximo16);
     const double R = std::clamp(Redondo(W - juez1.width() - m), 0.0, kMaximo16);
-    juez2.moveTopLeft({m, kArribaSuperior});
-    juez0.moveTopLeft({W - juez0.width() - m, kArribaSuperior});
+    juez2.moveTopLeft({m, kArribaFilaSuperior});
+    juez0.moveTopLeft({W - juez0.width() - m, kArribaFilaSuperior});
     juez1.moveTopLeft({m, B});
     juez3.moveTopLeft({R, B});
 

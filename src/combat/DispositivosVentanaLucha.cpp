@@ -16,12 +16,6 @@
 
 namespace zeplar {
 
-namespace {
-
-constexpr ColorBgr kVerde = 65280;
-
-} // namespace
-
 DispositivosVentanaLucha::DispositivosVentanaLucha(frmcomcom& ventana, const EntornoVentanas& entorno,
                                                    ModuloJoystick& modulo)
     : QObject(&ventana), ventana_(ventana), entorno_(entorno), joysticks_(ventana.tablero(), modulo)
@@ -82,7 +76,7 @@ void DispositivosVentanaLucha::AlternarMonitoreo()
         ventana_.Msg->setText(QString());
         ventana_.Msg->hide();
     }
-    ventana_.Monitorear->setBackColor(e.Monitoreo ? kVerde : kColorBotonApagado);
+    ventana_.Monitorear->setBackColor(e.Monitoreo ? kColorVerde : kColorBotonApagado);
     ventana_.MostrarEstado();
 }
 

@@ -19,15 +19,14 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorBgr kVerde = 65280;
 constexpr ColorBgr kBlanco = 0xFFFFFF;
-constexpr ColorBgr kNegro = 0;
-constexpr int kMargen = 60;
+constexpr ColorBgr kNegroPanel = 0;
+constexpr int kMargenPanel = 60;
 constexpr int kArribaFilas = 480;
 constexpr int kAltoFila = 375;
 constexpr int kAnchoCifra = 900;
 
-void Letra(QWidget* control, ColorBgr color)
+void LetraDeControl(QWidget* control, ColorBgr color)
 {
     QPalette paleta = control->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBgr(color, paleta));
@@ -72,7 +71,7 @@ void EquiposVentanaLucha::Construir()
     marco->PonerHeaderStyle(1);
     marco->PonerRoundedCornerTxtBox(true);
     marco->PonerFont(FuenteTexto(9, true));
-    marco->PonerBackColor(kNegro);
+    marco->PonerBackColor(kNegroPanel);
     marco->PonerFillColor(kColorMarcoNeutro);
     marco->PonerTextColor(kBlanco);
     marco->PonerCaption(QStringLiteral("LUCHA EN EQUIPOS"));
@@ -89,15 +88,15 @@ void EquiposVentanaLucha::Construir()
         t->setPalette(paleta);
     };
     titulo("LblRojEquipo", "Rojo", columnaRojo, kColorRojo);
-    titulo("LblEmpEquipo", "Empate", columnaRojo + kAnchoCifra + kMargen, kColorBotonApagado);
-    titulo("LblAzuEquipo", "Azul", columnaRojo + 2 * (kAnchoCifra + kMargen), kColorAzul);
+    titulo("LblEmpEquipo", "Empate", columnaRojo + kAnchoCifra + kMargenPanel, kColorBotonApagado);
+    titulo("LblAzuEquipo", "Azul", columnaRojo + 2 * (kAnchoCifra + kMargenPanel), kColorAzul);
     for (int i = 0; i < kFilasEquipo; ++i) {
         const int arriba = kArribaFilas + kAltoFila * i;
         if (i == kFilaTotalesEquipo) {
             auto* total = Colocar(new EtiquetaAjustada(QStringLiteral("TOTAL"), marco), "LblTotEquipo", 180, arriba,
                                   2220, kAltoFila - 30);
             total->setFont(FuenteTexto(9, true));
-            Letra(total, kBlanco);
+            LetraDeControl(total, kBlanco);
         } else {
             const int indice = i < kFilaTotalesEquipo ? i : i - 1;
             const QString texto = indice == 5 ? entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
@@ -106,19 +105,20 @@ void EquiposVentanaLucha::Construir()
             auto* radio = Colocar(new QRadioButton(texto, marco), "ComRb", 180, arriba, 2220, kAltoFila - 30);
             radio->setFont(FuenteTexto(9, true));
             radio->setFocusPolicy(Qt::NoFocus);
-            Letra(radio, kBlanco);
+            LetraDeControl(radio, kBlanco);
             ComRb[indice] = radio;
         }
-        const ColorBgr fondo = i == kFilaTotalesEquipo ? kNegro : kColorBotonApagado;
+        const ColorBgr fondo = i == kFilaTotalesEquipo ? kNegroPanel : kColorBotonApagado;
         ComRoj[i] = Boton(marco, "ComRoj", "0", columnaRojo, arriba, kAnchoCifra, kAltoFila - 30, fondo);
-        ComEmp[i] = Boton(marco, "ComEmp", "0", columnaRojo + kAnchoCifra + kMargen, arriba, kAnchoCifra, kAltoFila - 30, fondo);
-        ComAzu[i] = Boton(marco, "ComAzu", "0", columnaRojo + 2 * (kAnchoCifra + kMargen), arriba, kAnchoCifra,
+        ComEmp[i] = Boton(marco, "ComEmp", "0", columnaRojo + kAnchoCifra + kMargenPanel, arriba, kAnchoCifra,
+                          kAltoFila - 30, fondo);
+        ComAzu[i] = Boton(marco, "ComAzu", "0", columnaRojo + 2 * (kAnchoCifra + kMargenPanel), arriba, kAnchoCifra,
                           kAltoFila - 30, fondo);
     }
     const int columnaBotones = 5700;
     TvLe = Boton(marco, "TvLe", "TV", columnaBotones, kArribaFilas, 1200, 555);
-    BotonOk = Boton(marco, "BotonOk", "OK", columnaBotones, kArribaFilas + 660, 1200, 555, kVerde);
-    BotonOk->setForeColor(kNegro);
+    BotonOk = Boton(marco, "BotonOk", "OK", columnaBotones, kArribaFilas + 660, 1200, 555, kColorVerde);
+    BotonOk->setForeColor(kNegroPanel);
     BotonCancel = Boton(marco, "BotonCancel", "CANCELAR", columnaBotones, kArribaFilas + 1320, 1200, 555);
     BotonReset = Boton(marco, "BotonReset", "RESET", columnaBotones, kArribaFilas + 1980, 1200, 555);
 }
@@ -171,7 +171,7 @@ void EquiposVentanaLucha::RotularBotonCombate(qint16 combate)
 void EquiposVentanaLucha::DesmarcarCombatesEquipo()
 {
     for (QRadioButton* radio : ComRb)
-        Letra(radio, kBlanco);
+        LetraDeControl(radio, kBlanco);
 }
 
 void EquiposVentanaLucha::Marcar(int indice)
@@ -179,7 +179,7 @@ void EquiposVentanaLucha::Marcar(int indice)
     if (indice < 0 || indice >= int(ComRb.size()))
         return;
     ComRb[indice]->setChecked(true);
-    Letra(ComRb[indice], kVerde);
+    LetraDeControl(ComRb[indice], kColorVerde);
 }
 
 void EquiposVentanaLucha::PulsarBotonCombate()

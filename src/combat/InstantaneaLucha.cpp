@@ -56,6 +56,11 @@ double ValorMostrado(const QString& texto)
     return ok && std::isfinite(valor) ? valor : 0.0;
 }
 
+qint64 EnteroMostrado(const QString& texto)
+{
+    return qint64(std::nearbyint(ValorMostrado(texto)));
+}
+
 CuentaPublica& CuentaEnPantalla()
 {
     static CuentaPublica cuenta;

@@ -54,6 +54,8 @@ struct InstantaneaLucha {
 
 // A figure as a display reads it: its number, 0 when the text is none.
 double ValorMostrado(const QString& texto);
+// The same, rounded to a whole number (halves to even).
+qint64 EnteroMostrado(const QString& texto);
 
 // The snapshot of a scoreboard's state; the disqualification notices read
 // their design text when the state leaves them empty.

@@ -12,10 +12,6 @@
 
 namespace zeplar {
 
-namespace {
-constexpr ColorBgr kVerde = 65280;
-} // namespace
-
 NombresPantallas NombresPantallasLucha()
 {
     return {QStringLiteral("frmcomcom2"), QStringLiteral("frmproximos"), QStringLiteral("frmcomcom3"),
@@ -81,7 +77,7 @@ bool PantallasVentanaLucha::eventFilter(QObject* objeto, QEvent* evento)
 
 bool PantallasVentanaLucha::ExtendidaEncendida() const
 {
-    return ventana_.Extended->BackColor() == kVerde;
+    return ventana_.Extended->BackColor() == kColorVerde;
 }
 
 void PantallasVentanaLucha::ColorearExtendida(bool encendida)
@@ -96,7 +92,7 @@ bool PantallasVentanaLucha::TvEncendida() const
 
 void PantallasVentanaLucha::ColorearTv(bool encendida)
 {
-    ventana_.Tv->setBackColor(encendida ? kVerde : kColorBotonApagado);
+    ventana_.Tv->setBackColor(encendida ? kColorVerde : kColorBotonApagado);
 }
 
 void PantallasVentanaLucha::TraerAlFrente()

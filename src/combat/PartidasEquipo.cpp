@@ -11,7 +11,6 @@ namespace zeplar {
 
 namespace {
 
-const QString kUltimoCombate = QStringLiteral("Ultimo combate en equipos");
 const QString kSinParticion = QStringLiteral("0-0-0");
 
 // A figure of the frame as a number: 0 when it is none.

@@ -19,6 +19,8 @@ class FuenteTextos;
 class PartidasEquipo {
 public:
     static constexpr qint16 kCombateExtra = 6;
+    // The setting of the bout in progress.
+    static inline const QString kUltimoCombate = QStringLiteral("Ultimo combate en equipos");
 
     PartidasEquipo(BaseDatos& base, const FuenteTextos& textos, qint16 estacion);
 

@@ -11,16 +11,14 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kPuntoDeLucha = 2;
-
 template <typename Fila>
-QString Texto(const Fila& fila, const char* campo)
+QString CampoTexto(const Fila& fila, const char* campo)
 {
     return ConvertirATexto(fila.value(QLatin1String(campo)));
 }
 
 template <typename Fila>
-qint16 Entero(const Fila& fila, const char* campo)
+qint16 CampoEntero(const Fila& fila, const char* campo)
 {
     return EnteroOCero(fila.value(QLatin1String(campo)));
 }
@@ -34,35 +32,35 @@ std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
         return std::nullopt;
     const QSqlRecord& fila = *leida;
     ReglasAreaLucha r;
-    r.rondas = Entero(fila, "arernd");
-    r.minR = Entero(fila, "aremin");
-    r.segR = Entero(fila, "areseg");
-    r.minD = Entero(fila, "aremind");
-    r.segD = Entero(fila, "aresegd");
-    r.minE = Entero(fila, "aremine");
-    r.segE = Entero(fila, "aresege");
-    r.minM = Entero(fila, "areminm");
-    r.segM = Entero(fila, "aresegm");
-    r.rondasFinal = Entero(fila, "areref");
-    r.minF = Entero(fila, "aremef");
-    r.segF = Entero(fila, "aresef");
-    r.jueces = JuecesLucha(Entero(fila, "arekjl"));
+    r.rondas = CampoEntero(fila, "arernd");
+    r.minR = CampoEntero(fila, "aremin");
+    r.segR = CampoEntero(fila, "areseg");
+    r.minD = CampoEntero(fila, "aremind");
+    r.segD = CampoEntero(fila, "aresegd");
+    r.minE = CampoEntero(fila, "aremine");
+    r.segE = CampoEntero(fila, "aresege");
+    r.minM = CampoEntero(fila, "areminm");
+    r.segM = CampoEntero(fila, "aresegm");
+    r.rondasFinal = CampoEntero(fila, "areref");
+    r.minF = CampoEntero(fila, "aremef");
+    r.segF = CampoEntero(fila, "aresef");
+    r.jueces = JuecesLucha(CampoEntero(fila, "arekjl"));
     const char* ids[] = {"areju1", "areju2", "areju3", "areju4"};
     const char* nombres[] = {"arenj1", "arenj2", "arenj3", "arenj4"};
     for (int k = 0; k < kJuecesLucha; ++k) {
-        r.ids[k] = Texto(fila, ids[k]);
-        r.nombres[k] = Texto(fila, nombres[k]);
+        r.ids[k] = CampoTexto(fila, ids[k]);
+        r.nombres[k] = CampoTexto(fila, nombres[k]);
     }
-    r.idPresidente = Texto(fila, "arepre");
-    r.idArbitro = Texto(fila, "arearb");
-    r.nombrePresidente = Texto(fila, "arenpr");
-    r.nombreArbitro = Texto(fila, "arenar");
-    r.sistema = Entero(fila, "aresdl");
-    r.falloDirecto = Entero(fila, "arelfd");
-    r.puntoDeOro = Entero(fila, "arefpo");
-    r.rondasDesempate = Entero(fila, "arerde");
-    r.topePuntos = Entero(fila, "aretlp");
-    r.topeEquipos = Entero(fila, "aretle");
+    r.idPresidente = CampoTexto(fila, "arepre");
+    r.idArbitro = CampoTexto(fila, "arearb");
+    r.nombrePresidente = CampoTexto(fila, "arenpr");
+    r.nombreArbitro = CampoTexto(fila, "arenar");
+    r.sistema = CampoEntero(fila, "aresdl");
+    r.falloDirecto = CampoEntero(fila, "arelfd");
+    r.puntoDeOro = CampoEntero(fila, "arefpo");
+    r.rondasDesempate = CampoEntero(fila, "arerde");
+    r.topePuntos = CampoEntero(fila, "aretlp");
+    r.topeEquipos = CampoEntero(fila, "aretle");
     r.limitePuntos = LeerLimitePuntos(area);
     r.limiteAdvertencias = LeerLimiteAdvertencias(area);
     return r;
@@ -108,7 +106,7 @@ bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
     QVariantList valores;
     for (const auto& [area_, modalidad_] : columnas) {
         asignaciones << QLatin1String(area_) + QLatin1String(" = ?");
-        valores << Entero(fila, modalidad_);
+        valores << CampoEntero(fila, modalidad_);
     }
     valores << area;
     base_.Ejecutar(QStringLiteral("UPDATE maeare SET ") + asignaciones.join(QStringLiteral(", ")) +
@@ -120,6 +118,6 @@ bool AreaLucha::CopiarModalidad(qint32 modalidad, qint16 area)
 void AreaLucha::GuardarSistema(qint16 area, qint16 sistema)
 {
     base_.Ejecutar(QStringLiteral("update maeare set aresdl = ?, arelfd = ? where arenum = ?"),
-                   {sistema, sistema == kPuntoDeLucha ? 1 : 0, area});
+                   {sistema, sistema == sistema_lucha::kPuntoDeLucha ? 1 : 0, area});
 }
 } // namespace zeplar

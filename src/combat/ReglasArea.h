@@ -11,6 +11,11 @@ namespace zeplar {
 
 class FuenteTextos;
 
+// The fight systems (aresdl) by their number.
+namespace sistema_lucha {
+inline constexpr qint16 kPuntoDeLucha = 2, kEquipos = 3;
+}
+
 // The rules of one area as the combat scoreboard reads them from its row of maeare.
 struct ReglasAreaLucha {
     qint16 rondas = 0;          // arernd

@@ -14,6 +14,11 @@ QString TextoReloj(qint32 segundos)
     return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString TextoMinutosSegundos(qint16 minutos, qint16 segundos)
+{
+    return QStringLiteral("%1:%2").arg(minutos, 2, 10, QLatin1Char('0')).arg(segundos, 2, 10, QLatin1Char('0'));
+}
+
 qint32 SegundosDeTexto(const QString& texto)
 {
     const QStringList partes = texto.trimmed().split(QLatin1Char(':'));

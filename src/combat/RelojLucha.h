@@ -13,6 +13,8 @@ struct EstadoLucha;
 
 // "mm:ss" of a clock value in whole seconds (the hours are not shown).
 QString TextoReloj(qint32 segundos);
+// "mm:ss" of minutes and seconds, each of two digits at least.
+QString TextoMinutosSegundos(qint16 minutos, qint16 segundos);
 // Seconds of a "mm:ss" text (or of the "mm:ss" end of an "hh:mm:ss" one); 0 when unreadable.
 qint32 SegundosDeTexto(const QString& texto);
 

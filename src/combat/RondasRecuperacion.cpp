@@ -16,12 +16,6 @@
 
 namespace zeplar {
 
-namespace {
-
-constexpr qint16 kPuntoDeLucha = 2;
-
-} // namespace
-
 bool RondasTablero::AbrirEleccionCombate()
 {
     if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
@@ -79,7 +73,7 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     c.TotPtoAzu = entero("comtpa");
     for (int i = 0; i <= e_.Maxjueces; ++i) {
         ContadoresJuez& j = c.jueces[i];
-        if (e_.SistemadeLucha != kPuntoDeLucha) {
+        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha) {
             j.Rpe = c.SumAdvRoj / 3 + c.SumPtoRoj;
             j.Ape = c.SumAdvAzu / 3 + c.SumPtoAzu;
         }

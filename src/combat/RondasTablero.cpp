@@ -20,22 +20,14 @@ namespace zeplar {
 
 namespace {
 
-constexpr qint16 kPuntoDeLucha = 2;
-constexpr qint16 kEquipos = 3;
 constexpr ColorBgr kSinColor = 0;
 const QString kImagenRojo = QStringLiteral("Imagen rojo");
 const QString kImagenAzul = QStringLiteral("Imagen azul");
 const QString kTiempoMedico = QStringLiteral("Tiempo medico ");
-const QString kUltimoCombateEquipos = QStringLiteral("Ultimo combate en equipos");
-
-QString DosCifras(qint32 valor)
-{
-    return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
-}
 
 QString Tiempo(qint16 minutos, qint16 segundos)
 {
-    return QStringLiteral("00:") + DosCifras(minutos) + QLatin1Char(':') + DosCifras(segundos);
+    return QStringLiteral("00:") + TextoMinutosSegundos(minutos, segundos);
 }
 
 // A film paused for medical time goes on with the round's clock.
@@ -209,16 +201,16 @@ void RondasTablero::AbrirRound()
     t_.RestablecerJuecesLucha();
     t_.CalcularResultadoLucha();
     PresetReloj();
-    if (e_.SistemadeLucha == kPuntoDeLucha) {
+    if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha) {
         e_.Boton6Habilitado = true;
         e_.Boton6Reset = true;
         e_.lpRojo = e_.LpAzul = 0;
         e_.UltimoCastigoRojo = e_.UltimoCastigoAzul = 0;
         e_.MarcadorMostrado = false;
     }
-    if (e_.SistemadeLucha == kEquipos) {
+    if (e_.SistemadeLucha == sistema_lucha::kEquipos) {
         e_.CombateNumero = EnteroOCero(
-            LeerParametroUsuario(base_, sesion_.UsuarioActual, kUltimoCombateEquipos, 1));
+            LeerParametroUsuario(base_, sesion_.UsuarioActual, PartidasEquipo::kUltimoCombate, 1));
         t_.equipos().Preparar(true, e_.CombateNumero);
     }
     e_.OfreceDescalificacion = true;
@@ -392,7 +384,7 @@ void RondasTablero::FinalizarRound()
 
     const bool gana = !e_.palabras.txtgan.isEmpty() && e_.ffallo.contains(e_.palabras.txtgan);
     const bool puntoDeOro = e_.KontEmpate == e_.RondasDesempate && e_.Puntodeoro == 1;
-    if (gana && (e_.SistemadeLucha == kPuntoDeLucha || puntoDeOro))
+    if (gana && (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha || puntoDeOro))
         e_.TomVisible = false;
     else
         t_.CalcularResultadoLucha();
@@ -446,7 +438,7 @@ void RondasTablero::GrabarCierre(bool releer)
     // The journal as it is now: rows that came after the round's end count too.
     if (releer)
         t_.ReleerAlCerrar();
-    const bool equipos = e_.SistemadeLucha == kEquipos && e_.Descalificacion == 0;
+    const bool equipos = e_.SistemadeLucha == sistema_lucha::kEquipos && e_.Descalificacion == 0;
     QString particion;
     Transaccion transaccion(base_);
     acta_.Grabar(e_);
@@ -573,7 +565,7 @@ void RondasTablero::PulsarBoton3()
     e_.RelojEnPausa = true;
     const QString clave = kTiempoMedico + e_.Respuesta;
     const QString resto = ConvertirATexto(
-        LeerParametroUsuario(base_, e_.Area, clave, DosCifras(e_.Minm) + QLatin1Char(':') + DosCifras(e_.Segm)));
+        LeerParametroUsuario(base_, e_.Area, clave, TextoMinutosSegundos(e_.Minm, e_.Segm)));
     qint16 min = EnteroOCero(resto.left(2));
     qint16 seg = EnteroOCero(resto.right(2));
     if (min == 0 && seg == 0) {

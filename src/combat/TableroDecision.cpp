@@ -11,7 +11,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr qint16 kPuntoDeLucha = 2;
 constexpr qint16 kMaximoCompetidores = 32;
 const QString kSi = QStringLiteral("6");
 const QString kNo = QStringLiteral("7");
@@ -37,7 +36,7 @@ bool TableroLucha::NombraGanador() const
 
 void TableroLucha::CalcularResultadoLucha()
 {
-    if (e_.SistemadeLucha == kPuntoDeLucha)
+    if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         DecidirPuntoDeLucha();
     else
         DecidirPorJueces();
@@ -246,7 +245,7 @@ QString TableroLucha::Fallo(qint16 rojo, qint16 azul)
         else if (azul > rojo)
             texto = p.TextoGanador(2);
         // Fewer than two judges in favour make a tie, save at the end of a point fight.
-        if (!(e_.SistemadeLucha == kPuntoDeLucha && !e_.OfreceFin) &&
+        if (!(e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha && !e_.OfreceFin) &&
             ((rojo > azul && rojo < 2) || (azul > rojo && azul < 2)))
             texto = p.txtemp;
         break;
@@ -336,7 +335,7 @@ void TableroLucha::PulsarBoton4()
         area_.MarcarArea(e_.Area, 0);
         llaves_->CargarUltimaLlave();
         rondas_->BorrarImagenes();
-        if (e_.SistemadeLucha == kPuntoDeLucha)
+        if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
             RestablecerJuecesLucha();
         return;
     }

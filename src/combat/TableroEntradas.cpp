@@ -15,7 +15,6 @@ namespace zeplar {
 namespace {
 
 const QString kJuezLado = QStringLiteral("0");
-constexpr qint16 kPuntoDeLucha = 2;
 constexpr qint32 kCuentaMaxima = 99;
 // Test fills tried before giving up when the main scores stay equal.
 constexpr int kIntentosLlenado = 100;
@@ -169,7 +168,7 @@ void TableroLucha::PulsarAsignar()
         dispositivos_->MostrarCodigosTelefonos(e_.Maxjueces);
         return;
     }
-    if (!ModoPrueba() || e_.SistemadeLucha == kPuntoDeLucha)
+    if (!ModoPrueba() || e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         return;
     QRandomGenerator* azar = QRandomGenerator::global();
     for (int intento = 0; intento < kIntentosLlenado; ++intento) {
@@ -214,7 +213,7 @@ void TableroLucha::ReleerAlCerrar()
 {
     EscribirPendientes();
     RecalcularFallosLucha();
-    if (e_.SistemadeLucha == kPuntoDeLucha)
+    if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         return;
     CifrasPorJueces();
     ActualizarFalloLucha();

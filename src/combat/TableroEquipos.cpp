@@ -1,21 +1,15 @@
 #include "combat/TableroEquipos.h"
 
+#include "scoreboard/ColoresMarcador.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace zeplar {
 
 namespace {
 
-constexpr ColorBgr kGris = 0x404040;
-constexpr ColorBgr kRojo = 255;
-constexpr ColorBgr kAzul = 0xFF0000;
-constexpr int kMargen = 60;
-
-qint64 Numero(const QString& texto)
-{
-    return qint64(std::nearbyint(ValorMostrado(texto)));
-}
+constexpr ColorBgr kGrisEmpate = 0x404040;
+constexpr int kMargenEquipos = 60;
 
 } // namespace
 
@@ -23,23 +17,23 @@ DatosTableroEquipos DatosEquipos(const std::array<FilaEquipo, kFilasEquipo>& fil
 {
     DatosTableroEquipos d;
     const FilaEquipo& extra = filas[kFilaExtraEquipo];
-    const bool conExtra = Numero(extra.rojo + extra.empate + extra.azul) != 0;
+    const bool conExtra = EnteroMostrado(extra.rojo + extra.empate + extra.azul) != 0;
     const FilaEquipo& fuente = conExtra ? extra : filas[kFilaTotalesEquipo];
-    d.ScoreRk = QString::number(Numero(fuente.rojo));
-    d.ScoreAk = QString::number(Numero(fuente.azul));
+    d.ScoreRk = QString::number(EnteroMostrado(fuente.rojo));
+    d.ScoreAk = QString::number(EnteroMostrado(fuente.azul));
     const int ultimo = std::clamp<int>(maxLe, -1, kCombatesEquipo - 1);
     for (int i = 0; i <= ultimo; ++i) {
-        d.Rojok[i] = QString::number(Numero(filas[i].rojo));
-        d.Azulk[i] = QString::number(Numero(filas[i].azul));
-        const qint64 rojo = Numero(d.Rojok[i]), azul = Numero(d.Azulk[i]);
-        d.colorMarco[i] = rojo == azul ? kGris : rojo > azul ? kRojo : kAzul;
+        d.Rojok[i] = QString::number(EnteroMostrado(filas[i].rojo));
+        d.Azulk[i] = QString::number(EnteroMostrado(filas[i].azul));
+        const qint64 rojo = EnteroMostrado(d.Rojok[i]), azul = EnteroMostrado(d.Azulk[i]);
+        d.colorMarco[i] = rojo == azul ? kGrisEmpate : rojo > azul ? kColorRojo : kColorAzul;
     }
     return d;
 }
 
 int LiderEquipos(const QString& rojo, const QString& azul)
 {
-    const qint64 r = Numero(rojo), a = Numero(azul);
+    const qint64 r = EnteroMostrado(rojo), a = EnteroMostrado(azul);
     return a < r ? 1 : r < a ? 2 : 0;
 }
 
@@ -54,24 +48,24 @@ void DisponerEquipos(const QSize& cliente, QHash<QString, QRect>& l, qint16 maxL
     int arribaMarcos = H;
     if (n > 0) {
         const QRect primero = l.value(marco(0));
-        int izquierdaMarco = int((qint64(W) - qint64(primero.width() + kMargen) * n) / 2);
+        int izquierdaMarco = int((qint64(W) - qint64(primero.width() + kMargenEquipos) * n) / 2);
         arribaMarcos = H - primero.height() - 600;
         for (int i = 0; i < n; ++i) {
             QRect& r = l[marco(i)];
             r.moveTopLeft(QPoint(izquierdaMarco, arribaMarcos));
-            izquierdaMarco += r.width() + kMargen;
+            izquierdaMarco += r.width() + kMargenEquipos;
         }
     }
-    l[QStringLiteral("Sistema")].moveLeft(kMargen);
+    l[QStringLiteral("Sistema")].moveLeft(kMargenEquipos);
     QRect area = l.value(QStringLiteral("Area"));
-    area.moveLeft(W - area.width() - kMargen);
+    area.moveLeft(W - area.width() - kMargenEquipos);
     l[QStringLiteral("Area")] = area;
-    const int arriba = area.top() + area.height() + kMargen;
-    const int alto = std::max(0, arribaMarcos - arriba - kMargen);
+    const int arriba = area.top() + area.height() + kMargenEquipos;
+    const int alto = std::max(0, arribaMarcos - arriba - kMargenEquipos);
     const int ancho = std::max(0, (W - 120) / 2);
     const bool azulIzquierda = izquierda == QLatin1String("azul");
-    const QRect izquierdo(kMargen, arriba, ancho, alto);
-    const QRect derecho(W - ancho - kMargen, arriba, ancho, alto);
+    const QRect izquierdo(kMargenEquipos, arriba, ancho, alto);
+    const QRect derecho(W - ancho - kMargenEquipos, arriba, ancho, alto);
     l[QStringLiteral("ScoreA")] = azulIzquierda ? izquierdo : derecho;
     l[QStringLiteral("ScoreR")] = azulIzquierda ? derecho : izquierdo;
     for (const char* nombre : {"CompetidorRojo", "CompetidorAzul"})

@@ -1,6 +1,7 @@
 #include "combat/TableroLucha.h"
 
 #include "combat/PartidasEquipo.h"
+#include "combat/RelojLucha.h"
 #include "combat/VistaLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
@@ -19,17 +20,9 @@ namespace {
 
 const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 const QString kGrabandoVideo = QStringLiteral("Grabando video");
-const QString kUltimoCombateEquipos = QStringLiteral("Ultimo combate en equipos");
 constexpr qint16 kRondasMaximas = 6;
 constexpr qint16 kJuezMaximo = kJuecesLucha - 1;
-constexpr qint16 kEquipos = 3;
-constexpr qint16 kPuntoDeLucha = 2;
 constexpr qint16 kSinTope = 9999;
-
-QString DosCifras(qint16 valor)
-{
-    return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -143,7 +136,7 @@ void TableroLucha::PasoLatido()
         return;
     RecalcularFallosLucha();
     // The record follows the tally before anything may ask or end the bout.
-    if (e_.SistemadeLucha != kPuntoDeLucha)
+    if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
         CifrasPorJueces();
     if (e_.Start)
         rondas_->GrabarCombate();
@@ -195,7 +188,7 @@ void TableroLucha::GuardarAlTerminar()
         return;
     callado([this] {
         RecalcularFallosLucha();
-        if (e_.SistemadeLucha != kPuntoDeLucha)
+        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
             CifrasPorJueces();
     });
     callado([this] { rondas_->GrabarCombate(); });
@@ -297,7 +290,7 @@ void TableroLucha::CargarAreaLucha()
         e_.Control = UltimoCombate(base_) + 1;
     e_.MinR = r.minR;
     e_.SegR = r.segR;
-    e_.Duracion = QStringLiteral("00:") + DosCifras(e_.MinR) + QLatin1Char(':') + DosCifras(e_.SegR);
+    e_.Duracion = QStringLiteral("00:") + TextoMinutosSegundos(e_.MinR, e_.SegR);
     e_.MinD = r.minD;
     e_.SegD = r.segD;
     e_.MinE = r.minE;
@@ -322,15 +315,15 @@ void TableroLucha::CargarAreaLucha()
     dispositivos_->PrepararJoysticks(e_.Tdd == 1, e_.Maxjueces);
     if (e_.Final) {
         SeleccionarRondas(r.rondasFinal);
-        e_.Duracion = QStringLiteral("00:") + DosCifras(e_.Minf) + QLatin1Char(':') + DosCifras(e_.SegF);
+        e_.Duracion = QStringLiteral("00:") + TextoMinutosSegundos(e_.Minf, e_.SegF);
     }
     e_.SistemadeLucha = r.sistema;
-    if (e_.SistemadeLucha == kPuntoDeLucha)
+    if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         e_.Cuenta = QStringLiteral("R");
-    if (e_.SistemadeLucha == kEquipos)
+    if (e_.SistemadeLucha == sistema_lucha::kEquipos)
         e_.CombateNumero = EnteroOCero(
-            LeerParametroUsuario(base_, sesion_.UsuarioActual, kUltimoCombateEquipos, 1));
-    equipos_->Preparar(e_.SistemadeLucha == kEquipos, e_.CombateNumero);
+            LeerParametroUsuario(base_, sesion_.UsuarioActual, PartidasEquipo::kUltimoCombate, 1));
+    equipos_->Preparar(e_.SistemadeLucha == sistema_lucha::kEquipos, e_.CombateNumero);
     if (e_.Cuenta == QLatin1String("R")) {
         const QStringList partes = e_.Duracion.split(QLatin1Char(':'));
         e_.Cronometro = partes.value(1).toInt() * 60 + partes.value(2).toInt();
@@ -351,7 +344,7 @@ void TableroLucha::CargarAreaLucha()
 
     if (!e_.Firstime && e_.Rondas != rondasAntes)
         ElegirRondas(e_.Rondas);
-    if (!e_.Firstime && r.sistema >= 1 && r.sistema <= kEquipos && r.sistema != sistemaAntes)
+    if (!e_.Firstime && r.sistema >= 1 && r.sistema <= sistema_lucha::kEquipos && r.sistema != sistemaAntes)
         ElegirSistema(r.sistema);
 }
 
@@ -469,7 +462,7 @@ void TableroLucha::FinalizarRoundLucha()
         throw;
     }
     finPendiente_ = false;
-    if (e_.SistemadeLucha != kPuntoDeLucha)
+    if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
         CifrasPorJueces();
     rondas_->FinalizarRound();
 }

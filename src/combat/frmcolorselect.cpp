@@ -17,9 +17,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 6840;
-constexpr int kAltoDiseno = 3030;
-constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr int kAnchoEleccionColor = 6840;
+constexpr int kAltoEleccionColor = 3030;
+constexpr ColorBgr kFondoEleccionColor = 0x5C3F2D;
 
 } // namespace
 
@@ -29,7 +29,7 @@ frmcolorselect::frmcolorselect(const EntornoVentanas& entorno, QWidget* padre) :
     setWindowTitle(QStringLiteral("DESCALIFICACION"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoEleccionColor, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
 
@@ -61,7 +61,7 @@ frmcolorselect::frmcolorselect(const EntornoVentanas& entorno, QWidget* padre) :
         const char* respuesta = opciones[k].respuesta;
         connect(boton, &BotonColor::clicked, this, [this, respuesta] { Responder(respuesta); });
     }
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoEleccionColor), TwipsAPixeles(kAltoEleccionColor));
     OpcionesVentana opcionesVentana;
     opcionesVentana.clase = ClaseVentana::Suelta;
     Ventana::Adjuntar(this, entorno_.contexto, opcionesVentana);

@@ -64,7 +64,6 @@ constexpr int kAnchoGrupo = (kAnchoDiseno - 3 * kMargen) / 2;
 constexpr int kAnchoBoton = 1618;
 constexpr int kAnchoPantallaDisenada = 1366; // pixels
 constexpr double kFuenteMarcadorAncha = 240;
-constexpr ColorBgr kVerde = 65280;
 constexpr ColorBgr kFondoDatos = RGB(30, 38, 63);
 constexpr ColorBgr kBordeDatos = RGB(128, 128, 128);
 constexpr ColorBgr kNegro = 0;
@@ -271,12 +270,13 @@ void frmcomcom::ConstruirMarcadores()
     MsgPtoTxt = Etiqueta(MsgPtoFra, "MsgPtoTxt", "¿ DESEA CONVALIDAR EL PUNTO AL COMPETIDOR ROJO ?", 120, 60, 6300, 915,
                          FuenteTexto(12, true));
     MsgPtoTxt->setWordWrap(true);
-    MsgPtoYes = NuevoBoton(MsgPtoFra, "MsgPtoYes", "SI", 6540, 180, 1200, 675, FuenteTexto(12, true), kVerde, kNegro);
+    MsgPtoYes =
+        NuevoBoton(MsgPtoFra, "MsgPtoYes", "SI", 6540, 180, 1200, 675, FuenteTexto(12, true), kColorVerde, kNegro);
     MsgPtoNo = NuevoBoton(MsgPtoFra, "MsgPtoNo", "NO", 7860, 180, 1200, 675, FuenteTexto(12, true));
     MsgPtoFra->hide();
 
     Reloj = Etiqueta(this, "Reloj", "00:00", 9585, 570, 3600, 1590, FuenteDigitos(80.25, true));
-    Letra(Reloj, kVerde);
+    Letra(Reloj, kColorVerde);
     TempEtiqueta = Poner(new QLabel(this), "Temp", 0, 0, 15, 15);
     TempEtiqueta->hide();
 }
@@ -391,7 +391,7 @@ void frmcomcom::AplicarColoresLucha()
     MsgPtoFra->PonerBackColor(kNegro);
     for (QWidget* control : {static_cast<QWidget*>(Reloj), static_cast<QWidget*>(MarcoBarra),
                              static_cast<QWidget*>(Pbotones)})
-        Colorear(control, kNegro, kVerde);
+        Colorear(control, kNegro, kColorVerde);
 }
 
 void frmcomcom::CamposLegibles()
@@ -784,12 +784,12 @@ void frmcomcom::Cargar_Imagen(qint16 color)
 
 bool frmcomcom::TvEncendida() const
 {
-    return Tv->BackColor() == kVerde;
+    return Tv->BackColor() == kColorVerde;
 }
 
 void frmcomcom::ColorearExtendida(bool encendida)
 {
-    Extended->setBackColor(encendida ? kVerde : kColorBotonApagado);
+    Extended->setBackColor(encendida ? kColorVerde : kColorBotonApagado);
 }
 
 InstantaneaLucha frmcomcom::Instantanea() const

@@ -3,6 +3,7 @@
 #include "app/Colocacion.h"
 #include "brackets/MezclaArreglo.h"
 #include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ControlesMarcador.h"
 #include "combat/EstadoLucha.h"
 #include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
@@ -24,18 +25,7 @@ namespace {
 constexpr ColorBgr kColorMarco = 15829286;
 constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150; // pixels
-const QString kNombre = QStringLiteral("frmcomcom2");
-
-EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, ColorBgr letra = kColorBlanco,
-                           Qt::Alignment alineacion = Qt::AlignCenter)
-{
-    auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    e->setFont(fuente);
-    e->setAlignment(alineacion);
-    PintarControl(e, letra);
-    return e;
-}
+const QString kNombreMarcadorExtendido = QStringLiteral("frmcomcom2");
 
 BotonColor* Rotulo(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto, double puntos)
 {
@@ -59,7 +49,7 @@ QString Nombre(const char* base, int i)
 frmcomcom2::frmcomcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePantallaLucha> marcador, QWidget* padre)
     : VentanaPantalla(entorno.contexto, padre), marcador_(std::move(marcador))
 {
-    setObjectName(kNombre);
+    setObjectName(kNombreMarcadorExtendido);
     setWindowTitle(QStringLiteral("Marcador"));
     Construir();
     resize(TwipsAPixeles(kAnchoPantallaDiseno), TwipsAPixeles(kAltoPantallaDiseno));
@@ -192,7 +182,7 @@ void frmcomcom2::CargarImagenCompetidor(qint16 color)
 void frmcomcom2::Activar()
 {
     contexto_.sesion.parametros.PantallaExtendidaActiva = 1;
-    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, true);
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombreMarcadorExtendido, true);
     if (FuentePantallaLucha* marcador = marcador_.get()) {
         marcador->ColorearExtendida(true);
         ultima_ = marcador->Instantanea();
@@ -311,7 +301,7 @@ void frmcomcom2::closeEvent(QCloseEvent* evento)
     Timer1->stop();
     if (FuentePantallaLucha* marcador = marcador_.get())
         marcador->ColorearExtendida(false);
-    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombre, false);
+    MarcarPantallaAbierta(contexto_.base, contexto_.sesion.UsuarioActual, kNombreMarcadorExtendido, false);
     evento->accept();
 }
 

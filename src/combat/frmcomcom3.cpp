@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ControlesMarcador.h"
 #include "combat/EstadoLucha.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
@@ -33,16 +34,6 @@ EtiquetaAjustada* Cabecera(QWidget* padre, const char* nombre, const char* texto
     e->setFont(FuenteTexto(63.75, true));
     e->setAlignment(alineacion | Qt::AlignVCenter);
     PintarControl(e, kColorBlanco, kColorNegro);
-    return e;
-}
-
-EtiquetaAjustada* Cifra(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                        int alto, const QFont& fuente)
-{
-    auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    e->setFont(fuente);
-    e->setAlignment(Qt::AlignCenter);
-    PintarControl(e, kColorBlanco);
     return e;
 }
 
@@ -93,7 +84,7 @@ void frmcomcom3::Construir()
     ScoreA = grupo("ScoreA", 60);
     ScoreR = grupo("ScoreR", kAnchoPantallaDiseno - anchoGrupo - 60);
     const auto nombre = [&](QFrame* g, const char* control, const char* texto, ColorBgr color) {
-        auto* e = Cifra(g, control, texto, 60, 60, anchoGrupo - 120, 1000, FuenteTexto(40, true));
+        auto* e = Etiqueta(g, control, texto, 60, 60, anchoGrupo - 120, 1000, FuenteTexto(40, true));
         PintarControl(e, color, kColorBlanco);
         return e;
     };
@@ -101,10 +92,10 @@ void frmcomcom3::Construir()
     CompetidorAzul = nombre(ScoreA, "CompetidorAzul", "AZUL", kColorAzul);
     const QFont digitos = FuenteDigitos(PuntosMarcador(), true);
     const int altoScore = 4800, anchoScore = 7000;
-    ScoreRk = Cifra(ScoreR, "ScoreRk", "0", (anchoGrupo - anchoScore) / 2, (altoGrupo - altoScore) / 2, anchoScore,
-                    altoScore, digitos);
-    ScoreAk = Cifra(ScoreA, "ScoreAk", "0", (anchoGrupo - anchoScore) / 2, (altoGrupo - altoScore) / 2, anchoScore,
-                    altoScore, digitos);
+    ScoreRk = Etiqueta(ScoreR, "ScoreRk", "0", (anchoGrupo - anchoScore) / 2, (altoGrupo - altoScore) / 2, anchoScore,
+                       altoScore, digitos);
+    ScoreAk = Etiqueta(ScoreA, "ScoreAk", "0", (anchoGrupo - anchoScore) / 2, (altoGrupo - altoScore) / 2, anchoScore,
+                       altoScore, digitos);
     const QFont cifras = FuenteTexto(42, true);
     for (int i = 0; i < kCombatesEquipo; ++i) {
         const QByteArray nombreMarco = QStringLiteral("MarcoCombate%1").arg(i).toLatin1();
@@ -113,9 +104,9 @@ void frmcomcom3::Construir()
         marco->PonerRoundedCorner(true);
         marco->PonerBackColor(kColorNegro);
         marco->PonerFillColor(kGris);
-        Azulk[i] = Cifra(marco, "Azulk", "00", 120, 165, 1440, 900, cifras);
-        Dp[i] = Cifra(marco, "Dp", ":", 1560, 165, 480, 900, cifras);
-        Rojok[i] = Cifra(marco, "Rojok", "00", 2040, 165, 1440, 900, cifras);
+        Azulk[i] = Etiqueta(marco, "Azulk", "00", 120, 165, 1440, 900, cifras);
+        Dp[i] = Etiqueta(marco, "Dp", ":", 1560, 165, 480, 900, cifras);
+        Rojok[i] = Etiqueta(marco, "Rojok", "00", 2040, 165, 1440, 900, cifras);
         MarcoCombate[i] = marco;
     }
     Timer1 = new QTimer(this);

@@ -22,7 +22,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoImagen = 100;
+constexpr int kAnchoImagenOperador = 100;
 
 // The scoreboard's clock as the area clock dialog sets it.
 class RelojTablero : public RelojDelMarcador {
@@ -170,8 +170,8 @@ void frmcomcom::MostrarRondas()
         imagenMostrada_[k] = rutas[k];
         QLabel* caja = cajas[k];
         // An unreadable file leaves the box empty.
-        const QPixmap imagen = rutas[k].isEmpty() ? QPixmap()
-                                                  : CargarImagenProporcional(rutas[k], kAnchoImagen, kColorRojo);
+        const QPixmap imagen =
+            rutas[k].isEmpty() ? QPixmap() : CargarImagenProporcional(rutas[k], kAnchoImagenOperador, kColorRojo);
         caja->setPixmap(imagen);
         if (!imagen.isNull()) {
             caja->resize(imagen.size());

@@ -23,8 +23,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 3720;
-constexpr int kAltoDiseno = 2400;
+constexpr int kAnchoPuntajeManual = 3720;
+constexpr int kAltoPuntajeManual = 2400;
 constexpr int kPuntajeMaximo = 20;
 
 } // namespace
@@ -51,7 +51,7 @@ frmcompun::frmcompun(ContextoVentanas& contexto, QWidget* padre) : QDialog(padre
         Label23[k]->hide();
         Puntaje[k]->hide();
     }
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoPuntajeManual), TwipsAPixeles(kAltoPuntajeManual));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     opciones.siempreCentrada = true;

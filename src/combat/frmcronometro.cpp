@@ -18,12 +18,12 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 4650;
-constexpr int kAltoDiseno = 3450;
-constexpr ColorBgr kFondo = 0x5C3F2D;
+constexpr int kAnchoCronometro = 4650;
+constexpr int kAltoCronometro = 3450;
+constexpr ColorBgr kFondoCronometro = 0x5C3F2D;
 constexpr ColorBgr kApagado = 2301984;
 
-void Letra(QWidget* control, Qt::GlobalColor color)
+void PintarLetra(QWidget* control, Qt::GlobalColor color)
 {
     QPalette paleta = control->palette();
     paleta.setColor(QPalette::WindowText, color);
@@ -41,21 +41,21 @@ frmcronometro::frmcronometro(const EntornoVentanas& entorno, std::unique_ptr<Son
     setWindowTitle(entorno_.contexto.textos.TraerTexto(objectName(), QStringLiteral("Caption")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondo, fondo));
+    fondo.setColor(QPalette::Window, ColorDesdeBgr(kFondoCronometro, fondo));
     setPalette(fondo);
     setAutoFillBackground(true);
 
-    Reloj = Colocar(new EtiquetaAjustada(QStringLiteral("00:00"), this), "Reloj", 60, 60, kAnchoDiseno - 120, 1800);
+    Reloj = Colocar(new EtiquetaAjustada(QStringLiteral("00:00"), this), "Reloj", 60, 60, kAnchoCronometro - 120, 1800);
     Reloj->setFont(FuenteDigitos(80, true));
     Reloj->setAlignment(Qt::AlignCenter);
-    Letra(Reloj, Qt::green);
+    PintarLetra(Reloj, Qt::green);
     MedL = Colocar(new EtiquetaAjustada(Generico(datos.modo.toUtf8().constData()), this), "MedL", 60, 1920,
-                   kAnchoDiseno - 120, 600);
+                   kAnchoCronometro - 120, 600);
     MedL->setFont(FuenteTexto(18, true));
     MedL->setAlignment(Qt::AlignCenter);
-    Letra(MedL, Qt::white);
+    PintarLetra(MedL, Qt::white);
     MedL->installEventFilter(this);
-    const int ancho = (kAnchoDiseno - 120) / 3;
+    const int ancho = (kAnchoCronometro - 120) / 3;
     const auto boton = [this, ancho](const char* nombre, const QString& texto, int k) {
         auto* b = Colocar(new BotonColor(texto), nombre, 60 + ancho * k, 2640, ancho, 585);
         b->setParent(this);
@@ -87,7 +87,7 @@ frmcronometro::frmcronometro(const EntornoVentanas& entorno, std::unique_ptr<Son
     Tcron->setSingleShot(true);
     connect(Tcron, &QTimer::timeout, this, &frmcronometro::TicEspera);
 
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoCronometro), TwipsAPixeles(kAltoCronometro));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     Ventana::Adjuntar(this, entorno_.contexto, opciones);

@@ -96,6 +96,10 @@ public:
         QString soltar;
     };
     virtual Exclusiva TransaccionExclusiva() const = 0;
+    // The statement that starts a transaction that will write, so that it
+    // waits for another connection's writing instead of being refused midway;
+    // empty: the driver's own.
+    virtual QString EmpezarTransaccion() const { return {}; }
     // Inserts many rows (a value missing at the end of a row is a null) into
     // the columns of a table, the program's own names, by the engine's own bulk
     // path, inside the open transaction, the values never in a statement's

@@ -27,6 +27,10 @@ public:
     // The file's write lock, taken as the transaction starts: a second writer
     // waits for it (the driver's busy wait) before it reads anything.
     Exclusiva TransaccionExclusiva() const override { return {{}, QStringLiteral("BEGIN IMMEDIATE"), {}, {}}; }
+    // A deferred transaction that reads first and then writes is refused at
+    // once ("database is locked") when another connection wrote meanwhile: the
+    // busy wait never applies to it. Taking the write lock first makes it wait.
+    QString EmpezarTransaccion() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     ClaseFallo Clasificar(const QSqlError& error) const override;
     // One prepared row, bound and stepped for each row through SQLite's own
     // interface, as its shell's import does; each value bound as Qt's driver

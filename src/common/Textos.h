@@ -5,6 +5,9 @@
 
 namespace zeplar {
 
+// The section of the texts the windows share.
+inline const QString kSeccionGenerica = QStringLiteral("Generic");
+
 // Where user-visible texts come from, by section and label.
 class FuenteTextos {
 public:

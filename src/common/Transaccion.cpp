@@ -18,7 +18,7 @@ namespace {
 
 Transaccion::Transaccion(BaseDatos& base) : base_(base), nivel_(base.transacciones_)
 {
-    Empezar(QString());
+    Empezar(base_.dialecto().EmpezarTransaccion());
 }
 
 Transaccion::Transaccion(BaseDatos& base, const QString& exclusiva) : base_(base), nivel_(base.transacciones_)

@@ -15,7 +15,7 @@ double PasoGuardado(const QVariant& valor)
     return QString::number(ConvertirADoble(valor), 'g', 7).toDouble();
 }
 
-AjustesFormas LeerAjustes(const QSqlRecord& fila, const Autoridades& autoridades)
+AjustesFormas LeerAjustesFormas(const QSqlRecord& fila, const Autoridades& autoridades)
 {
     const auto n = [&fila](const QString& columna) { return EnteroGuardado(fila.value(columna)); };
     const auto b = [&n](const char* columna) { return n(QLatin1String(columna)) != 0; };
@@ -86,7 +86,7 @@ CargaFormas EdicionAjustesFormas::Cargar()
     if (estacion.existe)
         carga.OcultarJueces = EnteroGuardado(estacion.fila.value(QStringLiteral("parofj"))) != 0;
     if (const std::optional<QSqlRecord> fila = LeerArea(carga.area))
-        carga.ajustes = LeerAjustes(*fila, LeerAutoridades(*fila, kJueces));
+        carga.ajustes = LeerAjustesFormas(*fila, LeerAutoridades(*fila, kJueces));
     return carga;
 }
 

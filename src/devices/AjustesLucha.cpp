@@ -15,7 +15,7 @@ qint32 EnLista(qint32 valor, qint32 desde, qint32 hasta, qint32 porDefecto)
     return valor >= desde && valor <= hasta ? valor : porDefecto;
 }
 
-AjustesLucha LeerAjustes(const QSqlRecord& fila, const Autoridades& autoridades)
+AjustesLucha LeerAjustesLucha(const QSqlRecord& fila, const Autoridades& autoridades)
 {
     const auto n = [&fila](const char* columna) { return EnteroGuardado(fila.value(QLatin1String(columna))); };
     AjustesLucha a;
@@ -80,7 +80,7 @@ CargaLucha EdicionAjustesLucha::Cargar()
         carga.opciones.Avisos = EnteroGuardado(fila.value(QStringLiteral("paravi"))) == 1;
     }
     if (const std::optional<QSqlRecord> fila = LeerArea(carga.area))
-        carga.ajustes = LeerAjustes(*fila, LeerAutoridades(*fila, kJueces));
+        carga.ajustes = LeerAjustesLucha(*fila, LeerAutoridades(*fila, kJueces));
     return carga;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/Qt>
 #include <QtCore/QtGlobal>
 
 class QCheckBox;

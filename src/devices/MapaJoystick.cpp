@@ -23,7 +23,7 @@ QString ColumnasBotones()
 }
 
 // The first row of the model: its key, or none.
-std::optional<qint32> PrimeraFila(BaseDatos& base, qint16 modelo)
+std::optional<qint32> PrimeraFilaModelo(BaseDatos& base, qint16 modelo)
 {
     QSqlQuery consulta =
         base.Ejecutar(QStringLiteral("select joyreg from maejoy where joycod = ? order by joyreg"), {modelo});
@@ -69,7 +69,7 @@ void GrabarMapaJoystick(BaseDatos& base, const MapaJoystick& mapa)
     for (qint16 boton : mapa.botones)
         valores << boton;
     valores << texto(mapa.foto);
-    if (const std::optional<qint32> fila = PrimeraFila(base, mapa.modelo)) {
+    if (const std::optional<qint32> fila = PrimeraFilaModelo(base, mapa.modelo)) {
         QStringList asignaciones{QStringLiteral("joynom = ?")};
         for (const char* columna : kColumnas)
             asignaciones << QLatin1String(columna) + QStringLiteral(" = ?");

@@ -28,8 +28,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 11535;
-constexpr int kAltoDiseno = 10485;
+constexpr int kAnchoCodigosQr = 11535;
+constexpr int kAltoCodigosQr = 10485;
 constexpr int kLadoJuez = 2925;
 constexpr int kLadoQr = 2325;
 constexpr int kSeparacion = 300;
@@ -55,7 +55,7 @@ QrJueces::QrJueces(EntornoVentanas entorno, ModoQr modo, EnlaceVentana<JuecesDel
     setWindowTitle(QStringLiteral("Códigos QR de los jueces"));
     Fondo(this, Qt::red);
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoCodigosQr), TwipsAPixeles(kAltoCodigosQr));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     opciones.proporcional = true;
@@ -89,7 +89,7 @@ void QrJueces::Construir()
         QR[i]->setToolTip(QStringLiteral("Haga click para ver la configuración manual"));
         connect(QR[i], &CuadroQr::pulsado, this, &QrJueces::MostrarConfiguracionManual);
     }
-    FraCentro = Colocar(new QWidget(this), "FraCentro", kLadoJuez, (kAltoDiseno - 4200) / 2, 5565, 4200);
+    FraCentro = Colocar(new QWidget(this), "FraCentro", kLadoJuez, (kAltoCodigosQr - 4200) / 2, 5565, 4200);
     Fondo(FraCentro, Qt::blue);
     ConstruirManual();
 }

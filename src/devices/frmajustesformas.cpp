@@ -18,9 +18,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 12360;
-constexpr int kAltoDiseno = 8730;
-constexpr int kAlto = kAltoFilaAjustes;
+constexpr int kAnchoAjustesFormas = 12360;
+constexpr int kAltoAjustesFormas = 8730;
 
 QString DosDigitos(qint32 numero)
 {
@@ -46,7 +45,7 @@ frmajustesformas::frmajustesformas(EntornoVentanas entorno, QWidget* padre)
     ConstruirBotones(8160, 7950);
     connect(Sistema, &QComboBox::activated, this, [this] { AplicarSistema(TraerItemDataCombo(Sistema)); });
     connect(FalloDirecto, &QCheckBox::clicked, this, &frmajustesformas::MarcarFalloDirecto);
-    Terminar(kAnchoDiseno, kAltoDiseno);
+    Terminar(kAnchoAjustesFormas, kAltoAjustesFormas);
 }
 
 void frmajustesformas::ConstruirCompetencia()
@@ -55,7 +54,7 @@ void frmajustesformas::ConstruirCompetencia()
     EtiquetaAjustes(marco, "lblCmbAre", "Area: ", 120, 450, 2280);
     CmbAre = ListaAjustes(marco, "CmbAre", 2460, 450, 840);
     EtiquetaAjustes(marco, "lblNco", "Ultima competencia: ", 3420, 450, 2640);
-    Nco = Colocar(new CuadroTexto(marco), "Nco", 6120, 450, 720, kAlto);
+    Nco = Colocar(new CuadroTexto(marco), "Nco", 6120, 450, 720, kAltoFilaAjustes);
     Nco->setReadOnly(true);
     Nco->setAlignment(Qt::AlignRight);
     EtiquetaAjustes(marco, "lblSistema", "Tipo de competencia: ", 120, 840, 2280);
@@ -92,13 +91,13 @@ void frmajustesformas::ConstruirPuntuacion()
     const char* const nombres[3][3] = {{"Ti1", "mi1", "di1"}, {"Ti2", "mi2", "di2"}, {"Ti3", "mi3", "di3"}};
     for (int i = 0; i < 3; ++i) {
         const int arriba = 1620 + 390 * i;
-        Ti[i] = Colocar(new CuadroTexto(marco), nombres[i][0], 120, arriba, 2580, kAlto);
+        Ti[i] = Colocar(new CuadroTexto(marco), nombres[i][0], 120, arriba, 2580, kAltoFilaAjustes);
         Ti[i]->setMaxLength(25);
-        mi[i] = Colocar(new CuadroTexto(marco), nombres[i][1], 2760, arriba, 780, kAlto);
+        mi[i] = Colocar(new CuadroTexto(marco), nombres[i][1], 2760, arriba, 780, kAltoFilaAjustes);
         mi[i]->setNumerico(true);
         mi[i]->setMaxLength(2);
         mi[i]->setAlignment(Qt::AlignRight);
-        di[i] = Colocar(new CuadroTexto(marco), nombres[i][2], 3600, arriba, 840, kAlto);
+        di[i] = Colocar(new CuadroTexto(marco), nombres[i][2], 3600, arriba, 840, kAltoFilaAjustes);
         di[i]->setNumerico(true);
         di[i]->setDecimales(2);
         di[i]->setMaxLength(5);

@@ -18,9 +18,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 14475;
-constexpr int kAltoDiseno = 9615;
-constexpr int kAlto = kAltoFilaAjustes;
+constexpr int kAnchoAjustesLucha = 14475;
+constexpr int kAltoAjustesLucha = 9615;
 
 } // namespace
 
@@ -35,7 +34,7 @@ frmajusteslucha::frmajusteslucha(EntornoVentanas entorno, QWidget* padre)
     connect(Sistema, &QComboBox::activated, this, [this] { HabilitarOpciones(); });
     connect(Fallo0, &QRadioButton::clicked, this, [this] { ElegirFallo(false); });
     connect(Fallo1, &QRadioButton::clicked, this, [this] { ElegirFallo(true); });
-    Terminar(kAnchoDiseno, kAltoDiseno);
+    Terminar(kAnchoAjustesLucha, kAltoAjustesLucha);
 }
 
 void frmajusteslucha::ConstruirCompetencia()
@@ -88,8 +87,10 @@ void frmajusteslucha::ConstruirCompetencia()
     Lda = ListaAjustes(descalificacion, "Lda", 2280, 630);
 
     QGroupBox* fallo = GrupoAjustes(marco, "GroupBox6", "Sistema de fallo:", 3605, 3240, 3390, 1020);
-    Fallo0 = Colocar(new QRadioButton(QStringLiteral("Por puntaje"), fallo), "Fallo0", 240, 270, 3000, kAlto);
-    Fallo1 = Colocar(new QRadioButton(QStringLiteral("Fallo directo"), fallo), "Fallo1", 240, 630, 3000, kAlto);
+    Fallo0 = Colocar(new QRadioButton(QStringLiteral("Por puntaje"), fallo), "Fallo0", 240, 270, 3000,
+                     kAltoFilaAjustes);
+    Fallo1 = Colocar(new QRadioButton(QStringLiteral("Fallo directo"), fallo), "Fallo1", 240, 630, 3000,
+                     kAltoFilaAjustes);
 
     GroupBox8 = GrupoAjustes(marco, "GroupBox8", "Lucha al punto:", 7090, 3240, 3390, 1020);
     EtiquetaAjustes(GroupBox8, "lblTopeLp", "Cantidad de puntos: ", 60, 270, 2400);
@@ -110,15 +111,17 @@ void frmajusteslucha::ConstruirOpciones()
     int y = arriba();
     EtiquetaAjustes(marco, "lblMinX", "Cerrar pantalla extendida: ", 120, y, 3780);
     MinX = ListaAjustes(marco, "MinX", 3960, y);
-    Colocar(new QLabel(QStringLiteral("Minutos"), marco), "lblMinutos", 4800, y, 1500, kAlto);
+    Colocar(new QLabel(QStringLiteral("Minutos"), marco), "lblMinutos", 4800, y, 1500, kAltoFilaAjustes);
     y = arriba();
     EtiquetaAjustes(marco, "lblSegT", "Avisar faltando: ", 120, y, 3780);
     SegT = ListaAjustes(marco, "SegT", 3960, y);
-    Colocar(new QLabel(QStringLiteral("Segundos"), marco), "lblSegundos", 4800, y, 1500, kAlto);
+    Colocar(new QLabel(QStringLiteral("Segundos"), marco), "lblSegundos", 4800, y, 1500, kAltoFilaAjustes);
     y = arriba();
     QGroupBox* color = GrupoAjustes(marco, "GroupBox7", "Color en pantalla extendida: ", 120, y, 7035, 720);
-    Posicion0 = Colocar(new QRadioButton(QStringLiteral("Izquierda azul"), color), "Posicion0", 240, 300, 3000, kAlto);
-    Posicion1 = Colocar(new QRadioButton(QStringLiteral("Izquierda rojo"), color), "Posicion1", 3600, 300, 3000, kAlto);
+    Posicion0 = Colocar(new QRadioButton(QStringLiteral("Izquierda azul"), color), "Posicion0", 240, 300, 3000,
+                        kAltoFilaAjustes);
+    Posicion1 = Colocar(new QRadioButton(QStringLiteral("Izquierda rojo"), color), "Posicion1", 3600, 300, 3000,
+                        kAltoFilaAjustes);
     fila += 1;
     OcultarJueces = CasillaAjustes(marco, "OcultarJueces", "Ocultar fallos jueces:", 120, arriba(), 4200);
     AvisoCompetidores =

@@ -23,9 +23,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 11640;
-constexpr int kAltoDiseno = 6240;
-constexpr int kColumnas = 5;
+constexpr int kAnchoTerminales = 11640;
+constexpr int kAltoTerminales = 6240;
+constexpr int kColumnasTerminales = 5;
 constexpr int kColumnaClave = 4;
 
 } // namespace
@@ -43,7 +43,7 @@ frmjuesel::frmjuesel(EntornoVentanas entorno, QWidget* padre)
     grilla->setContextMenuPolicy(Qt::PreventContextMenu);
     grilla->installEventFilter(this);
     grilla->viewport()->installEventFilter(this);
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoTerminales), TwipsAPixeles(kAltoTerminales));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     opciones.siempreCentrada = true;
@@ -79,9 +79,9 @@ void frmjuesel::showEvent(QShowEvent* evento)
 
 void frmjuesel::ConfigurarGrillaTerminales()
 {
-    grilla->setCols(kColumnas);
-    const char* const titulos[kColumnas] = {"Numero", "Posicion", "Area", "Nombre", "Registro"};
-    for (int columna = 0; columna < kColumnas; ++columna)
+    grilla->setCols(kColumnasTerminales);
+    const char* const titulos[kColumnasTerminales] = {"Numero", "Posicion", "Area", "Nombre", "Registro"};
+    for (int columna = 0; columna < kColumnasTerminales; ++columna)
         grilla->setTextMatrix(0, columna,
                               entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"),
                                                                   QLatin1String(titulos[columna])));

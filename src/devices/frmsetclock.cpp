@@ -21,8 +21,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 5415;
-constexpr int kAltoDiseno = 3255;
+constexpr int kAnchoReloj = 5415;
+constexpr int kAltoReloj = 3255;
 constexpr ColorBgr kFondo = 0x5C3F2D;
 
 QString DosCifras(const QString& texto)
@@ -71,7 +71,7 @@ frmsetclock::frmsetclock(const EntornoVentanas& entorno, RelojDelMarcador* marca
     });
     connect(CmdCancelar, &BotonColor::clicked, this, &QDialog::reject);
 
-    setFixedSize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    setFixedSize(TwipsAPixeles(kAnchoReloj), TwipsAPixeles(kAltoReloj));
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Suelta;
     Ventana::Adjuntar(this, entorno_.contexto, opciones);

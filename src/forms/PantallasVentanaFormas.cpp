@@ -14,10 +14,6 @@
 
 namespace zeplar {
 
-namespace {
-constexpr ColorBgr kVerde = 65280;
-} // namespace
-
 NombresPantallas NombresPantallasFormas()
 {
     return {QStringLiteral("frmforcom2"), QStringLiteral("frmproximos"), QString(), QString()};
@@ -96,7 +92,7 @@ bool PantallasVentanaFormas::eventFilter(QObject* objeto, QEvent* evento)
 
 bool PantallasVentanaFormas::ExtendidaEncendida() const
 {
-    return ventana_.Extended->BackColor() == kVerde;
+    return ventana_.Extended->BackColor() == kColorVerde;
 }
 
 void PantallasVentanaFormas::ColorearExtendida(bool encendida)
@@ -111,7 +107,7 @@ bool PantallasVentanaFormas::TvEncendida() const
 
 void PantallasVentanaFormas::ColorearTv(bool encendida)
 {
-    ventana_.Tv->setBackColor(encendida ? kVerde : kColorBotonApagado);
+    ventana_.Tv->setBackColor(encendida ? kColorVerde : kColorBotonApagado);
 }
 
 void PantallasVentanaFormas::TraerAlFrente()

@@ -21,12 +21,12 @@ QVariant Campo(const QSqlRecord& fila, const QString& campo)
     return fila.value(campo);
 }
 
-qint16 Entero(const QSqlRecord& fila, const char* campo)
+qint16 CampoEntero(const QSqlRecord& fila, const char* campo)
 {
     return EnteroOCero(Campo(fila, QLatin1String(campo)));
 }
 
-QString Texto(const QSqlRecord& fila, const char* campo)
+QString CampoTexto(const QSqlRecord& fila, const char* campo)
 {
     return ConvertirATexto(Campo(fila, QLatin1String(campo)));
 }
@@ -61,19 +61,19 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
         return std::nullopt;
     const QSqlRecord& fila = *leida;
     ReglasAreaFormas r;
-    r.minR = Entero(fila, "arepmm");
-    r.segR = Entero(fila, "arepms");
-    r.mint = Entero(fila, "arepxm");
-    r.segT = Entero(fila, "arepxs");
-    r.rondas = Entero(fila, "arernd");
+    r.minR = CampoEntero(fila, "arepmm");
+    r.segR = CampoEntero(fila, "arepms");
+    r.mint = CampoEntero(fila, "arepxm");
+    r.segT = CampoEntero(fila, "arepxs");
+    r.rondas = CampoEntero(fila, "arernd");
     // Below four is three judges, else five, as the area settings read it.
-    r.maxjueces = Entero(fila, "arekjf") < 4 ? 2 : 4;
+    r.maxjueces = CampoEntero(fila, "arekjf") < 4 ? 2 : 4;
     for (int j = 0; j <= r.maxjueces; ++j)
-        r.ids[j] = Texto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
-    r.idPresidente = Texto(fila, "arepre");
-    r.nombrePresidente = Texto(fila, "arenpr");
-    r.idArbitro = Texto(fila, "arearb");
-    r.nombreArbitro = Texto(fila, "arenar");
+        r.ids[j] = CampoTexto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
+    r.idPresidente = CampoTexto(fila, "arepre");
+    r.nombrePresidente = CampoTexto(fila, "arenpr");
+    r.idArbitro = CampoTexto(fila, "arearb");
+    r.nombreArbitro = CampoTexto(fila, "arenar");
     r.pmf = ConvertirOCero(ConvertirALargo, Campo(fila, QStringLiteral("areini")));
     r.ptf = ConvertirOCero(ConvertirALargo, Campo(fila, QStringLiteral("arefin")));
     for (int k = 0; k < 3; ++k) {
@@ -81,10 +81,10 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
         r.topes[k] = EnteroOCero(Campo(fila, QStringLiteral("aremi%1").arg(k + 1)));
         r.titulos[k] = ConvertirATexto(Campo(fila, QStringLiteral("areti%1").arg(k + 1)));
     }
-    r.falloDirecto = Entero(fila, "areffd");
-    r.sistema = Entero(fila, "aresdf");
-    r.puntuacion = Entero(fila, "aresdp");
-    r.pes = Entero(fila, "arepes");
+    r.falloDirecto = CampoEntero(fila, "areffd");
+    r.sistema = CampoEntero(fila, "aresdf");
+    r.puntuacion = CampoEntero(fila, "aresdp");
+    r.pes = CampoEntero(fila, "arepes");
     return r;
 }
 

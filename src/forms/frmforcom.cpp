@@ -50,7 +50,6 @@ constexpr int kAnchoDiseno = 20190;
 constexpr int kAltoDiseno = 10500;
 constexpr int kAnchoPantallaDisenada = 1366; // pixels
 constexpr double kFuenteVotosAncha = 300;
-constexpr ColorBgr kVerde = 65280;
 constexpr ColorBgr kNegro = 0;
 constexpr ColorBgr kAmarillo = RGB(255, 255, 0);
 constexpr ColorBgr kFondoDatos = RGB(30, 38, 63);
@@ -262,7 +261,7 @@ void frmforcom::ConstruirDatos()
         Letra(OptNiv[k], kColorBlanco);
     }
     Nivel = NuevoBoton(this, "Nivel", "NIVEL 1", 0, 0, medidas_.nivel.width(), medidas_.nivel.height(),
-                       FuenteTexto(9.75, true), kNegro, kVerde);
+                       FuenteTexto(9.75, true), kNegro, kColorVerde);
 }
 
 void frmforcom::ConstruirBotones()
@@ -521,12 +520,12 @@ void frmforcom::RecargarArea()
 
 bool frmforcom::TvEncendida() const
 {
-    return Tv->BackColor() == kVerde;
+    return Tv->BackColor() == kColorVerde;
 }
 
 void frmforcom::ColorearExtendida(bool encendida)
 {
-    Extended->setBackColor(encendida ? kVerde : kColorBotonApagado);
+    Extended->setBackColor(encendida ? kColorVerde : kColorBotonApagado);
 }
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "app/Colocacion.h"
 #include "scoreboard/AjustesPantallas.h"
+#include "scoreboard/ControlesMarcador.h"
 #include "scoreboard/ColoresMarcador.h"
 #include "scoreboard/IconoJuez.h"
 #include "common/BaseDatos.h"
@@ -23,8 +24,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 18060;
-constexpr int kAltoDiseno = 11025;
+constexpr int kAnchoMarcadorExtendido = 18060;
+constexpr int kAltoMarcadorExtendido = 11025;
 constexpr ColorBgr kColorMarco = 15829286;
 constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150;   // pixels
@@ -32,18 +33,7 @@ constexpr int kSeparacion = 60;     // twips
 constexpr int kPasoReloj = 500;     // milliseconds
 const QString kNombre = QStringLiteral("frmforcom2");
 
-EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
-                           int alto, const QFont& fuente, ColorBgr letra = kColorBlanco,
-                           Qt::Alignment alineacion = Qt::AlignCenter)
-{
-    auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
-    e->setFont(fuente);
-    e->setAlignment(alineacion);
-    PintarControl(e, letra);
-    return e;
-}
-
-Framej* Marco(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto)
+Framej* MarcoRedondo(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto)
 {
     Framej* f = Colocar(new Framej(padre), nombre, izquierda, arriba, ancho, alto);
     f->PonerStyle(0);
@@ -68,7 +58,7 @@ frmforcom2::frmforcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
 {
     setObjectName(kNombre);
     Construir();
-    resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
+    resize(TwipsAPixeles(kAnchoMarcadorExtendido), TwipsAPixeles(kAltoMarcadorExtendido));
     if (marcador_)
         ultima_ = marcador_->Instantanea();
     UltimoJuez = qint16(qBound(0, int(ultima_.tablero.maxjueces), kJuecesPantalla - 1));
@@ -117,7 +107,7 @@ void frmforcom2::Construir()
     Nivel = Etiqueta(this, "Nivel", "NIVEL 3", 7065, 3510, 3930, 900, FuenteTexto(36, true));
     Reloj = Etiqueta(this, "Reloj", "00:00", 5633, 2932, 6795, 2130, FuenteDigitos(120, true));
     Reloj->hide();
-    ffallo = Etiqueta(this, "ffallo", "", 0, 5700, kAnchoDiseno, 1065, FuenteTexto(48, true));
+    ffallo = Etiqueta(this, "ffallo", "", 0, 5700, kAnchoMarcadorExtendido, 1065, FuenteTexto(48, true));
     ffallo->setAutoFillBackground(true);
     ffallo->hide();
     for (int i = 0; i < kJuecesPantalla; ++i)
@@ -132,7 +122,7 @@ void frmforcom2::Construir()
 
 void frmforcom2::ConstruirJuez(int i)
 {
-    Framej* f = Marco(this, "MarcoJuez", 60 + 3600 * i, 7260, 3200, 3630);
+    Framej* f = MarcoRedondo(this, "MarcoJuez", 60 + 3600 * i, 7260, 3200, 3630);
     MarcoJuez[size_t(i)] = f;
     const QFont tira = FuenteTexto(9.75, true);
     Tita[size_t(i)] = Etiqueta(f, "Tita", "", 30, 30, 1570, 375, tira);
@@ -155,7 +145,7 @@ void frmforcom2::ConstruirJuez(int i)
     Line1[size_t(i)]->setStyleSheet(QStringLiteral("color: white;"));
     Azul3[size_t(i)] = cifra("Azul3", 120, 2505);
     Rojo3[size_t(i)] = cifra("Rojo3", 1620, 2505);
-    Framej* b = Marco(this, "Bj", 60 + 3600 * i, 6810, 3200, 1665);
+    Framej* b = MarcoRedondo(this, "Bj", 60 + 3600 * i, 6810, 3200, 1665);
     Image1[size_t(i)] = Colocar(new QLabel(b), "Image1", 1350, 240, 1290, 1530);
     Image1[size_t(i)]->setScaledContents(true);
     Image1[size_t(i)]->setPixmap(IconoJuez(2, TwipsAPixeles(1290)));

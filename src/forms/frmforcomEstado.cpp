@@ -18,8 +18,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr ColorBgr kVerde = 65280;
-
 void Seleccionar(QComboBox* combo, int indice)
 {
     if (indice >= 0 && combo->currentIndex() != indice) {
@@ -179,11 +177,11 @@ void frmforcom::MostrarBotones()
     Nueva_Llave->setEnabled(entreRondas && TableroLlaveDisponible());
     for (BotonColor* b : {WebCam, Monitorear})
         b->setEnabled(false);
-    Asignar->setBackColor(e.Start ? kVerde : kColorBotonApagado);
+    Asignar->setBackColor(e.Start ? kColorVerde : kColorBotonApagado);
     FormaBoton->setEnabled(SorteoDisponible());
     // Monitoring is switched between rounds and holds the bout's commands meanwhile.
     Monitorear->setEnabled(!e.Start);
-    Monitorear->setBackColor(e.Monitoreo ? kVerde : kColorBotonApagado);
+    Monitorear->setBackColor(e.Monitoreo ? kColorVerde : kColorBotonApagado);
     if (e.Monitoreo)
         for (BotonColor* b : Boton)
             b->setEnabled(false);

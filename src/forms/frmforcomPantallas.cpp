@@ -19,7 +19,7 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoImagen = 100; // pixels
+constexpr int kAnchoImagenOperador = 100; // pixels
 constexpr int kMargenImagen = 60; // twips from the score group's edge
 
 } // namespace
@@ -44,7 +44,8 @@ void frmforcom::MostrarImagen(qint16 color)
     const QString& ruta = color == 1 ? e.Logorojo : e.LogoAzul;
     QLabel* caja = color == 1 ? ImagenRojo : ImagenAzul;
     // On the red score group's colour for both; an unreadable picture clears the box.
-    const QPixmap imagen = ruta.isEmpty() ? QPixmap() : CargarImagenProporcional(ruta, kAnchoImagen, kColorRojo);
+    const QPixmap imagen =
+        ruta.isEmpty() ? QPixmap() : CargarImagenProporcional(ruta, kAnchoImagenOperador, kColorRojo);
     if (imagen.isNull()) {
         caja->clear();
         return;

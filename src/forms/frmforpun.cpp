@@ -24,8 +24,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 5445;
-constexpr int kAltoDiseno = 4755;
+constexpr int kAnchoPuntajeManual = 5445;
+constexpr int kAltoPuntajeManual = 4755;
 // What the dialog loses in height with three judges.
 constexpr int kAltoDosJueces = 1620;
 // The judges' letters in the order of their boxes.
@@ -59,7 +59,7 @@ frmforpun::frmforpun(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTa
         Puntaje[k]->setText(QStringLiteral("0.00"));
         Puntaje[k]->installEventFilter(this);
     }
-    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, true);
+    PrepararDialogoFormas(this, entorno_, kAnchoPuntajeManual, kAltoPuntajeManual, true);
 }
 
 void frmforpun::Abrir(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTablero> tablero, qint16 color)
@@ -86,7 +86,7 @@ void frmforpun::Cargar()
         return;
     maxjueces_ = qint16(std::clamp<int>(tablero->Maxjueces(), 0, 4));
     if (maxjueces_ <= 2) {
-        setFixedHeight(TwipsAPixeles(kAltoDiseno - kAltoDosJueces));
+        setFixedHeight(TwipsAPixeles(kAltoPuntajeManual - kAltoDosJueces));
         for (int k = 3; k < 5; ++k) {
             Label23[k]->hide();
             Puntaje[k]->hide();

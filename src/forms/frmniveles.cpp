@@ -17,8 +17,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 4605;
-constexpr int kAltoDiseno = 4170;
+constexpr int kAnchoNiveles = 4605;
+constexpr int kAltoNiveles = 4170;
 
 } // namespace
 
@@ -47,7 +47,7 @@ frmniveles::frmniveles(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDel
     connect(CmdAceptar, &QPushButton::clicked, this, &frmniveles::PulsarAceptar);
     connect(CmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, true);
+    PrepararDialogoFormas(this, entorno_, kAnchoNiveles, kAltoNiveles, true);
 }
 
 bool frmniveles::Elegir(const EntornoVentanas& entorno, EnlaceVentana<PuntajesDelTablero> tablero)

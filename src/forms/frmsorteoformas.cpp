@@ -28,8 +28,8 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoDiseno = 14010;
-constexpr int kAltoDiseno = 6600;
+constexpr int kAnchoSorteo = 14010;
+constexpr int kAltoSorteo = 6600;
 
 // The station's area; area 1 when it cannot be read.
 qint16 AreaSorteo(ContextoVentanas& contexto)
@@ -111,7 +111,7 @@ frmsorteoformas::frmsorteoformas(const EntornoVentanas& entorno, EnlaceVentana<S
     Resultado->setFont(FuenteTexto(48, true));
     Resultado->setFocusPolicy(Qt::NoFocus);
 
-    PrepararDialogoFormas(this, entorno_, kAnchoDiseno, kAltoDiseno, false);
+    PrepararDialogoFormas(this, entorno_, kAnchoSorteo, kAltoSorteo, false);
 }
 
 bool frmsorteoformas::Abrir(const EntornoVentanas& entorno, EnlaceVentana<SorteoDelTablero> tablero)

@@ -15,14 +15,14 @@ namespace zeplar {
 
 namespace {
 
-struct Columna {
+struct ColumnaArea {
     const char* nombre;
     const char* tipo;
 };
 
 // In table order. A new area's row fills the first 55; the row that table
 // creation writes fills all 72. The key arereg follows them.
-const Columna kColumnas[] = {
+const ColumnaArea kColumnas[] = {
     {"areid", "varchar(20)"},  {"arepre", "varchar(20)"}, {"arenpr", "varchar(50)"}, {"arearb", "varchar(20)"},
     {"arenar", "varchar(50)"}, {"areju1", "varchar(20)"}, {"arenj1", "varchar(50)"}, {"areju2", "varchar(20)"},
     {"arenj2", "varchar(50)"}, {"areju3", "varchar(20)"}, {"arenj3", "varchar(50)"}, {"areju4", "varchar(20)"},
@@ -104,7 +104,7 @@ QString Insercion(int columnas)
 void CrearTablaMaeare(Creacion& creacion)
 {
     QString sentencia = QStringLiteral("CREATE TABLE maeare (");
-    for (const Columna& columna : kColumnas)
+    for (const ColumnaArea& columna : kColumnas)
         sentencia += QStringLiteral("%1 %2,").arg(QString::fromLatin1(columna.nombre), QString::fromLatin1(columna.tipo));
     sentencia += QStringLiteral("arereg smallint not null ") + creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY ) ");
     creacion.CrearTabla(QStringLiteral("maeare"), sentencia);

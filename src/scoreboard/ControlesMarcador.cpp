@@ -28,11 +28,17 @@ void Letra(QWidget* control, ColorBgr letra)
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
                            int alto, const QFont& fuente, Qt::Alignment alineacion)
 {
+    return Etiqueta(padre, nombre, texto, izquierda, arriba, ancho, alto, fuente, kColorBlanco, alineacion);
+}
+
+EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
+                           int alto, const QFont& fuente, ColorBgr letra, Qt::Alignment alineacion)
+{
     auto* etiqueta =
         Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     etiqueta->setFont(fuente);
     etiqueta->setAlignment(alineacion);
-    Letra(etiqueta, kColorBlanco);
+    Letra(etiqueta, letra);
     return etiqueta;
 }
 

@@ -24,6 +24,9 @@ void Letra(QWidget* control, ColorBgr letra);
 // A white label of the design text, fitted to its box.
 EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
                            int alto, const QFont& fuente, Qt::Alignment alineacion = Qt::AlignCenter);
+// The same in another text colour.
+EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
+                           int alto, const QFont& fuente, ColorBgr letra, Qt::Alignment alineacion = Qt::AlignCenter);
 // A push button of the scoreboards: coloured, its text fitted, the hand cursor, no focus.
 BotonColor* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, int izquierda, int arriba, int ancho,
                        int alto, const QFont& fuente, ColorBgr fondo = kColorBotonApagado,

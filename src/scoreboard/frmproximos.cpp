@@ -23,8 +23,9 @@ constexpr int kAnchoDiseno = 18075;
 constexpr int kAltoDiseno = 11865;
 const QString kNombre = QStringLiteral("frmproximos");
 
-EtiquetaAjustada* Etiqueta(QWidget* padre, const char* nombre, const char* texto, int arriba, int alto, double puntos,
-                           Qt::Alignment alineacion = Qt::AlignCenter, int izquierda = 0, int ancho = kAnchoDiseno)
+EtiquetaAjustada* EtiquetaProximos(QWidget* padre, const char* nombre, const char* texto, int arriba, int alto,
+                                   double puntos, Qt::Alignment alineacion = Qt::AlignCenter, int izquierda = 0,
+                                   int ancho = kAnchoDiseno)
 {
     auto* e = Colocar(new EtiquetaAjustada(QString::fromUtf8(texto), padre), nombre, izquierda, arriba, ancho, alto);
     e->setFont(FuenteTexto(puntos, true));
@@ -65,15 +66,17 @@ frmproximos::frmproximos(const EntornoVentanas& entorno, QWidget* padre) : Venta
     setObjectName(kNombre);
     setWindowTitle(QStringLiteral("Próximos combates"));
     PintarControl(this, kColorBlanco, kColorNegro);
-    Area = Etiqueta(this, "Area", " Area Nº: 99", 120, 1500, 63.75, Qt::AlignLeft | Qt::AlignVCenter, 120, 8800);
-    Instancia = Etiqueta(this, "Instancia", "Instancia", 120, 1500, 63.75, Qt::AlignRight | Qt::AlignVCenter, 9000, 8955);
-    Categoria = Etiqueta(this, "Categoria", "Competencia", 1740, 900, 24);
-    Titulo = Etiqueta(this, "Titulo", "", 2820, 900, 32);
-    CompetidorRojo = Etiqueta(this, "CompetidorRojo", "", 3720, 1500, 54);
-    CompetidorAzul = Etiqueta(this, "CompetidorAzul", "", 5220, 1500, 54);
-    Titulo1 = Etiqueta(this, "Titulo1", "", 6969, 900, 32);
-    CompetidorRojo1 = Etiqueta(this, "CompetidorRojo1", "", 7869, 1500, 40);
-    CompetidorAzul1 = Etiqueta(this, "CompetidorAzul1", "", 9369, 1500, 40);
+    Area =
+        EtiquetaProximos(this, "Area", " Area Nº: 99", 120, 1500, 63.75, Qt::AlignLeft | Qt::AlignVCenter, 120, 8800);
+    Instancia = EtiquetaProximos(this, "Instancia", "Instancia", 120, 1500, 63.75, Qt::AlignRight | Qt::AlignVCenter,
+                                 9000, 8955);
+    Categoria = EtiquetaProximos(this, "Categoria", "Competencia", 1740, 900, 24);
+    Titulo = EtiquetaProximos(this, "Titulo", "", 2820, 900, 32);
+    CompetidorRojo = EtiquetaProximos(this, "CompetidorRojo", "", 3720, 1500, 54);
+    CompetidorAzul = EtiquetaProximos(this, "CompetidorAzul", "", 5220, 1500, 54);
+    Titulo1 = EtiquetaProximos(this, "Titulo1", "", 6969, 900, 32);
+    CompetidorRojo1 = EtiquetaProximos(this, "CompetidorRojo1", "", 7869, 1500, 40);
+    CompetidorAzul1 = EtiquetaProximos(this, "CompetidorAzul1", "", 9369, 1500, 40);
     resize(TwipsAPixeles(kAnchoDiseno), TwipsAPixeles(kAltoDiseno));
     Area->setMouseTracking(true);
     Area->installEventFilter(this);

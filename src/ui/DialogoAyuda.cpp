@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kAnchoPorDefecto = 6990;
 
-QRect Twips(int izquierda, int arriba, int ancho, int alto)
+QRect PixelesDeTwips(int izquierda, int arriba, int ancho, int alto)
 {
     return QRect(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
 }
@@ -52,29 +52,29 @@ DialogoAyuda::DialogoAyuda(PeticionAyuda& peticion, QWidget* padre)
 
     marco_ = new QGroupBox(this);
     marco_->setObjectName(QStringLiteral("Frame1"));
-    marco_->setGeometry(Twips(0, 0, 6855, 1425));
+    marco_->setGeometry(PixelesDeTwips(0, 0, 6855, 1425));
     auto* campo = new QLabel(QStringLiteral("CAMPO: "), marco_);
     campo->move(TwipsAPixeles(120), TwipsAPixeles(300));
     texto_ = new CuadroTexto(marco_);
     texto_->setObjectName(QStringLiteral("Texto"));
-    texto_->setGeometry(Twips(1320, 270, 5400, 315));
+    texto_->setGeometry(PixelesDeTwips(1320, 270, 5400, 315));
     texto_->setDecimales(9);
     auto* buscarPor = new QLabel(QStringLiteral("BUSCAR POR: "), marco_);
     buscarPor->move(TwipsAPixeles(120), TwipsAPixeles(870));
     combo1_ = new QComboBox(marco_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(Twips(1320, 840, 2685, 315));
+    combo1_->setGeometry(PixelesDeTwips(1320, 840, 2685, 315));
     cmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), marco_);
     cmdAceptar_->setObjectName(QStringLiteral("CmdAceptar"));
-    cmdAceptar_->setGeometry(Twips(4410, 690, 1125, 585));
+    cmdAceptar_->setGeometry(PixelesDeTwips(4410, 690, 1125, 585));
     cmdCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), marco_);
     cmdCancelar_->setObjectName(QStringLiteral("CmdCancelar"));
-    cmdCancelar_->setGeometry(Twips(5595, 690, 1125, 585));
+    cmdCancelar_->setGeometry(PixelesDeTwips(5595, 690, 1125, 585));
     for (QPushButton* boton : {cmdAceptar_, cmdCancelar_})
         boton->setAutoDefault(false);
     grilla_ = new Grilla(this);
     grilla_->setObjectName(QStringLiteral("GrdAyuda"));
-    grilla_->setGeometry(Twips(0, 1455, 6855, 1035));
+    grilla_->setGeometry(PixelesDeTwips(0, 1455, 6855, 1035));
     grilla_->setContextMenuPolicy(Qt::PreventContextMenu);
     grilla_->viewport()->installEventFilter(this);
     texto_->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "ui/Disposicion.h"
 
 #include "common/Conversiones.h"
+#include "ui/ControlNombrado.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QToolBar>
@@ -24,12 +25,6 @@ ControlEscalado EscalarControl(const RegistroControl& r, TratoControl trato, flo
 }
 
 namespace {
-
-bool EsControl(const QWidget* widget)
-{
-    const QString nombre = widget->objectName();
-    return !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
-}
 
 // The window's controls in order, leaving out other windows and what they hold.
 void ReunirControles(const QWidget* padre, QList<QWidget*>& controles)

@@ -8,10 +8,10 @@ namespace zeplar {
 
 namespace {
 
-using Boton = QMessageBox::StandardButton;
+using BotonEstandar = QMessageBox::StandardButton;
 
 // The language label of each button; a button without a text keeps Qt's own.
-QString EtiquetaBoton(Boton boton)
+QString EtiquetaBoton(BotonEstandar boton)
 {
     switch (boton) {
     case QMessageBox::Ok: return QStringLiteral("OK");
@@ -88,7 +88,7 @@ std::unique_ptr<QMessageBox> CrearCajaMensaje(const FuenteTextos& textos, const 
     const EstiloMensaje forma = DecodificarEstilo(estilo);
     auto caja = std::make_unique<QMessageBox>(forma.icono, titulo, texto);
     for (int i = 0; i < forma.botones.size(); ++i) {
-        const Boton tipo = forma.botones.at(i);
+        const BotonEstandar tipo = forma.botones.at(i);
         QAbstractButton* boton = caja->addButton(tipo);
         const QString etiqueta = IdDeBoton(tipo) == idBoton
                                      ? textoBoton

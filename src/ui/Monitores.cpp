@@ -30,7 +30,7 @@ int MonitorSecundario(const QList<Monitor>& monitores)
 
 namespace {
 
-qint64 Superficie(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+qint64 PixelesDe(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
 
 // Squared distance in pixels between two rectangles; 0 when they meet.
 qint64 DistanciaCuadrada(const QRect& r, const QRect& ventana)
@@ -55,7 +55,7 @@ int MonitorMasCercano(const QList<Monitor>& monitores, const QRect& ventana)
     int mejor = 0;
     qint64 mayorComun = 0;
     for (int i = 0; i < monitores.size(); ++i) {
-        const qint64 comun = Superficie(monitores.at(i).rectangulo.intersected(ventana));
+        const qint64 comun = PixelesDe(monitores.at(i).rectangulo.intersected(ventana));
         if (comun > mayorComun) {
             mayorComun = comun;
             mejor = i + 1;
@@ -145,7 +145,7 @@ QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const Q
         const QSize tamano = diseno.scaled(parte.size().boundedTo(diseno), Qt::KeepAspectRatio);
         if (tamano.width() < kAnchoMinimoPantalla || tamano.height() < kAltoMinimoPantalla)
             continue;
-        if (Superficie(QRect(QPoint(), tamano)) > Superficie(mejor)) {
+        if (PixelesDe(QRect(QPoint(), tamano)) > PixelesDe(mejor)) {
             mejor = QRect(QPoint(), tamano);
             mejor.moveCenter(parte.center());
         }

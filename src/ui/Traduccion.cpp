@@ -1,6 +1,7 @@
 #include "ui/Traduccion.h"
 
 #include "common/Textos.h"
+#include "ui/ControlNombrado.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
@@ -30,13 +31,6 @@ QString BuscarTraduccion(const FuenteTextos& textos, const QString& seccion, con
 namespace {
 
 const QString kSufijoAyuda = QStringLiteral("_tt");
-
-// Named by the window, not one of Qt's inner parts.
-bool EsControl(const QObject* objeto)
-{
-    const QString nombre = objeto->objectName();
-    return !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
-}
 
 // The tool tip given to the action, not the one Qt makes from its text.
 QString AyudaPropia(const QAction* accion)

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-qint32 Redondear(double valor)
+qint32 RedondearPosicion(double valor)
 {
     return qint32(std::nearbyint(valor));
 }
@@ -140,22 +140,22 @@ void DescargarFormularioPorNombre(const QString& nombre)
 
 qint32 CalcularIzquierdaCentrada(double anchoInterior, double anchoControl)
 {
-    return Redondear(anchoInterior - anchoControl) / 2;
+    return RedondearPosicion(anchoInterior - anchoControl) / 2;
 }
 
 qint32 CalcularIzquierdaDerecha(double anchoInterior, double anchoControl, qint16 margen)
 {
-    return Redondear(anchoInterior - anchoControl - margen);
+    return RedondearPosicion(anchoInterior - anchoControl - margen);
 }
 
 qint32 CalcularArribaInferior(double altoInterior, double altoControl, qint16 margen)
 {
-    return Redondear(altoInterior - altoControl - margen);
+    return RedondearPosicion(altoInterior - altoControl - margen);
 }
 
 qint32 CalcularDebajoDe(double arribaControl, double altoControl, qint16 separacion)
 {
-    return Redondear(arribaControl + altoControl + separacion);
+    return RedondearPosicion(arribaControl + altoControl + separacion);
 }
 
 void PintarFondoMenu(VentanaPrincipal& principal, const QString& imagenFondo)

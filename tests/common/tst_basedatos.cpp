@@ -1,10 +1,12 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/OtraEstacion.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/DialectoAccess.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/TextosIdioma.h"
+#include "common/Transaccion.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -428,6 +430,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBase, base.Ejecutar(QStringLiteral("select 1")));
         QVERIFY_THROWS_EXCEPTION(ErrorBase, base.EjecutarPreparada(QStringLiteral("select 1"), {}));
         QVERIFY(!ExisteTabla(base, QStringLiteral("maeare")));
+    }
+
+    // Two stations, each reading then writing its own row in a transaction,
+    // the second committing while the first is under way: neither is refused
+    // (on the embedded file the second waits for the first).
+    void escriturasALaVezNoSeRechazan_data() { pruebas::AgregarMotores(); }
+    void escriturasALaVezNoSeRechazan()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table cuenta (area integer primary key, n integer)"));
+        base.Ejecutar(QStringLiteral("insert into cuenta (area, n) values (1, 0), (2, 0)"));
+        const QString leer = QStringLiteral("select n from cuenta where area = ?");
+        const QString escribir = QStringLiteral("update cuenta set n = ? where area = ?");
+        {
+            Transaccion primera(base);
+            const int leido = pruebas::PrimerValor(base, leer, {1}).toInt();
+            pruebas::OtraEstacion segunda(base.datos(), [&](BaseDatos& otra) {
+                Transaccion suya(otra);
+                const int suyo = pruebas::PrimerValor(otra, leer, {2}).toInt();
+                otra.Ejecutar(escribir, {suyo + 1, 2});
+                suya.Confirmar();
+            });
+            segunda.Terminada(std::chrono::milliseconds(300));
+            base.Ejecutar(escribir, {leido + 1, 1});
+            primera.Confirmar();
+            QVERIFY(segunda.Terminada(std::chrono::seconds(60)));
+            QCOMPARE(segunda.Fallo(), QString());
+        }
+        QCOMPARE(pruebas::FilasUnidas(base, QStringLiteral("select area, n from cuenta order by area")),
+                 (QStringList{"1|1", "2|1"}));
     }
 
 private:

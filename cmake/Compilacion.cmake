@@ -7,9 +7,12 @@
 
 find_program(ZEPLAR_CCACHE ccache)
 if(ZEPLAR_CCACHE)
-  # Paths inside the checkout are hashed relative to it, so another clone hits too.
+  # Paths inside the checkout are hashed relative to it, so another clone hits
+  # too. The cache's key is the source and the exact bytes of every header the
+  # compiler reported reading (depend mode): a miss costs one compilation, not
+  # a preprocessing pass besides it.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" ${ZEPLAR_CCACHE})
+      ${CMAKE_COMMAND} -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_DEPEND=1 ${ZEPLAR_CCACHE})
 endif()
 
 # mold links the hundred-odd test programs in a fraction of the default linker's time.

@@ -51,6 +51,11 @@ bool CopiaUnica::OtraCopiaViva(const QString& ejecutable) const
         return QFileInfo(ruta_).lastModified().secsTo(QDateTime::currentDateTime()) < kSegundosEscritura;
     if (!equipo.isEmpty() && equipo != QSysInfo::machineHostName())
         return true;
+    return CopiaDeEstaCarpeta(proceso, ejecutable);
+}
+
+bool CopiaUnica::CopiaDeEstaCarpeta(qint64 proceso, const QString& ejecutable) const
+{
     // A process id is used again once its process ended: only a copy of this
     // program that runs from this folder holds the lock.
     return proceso > 0 && proceso <= INT_MAX && CopiaEnCarpeta(qint32(proceso), ejecutable, Carpeta());
@@ -88,7 +93,7 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
     qint64 titular = 0;
     QString maquina;
     if (bloqueo_.getLockInfo(&titular, &maquina, nullptr) && maquina == QSysInfo::machineHostName() &&
-        titular > 0 && titular <= INT_MAX && CopiaEnCarpeta(qint32(titular), ejecutable, Carpeta()))
+        CopiaDeEstaCarpeta(titular, ejecutable))
         FinalizarProceso(qint32(titular), ejecutable);
     // The lock of an ended copy is stale at once; a copy that would not end keeps
     // its lock (or one held from another computer), and this one goes on all the same.

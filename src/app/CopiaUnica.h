@@ -39,6 +39,9 @@ private:
     // this executable whose program folder is the lock's, or it runs on another
     // computer (which cannot be asked).
     bool OtraCopiaViva(const QString& ejecutable) const;
+    // True when the process of that id is a copy of the executable that runs
+    // from this folder.
+    bool CopiaDeEstaCarpeta(qint64 proceso, const QString& ejecutable) const;
     // The folder of the lock: this station's program folder.
     QString Carpeta() const;
 

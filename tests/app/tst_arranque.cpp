@@ -53,6 +53,15 @@ class PruebaArranque : public QObject {
         proceso.setWorkingDirectory(carpeta_.path());
         proceso.start(ruta, {QStringLiteral("300")});
         QVERIFY(proceso.waitForStarted());
+        // Started is told once the program's file is in place, a moment before
+        // its environment is: a copy that took a lock is long past that moment.
+        QTRY_VERIFY(EntornoLegible(proceso.processId()));
+    }
+
+    static bool EntornoLegible(qint64 proceso)
+    {
+        QFile entorno(QStringLiteral("/proc/%1/environ").arg(proceso));
+        return entorno.open(QIODevice::ReadOnly) && !entorno.readAll().isEmpty();
     }
 
     // A lock file as a copy of the program on this computer leaves it.

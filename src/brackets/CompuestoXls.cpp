@@ -31,9 +31,11 @@ public:
         if (desplazamiento != 9 && desplazamiento != 12)
             return false;
         sector_ = qsizetype(1) << desplazamiento;
-        miniSector_ = qsizetype(1) << U16(0x20);
-        if (miniSector_ != 64)
+        // The small sectors are always of 64 bytes; the shift is checked before
+        // it is used (a shift past the integer's width means nothing).
+        if (U16(0x20) != 6)
             return false;
+        miniSector_ = 64;
         sectores_ = (bytes_.size() - sector_ + sector_ - 1) / sector_;
         corteMini_ = U32(0x38);
         return LeerFat() && LeerDirectorio();

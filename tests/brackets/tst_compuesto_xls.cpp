@@ -63,22 +63,29 @@ private slots:
     // Every sector the reader takes whole lies inside the file: a file whose
     // DIFAT sector is its last and cut short is damaged, even where memory
     // past the file's end would have read as a sound list (the file is a view
-    // on a longer buffer here, so a read past its end reads that buffer).
+    // on a longer buffer here, so a read past its end reads that buffer). A
+    // header whose small sectors are not of 64 bytes is damaged too.
     void sectoresDentroDelArchivo_data()
     {
         QTest::addColumn<qsizetype>("largo");
+        QTest::addColumn<int>("desplazamientoMini"); // the small sectors' size as a power of two
         QTest::addColumn<bool>("legible");
-        QTest::newRow("whole sectors") << qsizetype(2048) << true;
-        QTest::newRow("DIFAT in a partial last sector") << qsizetype(1636) << false;
-        QTest::newRow("DIFAT one byte short") << qsizetype(2047) << false;
-        QTest::newRow("no DIFAT sector at all") << qsizetype(1536) << false;
-        QTest::newRow("table sector cut") << qsizetype(700) << false;
+        QTest::newRow("whole sectors") << qsizetype(2048) << 6 << true;
+        QTest::newRow("DIFAT in a partial last sector") << qsizetype(1636) << 6 << false;
+        QTest::newRow("DIFAT one byte short") << qsizetype(2047) << 6 << false;
+        QTest::newRow("no DIFAT sector at all") << qsizetype(1536) << 6 << false;
+        QTest::newRow("table sector cut") << qsizetype(700) << 6 << false;
+        // 518 would shift past a 64-bit integer (the processor would take it as 6).
+        QTest::newRow("small sectors shifted past the integer") << qsizetype(2048) << 518 << false;
+        QTest::newRow("small sectors of 128 bytes") << qsizetype(2048) << 7 << false;
     }
     void sectoresDentroDelArchivo()
     {
         QFETCH(qsizetype, largo);
+        QFETCH(int, desplazamientoMini);
         QFETCH(bool, legible);
-        const QByteArray completo = CompuestoVacio();
+        QByteArray completo = CompuestoVacio();
+        qToLittleEndian<quint16>(quint16(desplazamientoMini), completo.data() + 0x20);
         const QByteArray archivo = QByteArray::fromRawData(completo.constData(), largo);
         const std::optional<CompuestoXls> leido = LeerCompuestoXls(archivo);
         QCOMPARE(leido.has_value(), legible);

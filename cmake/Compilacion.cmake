@@ -43,11 +43,12 @@ function(zeplar_library nombre)
   target_link_libraries(zeplar_${nombre} PUBLIC ${ARG_DEPENDS})
   set_target_properties(zeplar_${nombre} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEPLAR_LOTE_UNIDAD})
-  # X11's headers define macros (Bool, None, Status...) that would break the
-  # Qt code batched beside them: such a source is compiled alone.
+  # X11's and the MariaDB client's headers define macros (Bool, None, Status,
+  # NOT_NULL_FLAG...) that would break the Qt code batched beside them: such a
+  # source is compiled alone.
   foreach(fuente ${fuentes})
-    file(STRINGS ${fuente} x11 REGEX "#include <X11/")
-    if(x11)
+    file(STRINGS ${fuente} macros REGEX "#include <(X11/|mysql\\.h>)")
+    if(macros)
       set_source_files_properties(${fuente} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()

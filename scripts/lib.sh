@@ -8,7 +8,7 @@ ZEPLAR_PAQUETES=(
   build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
   qt6-multimedia-dev libgl-dev qt6-translations-l10n
-  unixodbc-dev tdsodbc
+  unixodbc-dev tdsodbc libmariadb-dev
   libx11-dev libxtst-dev
   libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libsqlite3-dev
   sqlite3

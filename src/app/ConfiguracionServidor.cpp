@@ -262,6 +262,11 @@ bool ConfiguracionServidor::AplicarOpcion(CamposServidor& c, int dato, const QSt
     return true;
 }
 
+bool ConfiguracionServidor::ConSeparador(const QString& campo)
+{
+    return campo.contains(QLatin1Char(',')) || campo.contains(QLatin1Char('['));
+}
+
 ConfiguracionServidor::Resultado ConfiguracionServidor::Aceptar(const CamposServidor& c, const QString& motorEnUso,
                                                                 bool contarComoCambio) const
 {
@@ -273,8 +278,8 @@ ConfiguracionServidor::Resultado ConfiguracionServidor::Aceptar(const CamposServ
         return Resultado::FaltaUsuario;
     const QStringList perfil{c.motor, c.servidor, c.usuario, c.clave, c.baseDeDatos, c.sistema, c.cliente, c.host};
     for (const QString& campo : perfil)
-        if (campo.contains(QLatin1Char(',')))
-            return Resultado::ComaEnCampo;
+        if (ConSeparador(campo))
+            return Resultado::SeparadorEnCampo;
 
     const QString setup = RutaSetup(estacion_);
     const auto grabar = [&](const char* clave, const QString& valor) {

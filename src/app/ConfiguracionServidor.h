@@ -33,10 +33,14 @@ public:
         FaltaServidor,    // refused: the server is empty
         FaltaBaseDeDatos, // refused: the database is empty
         FaltaUsuario,     // refused: no user while the engine in use needs one
-        ComaEnCampo,      // refused: a field holds ",", which separates a profile's fields
+        SeparadorEnCampo, // refused: a field holds "," or "[" (see ConSeparador)
         SinCambio,        // written; the connection stays as it was
         Cambio            // written; the station must connect again
     };
+
+    // True for a field the settings files cannot hold: "," separates a
+    // profile's fields, "[" starts a section header.
+    static bool ConSeparador(const QString& campo);
 
     // The engine list: a heading entry, then the four engines.
     static const QStringList& Motores();

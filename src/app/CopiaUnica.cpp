@@ -9,8 +9,7 @@
 #include <QtCore/QStorageInfo>
 #include <QtCore/QSysInfo>
 
-#include <cerrno>
-#include <signal.h>
+#include <climits>
 
 namespace zeplar {
 
@@ -39,23 +38,34 @@ CopiaUnica::CopiaUnica(const QString& rutaBloqueo)
     bloqueo_.setStaleLockTime(0);
 }
 
-bool CopiaUnica::OtraCopiaViva() const
+QString CopiaUnica::Carpeta() const
+{
+    return QFileInfo(ruta_).absolutePath();
+}
+
+bool CopiaUnica::OtraCopiaViva(const QString& ejecutable) const
 {
     qint64 proceso = 0;
     QString equipo;
-    QString programa;
-    if (!bloqueo_.getLockInfo(&proceso, &equipo, &programa))
+    if (!bloqueo_.getLockInfo(&proceso, &equipo, nullptr))
         return QFileInfo(ruta_).lastModified().secsTo(QDateTime::currentDateTime()) < kSegundosEscritura;
     if (!equipo.isEmpty() && equipo != QSysInfo::machineHostName())
         return true;
-    return proceso > 0 && (::kill(pid_t(proceso), 0) == 0 || errno == EPERM);
+    return CopiaDeEstaCarpeta(proceso, ejecutable);
+}
+
+bool CopiaUnica::CopiaDeEstaCarpeta(qint64 proceso, const QString& ejecutable) const
+{
+    // A process id is used again once its process ended: only a copy of this
+    // program that runs from this folder holds the lock.
+    return proceso > 0 && proceso <= INT_MAX && CopiaEnCarpeta(qint32(proceso), ejecutable, Carpeta());
 }
 
 bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, const QString& ejecutable)
 {
     if (bloqueo_.tryLock(0))
         return true;
-    if (bloqueo_.error() == QLockFile::LockFailedError && !OtraCopiaViva()) {
+    if (bloqueo_.error() == QLockFile::LockFailedError && !OtraCopiaViva(ejecutable)) {
         bloqueo_.removeStaleLockFile();
         if (bloqueo_.tryLock(0))
             return true;
@@ -63,7 +73,7 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
     const QString aviso = QStringLiteral("Aviso");
     if (bloqueo_.error() != QLockFile::LockFailedError) {
         // The lock could not be written: no other copy is to blame.
-        const QString carpeta = QFileInfo(ruta_).absolutePath();
+        const QString carpeta = Carpeta();
         const qint64 libre = EspacioLibre(carpeta);
         const QString clave = libre >= 0 && libre < kBytesMinimos ? QStringLiteral("DiscoLleno")
                                                                   : QStringLiteral("CarpetaSinEscritura");
@@ -73,7 +83,8 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
         return false;
     }
     const QString pregunta = textos.TraerTexto(aviso, QStringLiteral("Ejecutandose"));
-    if (mensajero.Mostrar(pregunta, QString(), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
+    // Yes ends a running copy: Enter answers No.
+    if (mensajero.Mostrar(pregunta, QString(), Botones::SiNo, Icono::Critico, Respuesta::No) != Respuesta::Si) {
         mensajero.TerminarPrograma();
         return false;
     }
@@ -81,7 +92,8 @@ bool CopiaUnica::Comprobar(Mensajero& mensajero, const FuenteTextos& textos, con
     // folders (other stations on this machine) go on.
     qint64 titular = 0;
     QString maquina;
-    if (bloqueo_.getLockInfo(&titular, &maquina, nullptr) && maquina == QSysInfo::machineHostName())
+    if (bloqueo_.getLockInfo(&titular, &maquina, nullptr) && maquina == QSysInfo::machineHostName() &&
+        CopiaDeEstaCarpeta(titular, ejecutable))
         FinalizarProceso(qint32(titular), ejecutable);
     // The lock of an ended copy is stale at once; a copy that would not end keeps
     // its lock (or one held from another computer), and this one goes on all the same.

@@ -247,11 +247,11 @@ void Setup::Aceptar()
     case R::FaltaServidor: Server->setFocus(); return;
     case R::FaltaBaseDeDatos: BasedeDatos->setFocus(); return;
     case R::FaltaUsuario: NombredeUsuario->setFocus(); return;
-    case R::ComaEnCampo:
-        entorno_.mensajero.Mostrar(Texto(QStringLiteral("ComaEnCampo")), sesion.TituloMensajes, Botones::Aceptar,
-                                   Icono::Exclamacion);
+    case R::SeparadorEnCampo:
+        entorno_.mensajero.Mostrar(Texto(QStringLiteral("SeparadorEnCampo")), sesion.TituloMensajes,
+                                   Botones::Aceptar, Icono::Exclamacion);
         for (QLineEdit* campo : {TxtHost, Server, NombredeUsuario, ClavedeAcceso, BasedeDatos, Sistema, Cliente})
-            if (campo->text().contains(QLatin1Char(','))) {
+            if (ConfiguracionServidor::ConSeparador(campo->text())) {
                 campo->setFocus();
                 break;
             }

@@ -31,9 +31,11 @@ public:
         if (desplazamiento != 9 && desplazamiento != 12)
             return false;
         sector_ = qsizetype(1) << desplazamiento;
-        miniSector_ = qsizetype(1) << U16(0x20);
-        if (miniSector_ != 64)
+        // The small sectors are always of 64 bytes; the shift is checked before
+        // it is used (a shift past the integer's width means nothing).
+        if (U16(0x20) != 6)
             return false;
+        miniSector_ = 64;
         sectores_ = (bytes_.size() - sector_ + sector_ - 1) / sector_;
         corteMini_ = U32(0x38);
         return LeerFat() && LeerDirectorio();
@@ -77,6 +79,12 @@ private:
 
     bool SectorValido(quint32 sector) const { return qsizetype(sector) < sectores_; }
     qsizetype InicioSector(quint32 sector) const { return (qsizetype(sector) + 1) * sector_; }
+    // A sector read whole, as a table's sectors are: it must lie inside the
+    // file, which may end part way through its last sector.
+    bool SectorEntero(quint32 sector) const
+    {
+        return SectorValido(sector) && InicioSector(sector) + sector_ <= bytes_.size();
+    }
 
     // The sectors of the allocation table: those the header names, then those
     // of the chain of further table sectors.
@@ -92,7 +100,7 @@ private:
         const qsizetype porSector = sector_ / 4;
         quint32 difat = U32(0x44);
         for (qsizetype vueltas = 0; difat != kFinCadena && difat != kSinSector; ++vueltas) {
-            if (!SectorValido(difat) || vueltas >= sectores_)
+            if (!SectorEntero(difat) || vueltas >= sectores_)
                 return false;
             const qsizetype inicio = InicioSector(difat);
             for (qsizetype i = 0; i + 1 < porSector; ++i) {
@@ -106,7 +114,7 @@ private:
             return false;
         fat_.reserve(sectoresFat.size() * porSector);
         for (const quint32 sector : sectoresFat) {
-            if (!SectorValido(sector) || InicioSector(sector) + sector_ > bytes_.size())
+            if (!SectorEntero(sector))
                 return false;
             for (qsizetype i = 0; i < porSector; ++i)
                 fat_.append(U32(InicioSector(sector) + 4 * i));

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringView>
 
 namespace zeplar {
 
@@ -39,6 +40,31 @@ QString NormalizarSaltos(QString texto)
     return texto;
 }
 
+// A section header is a line of its own that starts with "[" and holds no "=":
+// a "[" inside a value ("clave=a[b") belongs to its setting.
+bool EsCabecera(QStringView linea)
+{
+    return linea.startsWith(QLatin1Char('[')) && !linea.contains(QLatin1Char('='));
+}
+
+// Where the header line that ends the section starting at desde (the start of a
+// line) begins; the text's size when none follows.
+qsizetype FinDeSeccion(const QString& texto, qsizetype desde)
+{
+    while (desde < texto.size()) {
+        qsizetype finLinea = texto.indexOf(QLatin1Char('\n'), desde);
+        if (finLinea < 0)
+            finLinea = texto.size();
+        QStringView linea = QStringView(texto).mid(desde, finLinea - desde);
+        if (linea.endsWith(QLatin1Char('\r')))
+            linea.chop(1);
+        if (EsCabecera(linea))
+            return desde;
+        desde = finLinea + 1;
+    }
+    return texto.size();
+}
+
 bool EsControl(QChar caracter)
 {
     return caracter.unicode() <= u'\r';
@@ -60,7 +86,7 @@ QString SinControlesEnExtremos(const QString& texto)
 QString TextoConClave(const QString& texto, const QString& seccion, const QString& clave, const QString& valor)
 {
     // A leading line break lets the first line be found like the others; a
-    // trailing "[" always ends the last section. The text is searched as it is
+    // trailing "[]" header always ends the last section. The text is searched as it is
     // written, without control characters at its ends: a header behind the
     // zeros a crash may leave at the start of a file is the section's header.
     const QString previo = kSalto + NormalizarSaltos(SinControlesEnExtremos(texto));
@@ -74,7 +100,7 @@ QString TextoConClave(const QString& texto, const QString& seccion, const QStrin
         nuevo = previo + kSalto + kSalto + QLatin1Char('[') + seccion + QLatin1Char(']') + kSalto + linea;
     } else {
         const qsizetype finCabecera = inicio + cabecera.size(); // the line feed ending the header
-        const qsizetype finSeccion = conFin.indexOf(QLatin1Char('['), finCabecera);
+        const qsizetype finSeccion = FinDeSeccion(conFin, finCabecera + 1);
         const qsizetype lineaClave =
             conFin.indexOf(QLatin1Char('\n') + clave + QLatin1Char('='), inicio, Qt::CaseInsensitive);
         if (lineaClave < 0 || lineaClave > finSeccion) {
@@ -110,13 +136,10 @@ QString LeerIni(const QString& ruta, const QString& seccion, const QString& clav
     const QStringList lineas = NormalizarSaltos(LeerArchivoTexto(ruta)).split(kSalto);
     bool enSeccion = false;
     for (const QString& linea : lineas) {
-        // A "[" in a value ends the section below this line, not the line itself.
-        if (enSeccion && linea.startsWith(prefijo, Qt::CaseInsensitive))
+        if (EsCabecera(linea))
+            enSeccion = linea.compare(cabecera, Qt::CaseInsensitive) == 0;
+        else if (enSeccion && linea.startsWith(prefijo, Qt::CaseInsensitive))
             return linea.mid(prefijo.size());
-        if (linea.contains(QLatin1Char('[')))
-            enSeccion = false;
-        if (linea.compare(cabecera, Qt::CaseInsensitive) == 0)
-            enSeccion = true;
     }
     return QStringLiteral("0");
 }

@@ -6,7 +6,8 @@ namespace zeplar {
 
 // The small settings files next to the program (Setup.NNN, Config.NNN,
 // Conexion.ini, Forms.ini, Importacion.ini): "[section]" headers and "key=value"
-// lines ended by CR LF. Section names and keys compare without regard to case;
+// lines ended by CR LF. A section runs to the next header, a line that starts
+// with "[" and holds no "="; a "[" inside a value hides nothing. Section names and keys compare without regard to case;
 // values keep theirs. A missing file is created empty. Files are written in
 // UTF-8 and read in UTF-8 or, failing that, Windows-1252. Both routines throw
 // ErrorArchivo (ArchivoTexto.h) when the file cannot be created, read or written.

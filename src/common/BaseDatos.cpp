@@ -187,6 +187,7 @@ bool BaseDatos::Reabrir()
 
 void BaseDatos::AjustarConexion(QSqlDatabase& db)
 {
+    dialecto_->AjustarCliente(db);
     // A setting the engine refuses leaves it as it was: the database works either way.
     for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
         QSqlQuery(db).exec(sentencia);
@@ -275,6 +276,7 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
     valorAuxiliar_ = 0;
     if (PasoMySql(abrir, servidor) == Seguir::No)
         return;
+    AjustarConexion(db);
     conectada_ = true;
 }
 

@@ -6,12 +6,15 @@
 
 namespace zeplar {
 
+QString CarpetaProgramaSegun(const QString& casa, const QString& trabajo, const QString& ejecutable)
+{
+    return casa.isEmpty() ? ejecutable : QDir(trabajo).absoluteFilePath(casa);
+}
+
 QString CarpetaPrograma()
 {
-    const QString casa = qEnvironmentVariable("ZEPLAR_HOME");
-    if (!casa.isEmpty())
-        return QDir(casa).absolutePath();
-    return QCoreApplication::applicationDirPath();
+    return CarpetaProgramaSegun(qEnvironmentVariable("ZEPLAR_HOME"), QDir::currentPath(),
+                                QCoreApplication::applicationDirPath());
 }
 
 QString RutaPrograma(const QString& relativa)

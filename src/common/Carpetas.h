@@ -8,6 +8,11 @@ namespace zeplar {
 // settings file, the embedded database and the shipped data live under it.
 QString CarpetaPrograma();
 
+// The program folder of a copy started with ZEPLAR_HOME set to casa (empty:
+// unset) in the working folder trabajo, from an executable in the folder
+// ejecutable: the rule CarpetaPrograma applies to this copy.
+QString CarpetaProgramaSegun(const QString& casa, const QString& trabajo, const QString& ejecutable);
+
 // A path under the program folder, joined with "/".
 QString RutaPrograma(const QString& relativa);
 

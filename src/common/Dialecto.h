@@ -41,6 +41,9 @@ public:
     virtual QStringList ArchivosCompaneros(const QString&) const { return {}; }
     // What the engine is told each time a connection to this database opens.
     virtual QStringList SentenciasAlAbrir(const QString&) const { return {}; }
+    // What the client library is set to on each connection that opens, before
+    // any statement runs.
+    virtual void AjustarCliente(const QSqlDatabase&) const {}
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;

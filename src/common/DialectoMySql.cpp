@@ -1,6 +1,7 @@
 #include "common/DialectoMySql.h"
 
 #include "common/BaseDatos.h"
+#include "common/CargaLocalMySql.h"
 #include "common/Conversiones.h"
 
 #include <QtCore/QDate>
@@ -123,6 +124,11 @@ void AgregarCampo(QByteArray& datos, const QVariant& valor)
 
 } // namespace
 
+void DialectoMySql::AjustarCliente(const QSqlDatabase& db) const
+{
+    PermitirCargaLocal(db, false);
+}
+
 bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                                      const QList<QVariantList>& filas) const
 {
@@ -148,10 +154,16 @@ bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, cons
     QString ruta = archivo.fileName();
     ruta.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
     QSqlQuery carga(base.conexion());
-    if (!carga.exec(QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE %2 CHARACTER SET utf8mb4 FIELDS "
-                                   "TERMINATED BY '\\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (%3)")
-                        .arg(ruta, CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")))) ||
-        carga.numRowsAffected() != filas.size())
+    bool cargadas;
+    {
+        const CargaLocalPermitida permitida(base.conexion());
+        cargadas = permitida.permitida() &&
+                   carga.exec(QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE %2 CHARACTER SET utf8mb4 FIELDS "
+                                             "TERMINATED BY '\\t' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (%3)")
+                                  .arg(ruta, CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")))) &&
+                   carga.numRowsAffected() == filas.size();
+    }
+    if (!cargadas)
         return false;
     // The loader takes what a statement refuses with a warning.
     QSqlQuery avisos(base.conexion());

@@ -22,11 +22,14 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // Local files off (CargaLocalMySql.h).
+    void AjustarCliente(const QSqlDatabase& db) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.
     Exclusiva TransaccionExclusiva() const override;
     // LOAD DATA LOCAL INFILE of a data file the program writes (the client
-    // sends it), then the server's warnings counted.
+    // sends it, allowed for that statement alone), then the server's warnings
+    // counted.
     bool InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                           const QList<QVariantList>& filas) const override;
     QString CrearBaseSiFalta(const QString& nombre) const override;

@@ -66,7 +66,7 @@ constexpr qsizetype kFilasEnBloque = 200;
 
 } // namespace
 
-void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+CaminoFilas InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                    const QList<QVariantList>& filas)
 {
     const Dialecto& dialecto = base.dialecto();
@@ -85,7 +85,7 @@ void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& col
         if (dialecto.InsertarEnBloque(base, tabla, columnas, filas)) {
             parte.Confirmar();
             transaccion.Confirmar();
-            return;
+            return CaminoFilas::Bloque;
         }
     }
     {
@@ -108,6 +108,7 @@ void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& col
                 una.Fallar(fila);
     }
     transaccion.Confirmar();
+    return CaminoFilas::Sentencias;
 }
 
 } // namespace zeplar

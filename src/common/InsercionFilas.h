@@ -10,6 +10,9 @@ namespace zeplar {
 
 class BaseDatos;
 
+// How the rows went in: by INSERT statements, or by the engine's bulk path.
+enum class CaminoFilas { Sentencias, Bloque };
+
 // A row the engine refused; fila() is its place in the rows given (from 0).
 class ErrorFilaRechazada : public ErrorBase {
 public:
@@ -32,7 +35,8 @@ private:
 // all. A row the engine refuses
 // undoes the rest and throws ErrorFilaRechazada naming it; a statement that
 // cannot be prepared, or a transaction that cannot start or end, throws ErrorBase.
-void InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
+// Answers the path that took the rows.
+CaminoFilas InsertarFilas(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                    const QList<QVariantList>& filas);
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/ErrorBase.h"
 
 namespace zeplar {
 
@@ -17,29 +18,48 @@ QString ClaveGuardada(const QString& clave)
 
 const QString kBuscar = QStringLiteral("SELECT tmpreg, tmpdet FROM movtemp WHERE tmpkey = ? AND tmpusr = ? ORDER BY tmpreg");
 
+// Runs the step; when it failed because the connection was lost, and no
+// transaction is open, opens the connection again and runs it once more. Both
+// steps are whole: a write whose reply was lost looks its row up again.
+template <typename Paso>
+auto ConReconexion(BaseDatos& base, const Paso& paso)
+{
+    try {
+        return paso();
+    } catch (const ErrorBase& error) {
+        if (error.clase() != ClaseFallo::General || !base.Reabrir())
+            throw;
+    }
+    return paso();
+}
+
 } // namespace
 
 QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& porDefecto)
 {
-    QSqlQuery consulta = base.Ejecutar(kBuscar, {ClaveGuardada(clave), int(estacion)});
-    return consulta.next() ? consulta.value(1) : porDefecto;
+    return ConReconexion(base, [&] {
+        QSqlQuery consulta = base.Ejecutar(kBuscar, {ClaveGuardada(clave), int(estacion)});
+        return consulta.next() ? consulta.value(1) : porDefecto;
+    });
 }
 
 void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& valor)
 {
     const QString guardada = ClaveGuardada(clave);
     const QString texto = valor.toString();
-    QSqlQuery consulta = base.Ejecutar(kBuscar, {guardada, int(estacion)});
-    if (consulta.next()) {
-        const QVariant registro = consulta.value(0);
-        consulta.finish();
-        base.Ejecutar(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
-                      {guardada, texto, registro});
-    } else {
-        consulta.finish();
-        base.Ejecutar(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
-                      {guardada, texto, int(estacion)});
-    }
+    ConReconexion(base, [&] {
+        QSqlQuery consulta = base.Ejecutar(kBuscar, {guardada, int(estacion)});
+        if (consulta.next()) {
+            const QVariant registro = consulta.value(0);
+            consulta.finish();
+            base.Ejecutar(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
+                          {guardada, texto, registro});
+        } else {
+            consulta.finish();
+            base.Ejecutar(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
+                          {guardada, texto, int(estacion)});
+        }
+    });
 }
 
 void BorrarTemporalesFormulario(BaseDatos& base, qint16 estacion, const QString& ventana)

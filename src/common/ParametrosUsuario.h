@@ -9,10 +9,12 @@ class BaseDatos;
 
 // Settings of one station kept in the table movtemp: a text per key and station
 // number (0 = shared by every station; some keys use an area number instead).
-// Keys are kept to their first 50 characters. A failure reaches the caller as
-// ErrorBase, the lost connection included: nothing here tells the operator or
-// opens the connection again (which would drop an open transaction and write
-// the rest outside it). The caller decides what a failure means where it asks.
+// Keys are kept to their first 50 characters. A read or a write that finds the
+// connection lost (a server restarted, a session ended) opens it again without
+// asking (BaseDatos::Reabrir) and runs once more; inside a transaction it does
+// not, since the reopening would drop the transaction and write the rest
+// outside it. Any other failure, and one that persists, reaches the caller as
+// ErrorBase with nothing shown: the caller decides what it means where it asks.
 
 // The stored text of the key, or the default when the station has none.
 QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& porDefecto);

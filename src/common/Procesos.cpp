@@ -1,5 +1,7 @@
 #include "common/Procesos.h"
 
+#include "common/Carpetas.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -20,24 +22,60 @@ namespace {
 constexpr int kEsperaFinMs = 2000;
 constexpr int kPasoEsperaMs = 20;
 
-// The executable's file name of a process of this user; empty for processes of
-// others and for those without an executable (kernel threads).
-QString EjecutableDe(qint32 id)
+QByteArray CarpetaProc(qint32 id)
 {
-    const QByteArray carpeta = "/proc/" + QByteArray::number(id);
+    return "/proc/" + QByteArray::number(id);
+}
+
+// Where a link of /proc leads; empty when it cannot be read.
+QString DestinoEnlace(const QByteArray& enlace)
+{
+    char destino[PATH_MAX];
+    const ssize_t largo = ::readlink(enlace.constData(), destino, sizeof destino);
+    return largo > 0 ? QFile::decodeName(QByteArray(destino, largo)) : QString();
+}
+
+// The executable's path of a process of this user; empty for processes of
+// others and for those without an executable (kernel threads).
+QString RutaEjecutableDe(qint32 id)
+{
+    const QByteArray carpeta = CarpetaProc(id);
     struct stat datos {};
     if (::stat(carpeta.constData(), &datos) != 0 || datos.st_uid != ::getuid())
         return {};
-    char enlace[PATH_MAX];
-    const ssize_t largo = ::readlink((carpeta + "/exe").constData(), enlace, sizeof enlace);
-    if (largo <= 0)
-        return {};
-    QString destino = QFile::decodeName(QByteArray(enlace, largo));
+    QString destino = DestinoEnlace(carpeta + "/exe");
     // A program whose file was replaced while it ran.
     const QString borrado = QStringLiteral(" (deleted)");
     if (destino.endsWith(borrado))
         destino.chop(borrado.size());
-    return QFileInfo(destino).fileName();
+    return destino;
+}
+
+QString EjecutableDe(qint32 id)
+{
+    const QString ruta = RutaEjecutableDe(id);
+    return ruta.isEmpty() ? QString() : QFileInfo(ruta).fileName();
+}
+
+// The value of a variable in the environment the process started with; empty
+// when unset or unreadable.
+QString VariableInicialDe(qint32 id, const QByteArray& nombre)
+{
+    QFile entorno(QString::fromLatin1(CarpetaProc(id) + "/environ"));
+    if (!entorno.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefijo = nombre + '=';
+    for (const QByteArray& variable : entorno.readAll().split('\0'))
+        if (variable.startsWith(prefijo))
+            return QFile::decodeName(variable.mid(prefijo.size()));
+    return {};
+}
+
+// The same folder, whatever links or "." lead to it.
+bool MismaCarpeta(const QString& una, const QString& otra)
+{
+    const QString canonica = QFileInfo(una).canonicalFilePath();
+    return !canonica.isEmpty() && canonica == QFileInfo(otra).canonicalFilePath();
 }
 
 // Ids of this user's processes of that program, in ascending order.
@@ -105,6 +143,17 @@ bool FinalizarProcesoPorNombre(const QString& programa)
 bool FinalizarProceso(qint32 id, const QString& programa)
 {
     return id > 0 && id != ::getpid() && !programa.isEmpty() && EjecutableDe(id) == programa && Terminar(id);
+}
+
+bool CopiaEnCarpeta(qint32 id, const QString& programa, const QString& carpeta)
+{
+    const QString ejecutable = RutaEjecutableDe(id);
+    if (id <= 0 || programa.isEmpty() || QFileInfo(ejecutable).fileName() != programa)
+        return false;
+    const QString trabajo = DestinoEnlace(CarpetaProc(id) + "/cwd");
+    const QString suya = CarpetaProgramaSegun(VariableInicialDe(id, "ZEPLAR_HOME"), trabajo,
+                                              QFileInfo(ejecutable).absolutePath());
+    return MismaCarpeta(suya, carpeta);
 }
 
 qint32 BuscarProceso(const QString& programa)

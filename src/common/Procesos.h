@@ -19,6 +19,11 @@ bool FinalizarProcesoPorNombre(const QString& programa);
 // was ended.
 bool FinalizarProceso(qint32 id, const QString& programa);
 
+// True when the process of that id is a running copy of the program whose
+// program folder (its ZEPLAR_HOME when it started, else its executable's
+// folder) is the folder given: the same station.
+bool CopiaEnCarpeta(qint32 id, const QString& programa, const QString& carpeta);
+
 // The id of the last process of that name in the system's list (the highest
 // id), 0 when none.
 qint32 BuscarProceso(const QString& programa);

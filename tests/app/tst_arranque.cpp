@@ -10,6 +10,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
@@ -27,6 +28,50 @@ class PruebaArranque : public QObject {
 
     QTemporaryDir carpeta_;
     TextosPorClave textos_;
+
+    // A new folder under the test's own.
+    QString Carpeta(const QString& nombre)
+    {
+        QDir(carpeta_.path()).mkpath(nombre);
+        return QDir(carpeta_.path()).filePath(nombre);
+    }
+
+    // Starts a long-running program (a copy of sleep) named programa from the
+    // folder, with ZEPLAR_HOME set to casa or, when empty, unset.
+    void IniciarCopia(QProcess& proceso, const QString& carpeta, const QString& programa, const QString& casa)
+    {
+        const QString ruta = QDir(carpeta).filePath(programa);
+        if (!QFile::exists(ruta)) {
+            QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), ruta));
+            QVERIFY(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("ZEPLAR_HOME"));
+        if (!casa.isEmpty())
+            entorno.insert(QStringLiteral("ZEPLAR_HOME"), casa);
+        proceso.setProcessEnvironment(entorno);
+        proceso.setWorkingDirectory(carpeta_.path());
+        proceso.start(ruta, {QStringLiteral("300")});
+        QVERIFY(proceso.waitForStarted());
+        // Started is told once the program's file is in place, a moment before
+        // its environment is: a copy that took a lock is long past that moment.
+        QTRY_VERIFY(EntornoLegible(proceso.processId()));
+    }
+
+    static bool EntornoLegible(qint64 proceso)
+    {
+        QFile entorno(QStringLiteral("/proc/%1/environ").arg(proceso));
+        return entorno.open(QIODevice::ReadOnly) && !entorno.readAll().isEmpty();
+    }
+
+    // A lock file as a copy of the program on this computer leaves it.
+    static void EscribirBloqueo(const QString& ruta, qint64 proceso, const QString& programa)
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(QByteArray::number(proceso) + '\n' + programa.toUtf8() + '\n' +
+                      QSysInfo::machineHostName().toUtf8() + '\n');
+    }
 
 private slots:
     void initTestCase() { qputenv("ZEPLAR_HOME", carpeta_.path().toUtf8()); }
@@ -94,7 +139,8 @@ private slots:
         QCOMPARE(AjustesPrograma::Leer(QStringLiteral("Usuarios/ClaveQV")), QStringLiteral("4069"));
     }
 
-    // A second copy asks: No ends it; Yes ends the other copies and goes on.
+    // A second copy asks, No on Enter: No ends it and the running copy goes on;
+    // Yes ends the running copy and goes on.
     void segundaCopia_data()
     {
         QTest::addColumn<Respuesta>("respuesta");
@@ -106,18 +152,76 @@ private slots:
     {
         QFETCH(Respuesta, respuesta);
         QFETCH(bool, sigue);
-        const QString bloqueo = QDir(carpeta_.path()).filePath(QStringLiteral("copia.lock"));
-        MensajeroDePrueba mensajero;
-        CopiaUnica primera(bloqueo);
-        QVERIFY(primera.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
-        QVERIFY(mensajero.mostrados.isEmpty());
+        const QDir estacion(Carpeta(QStringLiteral("segunda")));
+        const QString bloqueo = estacion.filePath(QStringLiteral("Zeplar.lock"));
+        QProcess titular;
+        IniciarCopia(titular, estacion.path(), QStringLiteral("zeplar"), QString());
+        QVERIFY(titular.state() == QProcess::Running);
+        EscribirBloqueo(bloqueo, titular.processId(), QStringLiteral("zeplar"));
 
-        CopiaUnica segunda(bloqueo);
+        MensajeroDePrueba mensajero;
         mensajero.respuestas = {respuesta};
-        QCOMPARE(segunda.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")), sigue);
+        CopiaUnica segunda(bloqueo);
+        QCOMPARE(segunda.Comprobar(mensajero, textos_, QStringLiteral("zeplar")), sigue);
         QCOMPARE(mensajero.mostrados.size(), 1);
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
+        QCOMPARE(mensajero.mostrados.first().porDefecto, Respuesta::No);
         QCOMPARE(mensajero.terminado, !sigue);
+        if (sigue) {
+            QVERIFY(titular.waitForFinished());
+        } else {
+            QCOMPARE(titular.state(), QProcess::Running);
+            titular.kill();
+            QVERIFY(titular.waitForFinished());
+        }
+    }
+
+    // The process id in a lock is another copy only when that process runs
+    // this executable from the lock's folder (its ZEPLAR_HOME, else its
+    // executable's folder). An id now used by another program, or by a copy
+    // started for another station's folder, is a stale lock: it goes without
+    // a question and that process runs on.
+    void titularDelBloqueo_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("lugar"); // the executable's folder
+        QTest::addColumn<QString>("casa");  // its ZEPLAR_HOME; empty: unset
+        QTest::addColumn<bool>("otraCopia");
+        QTest::newRow("copy from the station's folder") << "zeplar" << "estacion" << "" << true;
+        QTest::newRow("copy elsewhere for this station") << "zeplar" << "otra" << "estacion" << true;
+        QTest::newRow("another program in the station's folder") << "otro" << "estacion" << "" << false;
+        QTest::newRow("copy from another folder") << "zeplar" << "otra" << "" << false;
+        QTest::newRow("copy here for another station") << "zeplar" << "estacion" << "otra" << false;
+    }
+    void titularDelBloqueo()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, lugar);
+        QFETCH(QString, casa);
+        QFETCH(bool, otraCopia);
+        const QString fila = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString estacion = Carpeta(QStringLiteral("estacion-") + fila);
+        const QString otra = Carpeta(QStringLiteral("otra-") + fila);
+        const auto carpeta = [&](const QString& cual) { return cual == u"estacion" ? estacion : otra; };
+        QProcess titular;
+        IniciarCopia(titular, carpeta(lugar), programa, casa.isEmpty() ? QString() : carpeta(casa));
+        QVERIFY(titular.state() == QProcess::Running);
+        const QString bloqueo = QDir(estacion).filePath(QStringLiteral("Zeplar.lock"));
+        EscribirBloqueo(bloqueo, titular.processId(), programa);
+
+        MensajeroDePrueba mensajero;
+        mensajero.respuestas = {Respuesta::No};
+        CopiaUnica copia(bloqueo);
+        QCOMPARE(copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar")), !otraCopia);
+        QCOMPARE(mensajero.mostrados.size(), otraCopia ? 1 : 0);
+        if (!otraCopia) {
+            // The lock is this copy's now.
+            QLockFile otro(bloqueo);
+            QVERIFY(!otro.tryLock(0));
+        }
+        QCOMPARE(titular.state(), QProcess::Running);
+        titular.kill();
+        QVERIFY(titular.waitForFinished());
     }
 
     // Yes ends only the copy that holds this folder's lock (its process id is
@@ -208,12 +312,10 @@ private slots:
         CopiaUnica copia(bloqueo);
         QVERIFY(copia.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
         QVERIFY(mensajero.mostrados.isEmpty());
-        // The lock is held now: a second copy asks.
-        CopiaUnica segunda(bloqueo);
-        mensajero.respuestas = {Respuesta::No};
-        QVERIFY(!segunda.Comprobar(mensajero, textos_, QStringLiteral("zeplar-sin-copias")));
-        QCOMPARE(mensajero.mostrados.size(), 1);
-        QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("Ejecutandose"));
+        // The lock is held now.
+        QLockFile segunda(bloqueo);
+        QVERIFY(!segunda.tryLock(0));
+        QCOMPARE(segunda.error(), QLockFile::LockFailedError);
     }
 
     // A lock that cannot be written on a disk without room is told as a full

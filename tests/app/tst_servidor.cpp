@@ -119,9 +119,14 @@ private slots:
         QTest::newRow("empty database") << "baseDeDatos" << "" << "MySql" << false << R::FaltaBaseDeDatos;
         QTest::newRow("empty user") << "usuario" << "" << "MySql" << false << R::FaltaUsuario;
         QTest::newRow("empty user on the embedded database") << "usuario" << "" << "Access" << false << R::Cambio;
-        // "," separates the fields of a profile: a value holding one would shift the others.
-        QTest::newRow("comma in the password") << "clave" << "a,b" << "MySql" << false << R::ComaEnCampo;
-        QTest::newRow("comma in the client") << "cliente" << "Club, Sur" << "MySql" << true << R::ComaEnCampo;
+        // "," separates the fields of a profile: a value holding one would shift the
+        // others; "[" would read as a section header and hide the keys below it.
+        QTest::newRow("comma in the password") << "clave" << "a,b" << "MySql" << false << R::SeparadorEnCampo;
+        QTest::newRow("comma in the client") << "cliente" << "Club, Sur" << "MySql" << true << R::SeparadorEnCampo;
+        QTest::newRow("bracket in the password") << "clave" << "ab[c" << "MySql" << false << R::SeparadorEnCampo;
+        QTest::newRow("bracket in the server") << "servidor" << "[srv" << "MySql" << true << R::SeparadorEnCampo;
+        QTest::newRow("bracket in the database") << "baseDeDatos" << "base[1]" << "MySql" << false
+                                                 << R::SeparadorEnCampo;
     }
     void aceptar()
     {
@@ -310,16 +315,21 @@ private slots:
         QVERIFY(!QFile::exists(RutaSetup(1)));
         QVERIFY(!ventana.ConexionCambiada());
 
-        // A "," in a field is refused with a message; the window stays open.
-        Setup conComa(escritorio.entorno, true);
-        conComa.show();
-        conComa.ClavedeAcceso->setText(QStringLiteral("a,b"));
-        conComa.CmdAprueba->click();
-        QCOMPARE(mensajero.mostrados.last().texto, QStringLiteral("Aviso/ComaEnCampo"));
-        QVERIFY(conComa.isVisible());
-        QVERIFY(!QFile::exists(RutaSetup(1)));
-        QVERIFY(!conComa.ConexionCambiada());
-        conComa.close();
+        // A "," or "[" in a field is refused with a message, the cursor goes to
+        // that field and the window stays open.
+        for (const char* valor : {"a,b", "ab[c"}) {
+            Setup conComa(escritorio.entorno, true);
+            conComa.show();
+            conComa.activateWindow();
+            conComa.ClavedeAcceso->setText(QString::fromLatin1(valor));
+            conComa.CmdAprueba->click();
+            QCOMPARE(mensajero.mostrados.last().texto, QStringLiteral("Aviso/SeparadorEnCampo"));
+            QVERIFY(conComa.isVisible());
+            QCOMPARE(conComa.focusWidget(), conComa.ClavedeAcceso);
+            QVERIFY(!QFile::exists(RutaSetup(1)));
+            QVERIFY(!conComa.ConexionCambiada());
+            conComa.close();
+        }
 
         // Asked by the login, accepting unchanged fields counts as a change.
         Setup otra(escritorio.entorno, true);

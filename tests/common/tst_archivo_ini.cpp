@@ -63,9 +63,16 @@ private slots:
         QTest::newRow("cabecera con blancos es otra seccion")
             << QByteArray("[A] \r\nk=1\r\n") << "A" << "k" << "2"
             << QByteArray("[A] \r\nk=1\r\n\r\n[A]\r\nk=2\r\n");
-        QTest::newRow("un corchete en un valor cierra la seccion")
-            << QByteArray("[A]\r\nv=a[b\r\nk=1\r\n") << "A" << "k" << "2"
-            << QByteArray("[A]\r\nk=2\r\nv=a[b\r\nk=1\r\n");
+        // A value holding "[" or "]" is no header: the keys below it stay in its section.
+        QTest::newRow("un corchete en un valor no cierra la seccion")
+            << QByteArray("[A]\r\nv=a[b\r\nk=1\r\n[B]\r\nk=3\r\n") << "A" << "k" << "2"
+            << QByteArray("[A]\r\nv=a[b\r\nk=2\r\n[B]\r\nk=3\r\n");
+        QTest::newRow("un valor entre corchetes no es cabecera")
+            << QByteArray("[Setup]\r\nClavedeAcceso=[x]\r\nservidor=viejo\r\n") << "Setup" << "servidor" << "nuevo"
+            << QByteArray("[Setup]\r\nClavedeAcceso=[x]\r\nservidor=nuevo\r\n");
+        QTest::newRow("clave nueva tras un corchete en un valor")
+            << QByteArray("[A]\r\nv=[\r\n[B]\r\nz=1\r\n") << "A" << "k" << "2"
+            << QByteArray("[A]\r\nk=2\r\nv=[\r\n[B]\r\nz=1\r\n");
         QTest::newRow("lineas en blanco reducidas y quitadas de los extremos")
             << QByteArray("\r\n\r\n[A]\r\nx=1\r\n\r\n\r\n\r\n\r\n[B]\r\n\r\n\r\ny=2\r\n\r\n\r\n") << "A" << "x" << "3"
             << QByteArray("[A]\r\nx=3\r\n\r\n[B]\r\n\r\ny=2\r\n");
@@ -110,8 +117,14 @@ private slots:
         QTest::newRow("clave de otra seccion") << servidor << "Otra" << "servidor" << "0";
         QTest::newRow("blanco antes del igual") << QByteArray("[A]\r\nk =1\r\n") << "A" << "k" << "0";
         QTest::newRow("cabecera con blancos") << QByteArray("[A] \r\nk=1\r\n") << "A" << "k" << "0";
-        QTest::newRow("corchete en un valor: lo de abajo no cuenta")
-            << QByteArray("[A]\r\nv=a[b\r\nk=1\r\n") << "A" << "k" << "0";
+        // A "[" in a value ends nothing: the station's server below its password stays found.
+        const QByteArray corchete("[Setup]\r\nClavedeAcceso=ab[c\r\nservidor=srv\r\n[Otra]\r\nk=2\r\n");
+        QTest::newRow("corchete en un valor: lo de abajo cuenta") << corchete << "Setup" << "servidor" << "srv";
+        QTest::newRow("corchete en un valor: la seccion siguiente") << corchete << "Otra" << "k" << "2";
+        QTest::newRow("corchete en un valor: otra seccion no se mezcla") << corchete << "Setup" << "k" << "0";
+        QTest::newRow("valor entre corchetes") << QByteArray("[A]\r\nv=[B]\r\nk=1\r\n") << "A" << "k" << "1";
+        QTest::newRow("linea con corchete y sin igual cierra la seccion")
+            << QByteArray("[A]\r\n[ roto\r\nk=1\r\n") << "A" << "k" << "0";
         QTest::newRow("corchete en un valor: su propia linea si")
             << QByteArray("[A]\r\nclave=a[b\r\n") << "A" << "clave" << "a[b";
         QTest::newRow("el resto de la linea") << QByteArray("[A]\r\nk=a=b \r\n") << "A" << "k" << "a=b ";

@@ -2,6 +2,7 @@
 #include "common/InsercionFilas.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
 using namespace zeplar;
@@ -67,7 +68,9 @@ private slots:
         QList<QVariantList> dadas;
         for (int i = 1; i <= filas; ++i)
             dadas.append(Fila(i));
-        InsertarFilas(base, QStringLiteral("prueba"), kColumnas, dadas);
+        // From 200 rows the engine's bulk path takes them, on both engines.
+        QCOMPARE(InsertarFilas(base, QStringLiteral("prueba"), kColumnas, dadas),
+                 filas >= 200 ? CaminoFilas::Bloque : CaminoFilas::Sentencias);
         QSqlQuery leidas = base.Ejecutar(
             QStringLiteral("select texto, entero, real_, fecha, obligado from prueba order by registro"));
         int i = 0;
@@ -77,6 +80,38 @@ private slots:
                 QCOMPARE(Texto(leidas.value(columna)), Texto(esperada.at(columna)));
         }
         QCOMPARE(i, filas);
+    }
+
+    // The server may have the client send a file of this computer only for the
+    // bulk load's own statement: not on a new connection, not after the load,
+    // not on a connection opened again.
+    void cargaLocalSoloParaElBloque_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("MySql") << "MySql";
+    }
+    void cargaLocalSoloParaElBloque()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearTabla(base);
+        QTemporaryFile archivo;
+        QVERIFY(archivo.open());
+        archivo.write("ajena\t1\t1.5\t2024-01-01\t1\n");
+        QVERIFY(archivo.flush());
+        const QString carga = QStringLiteral("LOAD DATA LOCAL INFILE '%1' INTO TABLE prueba "
+                                             "(texto, entero, real_, fecha, obligado)")
+                                  .arg(archivo.fileName());
+        const auto enviada = [&] { return QSqlQuery(base.conexion()).exec(carga); };
+        QVERIFY(!enviada());
+        QList<QVariantList> dadas;
+        for (int i = 1; i <= 250; ++i)
+            dadas.append(Fila(i));
+        QCOMPARE(InsertarFilas(base, QStringLiteral("prueba"), kColumnas, dadas), CaminoFilas::Bloque);
+        QVERIFY(!enviada());
+        QVERIFY(base.Reabrir());
+        QVERIFY(!enviada());
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("prueba")), 250);
     }
 
     // A row the engine refuses is named, and nothing goes in; a bulk loader

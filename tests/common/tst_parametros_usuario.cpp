@@ -128,19 +128,18 @@ private slots:
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
     }
 
-    // A failure reaches the caller as ErrorBase, with nothing shown and no
-    // connection opened again: the table missing, the connection closed, and on
-    // the server a session the server ended.
+    // A failure other than a lost connection reaches the caller as ErrorBase,
+    // with nothing shown: the table missing, also after the connection was
+    // lost and opened again (the step runs once more, not again and again).
     void falloLlegaAlLlamador_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("fallo");
         QTest::addColumn<int>("clase");
         QTest::newRow("Access sin tabla") << "Access" << "sin tabla" << int(ClaseFallo::Otro);
-        QTest::newRow("Access cerrada") << "Access" << "cerrada" << int(ClaseFallo::General);
+        QTest::newRow("Access cerrada, sin tabla") << "Access" << "cerrada" << int(ClaseFallo::Otro);
         QTest::newRow("MySql sin tabla") << "MySql" << "sin tabla" << int(ClaseFallo::Otro);
-        QTest::newRow("MySql cerrada") << "MySql" << "cerrada" << int(ClaseFallo::General);
-        QTest::newRow("MySql cortada") << "MySql" << "cortada" << int(ClaseFallo::General);
+        QTest::newRow("MySql cortada, sin tabla") << "MySql" << "cortada" << int(ClaseFallo::Otro);
     }
     void falloLlegaAlLlamador()
     {
@@ -148,10 +147,6 @@ private slots:
         QFETCH(int, clase);
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         BaseDatos& base = prueba.base();
-        if (fallo != QLatin1String("sin tabla")) {
-            CrearMovtemp(base);
-            GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("uno"));
-        }
         const std::function<void()> pasos[] = {
             [&] { LeerParametroUsuario(base, 1, QStringLiteral("a"), 5); },
             [&] { GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dos")); },
@@ -166,15 +161,42 @@ private slots:
             } catch (const ErrorBase& error) {
                 QCOMPARE(int(error.clase()), clase);
             }
-            if (fallo == QLatin1String("cerrada"))
-                QVERIFY(!base.conexion().isOpen());
         }
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
-        if (fallo == QLatin1String("sin tabla"))
-            return;
-        // Nothing was written behind the caller's back.
-        base.ReconectarBase();
-        QCOMPARE(FilasUnidas(base, QStringLiteral("select tmpkey, tmpdet from movtemp")), QStringList{"a|uno"});
+    }
+
+    // A read or a write that finds the connection lost (closed under the
+    // program, or its session ended by the server as a restart does) opens it
+    // again without a word and does its work.
+    void reconexionFueraDeTransaccion_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("fallo");
+        QTest::newRow("Access cerrada") << "Access" << "cerrada";
+        QTest::newRow("MySql cerrada") << "MySql" << "cerrada";
+        QTest::newRow("MySql cortada") << "MySql" << "cortada";
+    }
+    void reconexionFueraDeTransaccion()
+    {
+        QFETCH(QString, fallo);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearMovtemp(base);
+        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("uno"));
+
+        Perder(base, fallo);
+        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("a"), 5).toString(), QStringLiteral("uno"));
+        Perder(base, fallo);
+        GrabarParametroUsuario(base, 1, QStringLiteral("a"), QStringLiteral("dos"));
+        Perder(base, fallo);
+        GrabarParametroUsuario(base, 1, QStringLiteral("b"), QStringLiteral("tres"));
+        Perder(base, fallo);
+        QCOMPARE(LeerParametroUsuario(base, 1, QStringLiteral("nunca"), 5), QVariant(5));
+
+        QVERIFY(base.conexion().isOpen());
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select tmpkey, tmpdet from movtemp order by tmpkey")),
+                 QStringList({"a|dos", "b|tres"}));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
     }
 
     // Inside a transaction the lost connection stays lost: the write throws,

@@ -95,8 +95,7 @@ void QrJueces::Construir()
     // The phones reach the database over the network: a station on the
     // embedded file has nothing they can connect to.
     lblSinServidor = new EtiquetaAjustada(
-        QStringLiteral("Esta estación usa la base de datos incorporada (un archivo). Los teléfonos de los jueces solo "
-                       "se conectan a un servidor MySQL/MariaDB: para usarlos, conecte la estación a ese servidor."),
+        QStringLiteral("Los teléfonos necesitan el servidor MySQL/MariaDB: esta estación usa el archivo."),
         FraCentro);
     lblSinServidor->setObjectName(QStringLiteral("lblSinServidor"));
     lblSinServidor->setAlignment(Qt::AlignCenter);

@@ -254,7 +254,8 @@ void ImportacionCsv::AvisarTorneoAjeno(const FilasImportacion& filas)
         codigos << QString::number(codigo);
     mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(QStringLiteral("TorneoAjeno")),
                                                  {QString::number(lineas), QString::number(filas.FilasDelArchivo()),
-                                                  codigos.join(QStringLiteral(", ")), QString::number(esperado)})),
+                                                  codigos.join(QStringLiteral(", ")), QString::number(esperado)})
+                                + QStringLiteral("\r\n") + Generico(QStringLiteral("TorneoAjenoCategorias"))),
                        sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
 }
 
@@ -278,8 +279,9 @@ std::optional<qsizetype> ImportacionCsv::Importar(TablaImportada tabla, const Ar
         ReemplazarTabla(
             base_, NombreTablaImportada(tabla), [&] { RecrearTabla(tabla); }, [&] { Escribir(tabla, filas); });
         AvisarImportada(tabla, archivoTexto, filas);
+        // The rows are in: a failing look-up of the championship is told, and the import stands.
         if (tabla == TablaImportada::Inscriptos)
-            AvisarTorneoAjeno(filas);
+            ConBase(base_, [&] { AvisarTorneoAjeno(filas); });
         return filas.FilasDelArchivo();
     } catch (const ErrorLineaImportacion& error) {
         const bool rechazada = error.campo() < 0;

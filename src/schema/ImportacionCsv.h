@@ -44,8 +44,8 @@ public:
     // by line and field ("FechaInexistente"); while every table is imported
     // only those dates. Registrations of a championship code other than the
     // institution's current championship (`maeemp.emptor`) are written, and
-    // told ("TorneoAjeno": how many lines, the codes found, the one expected):
-    // no category would show them.
+    // told ("TorneoAjeno": how many lines, the codes found, the one expected;
+    // "TorneoAjenoCategorias": no category would show them).
     bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
 
     // What the window shows while every table is imported: the file taken for a

@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(pruebas::Contar(prueba.base(), QStringLiteral("movtor")), 4);
         QCOMPARE(i.mensajero.mostrados.size(), 2);
         QCOMPARE(i.mensajero.mostrados.at(0).texto, QStringLiteral("4 líneas de ajenos.csv en Inscriptos"));
-        QCOMPARE(i.mensajero.mostrados.at(1).texto, QStringLiteral("3 de 4 con 2026, 9, se espera 7"));
+        QCOMPARE(i.mensajero.mostrados.at(1).texto, QStringLiteral("3 de 4 con 2026, 9, se espera 7\r\nTorneoAjenoCategorias"));
         QCOMPARE(i.mensajero.mostrados.at(1).icono, Icono::Exclamacion);
 
         i.mensajero.mostrados.clear();

@@ -193,6 +193,16 @@ private slots:
         QVERIFY(pruebas::Contar(base, QStringLiteral("mensajes")) > 0);
     }
 
+    // Every text of the files the language tables take fits its column
+    // (80 characters) in each language.
+    void textosCabenEnLasTablas()
+    {
+        for (const char* nombre : {"formularios.csv", "mensajes.csv"})
+            for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QLatin1String(nombre))).split(QStringLiteral("\r\n")))
+                for (const QString& texto : linea.split(QLatin1Char(';')).mid(2, 3))
+                    QVERIFY2(texto.size() <= 80, qPrintable(QLatin1String(nombre) + QLatin1Char(' ') + linea));
+    }
+
     // A menu entry and the title of the window it opens say the same, in
     // each of the three languages (the entry's access key aside).
     void menusComoTitulos_data()

@@ -6,6 +6,7 @@
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
 #include "common/Mensajero.h"
+#include "common/NombreSistema.h"
 #include "common/Red.h"
 #include "common/Textos.h"
 
@@ -45,7 +46,7 @@ bool CrearSetupSiFalta(qint16 estacion)
     const std::pair<const char*, QString> valores[] = {
         {"servidor", QSysInfo::machineHostName()},
         {"basededatos", QStringLiteral("torneo")},
-        {"sistema", QStringLiteral("Puntuación")},
+        {"sistema", SistemaPorDefecto()},
         {"cliente", QStringLiteral("Quorvane")},
         {"usuario", QString()},
         {"ClavedeAcceso", QString()},

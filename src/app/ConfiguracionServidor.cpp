@@ -5,6 +5,7 @@
 #include "common/ArchivoIni.h"
 #include "common/ArchivoTexto.h"
 #include "common/Carpetas.h"
+#include "common/NombreSistema.h"
 #include "common/Red.h"
 
 #include <QtCore/QFile>
@@ -16,7 +17,6 @@ namespace {
 
 const QString kSeccionSetup = QStringLiteral("Configuracion");
 const QString kSeccionPerfiles = QStringLiteral("Conexion");
-const QString kSistema = QStringLiteral("Puntuación");
 const QString kCliente = QStringLiteral("Quorvane");
 const QString kBaseDeDatos = QStringLiteral("torneo");
 const QString kSqlServer2008 = QStringLiteral("Sql Server 2008");
@@ -106,7 +106,7 @@ CamposServidor ConfiguracionServidor::Cargar()
     } else {
         const QString ip = TraerIPLocal();
         PonerConexion(c, ip, QStringLiteral("root"), QString(), kBaseDeDatos, ip);
-        c.sistema = kSistema;
+        c.sistema = SistemaPorDefecto();
         c.cliente = kCliente;
         c.motor = kMySql;
         c.xampp = true;
@@ -133,7 +133,7 @@ void ConfiguracionServidor::ElegirMotor(CamposServidor& c, const QString& motor)
     else
         return;
     c.motor = motor;
-    c.sistema = kSistema;
+    c.sistema = SistemaPorDefecto();
     c.cliente = kCliente.toUpper();
 }
 
@@ -144,7 +144,7 @@ void ConfiguracionServidor::LlenarCampo(CamposServidor& c, CampoServidor campo)
     const bool mysql = c.motor == kMySql;
     switch (campo) {
     case CampoServidor::Host: c.host = TraerIPLocal(); break;
-    case CampoServidor::Sistema: c.sistema = kSistema; break;
+    case CampoServidor::Sistema: c.sistema = SistemaPorDefecto(); break;
     case CampoServidor::Cliente: c.cliente = kCliente; break;
     case CampoServidor::Servidor:
         if (sql2008)
@@ -256,7 +256,7 @@ bool ConfiguracionServidor::AplicarOpcion(CamposServidor& c, int dato, const QSt
         return true;
     }
     }
-    c.sistema = kSistema;
+    c.sistema = SistemaPorDefecto();
     c.cliente = kCliente.toUpper();
     c.motor = motor;
     return true;

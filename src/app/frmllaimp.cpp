@@ -42,6 +42,8 @@ constexpr int kMargenGrilla = 120;
 constexpr int kMargenDerecho = 60;
 constexpr int kAnchoBotonImportacion = 1575;
 constexpr int kAltoBotonImportacion = 495;
+// Wider than the others: its caption is the longest, in every language.
+constexpr int kAnchoBotonColumnas = 1800;
 
 QString ElegirConDialogo(QWidget* padre, const QString& carpeta, const QString& filtro)
 {
@@ -107,11 +109,10 @@ void frmllaimp::CrearControles()
     Registrospocesados = Colocar(new QLabel(QStringLiteral("Registros procesados"), Frame3), "Registrospocesados", 120,
                                420, 6000, 285);
     Registrospocesados->hide();
-    const auto boton = [this](const char* nombre, const char* texto) {
-        return Colocar(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, kAnchoBotonImportacion,
-                       kAltoBotonImportacion);
+    const auto boton = [this](const char* nombre, const char* texto, int ancho = kAnchoBotonImportacion) {
+        return Colocar(new QPushButton(QString::fromUtf8(texto), Frame3), nombre, 0, 180, ancho, kAltoBotonImportacion);
     };
-    CmdColumnas = boton("CmdColumnas", "Ajustar Columnas");
+    CmdColumnas = boton("CmdColumnas", "Ajustar Columnas", kAnchoBotonColumnas);
     CmdGuardar = boton("CmdGuardar", "Grabar");
     CmdCancelar = boton("CmdCancelar", "Cancelar");
     CmdOk = boton("CmdOk", "Cargar");

@@ -7,6 +7,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
+#include "common/JuecesFormas.h"
 #include "common/Relleno.h"
 #include "common/Transaccion.h"
 
@@ -172,10 +173,8 @@ bool DatosPromedios::Reubicar()
 
 int JuecesFormasArea(BaseDatos& base, qint16 area)
 {
-    const qint32 jueces =
-        ConvertirALargo(BuscarValor(base, QStringLiteral("arekjf"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"),
-                                    0, {area}));
-    return jueces == 3 ? 3 : 5;
+    return JuecesFormas(ConvertirALargo(
+        BuscarValor(base, QStringLiteral("arekjf"), QStringLiteral("maeare"), QStringLiteral("arenum = ?"), 0, {area})));
 }
 
 } // namespace zeplar

@@ -72,7 +72,7 @@ private:
     qint16 grupo_;
 };
 
-// The judges of an area's forms (maeare.arekjf): 3, or 5 for any other count.
+// The judges of an area's forms (maeare.arekjf), as JuecesFormas reads the count.
 int JuecesFormasArea(BaseDatos& base, qint16 area);
 
 } // namespace zeplar

@@ -1,5 +1,6 @@
 #include "brackets/HojaLlave.h"
 
+#include "common/NombreSistema.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "ui/ContextoVentanas.h"
@@ -60,7 +61,8 @@ DatosReporte ValoresHojaLlave(const RotulosLlave& rotulos, const FuenteTextos& t
 void MostrarHojaLlave(ContextoVentanas& contexto, Mensajero& mensajero, const RotulosLlave& rotulos, QWidget* padre)
 {
     MostrarVistaReporteModal(PlantillaHojaLlave(rotulos.bas),
-                             ValoresHojaLlave(rotulos, contexto.textos, contexto.sesion.NombreSistema), contexto.textos,
+                             ValoresHojaLlave(rotulos, contexto.textos,
+                                              NombreSistemaImpreso(contexto.sesion.NombreSistema, contexto.textos)), contexto.textos,
                              mensajero, contexto.sesion.TituloMensajes, QStringLiteral("frmcomllax16rpt"),
                              rotulos.titulo, padre);
 }

@@ -1,6 +1,7 @@
 #include "brackets/HojaPromedios.h"
 
 #include "brackets/ListaPromedios.h"
+#include "common/NombreSistema.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "ui/ContextoVentanas.h"
@@ -38,7 +39,8 @@ void MostrarHojaPromedios(ContextoVentanas& contexto, Mensajero& mensajero, cons
                           const RotulosPromedios& rotulos, QWidget* padre)
 {
     MostrarVistaReporteModal(QStringLiteral("promedios"),
-                             DatosHojaPromedios(lista, rotulos, contexto.textos, contexto.sesion.NombreSistema),
+                             DatosHojaPromedios(lista, rotulos, contexto.textos,
+                                                NombreSistemaImpreso(contexto.sesion.NombreSistema, contexto.textos)),
                              contexto.textos, mensajero, contexto.sesion.TituloMensajes,
                              QStringLiteral("frmllavepromrpt"), rotulos.titulo, padre);
 }

@@ -1,6 +1,7 @@
 #include "catalogues/ListadoCategorias.h"
 
 #include "catalogues/Catalogos.h"
+#include "common/NombreSistema.h"
 #include "common/Sesion.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Grilla.h"
@@ -35,7 +36,8 @@ void MostrarListadoCategorias(ContextoVentanas& contexto, Mensajero& mensajero, 
         return;
     }
     VistaReporte* vista = MostrarVistaReporte(QLatin1String(catalogo.plantilla),
-                                              DatosListadoCategorias(grilla, catalogo, contexto.sesion.NombreSistema),
+                                              DatosListadoCategorias(grilla, catalogo,
+                                                     NombreSistemaImpreso(contexto.sesion.NombreSistema, contexto.textos)),
                                               contexto.textos, mensajero, contexto.sesion.TituloMensajes, nombre, titulo);
     if (vista)
         contexto.registro.Anotar(nombre, vista, {});

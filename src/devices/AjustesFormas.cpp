@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/JuecesFormas.h"
 #include "common/Transaccion.h"
 
 namespace zeplar {
@@ -24,7 +25,7 @@ AjustesFormas LeerAjustesFormas(const QSqlRecord& fila, const Autoridades& autor
     a.Rondas = n(QStringLiteral("arernd"));
     a.Minimo = n(QStringLiteral("areini"));
     a.Maximo = n(QStringLiteral("arefin"));
-    a.Kjue = JuecesPermitidos(n(QStringLiteral("arekjf")), 3, 5);
+    a.Kjue = JuecesFormas(n(QStringLiteral("arekjf")));
     for (int i = 0; i < 3; ++i) {
         a.Ti[i] = ConvertirATexto(fila.value(QStringLiteral("areti%1").arg(i + 1)));
         a.mi[i] = n(QStringLiteral("aremi%1").arg(i + 1));

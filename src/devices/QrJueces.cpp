@@ -14,6 +14,7 @@
 #include "devices/EdicionArea.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
 #include "ui/Traduccion.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
@@ -91,6 +92,19 @@ void QrJueces::Construir()
     }
     FraCentro = Colocar(new QWidget(this), "FraCentro", kLadoJuez, (kAltoCodigosQr - 4200) / 2, 5565, 4200);
     Fondo(FraCentro, Qt::blue);
+    // The phones reach the database over the network: a station on the
+    // embedded file has nothing they can connect to.
+    lblSinServidor = new EtiquetaAjustada(
+        QStringLiteral("Los teléfonos necesitan el servidor MySQL/MariaDB: esta estación usa el archivo."),
+        FraCentro);
+    lblSinServidor->setObjectName(QStringLiteral("lblSinServidor"));
+    lblSinServidor->setAlignment(Qt::AlignCenter);
+    lblSinServidor->setWordWrap(true);
+    lblSinServidor->setFont(FuenteTexto(14, true));
+    QPalette blanco = lblSinServidor->palette();
+    blanco.setColor(QPalette::WindowText, Qt::white);
+    lblSinServidor->setPalette(blanco);
+    lblSinServidor->setVisible(entorno_.contexto.base.dialecto().BaseEnArchivo());
     ConstruirManual();
 }
 
@@ -265,6 +279,8 @@ void QrJueces::Disponer()
     const DisposicionQr d =
         DisponerQr(Modo, jueces_, size(), Juez[0]->size(), FraCentro->size(), TwipsAPixeles(kSeparacion));
     FraCentro->setGeometry(d.centro);
+    const int borde = d.centro.height() / 20;
+    lblSinServidor->setGeometry(FraCentro->rect().adjusted(borde, borde, -borde, -borde));
     for (int i = 0; i < 5; ++i) {
         ocultos_[i] = ocultos_[i] || !d.visibles[i];
         Juez[i]->setGeometry(d.jueces[i]);

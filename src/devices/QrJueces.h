@@ -44,6 +44,8 @@ public:
     std::array<QLabel*, 5> lblJuez;
     std::array<CuadroQr*, 5> QR;
     QWidget* FraCentro;
+    // Shown on the embedded database only: the phones need the server.
+    QLabel* lblSinServidor;
     QWidget* FraManual;
     std::array<Framej*, 8> Manual;
     // The values of the manual frame, in the order of its boxes: data, never

@@ -6,6 +6,7 @@
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
+#include "common/JuecesFormas.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "schema/Creacion.h"
@@ -59,9 +60,7 @@ bool TableroFormas::RecuperarCombateFormas()
     if (area > 0 && area != e_.Area)
         estacion_.GuardarArea(area);
     CargarAreaFormas();
-    // The judges' count as the area settings read it: below four is three, else five.
-    const qint16 jueces = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")));
-    e_.Maxjueces = jueces < 4 ? 2 : 4;
+    e_.Maxjueces = JuecesFormas(ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")))) - 1;
     e_.Modo = QStringLiteral("S");
     e_.Resultado = 0;
     e_.NomPre = texto(QStringLiteral("comjef"));

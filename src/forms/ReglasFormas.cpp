@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/Conversiones.h"
+#include "common/JuecesFormas.h"
 #include "schema/TablaAreas.h"
 
 #include <QtSql/QSqlRecord>
@@ -66,8 +67,7 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
     r.mint = CampoEntero(fila, "arepxm");
     r.segT = CampoEntero(fila, "arepxs");
     r.rondas = CampoEntero(fila, "arernd");
-    // Below four is three judges, else five, as the area settings read it.
-    r.maxjueces = CampoEntero(fila, "arekjf") < 4 ? 2 : 4;
+    r.maxjueces = JuecesFormas(CampoEntero(fila, "arekjf")) - 1;
     for (int j = 0; j <= r.maxjueces; ++j)
         r.ids[j] = CampoTexto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
     r.idPresidente = CampoTexto(fila, "arepre");

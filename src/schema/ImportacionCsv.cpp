@@ -3,6 +3,7 @@
 #include "common/ArchivoTexto.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
+#include "common/Consultas.h"
 #include "common/ErrorBase.h"
 #include "common/InsercionFilas.h"
 #include "common/Mensajero.h"
@@ -39,6 +40,34 @@ private:
 QString NombreArchivo(const QString& ruta)
 {
     return QFileInfo(ruta).fileName();
+}
+
+// Sets the table being imported while every table is imported, and clears it.
+class TablaEnCurso {
+public:
+    TablaEnCurso(std::optional<TablaImportada>& enCurso, TablaImportada tabla) : enCurso_(enCurso)
+    {
+        enCurso_ = tabla;
+    }
+    ~TablaEnCurso() { enCurso_.reset(); }
+    TablaEnCurso(const TablaEnCurso&) = delete;
+    TablaEnCurso& operator=(const TablaEnCurso&) = delete;
+
+private:
+    std::optional<TablaImportada>& enCurso_;
+};
+
+// The championship code of each registration line, placeholders left out.
+QList<qint64> CodigosDeTorneo(const FilasImportacion& filas)
+{
+    const qsizetype columna = filas.columnas.indexOf(QStringLiteral("torcod"));
+    QList<qint64> codigos;
+    if (columna < 0)
+        return codigos;
+    for (qsizetype i = 0; i < filas.valores.size(); ++i)
+        if (filas.lineas.at(i) > 0)
+            codigos << filas.valores.at(i).at(columna).toLongLong();
+    return codigos;
 }
 
 // The table's name for a column: on the embedded engine a reserved word such as
@@ -183,7 +212,8 @@ void ImportacionCsv::AvisarImportada(TablaImportada tabla, const QString& archiv
         return;
     QStringList partes;
     if (!tablaEnCurso_)
-        partes << ReemplazarMarcas(Generico(QStringLiteral("ImportacionHecha")),
+        partes << ReemplazarMarcas(Generico(filas.FilasDelArchivo() == 1 ? QStringLiteral("ImportacionHechaUna")
+                                                                         : QStringLiteral("ImportacionHecha")),
                                    {QString::number(filas.FilasDelArchivo()), archivo, TextoTabla(tabla)});
     constexpr qsizetype kFechasNombradas = 10;
     for (qsizetype i = 0; i < filas.fechasVaciadas.size() && i < kFechasNombradas; ++i) {
@@ -199,7 +229,42 @@ void ImportacionCsv::AvisarImportada(TablaImportada tabla, const QString& archiv
                        filas.fechasVaciadas.isEmpty() ? Icono::Informacion : Icono::Exclamacion);
 }
 
+void ImportacionCsv::AvisarTorneoAjeno(const FilasImportacion& filas)
+{
+    if (!ExisteTabla(base_, QStringLiteral("maeemp")))
+        return;
+    const QVariant vigente = BuscarValor(base_, QStringLiteral("emptor"), QStringLiteral("maeemp"),
+                                         QStringLiteral("empcod = ?"), QVariant(), {sesion_.EmpresaActual});
+    if (vigente.isNull())
+        return;
+    const qint64 esperado = vigente.toLongLong();
+    QList<qint64> ajenos;
+    qsizetype lineas = 0;
+    for (qint64 codigo : CodigosDeTorneo(filas)) {
+        if (codigo == esperado)
+            continue;
+        ++lineas;
+        if (!ajenos.contains(codigo))
+            ajenos << codigo;
+    }
+    if (ajenos.isEmpty())
+        return;
+    QStringList codigos;
+    for (qint64 codigo : std::as_const(ajenos))
+        codigos << QString::number(codigo);
+    mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(QStringLiteral("TorneoAjeno")),
+                                                 {QString::number(lineas), QString::number(filas.FilasDelArchivo()),
+                                                  codigos.join(QStringLiteral(", ")), QString::number(esperado)})
+                                + QStringLiteral("\r\n") + Generico(QStringLiteral("TorneoAjenoCategorias"))),
+                       sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+}
+
 bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo)
+{
+    return Importar(tabla, archivo).has_value();
+}
+
+std::optional<qsizetype> ImportacionCsv::Importar(TablaImportada tabla, const ArchivoImportado& archivo)
 {
     const QString archivoTexto = NombreArchivo(archivo.ruta);
     try {
@@ -209,12 +274,15 @@ bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado&
             mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(QStringLiteral("NadaQueImportar")),
                                                          {archivoTexto, TextoTabla(tabla)})),
                                sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
-            return false;
+            return std::nullopt;
         }
         ReemplazarTabla(
             base_, NombreTablaImportada(tabla), [&] { RecrearTabla(tabla); }, [&] { Escribir(tabla, filas); });
         AvisarImportada(tabla, archivoTexto, filas);
-        return true;
+        // The rows are in: a failing look-up of the championship is told, and the import stands.
+        if (tabla == TablaImportada::Inscriptos)
+            ConBase(base_, [&] { AvisarTorneoAjeno(filas); });
+        return filas.FilasDelArchivo();
     } catch (const ErrorLineaImportacion& error) {
         const bool rechazada = error.campo() < 0;
         const QString linea = QString::number(error.linea());
@@ -228,7 +296,7 @@ bool ImportacionCsv::ImportarTabla(TablaImportada tabla, const ArchivoImportado&
     } catch (const ErrorBase& error) {
         base_.AvisarError(error.error(), error.clase());
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& pasos)
@@ -238,39 +306,47 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
         return std::nullopt;
     QList<TablaImportada> fallidas;
     QStringList nombres;
+    QStringList importadas;
     for (TablaImportada tabla : TablasImportadas()) {
         // A table whose file cannot be read from the settings fails as one
         // whose file cannot be read: it is told, and the others go on.
+        const TablaEnCurso enCurso(tablaEnCurso_, tabla);
         QString ruta;
         const bool recordada =
             ConBase(base_, [&] { ruta = LeerArchivoRecordado(base_, sesion_.UsuarioActual, TextoTabla(tabla)); });
         if (recordada && pasos.elegido)
             pasos.elegido(tabla, ruta);
         std::optional<ArchivoImportado> archivo;
-        if (recordada) {
-            tablaEnCurso_ = tabla;
+        if (recordada)
             archivo = LeerArchivoCsv(ruta);
-            tablaEnCurso_.reset();
-        }
         if (archivo && pasos.leido)
             pasos.leido(tabla, *archivo);
-        if (!archivo || !ImportarTabla(tabla, *archivo)) {
+        const std::optional<qsizetype> lineas = archivo ? Importar(tabla, *archivo) : std::nullopt;
+        if (lineas) {
+            importadas << ReemplazarMarcas(Generico(*lineas == 1 ? QStringLiteral("LineasImportadasUna")
+                                                                 : QStringLiteral("LineasImportadas")),
+                                           {TextoTabla(tabla), QString::number(*lineas)});
+        } else {
             fallidas.append(tabla);
             nombres << TextoTabla(tabla);
         }
         if (pasos.terminado)
             pasos.terminado(tabla);
     }
-    if (fallidas.isEmpty())
-        mensajero_.Mostrar(Generico(QStringLiteral("ProcesoFinalizado")), sesion_.TituloMensajes, Botones::Aceptar,
-                           Icono::Informacion);
-    else if (fallidas.size() == TablasImportadas().size())
-        mensajero_.Mostrar(Generico(QStringLiteral("NingunaTablaImportada")), sesion_.TituloMensajes, Botones::Aceptar,
-                           Icono::Exclamacion);
-    else
-        mensajero_.Mostrar(ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")),
-                                            {nombres.join(QStringLiteral(", "))}),
-                           sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
+    // One closing message: how it went, and how many lines each loaded table took.
+    QString cierre;
+    Icono icono = Icono::Exclamacion;
+    if (fallidas.isEmpty()) {
+        cierre = Generico(QStringLiteral("ProcesoFinalizado"));
+        icono = Icono::Informacion;
+    } else if (fallidas.size() == TablasImportadas().size()) {
+        cierre = Generico(QStringLiteral("NingunaTablaImportada"));
+    } else {
+        cierre = ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")), {nombres.join(QStringLiteral(", "))});
+    }
+    if (!importadas.isEmpty())
+        cierre += QStringLiteral("\r\n") + importadas.join(QStringLiteral("\r\n"));
+    mensajero_.Mostrar(cierre, sesion_.TituloMensajes, Botones::Aceptar, icono);
     return fallidas;
 }
 

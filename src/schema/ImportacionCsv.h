@@ -39,9 +39,13 @@ public:
     // is then created anew by its own creator and filled in one transaction
     // (ReemplazarTabla); a row the engine still refuses is named too, and the
     // table keeps the rows it had. False after such a message. Done, it says
-    // how many lines went in (Generic/"ImportacionHecha") and names the
-    // registration dates left empty for being no date, by line and field
-    // ("FechaInexistente"); while every table is imported only those dates.
+    // how many lines went in (Generic/"ImportacionHecha", "ImportacionHechaUna"
+    // for one) and names the registration dates left empty for being no date,
+    // by line and field ("FechaInexistente"); while every table is imported
+    // only those dates. Registrations of a championship code other than the
+    // institution's current championship (`maeemp.emptor`) are written, and
+    // told ("TorneoAjeno": how many lines, the codes found, the one expected;
+    // "TorneoAjenoCategorias": no category would show them).
     bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
 
     // What the window shows while every table is imported: the file taken for a
@@ -57,7 +61,9 @@ public:
     // whose file the settings cannot give, after the database's message; the closing
     // message is Generic/"ProcesoFinalizado" when all were loaded,
     // "NingunaTablaImportada" when none was, else "TablasNoImportadas" naming
-    // those not loaded. Nothing
+    // those not loaded, followed by each loaded table with its lines
+    // ("LineasImportadas", "LineasImportadasUna"); no table's own count comes
+    // before it. Nothing
     // when the question was not answered Yes; else the tables not loaded.
     std::optional<QList<TablaImportada>> ImportarTodas(const Pasos& pasos = {});
 
@@ -74,6 +80,9 @@ private:
     void RecrearTabla(TablaImportada tabla);
     void Escribir(TablaImportada tabla, const FilasImportacion& filas);
     void AvisarImportada(TablaImportada tabla, const QString& archivo, const FilasImportacion& filas);
+    void AvisarTorneoAjeno(const FilasImportacion& filas);
+    // ImportarTabla, giving the lines written.
+    std::optional<qsizetype> Importar(TablaImportada tabla, const ArchivoImportado& archivo);
 
     BaseDatos& base_;
     Sesion& sesion_;

@@ -20,7 +20,15 @@ QRegularExpression FormaNumero(int decimales)
 
 } // namespace
 
-CuadroTexto::CuadroTexto(QWidget* padre) : QLineEdit(padre) {}
+CuadroTexto::CuadroTexto(QWidget* padre) : QLineEdit(padre)
+{
+    // A box the program fills shows the start of a text longer than itself,
+    // not its end.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly() && !hasFocus())
+            setCursorPosition(0);
+    });
+}
 
 void CuadroTexto::setNumerico(bool numerico)
 {

@@ -11,6 +11,7 @@ namespace zeplar {
 // The typed text box: free text, or a number (sign, digits and at most Decimales
 // decimals after "," or "."), with a maximum length (maxLength), password echo
 // (setEchoMode) and a switch that allows or refuses pasting from the clipboard.
+// A read-only box shows the start of a text too long for it.
 class CuadroTexto : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/Grilla.h"
 
 #include "common/Conversiones.h"
+#include "ui/EncabezadoGrilla.h"
 
 #include <QtWidgets/QHeaderView>
 
@@ -11,6 +12,7 @@ Grilla::Grilla(QWidget* padre) : QTableWidget(padre)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     verticalHeader()->hide();
+    setHorizontalHeader(new EncabezadoGrilla(this));
     horizontalHeader()->setHighlightSections(false);
 }
 

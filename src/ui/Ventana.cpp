@@ -143,10 +143,16 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
     QWidget* marco = Marco();
     const QSize tamano(TwipsAPixeles(geometria.ancho), TwipsAPixeles(geometria.alto));
     marco->resize(deGuardada ? tamano : MarcoPara(tamano));
+    const QPoint lugar(TwipsAPixeles(geometria.izquierda), TwipsAPixeles(geometria.arriba));
     if (geometria.arriba == 0 && geometria.izquierda == 0)
         CentrarFormulario();
+    else if (marco->isWindow())
+        // A separate window keeps the place of its inside: its frame is not
+        // known before it shows, and a window manager that puts the inside
+        // where the frame was asked would move it by the frame at every opening.
+        marco->setGeometry(QRect(lugar, marco->size()));
     else
-        marco->move(TwipsAPixeles(geometria.izquierda), TwipsAPixeles(geometria.arriba));
+        marco->move(lugar);
 }
 
 void Ventana::GuardarFormulario()
@@ -154,9 +160,11 @@ void Ventana::GuardarFormulario()
     const QWidget* marco = Marco();
     if (!Normal(marco))
         return;
+    // A separate window's inside, as RestaurarFormulario places it; a child's frame.
+    const QPoint lugar = marco->isWindow() ? marco->geometry().topLeft() : marco->pos();
     ConBase(contexto_.base, [&] {
         contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
-                                              PixelesATwips(marco->y()), PixelesATwips(marco->x())});
+                                              PixelesATwips(lugar.y()), PixelesATwips(lugar.x())});
     });
 }
 

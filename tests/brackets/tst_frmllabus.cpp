@@ -275,6 +275,26 @@ private slots:
         QCOMPARE(PrimerValor(prueba.base(), QStringLiteral("SELECT COUNT(*) FROM movtor WHERE torcdc = 4")).toInt(), 4);
     }
 
+    // Closed where the operator left it, the search opens there again, at every
+    // opening: neither up nor to the left by its frame.
+    void reabreDondeSeCerro_data() { AgregarMotores(); }
+    void reabreDondeSeCerro()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Busqueda busqueda(prueba);
+        frmllabus* v = busqueda.Abrir();
+        v->move(120, 90);
+        const QRect dejada = v->geometry();
+        const QRect conMarco = v->frameGeometry();
+        v->close();
+        for (int vez = 0; vez < 3; ++vez) {
+            v = busqueda.Abrir();
+            QCOMPARE(v->geometry(), dejada);
+            QCOMPARE(v->frameGeometry(), conMarco);
+            v->close();
+        }
+    }
+
     // The six filters come back at the next opening, for this station only.
     void filtrosGuardados_data() { AgregarMotores(); }
     void filtrosGuardados()

@@ -1,5 +1,6 @@
 #include "apoyo/TextosEspanol.h"
 #include "brackets/HojaLlave.h"
+#include "common/NombreSistema.h"
 #include "common/Textos.h"
 #include "ui/ReporteDibujo.h"
 #include "ui/ReportePlantilla.h"
@@ -22,7 +23,8 @@ public:
         static const QHash<QString, QString> kGeneric{{QStringLiteral("Llave"), QStringLiteral("Bracket")},
                                                       {QStringLiteral("Competencia"), QStringLiteral("Bout")},
                                                       {QStringLiteral("Grupo"), QStringLiteral("Group")},
-                                                      {QStringLiteral("Arbitro"), QStringLiteral("Referee")}};
+                                                      {QStringLiteral("Arbitro"), QStringLiteral("Referee")},
+                                                      {QStringLiteral("SistemaPorDefecto"), QStringLiteral("Scoring")}};
         return seccion == QLatin1String("Generic") ? kGeneric.value(etiqueta, etiqueta) : etiqueta;
     }
 };
@@ -89,6 +91,26 @@ private slots:
     // The values handed to the sheet are the board's captions: the number with
     // leading zeros (a caption that is no number unchanged), the template by the
     // size shown, empty slots and officials as empty texts.
+    // The sheet's heading is the station's system name; the program's own
+    // default one reads in the session's language.
+    void encabezado_data()
+    {
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("impreso");
+        QTest::newRow("the default") << SistemaPorDefecto() << QStringLiteral("Scoring");
+        QTest::newRow("the organiser's own") << QStringLiteral("Copa Norte") << QStringLiteral("Copa Norte");
+        QTest::newRow("like the default, not it") << QStringLiteral("Puntuación 2026") << QStringLiteral("Puntuación 2026");
+        QTest::newRow("none") << QString() << QString();
+    }
+    void encabezado()
+    {
+        QFETCH(QString, sistema);
+        const TextosIngles ingles;
+        const DatosReporte datos = ValoresHojaLlave(TableroLleno(QStringLiteral("8")), ingles,
+                                                    NombreSistemaImpreso(sistema, ingles));
+        QTEST(datos.campos.value(QStringLiteral("Empresa")), "impreso");
+    }
+
     void valores_data()
     {
         QTest::addColumn<QString>("bas");

@@ -130,6 +130,22 @@ private slots:
         ventana.close();
     }
 
+    // On the embedded database the centre tells that the phones need the
+    // MySQL/MariaDB server; on the server it stays empty.
+    void sinServidor_data() { pruebas::AgregarMotores(); }
+    void sinServidor()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        PuestoAjustes puesto(prueba, 3);
+        QrJueces ventana(puesto.entorno, ModoQr::Formas);
+        ventana.TraerDireccion = [] { return QStringLiteral("10.1.1.1"); };
+        ventana.show();
+        QCOMPARE(ventana.lblSinServidor->isVisible(), motor == QLatin1String("Access"));
+        QVERIFY(ventana.lblSinServidor->text().contains(QLatin1String("MySQL/MariaDB")));
+        QVERIFY(ventana.FraCentro->rect().contains(ventana.lblSinServidor->geometry()));
+        ventana.close();
+    }
+
     // A click on a code shows the readable data: the payload's port, the
     // page's name and the password masked until revealed; a click on the
     // frame hides it.

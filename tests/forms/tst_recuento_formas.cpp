@@ -1,7 +1,16 @@
+#include "apoyo/BaseDePrueba.h"
+#include "brackets/DatosPromedios.h"
+#include "common/JuecesFormas.h"
+#include "common/Sesion.h"
+#include "common/Textos.h"
 #include "forms/ActaFormas.h"
 #include "forms/EstadoFormas.h"
 #include "forms/RecuentoFormas.h"
+#include "forms/ReglasFormas.h"
 #include "forms/TableroFormas.h"
+#include "schema/Creacion.h"
+#include "schema/TablaAreas.h"
+#include "schema/TablasEstacionUsuarios.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
@@ -49,6 +58,31 @@ class PruebaRecuentoFormas : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // The scoreboard and the ranking list read an area's stored forms judges
+    // alike: below four is three judges, anything else five.
+    void juecesFormas_data() { pruebas::AgregarMotores(); }
+    void juecesFormas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMaeparusu(creacion);
+        CrearTablaMaeare(creacion);
+        AreaFormas area(base, textos, sesion.UsuarioActual);
+        for (const auto& [guardado, jueces] :
+             {std::pair{-1, 3}, std::pair{0, 3}, std::pair{2, 3}, std::pair{3, 3}, std::pair{4, 5}, std::pair{5, 5},
+              std::pair{7, 5}}) {
+            base.Ejecutar(QStringLiteral("update maeare set arekjf = ? where arenum = 1"), {guardado});
+            QCOMPARE(JuecesFormas(guardado), jueces);
+            const std::optional<ReglasAreaFormas> reglas = area.LeerReglas(1);
+            QVERIFY(reglas);
+            QCOMPARE(reglas->maxjueces + 1, jueces);
+            QCOMPARE(JuecesFormasArea(base, 1), jueces);
+        }
+    }
 
     // The tally of the judges' rows into each judge's scores.
     void recuento_data()

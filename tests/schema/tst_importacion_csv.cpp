@@ -9,6 +9,7 @@
 #include "schema/ImportacionCsv.h"
 #include "schema/RecuerdosImportacion.h"
 #include "schema/TablasEstacion.h"
+#include "schema/TablasEstacionUsuarios.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -78,11 +79,19 @@ struct Importador {
                                 QStringLiteral("línea ?1 de ?2, campo ?3 (?4), ?5"));
         textos.genericos.insert(QStringLiteral("TablasNoImportadas"), QStringLiteral("sin importar: ?1"));
         textos.genericos.insert(QStringLiteral("ImportacionHecha"), QStringLiteral("?1 líneas de ?2 en ?3"));
+        textos.genericos.insert(QStringLiteral("ImportacionHechaUna"), QStringLiteral("una línea de ?2 en ?3"));
+        textos.genericos.insert(QStringLiteral("LineasImportadas"), QStringLiteral("?1: ?2 líneas"));
+        textos.genericos.insert(QStringLiteral("LineasImportadasUna"), QStringLiteral("?1: una línea"));
+        textos.genericos.insert(QStringLiteral("TorneoAjeno"), QStringLiteral("?1 de ?2 con ?3, se espera ?4"));
         textos.genericos.insert(QStringLiteral("FechaInexistente"), QStringLiteral("línea ?1 de ?2, campo ?3: ?4"));
         textos.genericos.insert(QStringLiteral("FechasInexistentesMas"), QStringLiteral("y ?1 más"));
         textos.genericos.insert(QStringLiteral("NadaQueImportar"), QStringLiteral("nada en ?1 para ?2"));
         Creacion creacion(base, textos, sesion);
         CrearTablaMovtemp(creacion);
+        // The institution runs championship 7, the code of the sample registrations.
+        CrearTablaMaeemp(creacion);
+        sesion.EmpresaActual = qint16(pruebas::PrimerValor(base, QStringLiteral("select empcod from maeemp")).toInt());
+        base.Ejecutar(QStringLiteral("update maeemp set emptor = 7"));
     }
 
     bool Importar(TablaImportada tabla, const QString& ruta)
@@ -453,6 +462,30 @@ private slots:
         QCOMPARE(i.mensajero.mostrados.first().icono, Icono::Exclamacion);
     }
 
+    // Registrations of another championship are written, but the operator is
+    // told the codes found and the one the categories look for; one line is
+    // one line.
+    void torneoAjeno_data() { pruebas::AgregarMotores(); }
+    void torneoAjeno()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        const QByteArray resto = ";101;1;0;3;15;M;1,45;48,5;SI;NO;;;2;0;0;0;0;0;;1;0;0;32;0;ANA;;;A;B\r\n";
+        const QString ajenos = Escribir(prueba.carpeta(), "ajenos.csv",
+                                        "1;2026" + resto + "2;7" + resto + "3;9" + resto + "4;2026" + resto);
+        QVERIFY(i.Importar(TablaImportada::Inscriptos, ajenos));
+        QCOMPARE(pruebas::Contar(prueba.base(), QStringLiteral("movtor")), 4);
+        QCOMPARE(i.mensajero.mostrados.size(), 2);
+        QCOMPARE(i.mensajero.mostrados.at(0).texto, QStringLiteral("4 líneas de ajenos.csv en Inscriptos"));
+        QCOMPARE(i.mensajero.mostrados.at(1).texto, QStringLiteral("3 de 4 con 2026, 9, se espera 7\r\nTorneoAjenoCategorias"));
+        QCOMPARE(i.mensajero.mostrados.at(1).icono, Icono::Exclamacion);
+
+        i.mensajero.mostrados.clear();
+        QVERIFY(i.Importar(TablaImportada::Inscriptos, Escribir(prueba.carpeta(), "uno.csv", "1;7" + resto)));
+        QCOMPARE(i.mensajero.mostrados.size(), 1);
+        QCOMPARE(i.mensajero.mostrados.at(0).texto, QStringLiteral("una línea de uno.csv en Inscriptos"));
+    }
+
     // Importing every table takes each table's remembered file; a table whose
     // file fails is passed over and named at the end. A No changes nothing.
     void importarTodas_data() { pruebas::AgregarMotores(); }
@@ -490,7 +523,15 @@ private slots:
         QCOMPARE(*fallidas, (QList<TablaImportada>{TablaImportada::CategoriasFormas, TablaImportada::Escuelas}));
         QCOMPARE(elegidas, TablasImportadas());
         QCOMPARE(leidas, (QList<int>{4, 3, 2, 5, 2}));
-        QCOMPARE(i.mensajero.mostrados.last().texto, QStringLiteral("sin importar: CategoriasdeFormas, Escuelas"));
+        // No table's count before the end: one closing message counts them all.
+        QStringList mensajes;
+        for (const MensajeroDePrueba::Mensaje& mensaje : std::as_const(i.mensajero.mostrados))
+            mensajes << mensaje.texto;
+        QCOMPARE(mensajes.size(), 5);
+        QCOMPARE(mensajes.at(1), QStringLiteral("Inscriptos: línea 2 de inscriptos.csv, campo 20: sin fecha"));
+        QCOMPARE(mensajes.last(), QStringLiteral("sin importar: CategoriasdeFormas, Escuelas\r\n"
+                                                 "Inscriptos: 3 líneas\r\nCategoriasdeLucha: 3 líneas\r\n"
+                                                 "Brackets: 5 líneas\r\nMiembros: 2 líneas"));
         QCOMPARE(pruebas::Contar(base, QStringLiteral("movtor")), 3);
         QCOMPARE(pruebas::Contar(base, QStringLiteral("maecdc")), 5);
         QCOMPARE(pruebas::Contar(base, QStringLiteral("maebra")), 5);

@@ -193,6 +193,47 @@ private slots:
         QVERIFY(pruebas::Contar(base, QStringLiteral("mensajes")) > 0);
     }
 
+    // Every text of the files the language tables take fits its column
+    // (80 characters) in each language.
+    void textosCabenEnLasTablas()
+    {
+        for (const char* nombre : {"formularios.csv", "mensajes.csv"})
+            for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QLatin1String(nombre))).split(QStringLiteral("\r\n")))
+                for (const QString& texto : linea.split(QLatin1Char(';')).mid(2, 3))
+                    QVERIFY2(texto.size() <= 80, qPrintable(QLatin1String(nombre) + QLatin1Char(' ') + linea));
+    }
+
+    // A menu entry and the title of the window it opens say the same, in
+    // each of the three languages (the entry's access key aside).
+    void menusComoTitulos_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("ventana");
+        for (const auto& [entrada, ventana] :
+             {std::pair{"m0401", "frmcomcom"}, std::pair{"m0402", "frmforcom"}, std::pair{"mnulla", "frmcdclst"},
+              std::pair{"mcdf", "frmcdflst"}, std::pair{"minfcompform", "frminfcompform"},
+              std::pair{"mjue", "frmmodlst"}, std::pair{"msdl", "frmsorteoformas"}, std::pair{"mimptbl", "frmllaimp"},
+              std::pair{"midi", "frmidiomas"}, std::pair{"mbra", "frmbralst"}, std::pair{"mvil", "frmiplocal"},
+              std::pair{"mnupar", "frmsetup"}})
+            QTest::newRow(entrada) << QString::fromLatin1(entrada) << QString::fromLatin1(ventana);
+    }
+    void menusComoTitulos()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, ventana);
+        QHash<QString, QStringList> textos;
+        for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QStringLiteral("formularios.csv")))
+                                        .split(QStringLiteral("\r\n"))) {
+            const QStringList campos = linea.split(QLatin1Char(';'));
+            if (campos.size() >= 5)
+                textos.insert(campos.at(0) + QLatin1Char('/') + campos.at(1), campos.mid(2, 3));
+        }
+        QStringList menu = textos.value(QStringLiteral("mdimenu/") + entrada);
+        menu.replaceInStrings(QStringLiteral("&"), QString());
+        QCOMPARE(menu.size(), 3);
+        QCOMPARE(menu, textos.value(ventana + QStringLiteral("/Caption")));
+    }
+
     // Every notice the program needs before a database is open is in the shipped
     // file in Spanish, English and Portuguese, each line with its six fields.
     void avisosCompletos()

@@ -47,6 +47,29 @@ private slots:
         QCOMPARE(cuadro.Valor(), valor);
     }
 
+    // A read-only box filled with a text longer than itself shows its start
+    // ("  1-FORMAS ..." keeps its number in sight); a box being typed in keeps
+    // the cursor where the typing is.
+    void cuadroDeSoloLecturaMuestraElComienzo_data()
+    {
+        QTest::addColumn<bool>("soloLectura");
+        QTest::addColumn<bool>("alComienzo");
+        QTest::newRow("read-only") << true << true;
+        QTest::newRow("editable") << false << false;
+    }
+    void cuadroDeSoloLecturaMuestraElComienzo()
+    {
+        QFETCH(bool, soloLectura);
+        CuadroTexto cuadro;
+        cuadro.setReadOnly(soloLectura);
+        cuadro.resize(60, 20);
+        cuadro.show();
+        const QString texto = QStringLiteral("  1-FORMAS INFANTILES GUP BLANCO A AMARILLO PUNTA VERDE 8 - 9");
+        cuadro.setText(texto);
+        QFETCH(bool, alComienzo);
+        QCOMPARE(cuadro.cursorPosition(), alComienzo ? 0 : int(texto.size()));
+    }
+
     void cuadroLargoYPegado()
     {
         CuadroTexto cuadro;

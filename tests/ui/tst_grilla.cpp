@@ -1,7 +1,10 @@
+#include "ui/EncabezadoGrilla.h"
 #include "ui/Grilla.h"
 #include "ui/Unidades.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
+#include <QtWidgets/QStyle>
 
 using namespace zeplar;
 
@@ -95,6 +98,35 @@ private slots:
         grilla.Seleccionar(4, 1, 4, 1);
         QCOMPARE(grilla.RowSel(), 4);
         QCOMPARE(grilla.ColSel(), 1);
+    }
+
+    // A heading wider than its column is drawn whole in a smaller font; one
+    // that fits keeps the grid's font.
+    void encabezadoEntero_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("anchoTwips");
+        QTest::addColumn<bool>("achicado");
+        QTest::newRow("fits") << QStringLiteral("Nº") << 1000 << false;
+        QTest::newRow("one word, narrow") << QStringLiteral("Competencia") << 600 << true;
+        QTest::newRow("two words at the default width") << QStringLiteral("Competidor Rojo") << 1000 << true;
+    }
+    void encabezadoEntero()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, anchoTwips);
+        QFETCH(bool, achicado);
+        Grilla grilla;
+        Preparar(grilla, 1, 2);
+        grilla.setTextMatrix(0, 1, titulo);
+        grilla.setColWidth(1, anchoTwips);
+        grilla.show();
+        auto* encabezado = qobject_cast<EncabezadoGrilla*>(grilla.horizontalHeader());
+        QVERIFY(encabezado);
+        const QFont fuente = encabezado->FuenteSeccion(1);
+        QCOMPARE(fuente.pointSizeF() < encabezado->font().pointSizeF(), achicado);
+        const int margen = encabezado->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, encabezado);
+        QVERIFY(QFontMetrics(fuente).horizontalAdvance(titulo) <= encabezado->sectionSize(1) - 2 * margen);
     }
 
     void anchosEnTwips()

@@ -120,7 +120,9 @@ private slots:
         Cerrar(ventana);
     }
 
-    // Closed where the user left it, a window opens there again with its columns.
+    // Closed where the user left it, a window opens there again with its
+    // columns, at every opening: its inside's place is what is kept, since a
+    // window's frame is not known before it shows.
     void reabreDondeQuedo_data() { pruebas::AgregarMotores(); }
     void reabreDondeQuedo()
     {
@@ -133,15 +135,20 @@ private slots:
         ventana->resize(500, 350);
         ventana->grilla->setColWidth(1, 2400);
         ventana->grilla->setColWidth(2, 0);
+        const QRect interior = ventana->geometry();
         Cerrar(ventana);
-        QCOMPARE(FilaMaefrm(prueba.base()), (QStringList{"5250", "7500", "1200", "1500"}));
+        QCOMPARE(FilaMaefrm(prueba.base()), (QStringList{"5250", "7500", QString::number(PixelesATwips(interior.y())),
+                                                          QString::number(PixelesATwips(interior.x()))}));
 
-        ventana = escritorio.Abrir();
-        QCOMPARE(Lugar(ventana), QRect(100, 80, 500, 350));
-        QCOMPARE(ventana->grilla->ColWidth(1), 2400);
-        QCOMPARE(ventana->grilla->ColWidth(2), 0);
-        QVERIFY(ventana->grilla->ColWidth(0) > 0);
-        Cerrar(ventana);
+        for (int vez = 0; vez < 3; ++vez) {
+            ventana = escritorio.Abrir();
+            QCOMPARE(Lugar(ventana), QRect(100, 80, 500, 350));
+            QCOMPARE(ventana->geometry(), interior);
+            QCOMPARE(ventana->grilla->ColWidth(1), 2400);
+            QCOMPARE(ventana->grilla->ColWidth(2), 0);
+            QVERIFY(ventana->grilla->ColWidth(0) > 0);
+            Cerrar(ventana);
+        }
     }
 
     // F10 forgets the place, skips the save of the closing window, and opens a new

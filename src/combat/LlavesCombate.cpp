@@ -81,6 +81,8 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
+    if (tablero_.estado().Start)
+        return;
     tablero_.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
     tablero_.PonerGrupo(1);
     SiguienteCombate();

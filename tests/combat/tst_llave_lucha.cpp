@@ -148,6 +148,17 @@ private slots:
         tablero->close();
         QTRY_VERIFY(!tablero);
 
+        // Not while a round runs: the new bracket would take the running bout's place.
+        const qint16 llave = v->tablero().estado().Llave;
+        escritorio.EnCurso();
+        QVERIFY(!v->Nueva_Llave->isEnabled());
+        v->tablero().llaves().NuevaLlave();
+        QCOMPARE(v->tablero().estado().Llave, llave);
+        QVERIFY(!TableroAbierto(escritorio));
+        v->tablero().EstadoEditable().Start = false;
+        v->MostrarEstado();
+        QVERIFY(v->Nueva_Llave->isEnabled());
+
         QApplication::setActiveWindow(v);
         QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
         QCOMPARE(v->tablero().estado().Llave, qint16(2));

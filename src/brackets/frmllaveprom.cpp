@@ -437,7 +437,7 @@ bool frmllaveprom::Guardar()
 bool frmllaveprom::Preguntar(const char* clave, Icono icono)
 {
     return entorno_.mensajero.Mostrar(Generico(QLatin1String(clave)), entorno_.contexto.sesion.TituloMensajes,
-                                      Botones::SiNo, icono)
+                                      Botones::SiNo, icono, Respuesta::No)
            == Respuesta::Si;
 }
 

@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(escritorio.mensajero.mostrados[0].texto,
                  ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha23"))));
         QCOMPARE(escritorio.mensajero.mostrados[0].icono, Icono::Critico);
+        QCOMPARE(escritorio.mensajero.mostrados[0].porDefecto, Respuesta::No);
         QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 1);
         escritorio.mensajero.respuestas = {Respuesta::Si};
         QTest::keyClick(v, Qt::Key_Escape);

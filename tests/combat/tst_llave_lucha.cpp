@@ -175,6 +175,7 @@ private slots:
         escritorio.mensajero.respuestas = {Respuesta::No, Respuesta::Si};
         QApplication::setActiveWindow(v);
         QTest::mouseClick(v->Boton[4], Qt::RightButton);
+        QCOMPARE(escritorio.mensajero.mostrados.last().porDefecto, Respuesta::No);
         QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(), 2);
         QTest::mouseClick(v->Boton[4], Qt::RightButton);
         QCOMPARE(PrimerValor(base, QStringLiteral("select dlltco from movdll")).toString(), QStringLiteral("F"));

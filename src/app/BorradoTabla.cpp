@@ -15,7 +15,7 @@ bool BorrarTabla(BaseDatos& base, Mensajero& mensajero, const FuenteTextos& text
     const QString generico = QStringLiteral("Generic");
     const QString pregunta = textos.TraerTexto(generico, QStringLiteral("BorrarTabla1")) + QLatin1Char(' ')
                              + tabla.toUpper() + textos.TraerTexto(generico, QStringLiteral("BorrarTabla2"));
-    if (mensajero.Mostrar(pregunta, tituloMensajes, Botones::SiNo, Icono::Critico) != Respuesta::Si)
+    if (mensajero.Mostrar(pregunta, tituloMensajes, Botones::SiNo, Icono::Critico, Respuesta::No) != Respuesta::Si)
         return false;
     if (!esNodoDeTabla || !NombreDeTablaAceptado(base, tabla) || !ExisteTabla(base, tabla))
         return false;

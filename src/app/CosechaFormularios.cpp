@@ -117,7 +117,7 @@ bool CosechaFormularios::Vaciar()
 {
     ContextoVentanas& contexto = entorno_.contexto;
     if (entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("BorrarDatosTabla")),
-                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
+                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion, Respuesta::No)
         != Respuesta::Si)
         return false;
     try {

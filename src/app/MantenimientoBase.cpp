@@ -27,7 +27,7 @@ bool MantenimientoBase::Preguntar(const char* clave)
 {
     return programa_.mensajero().Mostrar(programa_.textos().TraerTexto(kSeccionAvisos, QLatin1String(clave)),
                                          programa_.sesion().TituloMensajes, Botones::SiNo,
-                                         Icono::Critico) == Respuesta::Si;
+                                         Icono::Critico, Respuesta::No) == Respuesta::Si;
 }
 
 bool MantenimientoBase::Conectada()

@@ -268,8 +268,11 @@ void Setup::Aceptar()
     close();
     if (!sesion.SesionIniciada)
         return; // the login window that opened it runs its start-up again
-    if (auto* principal = dynamic_cast<mdimenu*>(entorno.contexto.principal))
-        principal->Descargar(mdimenu::kSalidaSesion);
+    // A bout the operator chose to keep keeps its session: the new settings
+    // wait for the next login.
+    if (auto* principal = dynamic_cast<mdimenu*>(entorno.contexto.principal);
+        principal && !principal->Descargar(mdimenu::kSalidaSesion))
+        return;
     if (entorno.mostrarLogin)
         entorno.mostrarLogin();
 }

@@ -20,7 +20,9 @@ class Programa;
 // address the judges' phones are given and the names printed by reports,
 // written to Setup.NNN with a profile in Conexion.ini. Accepting a changed
 // connection sets the session's ConexionModificada and, once a user has logged
-// in during this run, closes the main window and shows the login window again.
+// in during this run, closes the main window and shows the login window again
+// (unless a window refuses to close: a scoreboard whose bout the operator
+// keeps; the settings then serve from the next login on).
 // Opened while no database is connected, it takes its title and notices from
 // the notices file and keeps no geometry.
 class Setup : public QDialog {

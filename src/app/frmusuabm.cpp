@@ -437,7 +437,8 @@ void frmusuabm::EliminarUsuario()
     }
     const Respuesta respuesta =
         entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DelRec")),
-                                   entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion);
+                                   entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion,
+                                   Respuesta::No);
     if (respuesta == Respuesta::Si)
         ConBase(entorno_.contexto.base, [this] { usuarios_.Eliminar(Registro); });
     AbrirTablaUsuarios();

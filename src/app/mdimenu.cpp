@@ -401,10 +401,14 @@ void mdimenu::Finalizar()
     Salida = kSalidaNormal;
 }
 
-void mdimenu::Descargar(qint16 salida)
+bool mdimenu::Descargar(qint16 salida)
 {
+    const qint16 antes = Salida;
     Salida = salida;
-    close();
+    if (close())
+        return true;
+    Salida = antes;
+    return false;
 }
 
 void mdimenu::closeEvent(QCloseEvent* evento)

@@ -43,8 +43,9 @@ public:
     void PonerEstado(int campo, const QString& texto);
     QString Estado(int campo) const;
 
-    // Closes the main window with its child windows while the program goes on.
-    void Descargar(qint16 salida);
+    // Closes the main window with its child windows while the program goes on;
+    // false when one refused (a scoreboard in a bout): the main window stays.
+    bool Descargar(qint16 salida);
 
     QMdiArea* AreaHijas() override { return area_; }
     int AnchoExterior() const override;

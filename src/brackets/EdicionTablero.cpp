@@ -245,12 +245,12 @@ void EdicionTablero::Eliminar()
 void EdicionTablero::Reconstruir()
 {
     Responder(edicion_.ReconstruirLlave(entorno_.contexto.sesion.parametros.CodigoTorneo,
-                                        [this] { return Preguntar("MensajeLlave08", Icono::Critico); }));
+                                        [this] { return Preguntar("MensajeLlave08", Icono::Critico, Respuesta::No); }));
 }
 
 void EdicionTablero::Reubicar()
 {
-    Responder(edicion_.ReubicarLlave([this] { return Preguntar("MensajeLlave07", Icono::Critico); }));
+    Responder(edicion_.ReubicarLlave([this] { return Preguntar("MensajeLlave07", Icono::Critico, Respuesta::No); }));
 }
 
 void EdicionTablero::Ingresar(const AbridorDialogo& abrir, qint16 cancelar)

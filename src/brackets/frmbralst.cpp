@@ -205,7 +205,7 @@ void frmbralst::RestablecerTabla()
 {
     const ContextoVentanas& contexto = entorno_.contexto;
     if (entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kSeccionGenerica, QStringLiteral("EliminarKey")),
-                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
+                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion, Respuesta::No)
         != Respuesta::Si)
         return;
     if (!ConBase(entorno_.contexto.base, [&] { RestablecerByes(contexto.base, contexto.textos, contexto.sesion); }))

@@ -300,7 +300,8 @@ void frmllabus::EliminarLlave()
     const ContextoVentanas& contexto = entorno_.contexto;
     const auto preguntar = [&](const char* clave, Icono icono) {
         return entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(kSeccionGenerica, QLatin1String(clave)),
-                                          contexto.sesion.TituloMensajes, Botones::SiNo, icono) == Respuesta::Si;
+                                          contexto.sesion.TituloMensajes, Botones::SiNo, icono, Respuesta::No)
+               == Respuesta::Si;
     };
     if (!preguntar("Mensaje1", diferencias_.iconoBorrarLlave))
         return;

@@ -102,6 +102,7 @@ private:
     void Enviar(const ResultadoEnvio& envio);
     void MostrarEntrada(Entrada entrada);
     void AgregarCompetidorManual(const QString& nombre);
+    // Yes/No before deleting or rewriting stored rows: Enter answers No.
     bool Preguntar(const char* clave);
     void Responder(const ResultadoEdicion& resultado);
     // A press on a place chooses it (a filled one can be dragged); a drop

@@ -139,7 +139,7 @@ void frmllave2::MuestraEntrada()
 bool frmllave2::Preguntar(const char* clave)
 {
     return entorno_.mensajero.Mostrar(Generico(clave), contexto_.sesion.TituloMensajes, Botones::SiNo,
-                                      Icono::Critico)
+                                      Icono::Critico, Respuesta::No)
         == Respuesta::Si;
 }
 

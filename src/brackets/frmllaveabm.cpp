@@ -254,7 +254,7 @@ void frmllaveabm::EliminarCompetidor()
     llenando_ = false;
     const Respuesta respuesta = entorno_.mensajero.Mostrar(Generico(QStringLiteral("MensajeLlaveAbm01")),
                                                            entorno_.contexto.sesion.TituloMensajes, Botones::SiNo,
-                                                           Icono::Exclamacion);
+                                                           Icono::Exclamacion, Respuesta::No);
     const qint32 registro = grilla->TextMatrix(fila, kColumnaRegistro).toInt();
     if (respuesta == Respuesta::Si && (registro <= 0 || ingreso_.Borrar(registro))) {
         llenando_ = true;

@@ -414,9 +414,13 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
     ConBase(entorno_.contexto.base, [this] {
         GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kMarcaVieneDeLlave, 1);
     });
-    if (Marcador* formas = F.get())
-        formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);
     QWidget::closeEvent(evento);
+    // The forms scoreboard that opened the list comes to the front and takes
+    // what it was handed, never another scoreboard.
+    if (Marcador* formas = F.get()) {
+        formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);
+        formas->VolverDeLlave();
+    }
 }
 
 bool frmllaveprom::Guardar()
@@ -433,7 +437,7 @@ bool frmllaveprom::Guardar()
 bool frmllaveprom::Preguntar(const char* clave, Icono icono)
 {
     return entorno_.mensajero.Mostrar(Generico(QLatin1String(clave)), entorno_.contexto.sesion.TituloMensajes,
-                                      Botones::SiNo, icono)
+                                      Botones::SiNo, icono, Respuesta::No)
            == Respuesta::Si;
 }
 

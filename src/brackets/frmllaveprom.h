@@ -107,6 +107,7 @@ private:
     void AbrirIngreso(bool importar);
     void EnviarCompetidores(const EnvioPromedios& envio);
     bool Guardar();
+    // Yes/No before deleting or rewriting stored rows: Enter answers No.
     bool Preguntar(const char* clave, Icono icono);
     void Avisar(const char* clave, Icono icono);
     QString Generico(const QString& etiqueta) const;

@@ -149,7 +149,7 @@ void EditorCatalogo::VaciarTabla()
 {
     ContextoVentanas& contexto = entorno_.contexto;
     if (entorno_.mensajero.Mostrar(contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(preguntaTabla_)),
-                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
+                                   contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion, Respuesta::No)
         != Respuesta::Si)
         return;
     Creacion creacion(contexto.base, contexto.textos, contexto.sesion);

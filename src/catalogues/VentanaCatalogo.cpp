@@ -277,7 +277,8 @@ void VentanaCatalogo::AbrirEditor(qint32 codigo)
 bool VentanaCatalogo::Preguntar(const QString& etiqueta)
 {
     return entorno_.mensajero.Mostrar(entorno_.contexto.textos.TraerTexto(kSeccionGenerica, etiqueta),
-                                      entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion)
+                                      entorno_.contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion,
+                                      Respuesta::No)
            == Respuesta::Si;
 }
 

@@ -63,6 +63,7 @@ private:
     void Pegar();
     void Alinear();
     void MoverVentana(int tecla);
+    // Yes/No before deleting or rewriting stored rows: Enter answers No.
     bool Preguntar(const QString& etiqueta);
 
     EntornoVentanas entorno_;

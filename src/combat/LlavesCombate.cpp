@@ -34,6 +34,15 @@ Respuesta LlavesCombate::Mensaje(const char* clave, Botones botones, Icono icono
         contexto.sesion.TituloMensajes, botones, icono);
 }
 
+bool LlavesCombate::ConfirmarBorrado(const char* clave)
+{
+    const ContextoVentanas& contexto = entorno_.contexto;
+    return entorno_.mensajero.Mostrar(
+               ReemplazarMarcas(contexto.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave))),
+               contexto.sesion.TituloMensajes, Botones::SiNo, Icono::Exclamacion, Respuesta::No)
+        == Respuesta::Si;
+}
+
 void LlavesCombate::SiguienteCombate()
 {
     ContextoVentanas& contexto = entorno_.contexto;
@@ -81,6 +90,8 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
+    if (tablero_.estado().Start)
+        return;
     tablero_.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
     tablero_.PonerGrupo(1);
     SiguienteCombate();
@@ -108,10 +119,10 @@ void LlavesCombate::VaciarLlaves(qint16 boton)
 {
     ContextoVentanas& contexto = entorno_.contexto;
     if (boton == TableroLucha::kDerecho) {
-        if (Mensaje("MensajeLucha06", Botones::SiNo, Icono::Exclamacion) == Respuesta::Si)
+        if (ConfirmarBorrado("MensajeLucha06"))
             contexto.base.Ejecutar(QStringLiteral("DELETE FROM movdll WHERE dlltco = ?"), {QStringLiteral("C")});
     } else if (boton == TableroLucha::kMedio) {
-        if (Mensaje("MensajeLucha07", Botones::SiNo, Icono::Exclamacion) == Respuesta::Si) {
+        if (ConfirmarBorrado("MensajeLucha07")) {
             Creacion creacion(contexto.base, contexto.textos, contexto.sesion);
             CrearTablaMovdll(creacion);
         }
@@ -121,7 +132,7 @@ void LlavesCombate::VaciarLlaves(qint16 boton)
 void LlavesCombate::VaciarCategorias()
 {
     ContextoVentanas& contexto = entorno_.contexto;
-    if (Mensaje("MensajeLucha10", Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!ConfirmarBorrado("MensajeLucha10"))
         return;
     Creacion creacion(contexto.base, contexto.textos, contexto.sesion);
     CrearTablaMaecdc(creacion);

@@ -36,6 +36,8 @@ public:
 
 private:
     Respuesta Mensaje(const char* clave, Botones botones, Icono icono);
+    // Yes/No before a gesture whose Yes deletes stored data: Enter answers No.
+    bool ConfirmarBorrado(const char* clave);
 
     EntornoVentanas entorno_;
     Marcador& marcador_;

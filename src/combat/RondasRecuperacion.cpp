@@ -172,13 +172,13 @@ void RondasTablero::BorrarCombatesArea()
             t_.vista()->Pitar();
         return;
     }
-    if (t_.Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) == Respuesta::Si)
+    if (t_.ConfirmarBorrado(QStringLiteral("MensajeLucha12")))
         ActaMarcador(base_).BorrarArea(e_.Area, ActaCombate::kTipoLucha);
 }
 
 void RondasTablero::VaciarCombates()
 {
-    if (t_.Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaMovcom(creacion);

@@ -94,6 +94,16 @@ void RondasTablero::MarcarArea(qint16 ocupada)
     t_.area().MarcarArea(e_.Area, ocupada);
 }
 
+void RondasTablero::OcuparArea()
+{
+    try {
+        MarcarArea(1);
+    } catch (const ErrorBase& error) {
+        // The database that refused the save refuses this too: the mark the start set stays.
+        t_.Fallo(error);
+    }
+}
+
 void RondasTablero::LiberarArea()
 {
     try {
@@ -122,7 +132,7 @@ void RondasTablero::PulsarBoton1()
 
 void RondasTablero::VaciarDiario()
 {
-    if (t_.Preguntar(QStringLiteral("MensajeLucha01"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
@@ -423,7 +433,9 @@ void RondasTablero::CerrarCombate()
             if (t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
                 // Decided but not saved: nothing advanced, the stage kept; the
                 // heartbeat tries again at every step, as the bout stands now.
+                // The area stays busy until it is saved or left interrupted.
                 cierre_ = Cierre{e_, t_.BorradosDiario()};
+                OcuparArea();
                 return;
             }
             // A lost connection is opened again before the retry.
@@ -484,6 +496,7 @@ void RondasTablero::ReintentarCierre()
     std::swap(e_, cierre_->estado);
     cierre_.reset();
     CierreHecho();
+    LiberarArea();
 }
 
 void RondasTablero::GrabarCombate()

@@ -117,7 +117,8 @@ private:
     void LimpiarDiarioRound();
     void OlvidarTiemposMedicos();
     void MarcarArea(qint16 ocupada);
-    // The area is free again; a failure only shows in the lasting notice.
+    // The area is busy / free again; a failure only shows in the lasting notice.
+    void OcuparArea();
     void LiberarArea();
     void BarraInactiva();
     // Ends the bout: the journal read again, then record, advance and team

@@ -326,7 +326,7 @@ void TableroLucha::PulsarBoton4()
 {
     if (!e_.OfreceDescalificacion) {
         if (e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1 &&
-            Preguntar(QStringLiteral("MensajeLucha40"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+            !ConfirmarBorrado(QStringLiteral("MensajeLucha40")))
             return;
         e_.RecuperandoCombate = false;
         rondas_->NuevoCombate(0);

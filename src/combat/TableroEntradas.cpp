@@ -148,7 +148,7 @@ void TableroLucha::SoltarMarcador(qint16 color)
 {
     if (!e_.Start || !ModoPrueba())
         return;
-    if (Preguntar(QStringLiteral("BorrarColorLucha"), Botones::SiNo, Icono::Pregunta) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("BorrarColorLucha"), Icono::Pregunta))
         return;
     diario_.BorrarColor(e_.Area, color);
     ++borrados_;

@@ -159,12 +159,14 @@ QString TableroLucha::AvisoTablero() const
     return rondas_->CierrePendiente() ? Generico(QStringLiteral("CombateNoGrabado")) : QString();
 }
 
-bool TableroLucha::PuedeCerrar()
+bool TableroLucha::GrabacionFinalPendiente() const
 {
-    if (!e_.Start)
-        return true;
-    // A refusal keeps the bout, and the round's film goes on with it.
-    return Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) == Respuesta::Si;
+    return rondas_->CierrePendiente();
+}
+
+void TableroLucha::ReintentarGrabacionFinal()
+{
+    rondas_->ReintentarCierre();
 }
 
 void TableroLucha::Descargar()
@@ -232,7 +234,7 @@ void TableroLucha::ElegirCombateEquipo(qint16 combate)
 
 bool TableroLucha::ReiniciarEquipos()
 {
-    if (Preguntar(QStringLiteral("MensajeLucha14"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("MensajeLucha14"), Icono::Critico))
         return false;
     PartidasEquipo(base_, textos_, sesion_.UsuarioActual).Reiniciar();
     // Bout 1 is the one in progress, as a click on it makes it.

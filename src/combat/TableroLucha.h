@@ -79,9 +79,6 @@ public:
     // A bracket board may have handed a bout over ("Viene de llave").
     void Activar();
     void AsegurarRondaInicial();
-    // Whether the window may close: asks while a bout runs; a refusal keeps the
-    // bout, its round and the round's recording.
-    bool PuedeCerrar();
     // The window closes: the area is free, the displays close.
     void Descargar();
     // The program ends from outside: the running bout's record is saved as it
@@ -199,6 +196,8 @@ public:
 protected:
     void PasoLatido() override;
     bool CombateEnCurso() const override;
+    bool GrabacionFinalPendiente() const override;
+    void ReintentarGrabacionFinal() override;
     QString AvisoTablero() const override;
 
 private:

@@ -762,7 +762,8 @@ void frmcomcom::MostrarBotones()
     Boton[7]->setEnabled(dispositivos.AjustesDisponibles() && libre);
     Tv->setEnabled(tablero_.pantallas().Disponible());
     Extended->setEnabled(tablero_.pantallas().Disponible());
-    Nueva_Llave->setEnabled(tablero);
+    // A new bracket would take the running bout's place: not while a round runs.
+    Nueva_Llave->setEnabled(tablero && !e.Start);
     WebCam->setEnabled(tablero_.grabador().Disponible() && !e.Start);
     Monitorear->setEnabled(dispositivos.JoysticksDisponibles());
     Dispositivo->setEnabled(dispositivos.JoysticksDisponibles());

@@ -125,11 +125,10 @@ void frmcomcom::AjustarReloj()
 
 void frmcomcom::ElegirImagen(qint16 color)
 {
+    // A cancelled choice gives no file: the picture is cleared.
     const QString archivo = QFileDialog::getOpenFileName(
         this, QString(), QString(),
         QStringLiteral("Imágenes (*.jpg *.jpeg *.bmp *.ico *.gif *.png);;* (*)"));
-    if (archivo.isEmpty())
-        return;
     Hacer([this, color, archivo] { rondas_->ElegirImagen(color, archivo); });
     focusNextChild();
 }

@@ -429,7 +429,7 @@ void PanelProbador::ReiniciarMapeos()
     // Every saved map would be lost: ask first.
     const Respuesta respuesta =
         entorno_.mensajero.Mostrar(Texto(QStringLiteral("ReiniciarGamepads")), entorno_.contexto.sesion.TituloMensajes,
-                                   Botones::SiNo, Icono::Pregunta);
+                                   Botones::SiNo, Icono::Pregunta, Respuesta::No);
     if (respuesta != Respuesta::Si)
         return;
     ConBase(entorno_.contexto.base, [this] {

@@ -120,7 +120,7 @@ void TableroFormas::VaciarDiario()
 {
     // It would wipe the running bouts of every area: asked first.
     if (RehusarSinGrabar() ||
-        Preguntar(QStringLiteral("CrearTablaFallos"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+        !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
@@ -129,14 +129,14 @@ void TableroFormas::VaciarDiario()
 
 void TableroFormas::BorrarLlavesFormas()
 {
-    if (Preguntar(QStringLiteral("MensajeLucha06"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("MensajeLucha06")))
         return;
     base_.Ejecutar(QStringLiteral("delete from movdll where dlltco = ?"), {QStringLiteral("F")});
 }
 
 void TableroFormas::RehacerTablaLlaves()
 {
-    if (Preguntar(QStringLiteral("MensajeLucha07"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("MensajeLucha07")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaMovdll(creacion);
@@ -144,7 +144,7 @@ void TableroFormas::RehacerTablaLlaves()
 
 void TableroFormas::RehacerCategoriasFormas()
 {
-    if (Preguntar(QStringLiteral("MensajeLucha10"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("MensajeLucha10")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaMaecdf(creacion);
@@ -158,14 +158,14 @@ void TableroFormas::BorrarCombatesArea()
         Pitar();
         return;
     }
-    if (Preguntar(QStringLiteral("MensajeLucha12"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (!ConfirmarBorrado(QStringLiteral("MensajeLucha12")))
         return;
     ActaMarcador(base_).BorrarArea(e_.Area, ActaFormas::kTipoFormas);
 }
 
 void TableroFormas::RehacerTablaCombates()
 {
-    if (RehusarSinGrabar() || Preguntar(QStringLiteral("MensajeLucha13"), Botones::SiNo, Icono::Exclamacion) != Respuesta::Si)
+    if (RehusarSinGrabar() || !ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
         return;
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaMovcom(creacion);

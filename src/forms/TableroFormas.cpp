@@ -148,28 +148,16 @@ void TableroFormas::Activar()
     }
 }
 
-bool TableroFormas::PuedeCerrar()
+void TableroFormas::DejarCombateInterrumpido()
 {
-    // A decided bout not saved yet is tried once more before anything is asked.
+    if (!e_.Start)
+        return;
+    e_.NivelA = 1;
     try {
-        GrabarCierrePendiente();
-    } catch (const ErrorBase& error) {
-        Fallo(error);
+        GrabarNivelArea(1);
+    } catch (const ErrorBase&) {
+        // The area's level is only where its next bout begins: the window closes all the same.
     }
-    if (!e_.Start && !sinGrabar_)
-        return true;
-    // A refusal keeps the bout, and the round's film goes on with it.
-    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
-        return false;
-    if (e_.Start) {
-        e_.NivelA = 1;
-        try {
-            GrabarNivelArea(1);
-        } catch (const ErrorBase&) {
-            // The area's level is only where its next bout begins: the window closes all the same.
-        }
-    }
-    return true;
 }
 
 void TableroFormas::Descargar()
@@ -1146,6 +1134,16 @@ void TableroFormas::PasoLatido()
     } else {
         LeerAvisos();
     }
+}
+
+bool TableroFormas::GrabacionFinalPendiente() const
+{
+    return sinGrabar_.has_value();
+}
+
+void TableroFormas::ReintentarGrabacionFinal()
+{
+    GrabarCierrePendiente();
 }
 
 bool TableroFormas::CombateEnCurso() const

@@ -83,9 +83,6 @@ public:
     // A step that fails is told once, after the others have run.
     void Cargar();
     void Activar();
-    // Whether the window may close: asks while a round runs or a decided
-    // bout is not saved yet.
-    bool PuedeCerrar();
     void Descargar();
     // The program ends from outside: the running record and a decided bout's
     // record are saved as far as the database lets; nothing is asked.
@@ -196,6 +193,9 @@ public:
 protected:
     void PasoLatido() override;
     bool CombateEnCurso() const override;
+    bool GrabacionFinalPendiente() const override;
+    void ReintentarGrabacionFinal() override;
+    void DejarCombateInterrumpido() override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
 

@@ -301,8 +301,9 @@ std::optional<qsizetype> ImportacionCsv::Importar(TablaImportada tabla, const Ar
 
 std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& pasos)
 {
+    // Every table's rows are replaced: Enter answers No.
     if (mensajero_.Mostrar(Generico(QStringLiteral("ProcesarTablas")), sesion_.TituloMensajes, Botones::SiNo,
-                           Icono::Pregunta) != Respuesta::Si)
+                           Icono::Pregunta, Respuesta::No) != Respuesta::Si)
         return std::nullopt;
     QList<TablaImportada> fallidas;
     QStringList nombres;

@@ -22,6 +22,11 @@ QString MotorMarcador::Generico(const QString& clave) const
     return textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
+bool MotorMarcador::ConfirmarBorrado(const QString& clave, Icono icono)
+{
+    return Preguntar(clave, Botones::SiNo, icono, {}, Respuesta::No) == Respuesta::Si;
+}
+
 Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo,
                                    std::optional<Respuesta> porDefecto)
 {
@@ -77,6 +82,26 @@ void MotorMarcador::ContarAviso(EstadoMotor& e)
 void MotorMarcador::Actividad()
 {
     inactividad::Actividad(ComunEditable());
+}
+
+bool MotorMarcador::PuedeCerrar()
+{
+    if (GrabacionFinalPendiente()) {
+        try {
+            // A lost connection is opened again before the retry.
+            BaseDisponible();
+            ReintentarGrabacionFinal();
+        } catch (const ErrorBase& error) {
+            Fallo(error);
+        }
+    }
+    if (!CombateEnCurso())
+        return true;
+    // A refusal keeps the bout, and the round's film goes on with it.
+    if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico, {}, Respuesta::No) != Respuesta::Si)
+        return false;
+    DejarCombateInterrumpido();
+    return true;
 }
 
 void MotorMarcador::Fallo(const ErrorBase& error)

@@ -56,6 +56,14 @@ public:
     // answers the default given, else the box's first button.
     Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {},
                         std::optional<Respuesta> porDefecto = {});
+    // Asks Yes/No before a gesture whose Yes deletes or resets stored data:
+    // Enter answers No. True on Yes.
+    bool ConfirmarBorrado(const QString& clave, Icono icono = Icono::Exclamacion);
+    // Whether the window may close now, the same on both boards. A decided bout
+    // whose final save failed is saved first if the database lets; then, while
+    // a bout is under way (that bout still not saved included), the operator is
+    // asked with No on Enter. Yes leaves the bout interrupted.
+    bool PuedeCerrar();
     // A question (or, on a board, something that may not be interrupted) is under way.
     virtual bool Ocupado() const { return preguntas_ > 0; }
 
@@ -104,8 +112,17 @@ protected:
     // tally of what the judges wrote, the decision, the running bout's record.
     // A database failure throws ErrorBase.
     virtual void PasoLatido() = 0;
-    // A bout runs: the window is not closed by the idle time.
+    // A bout is under way, from its first round to its saved verdict: the
+    // window is not closed by the idle time, and its close asks.
     virtual bool CombateEnCurso() const = 0;
+    // A decided bout whose final save failed waits to be saved.
+    virtual bool GrabacionFinalPendiente() const = 0;
+    // Saves that bout now (record, advance, the area freed); throws ErrorBase
+    // when it still cannot be.
+    virtual void ReintentarGrabacionFinal() = 0;
+    // The operator chose to close in the middle of a bout: what the board
+    // notes so that the bout can be continued.
+    virtual void DejarCombateInterrumpido() {}
     // What the board itself has to say for as long as it lasts (a bout decided
     // but not saved yet); empty when nothing.
     virtual QString AvisoTablero() const { return {}; }

@@ -126,6 +126,7 @@ private slots:
         QCOMPARE(pregunta.titulo, QStringLiteral("Zeplar"));
         QCOMPARE(pregunta.botones, Botones::SiNo);
         QCOMPARE(pregunta.icono, Icono::Critico);
+        QCOMPARE(pregunta.porDefecto, Respuesta::No);
         QVERIFY(ExisteTabla(base, QStringLiteral("maepru")));
 
         QVERIFY(!borrar("maepru", Respuesta::Si, false)); // the root's node

@@ -257,6 +257,7 @@ private slots:
         QCOMPARE(pregunta.titulo, QStringLiteral("Zeplar"));
         QCOMPARE(pregunta.botones, Botones::SiNo);
         QCOMPARE(pregunta.icono, Icono::Exclamacion);
+        QCOMPARE(pregunta.porDefecto, Respuesta::No);
 
         prueba.mensajero().respuestas = {Respuesta::Si};
         QVERIFY(cosecha.Vaciar());

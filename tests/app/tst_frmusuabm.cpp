@@ -231,6 +231,7 @@ private slots:
         respuestas = {Respuesta::No};
         Pulsar(ventana, BotonEliminar);
         QCOMPARE(UltimoMensaje(u.mensajero), QStringLiteral("Generic/DelRec"));
+        QCOMPARE(u.mensajero.mostrados.last().porDefecto, Respuesta::No);
         QCOMPARE(FilasMaeusu(prueba.base()).size(), 2);
         QCOMPARE(ventana->grilla->Row(), 2);
         QCOMPARE(ventana->Registro, 2);

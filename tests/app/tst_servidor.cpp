@@ -14,6 +14,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QTest>
@@ -289,6 +291,46 @@ private slots:
         QVERIFY(principal.isNull());
         QCOMPARE(escritorio.logins, 1);
         QVERIFY(!prueba.mensajero().terminado);
+    }
+
+    // A changed connection while a scoreboard keeps its bout (the operator
+    // answered No to its close): the session goes on and no login window
+    // shows; the settings stay written for the next login.
+    void ventanaConCombateEnCurso_data() { pruebas::AgregarMotores(); }
+    void ventanaConCombateEnCurso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        GuardarEstacion();
+        Escritorio escritorio(prueba, 1);
+        QPointer<mdimenu> principal = new mdimenu(escritorio.entorno);
+        principal->show();
+        struct Rechazo : QObject {
+            bool eventFilter(QObject*, QEvent* evento) override
+            {
+                if (evento->type() != QEvent::Close)
+                    return false;
+                evento->ignore();
+                return true;
+            }
+        } rechazo;
+        auto* tablero = new QWidget;
+        tablero->installEventFilter(&rechazo);
+        principal->AreaHijas()->addSubWindow(tablero)->show();
+
+        QPointer<Setup> ventana = Setup::Mostrar(escritorio.entorno);
+        ventana->ClavedeAcceso->setText(QStringLiteral("nueva"));
+        ventana->CmdAprueba->click();
+        pruebas::Eliminar();
+        QVERIFY(ventana.isNull());
+        QVERIFY(principal && principal->isVisible());
+        QCOMPARE(principal->Salida, mdimenu::kSalidaNormal);
+        QCOMPARE(escritorio.logins, 0);
+        QVERIFY(escritorio.sesion.ConexionModificada);
+
+        tablero->removeEventFilter(&rechazo);
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
+        QVERIFY(principal.isNull());
     }
 
     // Before a connection: modal, titled and worded from the notices; the

@@ -38,6 +38,7 @@ public:
     void Cargar_Imagen(qint16 color) override { imagenes << color; }
     bool TvEncendida() const override { return tv; }
     void ColorearExtendida(bool) override {}
+    void VolverDeLlave() override { ++vueltas; }
 
     QString tipo = QStringLiteral("C");
     QString rojo = QStringLiteral("ROJO 1");
@@ -54,6 +55,7 @@ public:
     qint16 sistema = 1;
     QList<qint16> imagenes; // the pictures shown, by colour
     bool tv = false;
+    int vueltas = 0; // brought to the front by a closing bracket window
 };
 
 } // namespace zeplar::pruebas

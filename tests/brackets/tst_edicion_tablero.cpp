@@ -178,6 +178,40 @@ private slots:
         QCOMPARE(l.mensajero.mostrados.last().icono, Icono::Informacion);
     }
 
+    // The right press on the bracket number rebuilds the bracket, on the group
+    // places its competitors again: each asks first, and Enter answers No.
+    void preguntasDeBorrado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("grupo");
+        QTest::addColumn<QString>("pregunta");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, rebuild", motor) << QString::fromLatin1(motor) << false << QStringLiteral("MensajeLlave08");
+            QTest::addRow("%s, place again", motor) << QString::fromLatin1(motor) << true << QStringLiteral("MensajeLlave07");
+        }
+    }
+    void preguntasDeBorrado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, grupo);
+        QFETCH(QString, pregunta);
+        Llaves l(prueba);
+        TablasTablero(l);
+        Categoria(l);
+        Cargar(l, QStringLiteral("C"), {"A 1 1", "B 1 2", "C 1 3", "D 1 4"});
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = Abrir(l, marcador);
+        const QStringList antes = Filas(l);
+        l.mensajero.mostrados.clear();
+        l.mensajero.respuestas = {Respuesta::No};
+        QTest::mousePress(grupo ? tablero->Grupo : tablero->Llave, Qt::RightButton);
+        QCOMPARE(l.mensajero.mostrados.size(), 1);
+        QCOMPARE(l.mensajero.mostrados[0].texto, l.textos.TraerTexto(QStringLiteral("Generic"), pregunta));
+        QCOMPARE(l.mensajero.mostrados[0].botones, Botones::SiNo);
+        QCOMPARE(l.mensajero.mostrados[0].porDefecto, Respuesta::No);
+        QCOMPARE(Filas(l), antes);
+    }
+
     // A bracket without a category asks for its name: the two proposals,
     // an empty name refused, blanks accepted; cancelling leaves the board
     // with Cancelar true.

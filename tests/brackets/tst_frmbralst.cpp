@@ -198,6 +198,7 @@ private slots:
         QCOMPARE(pregunta.texto, QStringLiteral("Generic/EliminarKey"));
         QCOMPARE(pregunta.botones, Botones::SiNo);
         QCOMPARE(pregunta.icono, Icono::Exclamacion);
+        QCOMPARE(pregunta.porDefecto, Respuesta::No);
         QCOMPARE(Columna(base, 5, 3), qint16(1));
         QVERIFY(v->Picture1->isEnabled());
 

@@ -263,8 +263,10 @@ private slots:
 
         QStringList preguntado;
         for (const MensajeroDePrueba::Mensaje& mensaje : std::as_const(mensajero.mostrados))
-            if (mensaje.botones == Botones::SiNo)
+            if (mensaje.botones == Botones::SiNo) {
                 preguntado << mensaje.texto;
+                QCOMPARE(mensaje.porDefecto, Respuesta::No); // Enter deletes nothing
+            }
         QCOMPARE(preguntado, QStringList({"Generic/Mensaje1", "Generic/Mensaje2"}).mid(0, preguntas));
         QCOMPARE(mensajero.mostrados.first().icono, Icono::Pregunta);
         QCOMPARE(mensajero.mostrados.size() > preguntas, falla); // the failure told

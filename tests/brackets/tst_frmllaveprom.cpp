@@ -125,6 +125,8 @@ private slots:
         QCOMPARE(formas.llave, qint16(7));
         QCOMPARE(formas.txtcat, QStringLiteral("  7-FORMAS INFANTILES"));
         QCOMPARE(formas.cancelar, qint16(0));
+        // The forms scoreboard that opened the list takes the bout, in front.
+        QCOMPARE(formas.vueltas, 1);
         QCOMPARE(Parametro(p, "Ultima llave ingresada en formas"), QStringLiteral("7"));
         QCOMPARE(Parametro(p, "Viene de llave"), QStringLiteral("1"));
         QCOMPARE(Proximos().avisos.size(), 1);

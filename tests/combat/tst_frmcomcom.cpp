@@ -30,6 +30,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -158,12 +159,35 @@ private slots:
         QCOMPARE(escritorio.mensajero.mostrados[0].texto,
                  ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha23"))));
         QCOMPARE(escritorio.mensajero.mostrados[0].icono, Icono::Critico);
+        QCOMPARE(escritorio.mensajero.mostrados[0].porDefecto, Respuesta::No);
         QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 1);
         escritorio.mensajero.respuestas = {Respuesta::Si};
         QTest::keyClick(v, Qt::Key_Escape);
         escritorio.Eliminar();
         QVERIFY(!escritorio.ventana);
         QCOMPARE(escritorio.Valor(QStringLiteral("select aresit from maeare where arenum = 1")).toInt(), 0);
+    }
+
+    // A click on a competitor's picture opens the file dialog; cancelling it
+    // clears that picture, for every station.
+    void imagenCancelada_data() { AgregarMotores(); }
+    void imagenCancelada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        const QString clave = QStringLiteral("Imagen rojo");
+        GrabarParametroUsuario(escritorio.base, 0, clave, QStringLiteral("/fotos/rojo.png"));
+        frmcomcom* v = escritorio.Abrir();
+        bool visto = false;
+        EnDialogo<QFileDialog>([&visto](QFileDialog& dialogo) {
+            visto = true;
+            dialogo.reject();
+        });
+        QMouseEvent clic(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(v->ImagenRojo, &clic);
+        QVERIFY(visto);
+        QCOMPARE(LeerParametroUsuario(escritorio.base, 0, clave, QString()).toString(), QString());
     }
 
     // Idle: between bouts the idle tick closes after TimeOff minutes without a

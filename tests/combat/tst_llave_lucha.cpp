@@ -148,6 +148,17 @@ private slots:
         tablero->close();
         QTRY_VERIFY(!tablero);
 
+        // Not while a round runs: the new bracket would take the running bout's place.
+        const qint16 llave = v->tablero().estado().Llave;
+        escritorio.EnCurso();
+        QVERIFY(!v->Nueva_Llave->isEnabled());
+        v->tablero().llaves().NuevaLlave();
+        QCOMPARE(v->tablero().estado().Llave, llave);
+        QVERIFY(!TableroAbierto(escritorio));
+        v->tablero().EstadoEditable().Start = false;
+        v->MostrarEstado();
+        QVERIFY(v->Nueva_Llave->isEnabled());
+
         QApplication::setActiveWindow(v);
         QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
         QCOMPARE(v->tablero().estado().Llave, qint16(2));
@@ -164,6 +175,7 @@ private slots:
         escritorio.mensajero.respuestas = {Respuesta::No, Respuesta::Si};
         QApplication::setActiveWindow(v);
         QTest::mouseClick(v->Boton[4], Qt::RightButton);
+        QCOMPARE(escritorio.mensajero.mostrados.last().porDefecto, Respuesta::No);
         QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(), 2);
         QTest::mouseClick(v->Boton[4], Qt::RightButton);
         QCOMPARE(PrimerValor(base, QStringLiteral("select dlltco from movdll")).toString(), QStringLiteral("F"));

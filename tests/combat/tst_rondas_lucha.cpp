@@ -4,6 +4,7 @@
 #include "common/ErrorBase.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include <QtTest/QTest>
 
@@ -26,6 +27,33 @@ QString Clave(MesaRondas& m, const QString& texto)
     }
     return texto;
 }
+
+// The board's gestures whose Yes deletes or re-creates stored data, each with
+// what leads up to it.
+struct GestoDeBorrado {
+    const char* nombre;
+    const char* pregunta;
+    void (*hacer)(MesaRondas& m);
+};
+const GestoDeBorrado kGestosDeBorrado[] = {
+    {"every area's journal", "MensajeLucha01", [](MesaRondas& m) { m.juego.VaciarDiario(); }},
+    {"area's bouts", "MensajeLucha12", [](MesaRondas& m) { m.juego.BorrarCombatesArea(); }},
+    {"bout table", "MensajeLucha13", [](MesaRondas& m) { m.juego.VaciarCombates(); }},
+    {"team results", "MensajeLucha14", [](MesaRondas& m) { m.tablero.ReiniciarEquipos(); }},
+    {"a colour's inputs", "BorrarColorLucha",
+     [](MesaRondas& m) {
+         m.juego.PulsarBoton1();
+         m.tablero.SoltarMarcador(2);
+     }},
+    {"reset between a final's rounds", "MensajeLucha40",
+     [](MesaRondas& m) {
+         EstadoLucha& e = m.tablero.EstadoEditable();
+         e.Final = true;
+         e.Rondas = 2;
+         e.EtapaCombate = 1;
+         m.tablero.PulsarBoton4();
+     }},
+};
 
 // Runs a bout round by round and traces it: the record's mark while each round
 // runs, the questions asked (?17, ?20, ...), the waits, and the mark left at the
@@ -546,6 +574,92 @@ private slots:
         QCOMPARE(m.llaves.avances, 1);
         m.juego.PulsarBoton1();
         QVERIFY(m.e().Start);
+    }
+
+    // Every gesture that deletes or re-creates stored data asks first, and
+    // Enter answers No: the journal and the records stay.
+    void preguntasDeBorrado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("gesto");
+        for (const char* motor : {"Access", "MySql"})
+            for (int i = 0; i < int(std::size(kGestosDeBorrado)); ++i)
+                QTest::addRow("%s, %s", motor, kGestosDeBorrado[i].nombre) << QString::fromLatin1(motor) << i;
+    }
+    void preguntasDeBorrado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, gesto);
+        const GestoDeBorrado& g = kGestosDeBorrado[gesto];
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.base.Ejecutar(QStringLiteral("insert into movcom (comnco, comare, comtco, comrec) values (3, 1, 2, 'F100')"));
+        m.mensajero.respuestas = {Respuesta::No};
+        g.hacer(m);
+        const QString pregunta = ReemplazarMarcas(m.tablero.Generico(QLatin1String(g.pregunta)));
+        QList<CajaMensaje> preguntas;
+        for (const CajaMensaje& caja : std::as_const(m.mensajero.mostrados))
+            if (caja.texto == pregunta)
+                preguntas << caja;
+        QCOMPARE(preguntas.size(), 1);
+        QCOMPARE(preguntas[0].botones, Botones::SiNo);
+        QCOMPARE(preguntas[0].porDefecto, Respuesta::No);
+        QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom where comnco = 3")).toInt(), 1);
+    }
+
+    // Closing the board with a decided bout not saved: the save is tried first;
+    // while it still fails the close asks, No on Enter, and the area stays
+    // busy. No keeps the bout waiting; Yes leaves it as its running record
+    // stands. Once the database takes it, the close saves and advances it,
+    // frees the area and asks nothing.
+    void cierreTableroPendiente_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("dejar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, kept", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, left", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void cierreTableroPendiente()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, dejar);
+        MesaRondas m(prueba);
+        const auto ocupada = [&m] {
+            return PrimerValor(m.base, QStringLiteral("select aresit from maeare where arenum = 1")).toInt();
+        };
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        m.Todos(1);
+        m.Latir();
+        m.base.Ejecutar(QStringLiteral("alter table movcom rename to movcom_fuera"));
+        m.mensajero.respuestas = {Respuesta::No};
+        m.juego.PulsarBoton1();
+        QVERIFY(m.juego.CierrePendiente());
+        QCOMPARE(ocupada(), 1);
+
+        m.mensajero.mostrados.clear();
+        m.mensajero.respuestas = {dejar ? Respuesta::Si : Respuesta::No};
+        QCOMPARE(m.tablero.PuedeCerrar(), dejar);
+        QCOMPARE(m.mensajero.mostrados.size(), 1);
+        QCOMPARE(m.mensajero.mostrados[0].texto, ReemplazarMarcas(m.tablero.Generico(QStringLiteral("MensajeLucha23"))));
+        QCOMPARE(m.mensajero.mostrados[0].porDefecto, Respuesta::No);
+        QCOMPARE(m.llaves.avances, 0);
+        QCOMPARE(ocupada(), 1);
+        m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
+        if (dejar) {
+            // Continuable from the history.
+            QVERIFY(m.Columna(QStringLiteral("comrec"), numero).toString().startsWith(QLatin1Char('P')));
+            return;
+        }
+        m.mensajero.mostrados.clear();
+        QVERIFY(m.tablero.PuedeCerrar());
+        QVERIFY(m.mensajero.mostrados.isEmpty());
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+        QCOMPARE(m.llaves.avances, 1);
+        QCOMPARE(ocupada(), 0);
     }
 
     // Two stations on areas 1 and 2 prepare their bouts together, so both may

@@ -244,6 +244,7 @@ private slots:
         QCOMPARE(prueba.mensajero().mostrados.size(), 1);
         QCOMPARE(prueba.mensajero().mostrados.first().texto, QStringLiteral("Generic/ReiniciarGamepads"));
         QCOMPARE(prueba.mensajero().mostrados.first().botones, Botones::SiNo);
+        QCOMPARE(prueba.mensajero().mostrados.first().porDefecto, Respuesta::No);
         QVERIFY(LeerMapaJoystick(prueba.base(), 77));
         QTest::mouseClick(panel.CmdAprueba, Qt::RightButton);
         QVERIFY(!LeerMapaJoystick(prueba.base(), 77));

@@ -1,4 +1,5 @@
 #include "apoyo_EscritorioFormas.h"
+#include "common/Textos.h"
 #include "ui/BotonColor.h"
 #include "ui/TextoAjustado.h"
 
@@ -161,6 +162,80 @@ private slots:
         v->Boton[0]->click();
         QVERIFY(e.Start);
         QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 3);
+    }
+
+    // Closing the board with a decided bout not saved: the save is tried
+    // first; while it still fails the close asks, No on Enter. No keeps the
+    // board and the bout waiting; Yes closes and leaves the running record for
+    // the history. Once the database takes it, the close saves and advances it
+    // and asks nothing.
+    void cierrePendiente_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("dejar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, kept", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, left", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void cierrePendiente()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, dejar);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.mesa.base;
+        MensajeroDePrueba& mensajero = escritorio.mesa.mensajero;
+        base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllins, dllord, dllsoc, dllnom, "
+                                     "dlltpa, dlltip) values ('F', 4, 1, 5, 1, 11, 'Cruz Ana', 'A', 1), "
+                                     "('F', 4, 1, 5, 2, 12, 'Diaz Eva', 'A', 1)"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        EstadoFormas& preparado = EstadoEditable(v->tablero());
+        preparado.Llave = 4;
+        preparado.Grupo = 1;
+        preparado.Instancia = 5;
+        preparado.CompetidorRojo = QStringLiteral("Cruz Ana");
+        preparado.CompetidorAzul = QStringLiteral("Diaz Eva");
+        v->Boton[0]->click();
+        const EstadoFormas& e = v->tablero().estado();
+        QVERIFY(e.Start);
+        OtraConexion otra(prueba);
+        for (const char* juez : {"J1", "J2", "J3"})
+            FilaTelefono(otra.base, QStringLiteral("nivel1"), QLatin1String(juez), 2, -1);
+        QTRY_VERIFY(Acta(base).startsWith(QLatin1Char('P')));
+        QuitarActas(otra.base, true);
+        const QString avance = QStringLiteral("select count(*) from movdll where dllins = 6");
+        mensajero.respuestas = {Respuesta::No};
+        v->Boton[0]->click();
+        QVERIFY(e.CierrePendiente);
+
+        mensajero.mostrados.clear();
+        mensajero.respuestas = {dejar ? Respuesta::Si : Respuesta::No};
+        QTest::keyClick(v, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados[0].texto,
+                 ReemplazarMarcas(escritorio.mesa.tablero.Generico(QStringLiteral("MensajeLucha23"))));
+        QCOMPARE(mensajero.mostrados[0].porDefecto, Respuesta::No);
+        QCOMPARE(PrimerValor(base, avance).toInt(), 0);
+        QuitarActas(otra.base, false);
+        if (dejar) {
+            QVERIFY(!escritorio.ventana);
+            // Continuable from the history: the running record as the last beat wrote it.
+            QVERIFY(Acta(base).startsWith(QLatin1Char('P')));
+            return;
+        }
+        QVERIFY(escritorio.ventana);
+        QVERIFY(e.CierrePendiente);
+        mensajero.mostrados.clear();
+        QTest::keyClick(v, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!escritorio.ventana);
+        QVERIFY(mensajero.mostrados.isEmpty());
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select comrec, comtfr, comtfa from movcom")),
+                 QStringList{QStringLiteral("F0|3|0")});
+        QCOMPARE(PrimerValor(base, QStringLiteral("select dllnom from movdll where dllins = 6 and dllord = 1")).toString(),
+                 QStringLiteral("Cruz Ana"));
     }
 };
 

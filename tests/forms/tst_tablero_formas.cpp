@@ -1,8 +1,11 @@
 #include "apoyo_MesaFormas.h"
 #include "common/ParametrosUsuario.h"
+#include "common/Textos.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
+
+#include <iterator>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -22,6 +25,21 @@ QString Ronda1(const EstadoFormas& e)
         jueces << FormatoPuntaje(e.puntajes[j].rojo1) + QLatin1Char('/') + FormatoPuntaje(e.puntajes[j].azul1);
     return jueces.join(QLatin1Char(' '));
 }
+
+// The maintenance gestures of the board whose Yes deletes or re-creates stored data.
+struct GestoDeBorrado {
+    const char* nombre;
+    const char* pregunta;
+    void (TableroFormas::*hacer)();
+};
+const GestoDeBorrado kGestosDeBorrado[] = {
+    {"every area's journal", "CrearTablaFallos", &TableroFormas::VaciarDiario},
+    {"forms brackets", "MensajeLucha06", &TableroFormas::BorrarLlavesFormas},
+    {"bracket table", "MensajeLucha07", &TableroFormas::RehacerTablaLlaves},
+    {"forms categories", "MensajeLucha10", &TableroFormas::RehacerCategoriasFormas},
+    {"area's bouts", "MensajeLucha12", &TableroFormas::BorrarCombatesArea},
+    {"bout table", "MensajeLucha13", &TableroFormas::RehacerTablaCombates},
+};
 
 } // namespace
 
@@ -411,6 +429,35 @@ private slots:
         mesa.mensajero.respuestas = {Respuesta::Si};
         mesa.tablero.VaciarDiario();
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("1 = 1")), 0);
+    }
+
+    // Every maintenance gesture that deletes or re-creates stored data asks
+    // first, and Enter answers No: nothing is touched.
+    void preguntasDeBorrado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("gesto");
+        for (const char* motor : {"Access", "MySql"})
+            for (int i = 0; i < int(std::size(kGestosDeBorrado)); ++i)
+                QTest::addRow("%s, %s", motor, kGestosDeBorrado[i].nombre) << QString::fromLatin1(motor) << i;
+    }
+    void preguntasDeBorrado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, gesto);
+        const GestoDeBorrado& g = kGestosDeBorrado[gesto];
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1, 2);
+        mesa.base.Ejecutar(QStringLiteral("insert into movcom (comnco, comare, comtco, comrec) values (3, 1, 1, 'F0')"));
+        mesa.mensajero.mostrados.clear();
+        mesa.mensajero.respuestas = {Respuesta::No};
+        (mesa.tablero.*g.hacer)();
+        QCOMPARE(mesa.mensajero.mostrados.size(), 1);
+        QCOMPARE(mesa.mensajero.mostrados[0].texto, ReemplazarMarcas(mesa.tablero.Generico(QLatin1String(g.pregunta))));
+        QCOMPARE(mesa.mensajero.mostrados[0].porDefecto, Respuesta::No);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("1 = 1")), 1);
+        QCOMPARE(PrimerValor(mesa.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
     }
 };
 

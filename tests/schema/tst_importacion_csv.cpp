@@ -506,6 +506,7 @@ private slots:
 
         i.mensajero.respuestas = {Respuesta::No};
         QVERIFY(!i.importacion.ImportarTodas());
+        QCOMPARE(i.mensajero.mostrados.last().porDefecto, Respuesta::No); // Enter replaces nothing
         QVERIFY(!ExisteTabla(base, QStringLiteral("movtor")));
 
         QList<TablaImportada> elegidas;

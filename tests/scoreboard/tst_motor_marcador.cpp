@@ -4,6 +4,7 @@
 #include "apoyo/TiempoDePrueba.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
+#include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
@@ -40,6 +41,10 @@ public:
     int refrescos = 0;
     int cierres = 0;
     std::function<void()> durante; // runs inside the board's step
+    bool pendiente = false;        // a decided bout waits for its save
+    bool grabacionFalla = false;   // ... and the database still refuses it
+    int reintentos = 0;
+    int interrumpidos = 0;
 
     void Refrescar() override { ++refrescos; }
     void CerrarPorInactividad() override { ++cierres; }
@@ -48,7 +53,16 @@ public:
     const EstadoMotor& Comun() const override { return e; }
 
 protected:
-    bool CombateEnCurso() const override { return enCurso; }
+    bool CombateEnCurso() const override { return enCurso || pendiente; }
+    bool GrabacionFinalPendiente() const override { return pendiente; }
+    void ReintentarGrabacionFinal() override
+    {
+        ++reintentos;
+        if (grabacionFalla)
+            base_.Ejecutar(QStringLiteral("select * from tabla_que_no_existe"));
+        pendiente = false;
+    }
+    void DejarCombateInterrumpido() override { ++interrumpidos; }
     void PasoLatido() override
     {
         filas = diario_.Leer(kArea).size();
@@ -267,6 +281,51 @@ private slots:
         EstadoMotor nunca;
         for (int s = 0; s < 1000; ++s)
             QVERIFY(!inactividad::Latir(nunca, false));
+    }
+
+    // Closing: a bout decided but not saved is saved first; while a bout is
+    // under way (or that save still fails) the close asks, No on Enter, and
+    // Yes leaves the bout interrupted.
+    void cierre_data()
+    {
+        QTest::addColumn<bool>("enCurso");
+        QTest::addColumn<bool>("pendiente");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("no bout") << false << false << false << false << false << true;
+        QTest::newRow("bout, kept") << true << false << false << false << true << false;
+        QTest::newRow("bout, left") << true << false << false << true << true << true;
+        QTest::newRow("unsaved, saved now") << false << true << false << false << false << true;
+        QTest::newRow("unsaved, kept") << false << true << true << false << true << false;
+        QTest::newRow("unsaved, left") << false << true << true << true << true << true;
+    }
+    void cierre()
+    {
+        QFETCH(bool, enCurso);
+        QFETCH(bool, pendiente);
+        QFETCH(bool, falla);
+        QFETCH(bool, si);
+        QFETCH(bool, pregunta);
+        QFETCH(bool, cierra);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.enCurso = enCurso;
+        m.motor.pendiente = pendiente;
+        m.motor.grabacionFalla = falla;
+        prueba.mensajero().respuestas = {si ? Respuesta::Si : Respuesta::No};
+        QCOMPARE(m.motor.PuedeCerrar(), cierra);
+        QCOMPARE(m.motor.reintentos, pendiente ? 1 : 0);
+        QCOMPARE(prueba.mensajero().mostrados.size(), pregunta ? 1 : 0);
+        if (pregunta) {
+            const CajaMensaje& caja = prueba.mensajero().mostrados.first();
+            QCOMPARE(caja.texto, ReemplazarMarcas(m.Texto("MensajeLucha23")));
+            QCOMPARE(caja.botones, Botones::SiNo);
+            QCOMPARE(caja.porDefecto, Respuesta::No);
+        }
+        QCOMPARE(m.motor.interrumpidos, pregunta && cierra ? 1 : 0);
+        QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla);
     }
 
     // The timed notice stays its seconds, counted by the heartbeat.

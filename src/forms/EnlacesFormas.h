@@ -40,6 +40,8 @@ public:
     virtual void BuscarLlave() {}
     // The competitor-name dialog (1 red, 2 blue), modal.
     virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
+    // The focus goes to the competitor's button (1 red, 2 blue).
+    virtual void EnfocarCompetidor(qint16 color) { Q_UNUSED(color); }
     // The forms area settings, modal; the area is reloaded after it.
     virtual void AjustesArea() {}
     // The judges' phone codes, not modal.

@@ -622,6 +622,7 @@ bool TableroFormas::VerificarInicioFormas()
     falla = VerificarCompetidoresFormas(e_);
     if (!falla.clave.isEmpty()) {
         Preguntar(falla.clave, Botones::Aceptar, Icono::Informacion);
+        ventanas_->EnfocarCompetidor(falla.foco);
         return false;
     }
     return true;

@@ -72,6 +72,8 @@ public:
     virtual void Mostrar(qint16 modo) { Q_UNUSED(modo); }
     // Refreshes the display, with the verdict when it shows one.
     virtual void MostrarDatos() {}
+    // Closes the next-bouts display, whether the extended screen is in use or not.
+    virtual void CerrarProximos() {}
 };
 
 } // namespace zeplar

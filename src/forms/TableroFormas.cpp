@@ -174,6 +174,7 @@ bool TableroFormas::PuedeCerrar()
 
 void TableroFormas::Descargar()
 {
+    pantalla_->CerrarProximos();
     pantalla_->Mostrar(0);
     cron_.Detener();
     e_.TcronActivo = false;

@@ -86,6 +86,8 @@ public:
     // Whether the window may close: asks while a round runs or a decided
     // bout is not saved yet.
     bool PuedeCerrar();
+    // The next-bouts display closes with the board; the other displays only
+    // while the extended screen is in use.
     void Descargar();
     // The program ends from outside: the running record and a decided bout's
     // record are saved as far as the database lets; nothing is asked.

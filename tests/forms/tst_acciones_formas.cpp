@@ -244,18 +244,19 @@ private slots:
         QVERIFY(ordenes.size() > 1);
     }
 
-    // The automatic close counts only the stopped time of a running bout.
+    // The automatic close counts the time without a running bout; a round
+    // between does not start the count again.
     void cierre()
     {
         qint64 contador = 0;
-        QVERIFY(!ContarCierre(contador, 500, 0, true, false));  // no limit
-        QVERIFY(!ContarCierre(contador, 500, 2, false, false)); // no bout
-        QVERIFY(!ContarCierre(contador, 500, 2, true, true));   // the scoreboard's clock runs
+        QVERIFY(!ContarCierre(contador, 500, 0, false)); // no limit
+        QVERIFY(!ContarCierre(contador, 500, 2, true));  // a round runs
         QCOMPARE(contador, qint64(0));
         for (int k = 0; k < 4; ++k)
-            QVERIFY(!ContarCierre(contador, 500, 2, true, false));
-        QVERIFY(!ContarCierre(contador, 500, 2, true, true));
-        QVERIFY(ContarCierre(contador, 500, 2, true, false));
+            QVERIFY(!ContarCierre(contador, 500, 2, false));
+        QVERIFY(!ContarCierre(contador, 500, 2, true));
+        QCOMPARE(contador, qint64(2000));
+        QVERIFY(ContarCierre(contador, 500, 2, false));
         QCOMPARE(contador, qint64(0));
     }
 };

@@ -21,7 +21,7 @@ struct FilaEquipo {
 
 // The countdown window's wait as the displays show it.
 struct CuentaPublica {
-    bool Vercrono = false; // a wait counts with time left
+    bool Vercrono = false; // a wait has counted a second (00:00 included)
     QString MedL;          // what is counted
     QString Reloj;         // the time left
 };

@@ -114,9 +114,10 @@ void frmcronometro::TicEspera()
 {
     const bool contado = cuenta_.Tic();
     Mostrar();
-    // The extended display shows the wait while time remains.
+    // The extended display shows the wait from its first counted second on,
+    // the one that reaches 00:00 included.
     CuentaPublica& publica = CuentaEnPantalla();
-    if (contado && cuenta_.Restante() > 0)
+    if (contado)
         publica.Vercrono = true;
     publica.MedL = MedL->text();
     publica.Reloj = Reloj->text();

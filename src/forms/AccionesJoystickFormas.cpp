@@ -48,34 +48,22 @@ RespuestaBotonFormas Directo(int boton, const BotonesAcciones& mapa)
     return {};
 }
 
-// One side's step, step back or clearing, by its checks.
-std::optional<FilaBotonFormas> Paso(int tipo, qint16 color, double descontado, double mostrado,
+// One side's step or step back, by its checks.
+std::optional<FilaBotonFormas> Paso(bool atras, qint16 color, double descontado, double mostrado,
                                     const EstadoBotonFormas& e)
 {
-    const QString& operacion = OperacionNivel(e.nivel);
     const double paso = RedondearDecimales(e.paso, 2);
     const double h = kHolguraFormas;
     bool pasa = false;
-    double puntos = 0;
-    switch (tipo) {
-    case 0: // a step: deducts one step of the level
+    if (!atras) // a step: deducts one step of the level
         pasa = e.sistemaPuntuacion == 0 ? descontado + paso <= e.tope + h
                                         : e.sistemaPuntuacion == 1 && mostrado < e.pmf - h;
-        puntos = -paso;
-        break;
-    case 1: // a step back
+    else
         pasa = e.sistemaPuntuacion == 0 ? mostrado + paso <= e.tope + h
                                         : e.sistemaPuntuacion == 1 && mostrado - paso >= e.ptf - h;
-        puntos = paso;
-        break;
-    default: // clearing: the judge's shown score of the colour back to nothing
-        pasa = true;
-        puntos = -RedondearDecimales(mostrado, 1);
-        break;
-    }
     if (!pasa)
         return std::nullopt;
-    return FilaBotonFormas{operacion, color, puntos};
+    return FilaBotonFormas{OperacionNivel(e.nivel), color, atras ? paso : -paso};
 }
 
 } // namespace
@@ -91,9 +79,14 @@ RespuestaBotonFormas AccionBotonFormas(int boton, const BotonesAcciones& mapa, i
         if (mapa[size_t(k)] != boton)
             continue;
         const bool rojo = k < 4;
-        const int tipo = k % 4 <= 1 ? 0 : k % 4 == 2 ? 1 : 2;
-        return {std::nullopt, rojo ? Paso(tipo, kRojo, estado.descontadoRojo, estado.rojo, estado)
-                                   : Paso(tipo, kAzul, estado.descontadoAzul, estado.azul, estado)};
+        const qint16 color = rojo ? kRojo : kAzul;
+        // Clearing takes the judge's rows of the colour in this round away: the
+        // judge's score of the round is back where the round began.
+        if (k % 4 == 3)
+            return {BorradoBotonFormas{color, false}, std::nullopt};
+        const bool atras = k % 4 == 2;
+        return {std::nullopt, rojo ? Paso(atras, color, estado.descontadoRojo, estado.rojo, estado)
+                                   : Paso(atras, color, estado.descontadoAzul, estado.azul, estado)};
     }
     return {};
 }

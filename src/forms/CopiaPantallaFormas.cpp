@@ -100,9 +100,9 @@ QList<int> PosicionesMarcos(int anchoInterior, int anchoMarco, int separacion, i
     return posiciones;
 }
 
-bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso, bool relojDelTablero)
+bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso)
 {
-    if (!enCurso || topeSegundos <= 0 || relojDelTablero)
+    if (enCurso || topeSegundos <= 0)
         return false;
     milisegundos += transcurridos;
     if (milisegundos <= qint64(topeSegundos) * 1000)

@@ -89,12 +89,11 @@ PasoParpadeo Parpadear(bool& fase, qint16 resultado);
 // random order. Positions are whole pixels of any size.
 QList<int> PosicionesMarcos(int anchoInterior, int anchoMarco, int separacion, int jueces);
 
-// The automatic close, at each tick of the display's timer: while a round runs
-// and the scoreboard's clock is stopped the elapsed milliseconds add up; once
-// they pass the limit in seconds (above 0) the display closes and the count
-// starts again. The count is never reset otherwise: stopped periods add up.
-// True when the display closes.
-bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso, bool relojDelTablero);
+// The automatic close, at each tick of the display's timer: while no round runs
+// the elapsed milliseconds add up; once they pass the limit in seconds (above
+// 0) the display closes and the count starts again. A round does not reset the
+// count: the periods without a running bout add up. True when the display closes.
+bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso);
 
 // The height of a competitor's picture shown the given width, in the picture's
 // proportions; halves to the even neighbour.

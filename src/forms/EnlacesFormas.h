@@ -40,6 +40,8 @@ public:
     virtual void BuscarLlave() {}
     // The competitor-name dialog (1 red, 2 blue), modal.
     virtual void EditarCompetidor(qint16 color) { Q_UNUSED(color); }
+    // The focus goes to the competitor's button (1 red, 2 blue).
+    virtual void EnfocarCompetidor(qint16 color) { Q_UNUSED(color); }
     // The forms area settings, modal; the area is reloaded after it.
     virtual void AjustesArea() {}
     // The judges' phone codes, not modal.
@@ -70,6 +72,8 @@ public:
     virtual void Mostrar(qint16 modo) { Q_UNUSED(modo); }
     // Refreshes the display, with the verdict when it shows one.
     virtual void MostrarDatos() {}
+    // Closes the next-bouts display, whether the extended screen is in use or not.
+    virtual void CerrarProximos() {}
 };
 
 } // namespace zeplar

@@ -60,6 +60,11 @@ void PantallasVentanaFormas::MostrarDatos()
         pantalla->Mostrar_Datos();
 }
 
+void PantallasVentanaFormas::CerrarProximos()
+{
+    anfitrion_.Descargar(NombresPantallasFormas().proximos);
+}
+
 bool PantallasVentanaFormas::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The right press opens the display popup; the context menu event that

@@ -34,6 +34,7 @@ public:
     // placed nor shown again, it copies the new bout. 0 closes the displays.
     void Mostrar(qint16 modo) override;
     void MostrarDatos() override;
+    void CerrarProximos() override;
 
     // ---- BotonesPantallas ----
     bool ExtendidaEncendida() const override;

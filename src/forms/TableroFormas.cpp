@@ -162,6 +162,7 @@ void TableroFormas::DejarCombateInterrumpido()
 
 void TableroFormas::Descargar()
 {
+    pantalla_->CerrarProximos();
     pantalla_->Mostrar(0);
     cron_.Detener();
     e_.TcronActivo = false;
@@ -610,6 +611,7 @@ bool TableroFormas::VerificarInicioFormas()
     falla = VerificarCompetidoresFormas(e_);
     if (!falla.clave.isEmpty()) {
         Preguntar(falla.clave, Botones::Aceptar, Icono::Informacion);
+        ventanas_->EnfocarCompetidor(falla.foco);
         return false;
     }
     return true;

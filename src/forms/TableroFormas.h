@@ -83,6 +83,8 @@ public:
     // A step that fails is told once, after the others have run.
     void Cargar();
     void Activar();
+    // The next-bouts display closes with the board; the other displays only
+    // while the extended screen is in use.
     void Descargar();
     // The program ends from outside: the running record and a decided bout's
     // record are saved as far as the database lets; nothing is asked.

@@ -500,6 +500,12 @@ void frmforcom::EditarCompetidor(qint16 color)
     frmcompetidor::Editar(entorno_.contexto, *this, color);
 }
 
+void frmforcom::EnfocarCompetidor(qint16 color)
+{
+    if (color == 1 || color == 2)
+        (color == 1 ? CompetidorRojoBoton : CompetidorAzulBoton)->setFocus(Qt::OtherFocusReason);
+}
+
 void frmforcom::AjustesArea()
 {
     frmajustesformas::AbrirModal(entorno_, EnlaceVentana<AreaDelMarcador>(this), this);

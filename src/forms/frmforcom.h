@@ -72,6 +72,7 @@ public:
     bool HistorialDisponible() const override { return true; }
     qint32 ElegirCombate() override;
     void EditarCompetidor(qint16 color) override;
+    void EnfocarCompetidor(qint16 color) override;
     void AjustesArea() override;
     void CodigosTelefonos() override;
     void MostrarImagen(qint16 color) override;

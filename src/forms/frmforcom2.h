@@ -24,8 +24,9 @@ class Framej;
 // and when the scoreboard asks; the judges' scores and the votes only between
 // rounds. The winner's vote count blinks, the pre-arranged bout shows its
 // clock and the performing side instead, the judges' frames take a new random
-// order at each layout, and it closes itself after the area's minutes of
-// stopped clock. A closed scoreboard leaves it showing its last picture.
+// order at each layout, and it closes itself after the area's minutes
+// without a running round. A closed scoreboard leaves it showing its last
+// picture until then.
 class frmforcom2 : public VentanaPantalla {
     Q_OBJECT
 public:

@@ -22,8 +22,7 @@ struct EstadoMotor {
     // ---- The timed notice over the clock ----
     QString Tom;
     bool TomVisible = false;
-    qint16 tt = 0;  // seconds shown
-    qint16 lap = 0; // seconds to stay
+    qint64 TomHasta = 0; // the time source's milliseconds at which it goes
 
     // ---- Idleness ----
     qint16 TimeOff = 0; // idle minutes before the window closes itself between bouts; 0 never

@@ -63,20 +63,17 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
 void MotorMarcador::MostrarAviso(const QString& texto, qint16 segundos)
 {
     EstadoMotor& e = ComunEditable();
-    e.tt = 0;
-    e.lap = segundos;
+    e.TomHasta = tiempo_.Milisegundos() + qint64(segundos) * 1000;
     e.Tom = texto;
     e.TomVisible = true;
 }
 
 void MotorMarcador::ContarAviso(EstadoMotor& e)
 {
-    if (!e.TomVisible)
-        return;
-    if (++e.tt >= e.lap) {
+    // Measured on the time source, not in beats: a notice shown just before a
+    // beat stays its full seconds.
+    if (e.TomVisible && tiempo_.Milisegundos() >= e.TomHasta)
         e.TomVisible = false;
-        e.tt = 0;
-    }
 }
 
 void MotorMarcador::Actividad()

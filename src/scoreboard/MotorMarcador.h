@@ -74,7 +74,8 @@ public:
     bool Anotar(const AsientoDiario& asiento);
     int Pendientes() const { return cola_.Pendientes(); }
 
-    // The timed notice over the clock, for some seconds.
+    // The timed notice over the clock: it goes at the first beat once its
+    // seconds have passed.
     void MostrarAviso(const QString& texto, qint16 segundos);
     // The mouse moved over the bare window, or a judge's input came in.
     void Actividad();

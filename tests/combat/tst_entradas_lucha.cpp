@@ -212,28 +212,30 @@ private slots:
         QCOMPARE(e.SndFin, e.RutadelSistema + QStringLiteral("/Sonidos/Bounce.wav"));
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'aviso' and area = 1")), 0);
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'aviso' and area = 2")), 1);
-        // The notice counts the steps from the one that showed it: five in all.
-        mesa.Latir();
-        QCOMPARE(mesa.sonidos.reproducidos.size(), 1);
-        for (int tic = 0; tic < 2; ++tic) {
-            QVERIFY(e.TomVisible);
+        // The notice stays its full five seconds from the step that showed it.
+        const auto latirUnSegundo = [&mesa] {
+            mesa.tiempo.Avanzar(1000);
             mesa.Latir();
+        };
+        for (int tic = 0; tic < 4; ++tic) {
+            latirUnSegundo();
+            QVERIFY(e.TomVisible);
         }
-        QVERIFY(e.TomVisible);
-        mesa.Latir();
+        QCOMPARE(mesa.sonidos.reproducidos.size(), 1);
+        latirUnSegundo();
         QVERIFY(!e.TomVisible);
 
         // An id of no judge shows judge 1; a new message restarts the count.
         FilaTelefono(base, QStringLiteral("aviso"), QStringLiteral("77"), 0, 0);
-        mesa.Latir();
+        latirUnSegundo();
         QCOMPARE(e.Tom, QStringLiteral("Aviso juez 1"));
-        mesa.Latir();
-        mesa.Latir();
+        latirUnSegundo();
+        latirUnSegundo();
         mesa.tablero.MostrarMensajeLucha(QStringLiteral("TIEMPO CUMPLIDO"), 4);
         for (int tic = 0; tic < 3; ++tic)
-            mesa.Latir();
+            latirUnSegundo();
         QVERIFY(e.TomVisible);
-        mesa.Latir();
+        latirUnSegundo();
         QVERIFY(!e.TomVisible);
     }
 

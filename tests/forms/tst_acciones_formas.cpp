@@ -96,18 +96,18 @@ private slots:
         QTest::newRow("- the 20th 0.3 step reaches cap 6") << 1 << kMapa << 0 << sumas << "nivel2 1 -0.3";
         QTest::newRow("- blue step counts blue's deductions") << 5 << kMapa << 1 << pasado << "nivel2 2 -0.5";
         QTest::newRow("- red step back checks the shown score") << 3 << kMapa << 0 << e << "nothing";
-        QTest::newRow("- red clear of 9.3") << 4 << kMapa << 0 << e << "nivel2 1 -9.3";
-        QTest::newRow("- blue clear") << 8 << kMapa << 2 << e << "nivel2 2 -8";
+        QTest::newRow("- red clear takes the round's rows") << 4 << kMapa << 0 << e << "delete 1 round";
+        QTest::newRow("- blue clear") << 8 << kMapa << 2 << e << "delete 2 round";
         QTest::newRow("level 1 operation") << 1 << kMapa << 0 << nivel1 << "nivel1 1 -0.3";
         QTest::newRow("+ red step below the lowest") << 1 << kMapa << 0 << mas << "nivel2 1 -0.5";
         QTest::newRow("+ blue step at the lowest") << 5 << kMapa << 0 << mas << "nothing";
         QTest::newRow("+ red step back above the highest") << 3 << kMapa << 0 << masAtras << "nivel2 1 0.5";
         QTest::newRow("+ red step back below the highest") << 3 << kMapa << 0 << mas << "nothing";
         QTest::newRow("another system only clears") << 1 << kMapa << 0 << otro << "nothing";
-        QTest::newRow("another system clears") << 4 << kMapa << 0 << otro << "nivel2 1 -9.3";
+        QTest::newRow("another system clears") << 4 << kMapa << 0 << otro << "delete 1 round";
         QTest::newRow("first matching map entry") << 3 << Mapa({1, 2, 3, 4, 3, 6, 7, 8}) << 0 << e << "nothing";
         QTest::newRow("first matching map entry clears") << 4 << Mapa({1, 2, 3, 4, 4, 6, 7, 8}) << 0 << e
-                                                         << "nivel2 1 -9.3";
+                                                         << "delete 1 round";
         QTest::newRow("unmapped button") << 9 << kMapa << 0 << e << "nothing";
         QTest::newRow("judge beyond the last") << 1 << kMapa << 3 << e << "nothing";
         QTest::newRow("level 4 reads nothing") << 1 << kMapa << 0 << nivel4 << "nothing";
@@ -244,18 +244,19 @@ private slots:
         QVERIFY(ordenes.size() > 1);
     }
 
-    // The automatic close counts only the stopped time of a running bout.
+    // The automatic close counts the time without a running bout; a round
+    // between does not start the count again.
     void cierre()
     {
         qint64 contador = 0;
-        QVERIFY(!ContarCierre(contador, 500, 0, true, false));  // no limit
-        QVERIFY(!ContarCierre(contador, 500, 2, false, false)); // no bout
-        QVERIFY(!ContarCierre(contador, 500, 2, true, true));   // the scoreboard's clock runs
+        QVERIFY(!ContarCierre(contador, 500, 0, false)); // no limit
+        QVERIFY(!ContarCierre(contador, 500, 2, true));  // a round runs
         QCOMPARE(contador, qint64(0));
         for (int k = 0; k < 4; ++k)
-            QVERIFY(!ContarCierre(contador, 500, 2, true, false));
-        QVERIFY(!ContarCierre(contador, 500, 2, true, true));
-        QVERIFY(ContarCierre(contador, 500, 2, true, false));
+            QVERIFY(!ContarCierre(contador, 500, 2, false));
+        QVERIFY(!ContarCierre(contador, 500, 2, true));
+        QCOMPARE(contador, qint64(2000));
+        QVERIFY(ContarCierre(contador, 500, 2, false));
         QCOMPARE(contador, qint64(0));
     }
 };

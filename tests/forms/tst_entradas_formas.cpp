@@ -186,9 +186,32 @@ private slots:
         QCOMPARE(mesa.Sondear(0, MascaraBoton(11)), 0);
         mesa.Sondear(0, 0);
         e.Monitoreo = true;
-        QCOMPARE(mesa.Sondear(0, MascaraBoton(11)), 1);
-        QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel3 J1 1 1 1 -0.5, nivel3 J1 1 1 1 -9.5"));
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(11) | MascaraBoton(6)), 2);
+        QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel3 J1 1 1 2 -0.5"));
         QVERIFY(mesa.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    // A judge's clear takes the judge's rows of that colour in the round away,
+    // a phone's running total among them: the judge's score is the round's
+    // starting one again. The other colour and the other judges keep theirs.
+    void borrarJuez_data() { AgregarMotores(); }
+    void borrarJuez()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaJoysticksFormas mesa(prueba);
+        mesa.mandos->Conectar(0, kModeloGenius);
+        QCOMPARE(mesa.joysticks.Detectar()[0], true);
+        mesa.mesa.Fila(QStringLiteral("total"), QStringLiteral("J1"), 1, 8);
+        mesa.mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -1);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(4) | MascaraBoton(6)), 2);
+        const EstadoFormas& e = mesa.mesa.tablero.estado();
+        QCOMPARE(FormatoPuntaje(e.puntajes[0].rojo1), QStringLiteral("7.9"));
+        mesa.Sondear(0, 0);
+        QCOMPARE(mesa.Sondear(0, MascaraBoton(11)), 1);
+        QCOMPARE(FilasDiario(mesa.mesa.base), QStringLiteral("nivel1 J2 1 1 1 -1, nivel1 J1 1 1 2 -0.1"));
+        QCOMPARE(FormatoPuntaje(e.puntajes[0].rojo1), QStringLiteral("10.0"));
+        QCOMPARE(FormatoPuntaje(e.puntajes[0].azul1), QStringLiteral("9.9"));
+        QCOMPARE(FormatoPuntaje(e.puntajes[1].rojo1), QStringLiteral("9.0"));
     }
 
     // Direct decision by pads: red then blue leaves the blue decision alone;

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(v->Rojo1[0]->text(), QStringLiteral("9.8"));
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
+
+    // During a round a judge's clear button takes the judge's inputs of that
+    // colour away, a phone's total among them: the board shows the round's
+    // starting score again, not 0.0.
+    void borrarJuez_data() { AgregarMotores(); }
+    void borrarJuez()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EscritorioEntradas escritorio(prueba, 1);
+        MandoVirtual juez1(kModeloGenius);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        escritorio.mesa.Fila(QStringLiteral("total"), QStringLiteral("J1"), 1, 8);
+        EsperarLatido(v->tablero());
+        QCOMPARE(v->Rojo1[0]->text(), QStringLiteral("8.0"));
+        juez1.Boton(10, true); // red's clear
+        escritorio.Sondeos(0);
+        juez1.Boton(10, false);
+        escritorio.Sondeos(0);
+        EsperarLatido(v->tablero());
+        QCOMPARE(FilasDiario(escritorio.mesa.base), QString());
+        QCOMPARE(v->Rojo1[0]->text(), QStringLiteral("10.0"));
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
 };
 
 QTEST_MAIN(PruebaEntradasFrmforcom)

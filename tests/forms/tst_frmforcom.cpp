@@ -1,6 +1,7 @@
 #include "apoyo_EscritorioFormas.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "common/Textos.h"
 #include "forms/RegistroFormas.h"
 #include "forms/frmforcom.h"
 #include "schema/TablasEstacion.h"
@@ -10,6 +11,7 @@
 #include "ui/TextoAjustado.h"
 #include "ui/Unidades.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -162,6 +164,62 @@ private slots:
         frmforcom* v = escritorio.Abrir();
         v->resize(200, 150);
         QCOMPARE(v->size(), QSize(TwipsAPixeles(minimo.width()), TwipsAPixeles(minimo.height())));
+    }
+
+    // A refused start puts the focus on the competitor to put right: red
+    // when it has no name, blue when the two names are alike.
+    void focoAlRehusar_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("rojo");
+        QTest::addColumn<QString>("azul");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<bool>("enRojo");
+        QTest::newRow("red missing") << QStringLiteral("Access") << QString() << QStringLiteral("Kim Min-jun")
+                                     << QStringLiteral("MensajeLucha33") << true;
+        QTest::newRow("names alike") << QStringLiteral("Access") << QStringLiteral("Kim Min-jun")
+                                     << QStringLiteral("Kim Min-jun ") << QStringLiteral("MensajeLucha34") << false;
+    }
+    void focoAlRehusar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, rojo);
+        QFETCH(QString, azul);
+        QFETCH(QString, mensaje);
+        QFETCH(bool, enRojo);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        EstadoFormas& e = EstadoEditable(v->tablero());
+        e.CompetidorRojo = rojo;
+        e.CompetidorAzul = azul;
+        v->Boton[1]->setFocus();
+        v->Boton[0]->click();
+        QVERIFY(!e.RondaIniciada);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.size(), 1);
+        QCOMPARE(escritorio.mesa.mensajero.mostrados.first().texto,
+                 ReemplazarMarcas(escritorio.mesa.textos.TraerTexto(QStringLiteral("Generic"), mensaje)));
+        QCOMPARE(v->focusWidget(), static_cast<QWidget*>(enRojo ? v->CompetidorRojoBoton : v->CompetidorAzulBoton));
+    }
+
+    // The round's notice stays its full four seconds, whenever between two
+    // beats of the scoreboard's heartbeat the round was started.
+    void avisoCompleto_data() { AgregarMotores(); }
+    void avisoCompleto()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        EsperarLatido(v->tablero());
+        QTest::qWait(700); // the start falls late in a second of the heartbeat
+        QElapsedTimer reloj;
+        reloj.start();
+        v->Boton[0]->click();
+        QVERIFY(v->Tom->isVisible());
+        QCOMPARE(v->Tom->text(), QStringLiteral("Round 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!v->Tom->isVisible(), 15000);
+        QVERIFY(reloj.elapsed() >= 4000);
     }
 };
 

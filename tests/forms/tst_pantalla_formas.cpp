@@ -204,13 +204,99 @@ private slots:
         QVERIFY(!pantalla->ScoreAk->isVisible());
         QVERIFY(pantalla->CompetidorAzul->isVisible());
         QVERIFY(!pantalla->CompetidorRojo->isVisible());
-        // 60 seconds of a stopped scoreboard heartbeat are allowed, not more.
-        for (int k = 1; k < 120; ++k)
+    }
+
+    // The display closes itself once the area's minutes have passed without a
+    // running bout; a running round, however long, does not count.
+    void cierrePropio_data() { SoloAccess(); }
+    void cierrePropio()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.Area(QStringLiteral("areipe = 1, aremff = 0"));
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantalla = estacion.Pantalla();
+        QVERIFY(pantalla && pantalla->isVisible());
+        pantalla->Timer4->stop(); // its half-second ticks are counted here
+        for (int k = 0; k < 100; ++k)
+            pantalla->Tic();
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        EsperarLatido(v->tablero());
+        for (int k = 0; k < 400; ++k)
+            pantalla->Tic();
+        QVERIFY(!pantalla.isNull() && pantalla->isVisible());
+        for (const char* juez : {"J1", "J2", "J3"})
+            estacion.mesa.Fila(QStringLiteral("nivel1"), QLatin1String(juez), 2, -0.5);
+        v->Boton[0]->click();
+        QVERIFY(!v->tablero().estado().Start);
+        for (int k = 100; k < 120; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
         pantalla->Tic();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(pantalla.isNull() || !pantalla->isVisible());
+    }
+
+    // The display names the tie-break while one runs; the round of the next
+    // bout is "Round 1" again.
+    void desempate_data() { SoloAccess(); }
+    void desempate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.Area(QStringLiteral("areipe = 0, aremff = 0"));
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantalla = estacion.Pantalla();
+        QVERIFY(pantalla && pantalla->isVisible());
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Round 1"));
+        const EstadoFormas& e = v->tablero().estado();
+        v->Boton[0]->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Round 1"));
+        estacion.mesa.mensajero.respuestas = {Respuesta::Si};
+        v->Boton[0]->click(); // a tie, taken again
+        QCOMPARE(e.Hayempate, qint16(1));
+        v->Boton[0]->click();
+        QCoreApplication::processEvents();
+        QVERIFY(e.Start);
+        QVERIFY(!pantalla.isNull() && pantalla->isVisible());
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Desempate"));
+        EsperarLatido(v->tablero());
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Desempate"));
+    }
+
+    // Closing the scoreboard closes the next-bouts display, whether the
+    // extended screen is in use or not.
+    void cierreProximos_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("uso");
+        QTest::newRow("extended screen in use") << QStringLiteral("Access") << 1;
+        QTest::newRow("extended screen not in use") << QStringLiteral("Access") << 0;
+    }
+    void cierreProximos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, uso);
+        EstacionPantalla estacion(prueba, uso);
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        AnfitrionVentanas& anfitrion = v->pantallas().anfitrion();
+        anfitrion.Colocar(QStringLiteral("frmproximos"));
+        QVERIFY(anfitrion.Mostrar(QStringLiteral("frmproximos")));
+        QPointer<QWidget> proximos = anfitrion.Cargada(QStringLiteral("frmproximos"));
+        QVERIFY(proximos && proximos->isVisible());
+        Ventana::De(v)->Marco()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!v || !v->isVisible());
+        QVERIFY(proximos.isNull() || !proximos->isVisible());
     }
 
     // Tv switches the station's extended screen; with it off, Extended explains why.

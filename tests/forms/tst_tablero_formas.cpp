@@ -305,10 +305,14 @@ private slots:
         QCOMPARE(mesa.tablero.estado().Tom, QStringLiteral("Aviso juez 2"));
         QCOMPARE(mesa.sonidos.Oidos(), QStringList{QStringLiteral("ringout.wav")});
         QCOMPARE(Cuenta(mesa.base, QStringLiteral("operacion = 'aviso'")), 0);
-        // The notice stays its five seconds, the beat that showed it included.
-        for (int s = 0; s < 3; ++s)
+        // The notice stays its full five seconds: the beat that showed it
+        // does not count as one of them.
+        for (int s = 0; s < 4; ++s) {
+            mesa.tiempo.Avanzar(1000);
             mesa.tablero.Latir();
-        QVERIFY(mesa.tablero.estado().TomVisible);
+            QVERIFY(mesa.tablero.estado().TomVisible);
+        }
+        mesa.tiempo.Avanzar(1000);
         mesa.tablero.Latir();
         QVERIFY(!mesa.tablero.estado().TomVisible);
     }

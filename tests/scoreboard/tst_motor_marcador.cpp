@@ -328,15 +328,31 @@ private slots:
         QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla);
     }
 
-    // The timed notice stays its seconds, counted by the heartbeat.
+    // The timed notice stays its full seconds, measured on the time source,
+    // wherever between two beats it was shown; it goes at the first beat after.
+    void avisoTemporal_data()
+    {
+        QTest::addColumn<int>("antesDelLatido"); // ms from the notice to the next beat
+        QTest::addColumn<int>("latidos");        // beats that still show it
+        QTest::newRow("just before a beat") << 1 << 2;
+        QTest::newRow("half way") << 500 << 2;
+        QTest::newRow("just after a beat") << 999 << 2;
+        QTest::newRow("on a beat") << 1000 << 1;
+    }
     void avisoTemporal()
     {
+        QFETCH(int, antesDelLatido);
+        QFETCH(int, latidos);
         BaseDePrueba prueba(QStringLiteral("Access"));
         Mesa m(prueba);
         m.motor.MostrarAviso(QStringLiteral("Round 1"), 2);
         QVERIFY(m.motor.e.TomVisible);
-        m.motor.latido().Latir();
-        QVERIFY(m.motor.e.TomVisible);
+        m.tiempo.Avanzar(antesDelLatido);
+        for (int k = 0; k < latidos; ++k) {
+            m.motor.latido().Latir();
+            QVERIFY(m.motor.e.TomVisible);
+            m.tiempo.Avanzar(1000);
+        }
         m.motor.latido().Latir();
         QVERIFY(!m.motor.e.TomVisible);
     }

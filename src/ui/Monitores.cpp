@@ -137,20 +137,7 @@ QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const Q
         partes.append(QRect(pantalla.topLeft(), QPoint(ocupado.left() - 1, pantalla.bottom())));
         partes.append(QRect(QPoint(pantalla.left(), ocupado.bottom() + 1), pantalla.bottomRight()));
         partes.append(QRect(pantalla.topLeft(), QPoint(pantalla.right(), ocupado.top() - 1)));
-        // The part it may cover reaches on to the screen's edge past the
-        // window's own edge, where nothing of the window lies.
-        QRect zona = cubrible.intersected(ocupado);
-        if (!zona.isEmpty()) {
-            if (zona.left() == ocupado.left())
-                zona.setLeft(pantalla.left());
-            if (zona.right() == ocupado.right())
-                zona.setRight(pantalla.right());
-            if (zona.top() == ocupado.top())
-                zona.setTop(pantalla.top());
-            if (zona.bottom() == ocupado.bottom())
-                zona.setBottom(pantalla.bottom());
-        }
-        partes.append(zona);
+        partes.append(cubrible.intersected(pantalla));
     }
     QRect mejor;
     for (const QRect& parte : std::as_const(partes)) {

@@ -157,17 +157,18 @@ QRect VentanaPantalla::ParteCubribleDelOperador() const
     const QRect parte = zona->ParteCubrible().intersected(ventana->rect());
     if (parte.isEmpty())
         return {};
-    const QRect marco(hija->mapToGlobal(QPoint(0, 0)), hija->size());
+    const QWidget* vista = area->viewport();
+    const QRect trabajo(vista->mapToGlobal(QPoint(0, 0)), vista->size());
     QRect enPantalla(ventana->mapToGlobal(parte.topLeft()), parte.size());
     if (parte.left() == 0)
-        enPantalla.setLeft(marco.left());
+        enPantalla.setLeft(trabajo.left());
     if (parte.right() == ventana->rect().right())
-        enPantalla.setRight(marco.right());
+        enPantalla.setRight(trabajo.right());
     if (parte.top() == 0)
-        enPantalla.setTop(marco.top());
+        enPantalla.setTop(trabajo.top());
     if (parte.bottom() == ventana->rect().bottom())
-        enPantalla.setBottom(marco.bottom());
-    return enPantalla;
+        enPantalla.setBottom(trabajo.bottom());
+    return enPantalla.intersected(trabajo);
 }
 
 QRect VentanaPantalla::LugarLibre() const

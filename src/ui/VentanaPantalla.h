@@ -77,7 +77,8 @@ private:
     // active window when it is no display; empty when neither.
     QRect ZonaOperador() const;
     // The part of the operator's window a display may cover, on the screen;
-    // reaching the window's frame where it reaches the window's edge.
+    // where it reaches the window's edge it reaches on to the edge of the main
+    // window's work area (past the window's frame, where nothing lies).
     QRect ParteCubribleDelOperador() const;
     // Keeps the window above the main window.
     void SobrePrincipal(QWidget* marco) const;

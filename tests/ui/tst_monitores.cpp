@@ -93,8 +93,7 @@ private slots:
     }
 
     // On the operator's screen a display takes the largest part the
-    // operator's window leaves free or lets it cover (reaching on to the
-    // screen's edge where it reaches the window's edge), at its proportions,
+    // operator's window leaves free or lets it cover, at its proportions,
     // never over the rest of that window; none when no part holds the
     // smallest display.
     void juntoAlOperador_data()
@@ -112,14 +111,14 @@ private slots:
             << QRect() << QRect(81, 26, 1204, 715) << QRect();
         QTest::newRow("a scoreboard that fills the screen") << QRect(0, 0, 1366, 768) << QRect() << QRect();
         QTest::newRow("too little room beside it") << QRect(52, 19, 1261, 730) << QRect() << QRect();
-        QTest::newRow("over the picture column, on to the screen's edge")
-            << QRect(52, 19, 1261, 730) << QRect(0, 216, 282, 167) << QRect(52, 150, 230, 300);
+        QTest::newRow("over a picture column out past the window's edge")
+            << QRect(52, 19, 1261, 730) << QRect(0, 216, 282, 167) << QRect(0, 150, 282, 300);
         QTest::newRow("over a part inside the window only")
             << QRect(52, 19, 1261, 730) << QRect(400, 231, 400, 237) << QRect(400, 200, 400, 300);
         QTest::newRow("the free room when it is larger")
             << QRect(0, 0, 963, 625) << QRect(963, 264, 403, 239) << QRect(100, 100, 200, 200);
         QTest::newRow("a part to cover too small as well")
-            << QRect(52, 19, 1261, 730) << QRect() << QRect(300, 150, 150, 300);
+            << QRect(52, 19, 1261, 730) << QRect() << QRect(300, 150, 210, 300);
     }
     void juntoAlOperador()
     {

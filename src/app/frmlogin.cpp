@@ -18,6 +18,7 @@
 #include "ui/Traduccion.h"
 #include "ui/Unidades.h"
 #include "ui/UtilidadesFormulario.h"
+#include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
 
 #include <QtCore/QTimer>
@@ -430,6 +431,9 @@ void frmlogin::contextMenuEvent(QContextMenuEvent* evento)
     ContextoVentanas& contexto = programa_.contexto();
     if (!contexto.principal)
         return QWidget::contextMenuEvent(evento);
+    // Label5 and Link have right presses of their own.
+    if (evento->reason() == QContextMenuEvent::Mouse && !EnFondo(this, evento->pos()))
+        return;
     contexto.FormularioPopup = this;
     contexto.principal->MostrarMenuEmergente(QStringLiteral("zpopRfo"));
 }

@@ -149,6 +149,8 @@ void frmllave::Construir()
         b->setCursor(Qt::PointingHandCursor);
     connect(CmdPrint, &QPushButton::clicked, this, &frmllave::Imprimir);
     connect(Extended, &QPushButton::clicked, this, &frmllave::AlternarExtendido);
+    Extended->setContextMenuPolicy(Qt::PreventContextMenu);
+    Extended->installEventFilter(this);
     connect(CmdSalir, &QPushButton::clicked, this, [this] {
         if (Marcador* m = marcador_.get())
             m->PonerCancelar(0);
@@ -414,6 +416,11 @@ bool frmllave::eventFilter(QObject* objeto, QEvent* evento)
     // right one clears the caption on screen.
     if (lugares_->PresionarPodio(objeto, evento, [this] { PulsarLugar(kInstanciaFin, 0); }))
         return true;
+    if (objeto == Extended && evento->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+        MenuExtendido();
+        return true;
+    }
     // The visible part changes with the window and with the scroll bars that
     // come and go: the board is laid out again for it, once the change settles.
     if (objeto == Desplazamiento->viewport() && evento->type() == QEvent::Resize)

@@ -67,6 +67,9 @@ public:
     // after. A copy shown again by the display popup tells the board it is the
     // one now; closing the board closes it.
     void AlternarExtendido();
+    // The right press on Extended: the display popup on the extended board,
+    // while one is up; nothing without one.
+    void MenuExtendido();
     void RecordarExtendido(QWidget* extendido);
     void ColorearExtended(bool encendido);
     QWidget* Extendido() const { return extendido_; }

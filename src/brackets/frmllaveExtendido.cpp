@@ -2,6 +2,7 @@
 #include "brackets/frmllave.h"
 #include "ui/BotonColor.h"
 #include "ui/Ventana.h"
+#include "ui/VentanaPantalla.h"
 
 namespace zeplar {
 
@@ -23,6 +24,12 @@ void frmllave::AlternarExtendido()
         return;
     }
     extendido_ = frmllave2::Abrir(*this);
+}
+
+void frmllave::MenuExtendido()
+{
+    if (auto* extendido = qobject_cast<VentanaPantalla*>(extendido_.data()))
+        extendido->AbrirMenu();
 }
 
 void frmllave::RecordarExtendido(QWidget* extendido)

@@ -320,10 +320,7 @@ void VentanaCatalogo::Pegar()
 
 void VentanaCatalogo::Alinear()
 {
-    if (grilla->Rows() <= grilla->FixedRows())
-        return;
-    AjustarColumnasGrilla(*grilla);
-    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
+    Ventana::De(this)->AlinearColumnasGrilla(*grilla);
 }
 
 void VentanaCatalogo::MoverVentana(int tecla)

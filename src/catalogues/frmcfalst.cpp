@@ -16,6 +16,7 @@
 #include "ui/VentanaPrincipal.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 
@@ -63,6 +64,9 @@ frmcfalst::frmcfalst(const EntornoVentanas& entorno, qint16 tipo, QWidget* padre
     grilla->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grilla->installEventFilter(this);
+    // The grid's right and middle presses are its own (below).
+    grilla->setContextMenuPolicy(Qt::PreventContextMenu);
+    grilla->viewport()->installEventFilter(this);
     connect(grilla, &Grilla::cellDoubleClicked, this, &frmcfalst::Elegir);
 
     QSize tamano(TwipsAPixeles(kAnchoSinPrincipal), TwipsAPixeles(kAltoSinPrincipal));
@@ -188,6 +192,16 @@ bool frmcfalst::eventFilter(QObject* objeto, QEvent* evento)
         }
         // The window moves and the grid's cursor moves too.
         MoverConTeclas(Ventana::De(this)->Marco(), tecla, entorno_.contexto.principal);
+    } else if (objeto == grilla->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton boton = static_cast<QMouseEvent*>(evento)->button();
+        if (boton == Qt::RightButton) {
+            Ventana::De(this)->AlinearColumnasGrilla(*grilla);
+            return true;
+        }
+        if (boton == Qt::MiddleButton) {
+            Ventana::De(this)->MostrarMenuEmergente();
+            return true;
+        }
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -6,6 +6,7 @@
 #include "combat/VistaLucha.h"
 #include "scoreboard/RelojMarcha.h"
 #include "scoreboard/VentanaDeMarcador.h"
+#include "ui/ZonaCubrible.h"
 
 #include <array>
 #include <memory>
@@ -40,7 +41,7 @@ class Sonidos;
 // it shows the rules' state and sends its controls' events to them as
 // commands. Controls carry the names other windows know them by; the controls
 // of one judge are arrays indexed by the judge (0 to 3).
-class frmcomcom : public VentanaDeMarcador, public VistaLucha, public FuentePantallaLucha {
+class frmcomcom : public VentanaDeMarcador, public VistaLucha, public FuentePantallaLucha, public ZonaCubrible {
     Q_OBJECT
 public:
     frmcomcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -153,6 +154,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The outer column of the left score group, from the window's edge to its
+    // big score and from its competitor's name down to its counters: the
+    // competitor's picture and nothing to press.
+    QRect ParteCubrible() const override;
     // The arrangement at every resize (frmcomcomDisposicion.cpp).
     void resizeEvent(QResizeEvent* evento) override;
 

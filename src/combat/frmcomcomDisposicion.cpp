@@ -49,6 +49,24 @@ void frmcomcom::Disponer()
     }
 }
 
+QRect frmcomcom::ParteCubrible() const
+{
+    const bool rojoIzquierda = ScoreR->x() <= ScoreA->x();
+    const QFrame* grupo = rojoIzquierda ? ScoreR : ScoreA;
+    const QWidget* nombre = rojoIzquierda ? CompetidorRojoBoton : CompetidorAzulBoton;
+    const QWidget* puntaje = rojoIzquierda ? ScoreRk : ScoreAk;
+    const QWidget* contadores[] = {rojoIzquierda ? FraPtoRoj : FraAdvAzu, rojoIzquierda ? FraAdvRoj : FraPtoAzu};
+    int abajo = grupo->height();
+    for (const QWidget* contador : contadores)
+        abajo = qMin(abajo, contador->y());
+    const QRect enGrupo(QPoint(0, nombre->geometry().bottom() + 1), QPoint(puntaje->x() - 1, abajo - 1));
+    if (enGrupo.isEmpty())
+        return {};
+    QRect parte = enGrupo.translated(grupo->pos());
+    parte.setLeft(0);
+    return parte;
+}
+
 void frmcomcom::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);

@@ -124,7 +124,7 @@ void CentrarEnMonitorSecundario(QWidget* ventana)
                   QPoint(TwipsAPixeles(lugar->x()), TwipsAPixeles(lugar->y())));
 }
 
-QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno)
+QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno, const QRect& cubrible)
 {
     if (pantalla.isEmpty() || diseno.isEmpty())
         return {};
@@ -137,6 +137,7 @@ QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const Q
         partes.append(QRect(pantalla.topLeft(), QPoint(ocupado.left() - 1, pantalla.bottom())));
         partes.append(QRect(QPoint(pantalla.left(), ocupado.bottom() + 1), pantalla.bottomRight()));
         partes.append(QRect(pantalla.topLeft(), QPoint(pantalla.right(), ocupado.top() - 1)));
+        partes.append(cubrible.intersected(pantalla));
     }
     QRect mejor;
     for (const QRect& parte : std::as_const(partes)) {

@@ -41,15 +41,17 @@ std::optional<QPoint> PosicionEnMonitorSecundario(const QList<Monitor>& monitore
 void CentrarEnMonitorSecundario(QWidget* ventana);
 
 // The smallest display worth opening beside the operator's window, in pixels.
-constexpr int kAnchoMinimoPantalla = 240;
-constexpr int kAltoMinimoPantalla = 135;
+constexpr int kAnchoMinimoPantalla = 220;
+constexpr int kAltoMinimoPantalla = 130;
 
 // Where a display of that design size goes on a screen shared with the
 // operator's window: in the largest part of the screen's free area (pantalla)
-// that the operator's window leaves (right of it, left of it, below or above),
-// with its design proportions and never larger than its design size, centred in
-// that part. Empty when no part holds it at the smallest size.
-QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno);
+// that the operator's window leaves (right of it, left of it, below or above)
+// or of the part it may cover (cubrible: where the operator's window has no
+// command), with its design proportions and never larger than its design
+// size, centred in that part. Empty when no part holds it at the smallest size.
+QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno,
+                           const QRect& cubrible = {});
 
 // Makes a widget a public display window: a frameless top-level window whose
 // closing never ends the program.

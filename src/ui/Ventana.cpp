@@ -15,6 +15,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -31,7 +33,23 @@ bool Normal(const QWidget* marco)
 
 float Twips(int pixeles) { return float(PixelesATwips(pixeles)); }
 
+// A holder of other controls that does nothing with the mouse itself.
+bool Contenedor(const QWidget* control)
+{
+    const QMetaObject* clase = control->metaObject();
+    return clase == &QWidget::staticMetaObject || clase == &QFrame::staticMetaObject;
+}
+
 } // namespace
+
+bool EnFondo(const QWidget* formulario, const QPoint& punto)
+{
+    for (const QWidget* control = formulario->childAt(punto); control && control != formulario;
+         control = control->parentWidget())
+        if (!Contenedor(control))
+            return false;
+    return true;
+}
 
 Ventana::Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones)
     : QObject(formulario), formulario_(formulario), contexto_(contexto), opciones_(opciones),
@@ -226,6 +244,14 @@ bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
     return restauradas;
 }
 
+void Ventana::AlinearColumnasGrilla(Grilla& grilla)
+{
+    if (grilla.Rows() <= grilla.FixedRows())
+        return;
+    AjustarColumnasGrilla(grilla);
+    ConBase(contexto_.base, [&] { GuardarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+}
+
 void Ventana::MostrarMenuEmergente()
 {
     if (!contexto_.principal)
@@ -260,11 +286,16 @@ bool Ventana::eventFilter(QObject* objeto, QEvent* evento)
         }
         return false;
     }
-    case QEvent::ContextMenu:
+    case QEvent::ContextMenu: {
         if (!contexto_.principal)
             return false;
-        MostrarMenuEmergente();
+        // Taken here whatever the control under the press did with it: the
+        // popup never opens over a control's own right press.
+        const auto* clic = static_cast<QContextMenuEvent*>(evento);
+        if (clic->reason() != QContextMenuEvent::Mouse || EnFondo(formulario_, clic->pos()))
+            MostrarMenuEmergente();
         return true;
+    }
     case QEvent::Resize:
         if (opciones_.proporcional && !formulario_->size().isEmpty())
             disposicion_.RedimensionarControles(formulario_);

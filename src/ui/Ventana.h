@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 
+class QPoint;
 class QWidget;
 
 namespace zeplar {
@@ -42,8 +43,14 @@ struct OpcionesVentana {
 // saved place is out of reach), and, for a display, moves onto another monitor.
 // Unload (when a close is accepted): saves its geometry when it is neither
 // minimised nor maximised, and the column widths of the grids it restored.
-// Keys that no control takes: Esc closes, F10 resets. A right click that no
-// control takes opens the main window's popup menu "zpopRfo".
+// Keys that no control takes: Esc closes, F10 resets. A right press on the
+// window's bare background (the window or a plain holder of controls, never a
+// control, whatever it does with the press) opens the main window's popup menu
+// "zpopRfo", and so does the keyboard's menu key.
+// True when the point of the window (in its coordinates) is its bare
+// background: the window itself or a plain holder of controls.
+bool EnFondo(const QWidget* formulario, const QPoint& punto);
+
 class Ventana : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +83,9 @@ public:
     // The grid's saved column widths (fitted to their contents without any); the
     // widths are saved again at unload. True when a saved width was found.
     bool RestaurarColumnasGrilla(Grilla& grilla);
+    // Fits every column of the grid to its contents and saves the widths, when
+    // the grid has a data row.
+    void AlinearColumnasGrilla(Grilla& grilla);
     // Opens the main window's popup menu on this window.
     void MostrarMenuEmergente();
     // The load step, once: run by the first show, or by the text harvest, which

@@ -9,12 +9,14 @@
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
+#include "ui/ZonaCubrible.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -24,6 +26,11 @@ namespace zeplar {
 QString ClaseDePantalla(const QString& nombre)
 {
     return QStringLiteral("zeplar::") + nombre;
+}
+
+QString ClaveJuntoAlOperador(const QString& nombre)
+{
+    return nombre + QStringLiteral(" junto");
 }
 
 bool SoloPantallaDelOperador()
@@ -47,6 +54,9 @@ void VentanaPantalla::Adjuntar()
     OpcionesVentana opciones;
     opciones.clase = ClaseVentana::Pantalla;
     opciones.proporcional = true;
+    // Its place beside the operator's window is not its place on the display monitor.
+    if (SoloPantallaDelOperador())
+        opciones.clave = ClaveJuntoAlOperador(objectName());
     Ventana::Adjuntar(this, contexto_, opciones);
     // Installed after the window layer's, so it sees the load and the popup first.
     installEventFilter(this);
@@ -61,7 +71,7 @@ void VentanaPantalla::CargarPantalla()
     Ventana* capa = Ventana::De(this);
     if (!capa)
         return;
-    bool guardada = false;
+    bool& guardada = lugarGuardado_;
     try {
         guardada = contexto_.geometria.Leer(capa->Clave()).has_value();
     } catch (const ErrorBase&) {
@@ -88,12 +98,21 @@ bool VentanaPantalla::MostrarPantalla()
     QWidget* marco = MarcoPantalla();
     QRect lugar;
     if (SoloPantallaDelOperador()) {
-        lugar = LugarLibre();
-        if (lugar.isEmpty())
-            return false;
-        // Never maximised here: it would cover the operator's window.
+        const QScreen* pantalla = QGuiApplication::primaryScreen();
+        const bool dondeQuedo = lugarGuardado_ && pantalla && pantalla->availableGeometry().contains(marco->geometry());
+        if (!dondeQuedo) {
+            lugar = LugarLibre();
+            if (lugar.isEmpty())
+                return false;
+        }
+        // Never maximised here: it would cover the operator's window. Its
+        // border lets the operator move and size it.
         marco->setWindowState(marco->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-        marco->setGeometry(lugar);
+        if (marco->windowFlags() & Qt::FramelessWindowHint)
+            marco->setWindowFlag(Qt::FramelessWindowHint, false);
+        if (!lugar.isEmpty())
+            marco->setGeometry(lugar);
+        SobrePrincipal(marco);
     }
     // Some window systems activate every window shown: the operator's gets the keyboard back.
     const QPointer<QWidget> activa = QApplication::activeWindow();
@@ -127,10 +146,47 @@ QRect VentanaPantalla::ZonaOperador() const
     return {};
 }
 
+QRect VentanaPantalla::ParteCubribleDelOperador() const
+{
+    const QMdiArea* area = contexto_.principal ? contexto_.principal->AreaHijas() : nullptr;
+    const QMdiSubWindow* hija = area ? area->currentSubWindow() : nullptr;
+    const QWidget* ventana = hija ? hija->widget() : nullptr;
+    const auto* zona = dynamic_cast<const ZonaCubrible*>(ventana);
+    if (!zona)
+        return {};
+    const QRect parte = zona->ParteCubrible().intersected(ventana->rect());
+    if (parte.isEmpty())
+        return {};
+    const QWidget* vista = area->viewport();
+    const QRect trabajo(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    QRect enPantalla(ventana->mapToGlobal(parte.topLeft()), parte.size());
+    if (parte.left() == 0)
+        enPantalla.setLeft(trabajo.left());
+    if (parte.right() == ventana->rect().right())
+        enPantalla.setRight(trabajo.right());
+    if (parte.top() == 0)
+        enPantalla.setTop(trabajo.top());
+    if (parte.bottom() == ventana->rect().bottom())
+        enPantalla.setBottom(trabajo.bottom());
+    return enPantalla.intersected(trabajo);
+}
+
 QRect VentanaPantalla::LugarLibre() const
 {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
-    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(), diseno_) : QRect();
+    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(), diseno_,
+                                           ParteCubribleDelOperador())
+                    : QRect();
+}
+
+void VentanaPantalla::SobrePrincipal(QWidget* marco) const
+{
+    const QMdiArea* area = contexto_.principal ? contexto_.principal->AreaHijas() : nullptr;
+    if (!area)
+        return;
+    marco->winId();
+    if (QWindow* ventana = marco->windowHandle())
+        ventana->setTransientParent(area->window()->windowHandle());
 }
 
 void VentanaPantalla::AbrirMenu()

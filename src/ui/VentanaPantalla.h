@@ -16,8 +16,10 @@ class ContextoVentanas;
 // unless a size is saved, with the station's stored state and border, its
 // controls scaled with it. It shows without taking the focus; a click on it
 // gives it the keyboard (Esc then closes it alone). With the operator's screen
-// alone it opens as a normal window beside the operator's window, never over
-// it (see MostrarPantalla). Its activation step runs when it shows and each
+// alone it opens as a normal window beside the operator's window or over the
+// part of it that has no command, stays above the main window, and keeps its
+// own place and size, apart from those of the display monitor (see
+// MostrarPantalla). Its activation step runs when it shows and each
 // time it becomes active. Home puts it at the primary screen's corner, End just
 // right of the main window; the right press on the bare window opens the main
 // window's display popup on it (any press, for a display that asks so). When
@@ -34,10 +36,12 @@ public:
     // The main window's display popup on this window.
     void AbrirMenu();
     // Shows the window without taking the focus: where its load placed it when
-    // there is a monitor besides the operator's; with the operator's screen
-    // alone, as a normal window in the largest part of the screen the
-    // operator's window leaves free. False, and nothing shown, when that part
-    // cannot hold the smallest display (the caller tells the operator).
+    // there is a monitor besides the operator's. With the operator's screen
+    // alone: as a normal window with a border (moved and sized by hand), above
+    // the main window, where the operator left it while that place is on the
+    // screen, else in the largest part of the screen the operator's window
+    // leaves free or lets it cover. False, and nothing shown, when no part can
+    // hold the smallest display (the caller tells the operator).
     bool MostrarPantalla();
     // Any button pressed on the bare window opens the display popup, not only the right one.
     void PonerMenuConCualquierBoton(bool cualquiera) { menuConCualquierBoton_ = cualquiera; }
@@ -72,16 +76,26 @@ private:
     // Where the operator works: the main window's active child, else the
     // active window when it is no display; empty when neither.
     QRect ZonaOperador() const;
+    // The part of the operator's window a display may cover, on the screen;
+    // where it reaches the window's edge it reaches on to the edge of the main
+    // window's work area (past the window's frame, where nothing lies).
+    QRect ParteCubribleDelOperador() const;
+    // Keeps the window above the main window.
+    void SobrePrincipal(QWidget* marco) const;
     // Its place beside the operator's window on his screen; empty when there is no room.
     QRect LugarLibre() const;
     bool activando_ = false;
     bool pantallaCargada_ = false;
+    bool lugarGuardado_ = false;
     bool menuConCualquierBoton_ = false;
     QSize diseno_;
 };
 
 // True when the desktop has no monitor besides the operator's (the primary one).
 bool SoloPantallaDelOperador();
+
+// The key of a display's place and size when it shares the operator's screen.
+QString ClaveJuntoAlOperador(const QString& nombre);
 
 // The Generic text that tells the operator a display found no room beside his window.
 inline constexpr char kPantallaSinLugar[] = "PantallaSinLugar";

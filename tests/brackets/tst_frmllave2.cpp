@@ -1,5 +1,6 @@
 #include "../brackets/apoyo_MarcadorDePrueba.h"
 #include "apoyo/DosPantallas.h"
+#include "apoyo/PrincipalDePrueba.h"
 #include "../brackets/apoyo_Tablero.h"
 #include "brackets/LugaresTablero.h"
 #include "brackets/frmllave.h"
@@ -144,6 +145,39 @@ private slots:
         tablero->Cerrar();
         QTRY_VERIFY(!tablero);
         QTRY_VERIFY(!extendido);
+    }
+
+    // A right press on Extended opens the display popup on the public board
+    // while it is up, and no popup at all without one; the press opens and
+    // closes nothing.
+    void menuDeExtended_data() { SoloAccess(); }
+    void menuDeExtended()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        PrincipalDePrueba principal;
+        Llaves l(prueba);
+        l.contexto.principal = &principal;
+        TablasTablero(l);
+        Categoria(l);
+        Llave(l, 4);
+        MarcadorDePrueba marcador;
+        QPointer<frmllave> tablero = AbrirTablero(l, marcador);
+        QWidget* ventana = tablero->Extended->window();
+        const QPoint centro = tablero->Extended->mapTo(ventana, tablero->Extended->rect().center());
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, centro);
+        QVERIFY(principal.menus.isEmpty());
+        QVERIFY(!Extendido(l));
+
+        QPointer<frmllave2> extendido = AbrirExtendido(l, *tablero);
+        QVERIFY(extendido);
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, centro);
+        QCOMPARE(principal.menus, QStringList{QStringLiteral("zpopPex")});
+        QCOMPARE(l.contexto.FormularioPopup.data(), static_cast<QWidget*>(extendido.data()));
+        QVERIFY(extendido && extendido->isVisible());
+        tablero->Cerrar();
+        QTRY_VERIFY(!extendido);
+        l.contexto.principal = nullptr;
     }
 
     // The station's window state and border: 2 maximised, 0 normal; border 0 none.

@@ -1,4 +1,5 @@
 #include "../brackets/apoyo_MarcadorDePrueba.h"
+#include "apoyo/PrincipalDePrueba.h"
 #include "apoyo_Catalogos.h"
 #include "catalogues/HistorialCombates.h"
 #include "catalogues/frmcfalst.h"
@@ -162,6 +163,46 @@ private slots:
         QCOMPARE(c.mensajero.mostrados.at(0).texto, QStringLiteral("No se encontraron registros."));
         QCOMPARE(c.mensajero.mostrados.at(0).icono, Icono::Exclamacion);
         QVERIFY(ventana->isVisible());
+    }
+
+    // The grid keeps its right and middle presses: the right one fits the
+    // columns to their contents and saves the widths when there is a bout
+    // listed; the middle one opens the window's popup.
+    void clicsDeLaGrilla_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("conCombates");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, bouts listed", motor) << m << true;
+            QTest::addRow("%s, no bout", motor) << m << false;
+        }
+    }
+    void clicsDeLaGrilla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, conCombates);
+        PrincipalDePrueba principal;
+        Catalogos c(prueba);
+        c.contexto.principal = &principal;
+        MarcadorDePrueba* marcador = nullptr;
+        frmcfalst* ventana = Abrir(c, marcador, conCombates);
+        c.mensajero.mostrados.clear();
+        Grilla* grilla = ventana->grilla;
+        grilla->setColumnWidth(4, 5);
+        const int estrecha = grilla->columnWidth(4);
+        const QPoint punto(grilla->viewport()->width() / 2, grilla->viewport()->height() - 5);
+
+        QTest::mousePress(grilla->viewport(), Qt::RightButton, {}, punto);
+        QTest::mouseRelease(grilla->viewport(), Qt::RightButton, {}, punto);
+        QVERIFY(principal.menus.isEmpty());
+        QCOMPARE(grilla->columnWidth(4) > estrecha, conCombates);
+        QCOMPARE(c.Contar(QStringLiteral("maegrd")) > 0, conCombates);
+
+        QTest::mousePress(grilla->viewport(), Qt::MiddleButton, {}, punto);
+        QTest::mouseRelease(grilla->viewport(), Qt::MiddleButton, {}, punto);
+        QCOMPARE(principal.menus, QStringList{QStringLiteral("zpopRfo")});
+        QCOMPARE(c.contexto.FormularioPopup.data(), ventana);
     }
 
     // [Supr] deletes the rows selected from the current one down, at once; a

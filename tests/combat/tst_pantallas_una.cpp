@@ -13,9 +13,14 @@
 #include "ui/TextoAjustado.h"
 
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -152,8 +157,66 @@ private slots:
         QVERIFY(v->isVisible());
     }
 
-    // A scoreboard that fills the screen leaves no room: the display does not
-    // open, the operator is told, Extended stays off.
+    // A laptop's day: the main window fills the screen and the scoreboard
+    // stands in it at its default size. The display the operator opens goes
+    // over the scoreboard's picture column and out to the screen's edge, on no
+    // command of the scoreboard, above the main window, with a border to move
+    // and size it; it comes back where the operator left it.
+    void porDefecto_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void porDefecto()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        estacion.principal.ventana.setGeometry(pantalla);
+        estacion.ventana->close();
+        estacion.Eliminar();
+        estacion.base.Ejecutar(QStringLiteral("delete from maefrm"));
+        frmcomcom* v = estacion.Abrir(); // at the size it opens with
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> pantallaPublica = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(pantallaPublica && pantallaPublica->isVisible());
+        QWidget* marco = MarcoDe(pantallaPublica);
+        const QRect lugar = marco->frameGeometry();
+        QVERIFY(pantalla.contains(lugar));
+        QVERIFY(lugar.width() >= kAnchoMinimoPantalla && lugar.height() >= kAltoMinimoPantalla);
+        QVERIFY(!(marco->windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(marco->windowHandle()->transientParent(), estacion.principal.ventana.windowHandle());
+        // No command of the scoreboard under it; its picture may be.
+        QVERIFY(lugar.intersects(estacion.Operador()));
+        for (const QWidget* control : v->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control == v->ImagenRojo || control == v->ImagenAzul)
+                continue;
+            if (!qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QComboBox*>(control)
+                && !qobject_cast<const QLineEdit*>(control)
+                && control != v->ScoreRk && control != v->ScoreAk && control != v->Reloj)
+                continue;
+            const QRect enPantalla(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!lugar.intersects(enPantalla), qPrintable(control->objectName()));
+        }
+        QCOMPARE(v->Extended->BackColor(), kColorVerde);
+
+        // Moved and closed, it comes back where it was left.
+        marco->move(marco->pos() + QPoint(30, 20));
+        const QRect movido = marco->geometry();
+        marco->close();
+        estacion.Eliminar();
+        QVERIFY(!pantallaPublica);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        pantallaPublica = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(pantallaPublica && pantallaPublica->isVisible());
+        QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
+    }
+
+    // An operator's window that fills the screen and has no part a display
+    // may cover leaves no room: the display does not open, the operator is
+    // told, Extended stays off.
     void sinLugar_data()
     {
         QTest::addColumn<QString>("motor");
@@ -165,6 +228,9 @@ private slots:
         Portatil estacion(prueba);
         estacion.principal.ventana.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
         MarcoDe(estacion.ventana)->showMaximized();
+        QMdiSubWindow* otra = estacion.principal.area->addSubWindow(new QWidget);
+        otra->showMaximized();
+        estacion.principal.area->setActiveSubWindow(otra);
         QCoreApplication::processEvents();
         frmcomcom* v = estacion.ventana;
         v->Extended->click();
@@ -198,6 +264,37 @@ private slots:
         QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {},
                           pulsado->mapTo(ventana, pulsado->rect().center()));
         QCOMPARE(estacion.principal.menus, QStringList{QStringLiteral("zpopPex")});
+        estacion.Eliminar();
+    }
+
+    // The scoreboard's own popup opens on a right press on its bare
+    // background only: the clock, the scores, the counters and the judges'
+    // points keep theirs.
+    void menuDeLaVentana_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("menus");
+        const QString m = QStringLiteral("Access");
+        QTest::newRow("bare window") << m << QString() << QStringList{QStringLiteral("zpopRfo")};
+        QTest::newRow("clock") << m << QStringLiteral("Reloj") << QStringList();
+        QTest::newRow("score") << m << QStringLiteral("ScoreRk") << QStringList();
+        QTest::newRow("counter") << m << QStringLiteral("SumPtoRoj") << QStringList();
+        QTest::newRow("judge's points") << m << QStringLiteral("R1p") << QStringList();
+    }
+    void menuDeLaVentana()
+    {
+        QFETCH(QString, control);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        frmcomcom* v = estacion.ventana;
+        QWidget* pulsado = control.isEmpty() ? static_cast<QWidget*>(v) : v->findChild<QWidget*>(control);
+        QVERIFY(pulsado && pulsado->isVisible());
+        const QPoint punto = control.isEmpty() ? PuntoLibre(v) : pulsado->rect().center();
+        QWidget* ventana = pulsado->window();
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, pulsado->mapTo(ventana, punto));
+        QTEST(estacion.principal.menus, "menus");
         estacion.Eliminar();
     }
 

@@ -93,34 +93,45 @@ private slots:
     }
 
     // On the operator's screen a display takes the largest part the
-    // operator's window leaves free, at its proportions, never over that
-    // window; none when no part holds the smallest display.
+    // operator's window leaves free or lets it cover, at its proportions,
+    // never over the rest of that window; none when no part holds the
+    // smallest display.
     void juntoAlOperador_data()
     {
         QTest::addColumn<QRect>("operador");
         QTest::addColumn<QRect>("lugar");
+        QTest::addColumn<QRect>("cubrible");
         QTest::newRow("right of a scoreboard at the top left")
-            << QRect(0, 0, 963, 625) << QRect(963, 264, 403, 239);
+            << QRect(0, 0, 963, 625) << QRect(963, 264, 403, 239) << QRect();
         QTest::newRow("left of a scoreboard at the right")
-            << QRect(466, 0, 900, 768) << QRect(0, 246, 466, 276);
+            << QRect(466, 0, 900, 768) << QRect(0, 246, 466, 276) << QRect();
         QTest::newRow("above a scoreboard along the bottom")
-            << QRect(0, 368, 1366, 400) << QRect(373, 0, 619, 368);
+            << QRect(0, 368, 1366, 400) << QRect(373, 0, 619, 368) << QRect();
         QTest::newRow("no operator's window: the design size")
-            << QRect() << QRect(81, 26, 1204, 715);
-        QTest::newRow("a scoreboard that fills the screen") << QRect(0, 0, 1366, 768) << QRect();
-        QTest::newRow("too little room beside it") << QRect(52, 19, 1261, 730) << QRect();
+            << QRect() << QRect(81, 26, 1204, 715) << QRect();
+        QTest::newRow("a scoreboard that fills the screen") << QRect(0, 0, 1366, 768) << QRect() << QRect();
+        QTest::newRow("too little room beside it") << QRect(52, 19, 1261, 730) << QRect() << QRect();
+        QTest::newRow("over a picture column out past the window's edge")
+            << QRect(52, 19, 1261, 730) << QRect(0, 216, 282, 167) << QRect(0, 150, 282, 300);
+        QTest::newRow("over a part inside the window only")
+            << QRect(52, 19, 1261, 730) << QRect(400, 231, 400, 237) << QRect(400, 200, 400, 300);
+        QTest::newRow("the free room when it is larger")
+            << QRect(0, 0, 963, 625) << QRect(963, 264, 403, 239) << QRect(100, 100, 200, 200);
+        QTest::newRow("a part to cover too small as well")
+            << QRect(52, 19, 1261, 730) << QRect() << QRect(300, 150, 210, 300);
     }
     void juntoAlOperador()
     {
         QFETCH(QRect, operador);
         QFETCH(QRect, lugar);
+        QFETCH(QRect, cubrible);
         const QRect pantalla(0, 0, 1366, 768);
-        const QRect obtenido = LugarJuntoAlOperador(pantalla, operador, QSize(1204, 715));
+        const QRect obtenido = LugarJuntoAlOperador(pantalla, operador, QSize(1204, 715), cubrible);
         QCOMPARE(obtenido.size(), lugar.size());
         if (obtenido.isEmpty())
             return;
         QVERIFY(pantalla.contains(obtenido));
-        QVERIFY(!obtenido.intersects(operador));
+        QVERIFY(!obtenido.intersects(operador) || cubrible.contains(obtenido.intersected(operador)));
         QCOMPARE(obtenido, lugar);
     }
 

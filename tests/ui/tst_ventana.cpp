@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace zeplar;
@@ -48,6 +49,17 @@ struct Escritorio {
     pruebas::TextosDePrueba textos;
     ContextoVentanas contexto;
 };
+
+// A point of the demonstration window that no control covers.
+const QPoint kFondo(TwipsAPixeles(3000), TwipsAPixeles(4050));
+
+// A right click through the window system, as the mouse gives it: the press
+// brings the context menu event.
+void ClicDerecho(QWidget* control, const QPoint& punto)
+{
+    QWidget* ventana = control->window();
+    QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, control->mapTo(ventana, punto));
+}
 
 // Closes a window and lets it be deleted, as the event loop would.
 void Cerrar(QWidget* ventana)
@@ -249,6 +261,49 @@ private slots:
     // design size (the frame goes around it), centred beside the side bar,
     // opened once; a right click shows the restore popup on it; it saves the
     // frame's place and size.
+    // The restore popup opens on a right press on the bare window only: a
+    // control keeps the press, whatever it does with it.
+    void menuDeLaVentana_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("menus");
+        QTest::newRow("bare window") << QString() << QStringList{"zpopRfo"};
+        QTest::newRow("plain holder of controls") << "holder" << QStringList{"zpopRfo"};
+        QTest::newRow("caption") << "lblNombre" << QStringList();
+        QTest::newRow("caption inside a holder") << "holderLabel" << QStringList();
+        QTest::newRow("button") << "cmdAceptar" << QStringList();
+        QTest::newRow("grid") << "Grilla" << QStringList();
+    }
+    void menuDeLaVentana()
+    {
+        QFETCH(QString, control);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        PrincipalDePrueba principal;
+        escritorio.contexto.principal = &principal;
+        FrmDemostracion* ventana = escritorio.Abrir();
+        auto* holder = new QWidget(ventana);
+        holder->setObjectName(QStringLiteral("holder"));
+        holder->setGeometry(QRect(kFondo, QSize(60, 20)));
+        auto* holderLabel = new QLabel(QStringLiteral("x"), holder);
+        holderLabel->setObjectName(QStringLiteral("holderLabel"));
+        holderLabel->setGeometry(30, 0, 30, 20);
+        holder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana->window()));
+
+        QWidget* objetivo = control.isEmpty() ? ventana : ventana->findChild<QWidget*>(control);
+        QVERIFY(objetivo);
+        const QPoint punto = control.isEmpty() ? kFondo + QPoint(100, 0)
+                             : objetivo == holder ? QPoint(10, 10)
+                                                  : objetivo->rect().center();
+        ClicDerecho(objetivo, punto);
+        QTEST(principal.menus, "menus");
+        // The next click goes to its control.
+        QSignalSpy pulsado(ventana->cmdAceptar, &QPushButton::clicked);
+        QTest::mouseClick(ventana->cmdAceptar, Qt::LeftButton);
+        QCOMPARE(pulsado.size(), 1);
+    }
+
     void hijaDeLaPrincipal()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -269,8 +324,7 @@ private slots:
         QCOMPARE(escritorio.Abrir(), ventana);
         QCOMPARE(principal.area->subWindowList().size(), 1);
 
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), ventana->lblNombre->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(ventana->lblNombre, &clic);
+        ClicDerecho(ventana, kFondo);
         QCOMPARE(principal.menus, QStringList{"zpopRfo"});
         QCOMPARE(escritorio.contexto.FormularioPopup.data(), ventana);
 

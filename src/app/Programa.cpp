@@ -41,6 +41,7 @@ void Programa::MostrarLogin()
 void Programa::PonerIdioma(const QString& idioma)
 {
     sesion_.IdiomaActual = idioma;
+    textos_.Recargar();
     sesion_.TituloMensajes = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Atencion"));
     base_.PonerTituloMensajes(sesion_.TituloMensajes);
     TraducirTextosQt(idioma);

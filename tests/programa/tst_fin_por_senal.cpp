@@ -1,4 +1,5 @@
 #include "../app/apoyo_Estacion.h"
+#include "apoyo/CorteDeBase.h"
 #include "app/frmiplocal.h"
 #include "app/mdimenu.h"
 #include "common/SenalTerminar.h"
@@ -49,6 +50,33 @@ private slots:
         QVERIFY(lugar);
         QCOMPARE(lugar->izquierda, 300);
         QCOMPARE(lugar->arriba, 450);
+    }
+
+    // With the database away the end waits on nothing: no window's save shows
+    // a box, every window closes and the program is asked to end.
+    void sinBase_data() { AgregarMotores(); }
+    void sinBase()
+    {
+        QFETCH(QString, motor);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, QFINDTESTDATA("../../data/Languages"));
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), InicioSesion::Activacion::Lista);
+        QCOMPARE(estacion.inicio.Ingresar(estacion.campos), InicioSesion::Ingreso::Aceptado);
+        QPointer<mdimenu> principal = mdimenu::Mostrar(estacion.programa);
+        QPointer<QWidget> hija = estacion.programa.contexto().Mostrar<frmiplocal>();
+        QVERIFY(hija);
+        estacion.mensajero.mostrados.clear();
+
+        const CorteDeBase corte(estacion.base());
+        const SenalTerminar senal([&] { estacion.programa.Cerrar(); });
+        QVERIFY(::raise(SIGTERM) == 0);
+        for (int vuelta = 0; vuelta < 100 && !estacion.mensajero.terminado; ++vuelta)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QVERIFY(estacion.mensajero.terminado);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isNull());
+        QVERIFY(hija.isNull());
+        QVERIFY(estacion.mensajero.mostrados.isEmpty());
     }
 
     // The program itself leaves normally, and its lock goes with it.

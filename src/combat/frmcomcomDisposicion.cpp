@@ -51,7 +51,7 @@ void frmcomcom::Disponer()
 
 void frmcomcom::resizeEvent(QResizeEvent* evento)
 {
-    QWidget::resizeEvent(evento);
+    VentanaDeMarcador::resizeEvent(evento);
     Disponer();
 }
 

@@ -136,26 +136,24 @@ void TableroFormas::Activar()
         e_.Ronda = 1;
     // Each activation comes here: a database away is the lasting notice, never
     // a message that would activate the window again.
-    try {
-        const qint16 estacion = sesion_.UsuarioActual;
-        if (ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
-            return;
+    const qint16 estacion = sesion_.UsuarioActual;
+    bool deLaLlave = false;
+    const auto leer = [&] {
+        deLaLlave = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1;
+    };
+    if (!Resguardar(leer) || !deLaLlave)
+        return;
+    Resguardar([&] {
         if (e_.Cancelar == 0 && e_.Llave > 0)
             RestaurarUltimaLlaveFormas();
         GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
-    } catch (const ErrorBase& error) {
-        Fallo(error);
-    }
+    });
 }
 
 bool TableroFormas::PuedeCerrar()
 {
     // A decided bout not saved yet is tried once more before anything is asked.
-    try {
-        GrabarCierrePendiente();
-    } catch (const ErrorBase& error) {
-        Fallo(error);
-    }
+    Resguardar([this] { GrabarCierrePendiente(); });
     if (!e_.Start && !sinGrabar_)
         return true;
     // A refusal keeps the bout, and the round's film goes on with it.

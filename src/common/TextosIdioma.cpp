@@ -119,6 +119,9 @@ const TextosIdioma::Tabla* TextosIdioma::TablaEnMemoria(const QString& tabla) co
     } catch (const ErrorBase&) {
         if (!leida)
             throw;
+        // What memory holds answers from now on: no lookup waits on a database
+        // that has just failed.
+        tablas_[tabla].vigente = true;
     }
     return &*tablas_.constFind(tabla);
 }
@@ -145,12 +148,12 @@ void TextosIdioma::Recargar()
 {
     if (!base_.BaseConectada())
         return;
-    for (const QString& tabla : {TablaDe(kGenerica), TablaDe(QString())}) {
+    Renovar();
+    for (const QString& tabla : {QStringLiteral("mensajes"), QStringLiteral("formularios")}) {
         try {
-            TablaEnMemoria(tabla); // the database may be another one
-            LeerTabla(tabla);
+            TablaEnMemoria(tabla);
         } catch (const ErrorBase&) {
-            // memory keeps what it held; a table never read is tried at its lookup
+            // a table never read is tried again at its first lookup
         }
     }
 }

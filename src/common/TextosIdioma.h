@@ -45,8 +45,8 @@ public:
     // Reads both language tables of the open database into memory now; a table
     // that cannot be read keeps what memory held of it. Nothing without a database.
     void Recargar();
-    // The tables are read again at their next lookup (what memory holds answers
-    // until then if they cannot be).
+    // The tables are read again at their next lookup (if they cannot be, what
+    // memory holds answers).
     void Renovar() const override;
 
 private:
@@ -59,8 +59,9 @@ private:
     QString BuscarEnTabla(const QString& seccion, const QString& etiqueta, const QString& porDefecto) const;
     QString BuscarEnArchivo(const QString& seccion, const QString& etiqueta) const;
     // The table's texts in memory, read when missing or due; nullptr when they
-    // were never read and no database is open. Throws ErrorBase when a due read
-    // fails and memory holds nothing of the table.
+    // were never read and no database is open. Throws ErrorBase when a read
+    // fails and memory holds nothing of the table; when it holds something,
+    // that answers until the next Recargar or Renovar.
     const Tabla* TablaEnMemoria(const QString& tabla) const;
     void LeerTabla(const QString& tabla) const;
 

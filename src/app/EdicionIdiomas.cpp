@@ -153,6 +153,7 @@ void EdicionIdiomas::Grabar(const QList<QStringList>& filas, const std::function
             trasFila();
     }
     transaccion.Confirmar();
+    textos_.Renovar();
 }
 
 qint32 EdicionIdiomas::Clave(const QString& id)
@@ -165,8 +166,10 @@ bool EdicionIdiomas::Borrar(const QString& id)
     const qint32 registro = Clave(id);
     if (registro <= 0)
         return false;
-    if (EsTabla())
+    if (EsTabla()) {
         base_.Ejecutar(QStringLiteral("delete from %1 where registro = ?").arg(archivo_), {registro});
+        textos_.Renovar();
+    }
     return true;
 }
 
@@ -220,6 +223,7 @@ std::optional<qint32> EdicionIdiomas::Importar()
     qint32 filas = 0;
     ReemplazarTabla(
         base_, archivo_, [this] { Recrear(); }, [&] { filas = CargarArchivoTabla(base_, leidas); });
+    textos_.Renovar();
     return filas;
 }
 

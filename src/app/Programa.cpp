@@ -41,6 +41,7 @@ void Programa::MostrarLogin()
 void Programa::PonerIdioma(const QString& idioma)
 {
     sesion_.IdiomaActual = idioma;
+    textos_.Recargar();
     sesion_.TituloMensajes = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Atencion"));
     base_.PonerTituloMensajes(sesion_.TituloMensajes);
     TraducirTextosQt(idioma);
@@ -49,6 +50,8 @@ void Programa::PonerIdioma(const QString& idioma)
 void Programa::Cerrar()
 {
     contexto_.Terminando = true;
+    // Whatever the database does now, the end waits on no message.
+    base_.Callar();
     // The main window closes its children and the other windows first.
     if (auto* principal = dynamic_cast<QWidget*>(contexto_.principal))
         principal->close();

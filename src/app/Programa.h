@@ -64,8 +64,9 @@ public:
 
     // Shows the login window (a new one when it has closed); its start-up runs.
     void MostrarLogin();
-    // The session's language. What is kept outside the language lookup follows
-    // it at once: the title of the message boxes and Qt's own words.
+    // The session's language. The language texts are read again, and what is
+    // kept outside the lookup follows at once: the title of the message boxes
+    // and Qt's own words.
     void PonerIdioma(const QString& idioma);
 
 private:

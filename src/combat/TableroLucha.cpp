@@ -45,16 +45,6 @@ bool TableroLucha::ModoPrueba() const
     return sesion_.parametros.ModoPruebaActivo == 1;
 }
 
-template <typename Accion>
-void TableroLucha::Paso(Accion paso)
-{
-    try {
-        paso();
-    } catch (const ErrorBase& error) {
-        base_.AvisarError(error.error(), error.clase());
-    }
-}
-
 QString TableroLucha::Sonido(const char* archivo) const
 {
     return e_.RutadelSistema + QLatin1String("/Sonidos/") + QLatin1String(archivo);
@@ -73,30 +63,30 @@ void TableroLucha::Cargar()
     e_.Modo = QStringLiteral("I");
     e_.EtapaCombate = 0;
     e_.RecuperandoCombate = false;
-    Paso([this] { CargarAreaLucha(); });
+    Resguardar([this] { CargarAreaLucha(); });
     DetenerRelojLucha();
-    Paso([this] { e_.Modalidad = area_.LeerModalidad(); });
-    Paso([this] { llaves_->CargarUltimaLlave(); });
+    Resguardar([this] { e_.Modalidad = area_.LeerModalidad(); });
+    Resguardar([this] { llaves_->CargarUltimaLlave(); });
     AsegurarRondaInicial();
-    Paso([this] {
+    Resguardar([this] {
         diario_.BorrarAvisos(e_.Area);
         lector_.Releer();
     });
     PonerNombresPorDefectoLucha();
     PonerCerosLucha();
-    Paso([this] { rondas_->BorrarImagenes(); });
-    Paso([this] { e_.TimeOff = area_.LeerMinutosInactividad(); });
+    Resguardar([this] { rondas_->BorrarImagenes(); });
+    Resguardar([this] { e_.TimeOff = area_.LeerMinutosInactividad(); });
     Actividad();
     pantallas_->ColorearBotones();
     e_.FormularioListo = true;
     e_.Start = false;
     e_.Firstime = false;
-    Paso([this] {
+    Resguardar([this] {
         if (EnteroOCero(LeerParametroUsuario(base_, e_.Area, kGrabandoVideo, 0)) == 1)
             grabador_->DiferirFin();
     });
-    Paso([this] { area_.MarcarArea(e_.Area, 0); });
-    Paso([this] {
+    Resguardar([this] { area_.MarcarArea(e_.Area, 0); });
+    Resguardar([this] {
         rondas_->Cargar_Imagen(1);
         rondas_->Cargar_Imagen(2);
     });
@@ -104,18 +94,22 @@ void TableroLucha::Cargar()
 
 void TableroLucha::Activar()
 {
+    // Each activation comes here: a database away is the lasting notice, never
+    // a message that would activate the window again.
     const qint16 estacion = sesion_.UsuarioActual;
-    if (EnteroOCero(LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
+    bool deLaLlave = false;
+    const auto leer = [&] { deLaLlave = EnteroOCero(LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1; };
+    if (!Resguardar(leer) || !deLaLlave)
         return;
     if (e_.Cancelar == 0) {
         e_.Sencom = true;
-        Paso([this] { rondas_->NuevoCombate(1); });
+        Resguardar([this] { rondas_->NuevoCombate(1); });
         e_.ffalloVisible = false;
         e_.Sencom = false;
-        Paso([this] { CargarAreaLucha(); });
-        Paso([this] { llaves_->CargarUltimaLlave(); });
+        Resguardar([this] { CargarAreaLucha(); });
+        Resguardar([this] { llaves_->CargarUltimaLlave(); });
     }
-    GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
+    Resguardar([&] { GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0); });
 }
 
 void TableroLucha::AsegurarRondaInicial()

@@ -201,9 +201,6 @@ protected:
     QString AvisoTablero() const override;
 
 private:
-    // Runs a step of the load; a database failure is reported and the load goes on.
-    template <typename Accion>
-    void Paso(Accion paso);
     std::array<QString, kJuecesLucha> Ids() const;
     qint32 Cuenta(ContadorLucha contador) const;
     void Alerta(const FilaFallo& fila);

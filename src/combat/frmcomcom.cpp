@@ -13,7 +13,6 @@
 #include "combat/frmcronometro.h"
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
-#include "common/ErrorBase.h"
 #include "common/Textos.h"
 #include "devices/BotonGrabadora.h"
 #include "devices/GrabadorasPrograma.h"
@@ -497,14 +496,12 @@ void frmcomcom::LlenarSelectores()
     Sistema->addItem(Generico("luchaenequipos"), 3);
     CmbMod->clear();
     CmbMod->addItem(Generico("Modalidades"), 0);
-    try {
+    // Without the database the load goes on without the modalities; the lasting notice says why.
+    tablero_.Resguardar([this] {
         QSqlQuery filas = entorno_.contexto.base.Ejecutar(QStringLiteral("select modcod, modden from maemod order by modcod"));
         while (filas.next())
             CmbMod->addItem(ConvertirATexto(filas.value(1)), ConvertirALargo(filas.value(0)));
-    } catch (const ErrorBase& error) {
-        // The load goes on without the modalities.
-        entorno_.contexto.base.AvisarError(error.error(), error.clase());
-    }
+    });
     CmbMod->setCurrentIndex(-1);
 }
 

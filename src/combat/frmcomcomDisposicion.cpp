@@ -69,7 +69,7 @@ QRect frmcomcom::ParteCubrible() const
 
 void frmcomcom::resizeEvent(QResizeEvent* evento)
 {
-    QWidget::resizeEvent(evento);
+    VentanaDeMarcador::resizeEvent(evento);
     Disponer();
 }
 

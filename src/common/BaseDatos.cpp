@@ -97,6 +97,8 @@ QString BaseDatos::MensajeFallo(const QSqlError& error, ClaseFallo clase, bool a
 
 void BaseDatos::AvisarFallo(const QSqlError& error, ClaseFallo clase, bool alAbrir)
 {
+    if (callada_)
+        return;
     QString titulo = tituloMensajes_.isEmpty() ? Texto(QStringLiteral("Atencion")) : tituloMensajes_;
     if (clase == ClaseFallo::AccesoDenegado)
         titulo = Texto(QStringLiteral("AccesoDenegado"));

@@ -92,6 +92,9 @@ public:
     // current language, then the driver's text; the engine's refusal of the user
     // under its own title with the error's number.
     void AvisarError(const QSqlError& error, ClaseFallo clase);
+    // The program is ending: failures are no longer told, since no one is left
+    // to answer a box; statements still run and still throw.
+    void Callar() { callada_ = true; }
 
 private:
     using Paso = std::function<QSqlError()>;
@@ -133,6 +136,7 @@ private:
     QString nombreConexion_;
     bool conectada_ = false;
     bool recienCreada_ = false;
+    bool callada_ = false;
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection

@@ -13,6 +13,8 @@ class FuenteTextos {
 public:
     virtual ~FuenteTextos() = default;
     virtual QString TraerTexto(const QString& seccion, const QString& etiqueta) const = 0;
+    // The stored texts have changed: a source that keeps them reads them again.
+    virtual void Renovar() const {}
 };
 
 // Used until the language tables are reachable: every text is its own label.

@@ -4,6 +4,7 @@
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 #include "common/Sesion.h"
 
 #include <QtCore/QStringView>
@@ -15,8 +16,9 @@ namespace {
 const QString kGenerica = QStringLiteral("Generic");
 const QString kAviso = QStringLiteral("Aviso");
 constexpr qsizetype kCampoEspanol = 2; // fields of a file line, from 0
+const QStringList kColumnas = {QStringLiteral("sp"), QStringLiteral("en"), QStringLiteral("pt"), QStringLiteral("nd")};
 
-QString Tabla(const QString& seccion)
+QString TablaDe(const QString& seccion)
 {
     return seccion == kGenerica ? QStringLiteral("mensajes") : QStringLiteral("formularios");
 }
@@ -24,15 +26,25 @@ QString Tabla(const QString& seccion)
 // The field of a file line that holds the language, -1 for an unknown language.
 qsizetype CampoIdioma(const QString& idioma)
 {
-    static const QStringList columnas = {QStringLiteral("sp"), QStringLiteral("en"), QStringLiteral("pt"),
-                                         QStringLiteral("nd")};
-    const qsizetype indice = columnas.indexOf(ColumnaIdioma(idioma));
+    const qsizetype indice = kColumnas.indexOf(ColumnaIdioma(idioma));
     return indice < 0 ? -1 : kCampoEspanol + indice;
 }
 
 QString Campo(const QList<QStringView>& campos, qsizetype indice)
 {
     return indice < campos.size() ? campos[indice].trimmed().toString() : QString();
+}
+
+// A pair as the tables compare it: without regard to case.
+QString ClaveTexto(const QString& seccion, const QString& etiqueta)
+{
+    return seccion.toLower() + QChar(u'\x1f') + etiqueta.toLower();
+}
+
+QString OrigenDe(const BaseDatos& base)
+{
+    const DatosConexion& datos = base.datos();
+    return datos.motor + QChar(u'\x1f') + datos.servidor + QChar(u'\x1f') + datos.baseDeDatos;
 }
 
 } // namespace
@@ -55,15 +67,10 @@ QString RutaArchivoIdioma(const QString& archivo)
     return RutaPrograma(QStringLiteral("Languages/") + archivo);
 }
 
-bool TextosIdioma::LeeArchivo(const QString& seccion) const
-{
-    return seccion == kAviso || !base_.BaseConectada();
-}
-
 QString TextosIdioma::BuscarTraduccion(const QString& seccion, const QString& etiqueta,
                                        const QString& porDefecto) const
 {
-    return LeeArchivo(seccion) ? BuscarEnArchivo(seccion, etiqueta) : BuscarEnTabla(seccion, etiqueta, porDefecto);
+    return seccion == kAviso ? BuscarEnArchivo(seccion, etiqueta) : BuscarEnTabla(seccion, etiqueta, porDefecto);
 }
 
 QString TextosIdioma::TraerTexto(const QString& seccion, const QString& etiqueta) const
@@ -78,18 +85,83 @@ QString TextosIdioma::TraerTexto(const QString& seccion, const QString& etiqueta
 QString TextosIdioma::BuscarEnTabla(const QString& seccion, const QString& etiqueta,
                                     const QString& porDefecto) const
 {
-    QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select sp, en, pt, nd from %1 where formulario = ? and etiqueta = ?").arg(Tabla(seccion)),
-        {seccion, etiqueta});
-    if (!fila.next())
+    const Tabla* tabla = TablaEnMemoria(TablaDe(seccion));
+    if (!tabla)
+        return BuscarEnArchivo(seccion, etiqueta);
+    const auto fila = tabla->filas.constFind(ClaveTexto(seccion, etiqueta));
+    if (fila == tabla->filas.cend())
         return porDefecto;
     QString texto = porDefecto;
-    const QString columna = ColumnaIdioma(sesion_.IdiomaActual);
-    if (!columna.isEmpty())
-        texto = ConvertirATexto(fila.value(columna)).trimmed();
+    const qsizetype columna = kColumnas.indexOf(ColumnaIdioma(sesion_.IdiomaActual));
+    if (columna >= 0)
+        texto = fila->at(columna);
     if (texto.trimmed().isEmpty())
-        texto = ConvertirATexto(fila.value(QStringLiteral("sp"))).trimmed();
+        texto = fila->at(0);
     return texto;
+}
+
+const TextosIdioma::Tabla* TextosIdioma::TablaEnMemoria(const QString& tabla) const
+{
+    // Another database has other texts.
+    const QString origen = OrigenDe(base_);
+    if (origen != origen_) {
+        tablas_.clear();
+        origen_ = origen;
+    }
+    const auto enMemoria = tablas_.constFind(tabla);
+    const bool leida = enMemoria != tablas_.cend();
+    if (leida && enMemoria->vigente)
+        return &*enMemoria;
+    if (!base_.BaseConectada())
+        return leida ? &*enMemoria : nullptr;
+    try {
+        LeerTabla(tabla);
+    } catch (const ErrorBase&) {
+        if (!leida)
+            throw;
+        // What memory holds answers from now on: no lookup waits on a database
+        // that has just failed.
+        tablas_[tabla].vigente = true;
+    }
+    return &*tablas_.constFind(tabla);
+}
+
+void TextosIdioma::LeerTabla(const QString& tabla) const
+{
+    Tabla leida;
+    QSqlQuery filas = base_.Ejecutar(
+        QStringLiteral("select formulario, etiqueta, sp, en, pt, nd from %1 order by registro").arg(tabla));
+    while (filas.next()) {
+        const QString clave = ClaveTexto(ConvertirATexto(filas.value(0)), ConvertirATexto(filas.value(1)));
+        if (leida.filas.contains(clave))
+            continue; // the first row of a pair decides
+        QStringList textos;
+        for (int columna = 0; columna < kColumnas.size(); ++columna)
+            textos << ConvertirATexto(filas.value(2 + columna)).trimmed();
+        leida.filas.insert(clave, textos);
+    }
+    leida.vigente = true;
+    tablas_.insert(tabla, std::move(leida));
+}
+
+void TextosIdioma::Recargar()
+{
+    if (!base_.BaseConectada())
+        return;
+    Renovar();
+    for (const QString& tabla : {QStringLiteral("mensajes"), QStringLiteral("formularios")}) {
+        try {
+            TablaEnMemoria(tabla);
+        } catch (const ErrorBase&) {
+            // a table never read is tried again at its first lookup
+        }
+    }
+}
+
+void TextosIdioma::Renovar() const
+{
+    for (Tabla& tabla : tablas_)
+        tabla.vigente = false;
 }
 
 QString TextosIdioma::BuscarEnArchivo(const QString& seccion, const QString& etiqueta) const
@@ -119,12 +191,13 @@ void TextosIdioma::GrabarTraduccion(const QString& seccion, const QString& etiqu
                                          QStringLiteral(":")};
     if (noTextos.contains(texto.trimmed()) || EsNumerico(texto))
         return;
-    const QString tabla = Tabla(seccion);
+    const QString tabla = TablaDe(seccion);
     const QString columna = ColumnaIdioma(idioma);
     QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select registro from %1 where formulario = ? and etiqueta = ?").arg(tabla),
+        QStringLiteral("select registro from %1 where formulario = ? and etiqueta = ? order by registro").arg(tabla),
         {seccion, etiqueta});
-    if (!fila.next()) {
+    const bool nueva = !fila.next();
+    if (nueva) {
         if (columna.isEmpty())
             base_.Ejecutar(QStringLiteral("insert into %1 (formulario, etiqueta) values (?, ?)").arg(tabla),
                            {seccion, etiqueta});
@@ -137,6 +210,16 @@ void TextosIdioma::GrabarTraduccion(const QString& seccion, const QString& etiqu
         base_.Ejecutar(QStringLiteral("update %1 set %2 = ? where registro = ?").arg(tabla, columna),
                        {texto, registro});
     }
+    // Memory follows what was stored.
+    const auto enMemoria = tablas_.find(tabla);
+    if (enMemoria == tablas_.end())
+        return;
+    QStringList& textos = enMemoria->filas[ClaveTexto(seccion, etiqueta)];
+    if (nueva)
+        textos = QStringList(kColumnas.size());
+    const qsizetype indice = kColumnas.indexOf(columna);
+    if (indice >= 0)
+        textos[indice] = texto.trimmed();
 }
 
 } // namespace zeplar

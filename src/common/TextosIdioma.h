@@ -2,6 +2,9 @@
 
 #include "common/Textos.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -16,9 +19,12 @@ QString RutaArchivoIdioma(const QString& archivo);
 
 // The texts the operator sees, by section and label, in the session's current
 // language. Section "Generic" lives in table mensajes, every other section in
-// formularios; section "Aviso", and every section while no database is open,
-// is read from Languages/avisos.csv. Nothing is cached: a change of language
-// counts from the next lookup.
+// formularios; section "Aviso" is read from Languages/avisos.csv. A table is
+// read whole into memory at its first lookup (and again at a change of language
+// or after its texts were edited), and lookups are answered from memory from
+// then on, whatever the database does meanwhile: captions and notices read the
+// same during an outage. Before a table of the open database has been read,
+// and while no database is open, every section is read from the file.
 class TextosIdioma : public FuenteTextos {
 public:
     TextosIdioma(BaseDatos& base, const Sesion& sesion) : base_(base), sesion_(sesion) {}
@@ -36,14 +42,33 @@ public:
     // Throws ErrorBase.
     void GrabarTraduccion(const QString& seccion, const QString& etiqueta, const QString& texto,
                           const QString& idioma);
+    // Reads both language tables of the open database into memory now; a table
+    // that cannot be read keeps what memory held of it. Nothing without a database.
+    void Recargar();
+    // The tables are read again at their next lookup (if they cannot be, what
+    // memory holds answers).
+    void Renovar() const override;
 
 private:
-    bool LeeArchivo(const QString& seccion) const;
+    // The texts of one table, the first row of each pair: sp, en, pt, nd.
+    struct Tabla {
+        QHash<QString, QStringList> filas;
+        bool vigente = false; // false: read again at the next lookup
+    };
+
     QString BuscarEnTabla(const QString& seccion, const QString& etiqueta, const QString& porDefecto) const;
     QString BuscarEnArchivo(const QString& seccion, const QString& etiqueta) const;
+    // The table's texts in memory, read when missing or due; nullptr when they
+    // were never read and no database is open. Throws ErrorBase when a read
+    // fails and memory holds nothing of the table; when it holds something,
+    // that answers until the next Recargar or Renovar.
+    const Tabla* TablaEnMemoria(const QString& tabla) const;
+    void LeerTabla(const QString& tabla) const;
 
     BaseDatos& base_;
     const Sesion& sesion_;
+    mutable QHash<QString, Tabla> tablas_;
+    mutable QString origen_; // the database the tables were read from
 };
 
 } // namespace zeplar

@@ -136,16 +136,18 @@ void TableroFormas::Activar()
         e_.Ronda = 1;
     // Each activation comes here: a database away is the lasting notice, never
     // a message that would activate the window again.
-    try {
-        const qint16 estacion = sesion_.UsuarioActual;
-        if (ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) != 1)
-            return;
+    const qint16 estacion = sesion_.UsuarioActual;
+    bool deLaLlave = false;
+    const auto leer = [&] {
+        deLaLlave = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1;
+    };
+    if (!Resguardar(leer) || !deLaLlave)
+        return;
+    Resguardar([&] {
         if (e_.Cancelar == 0 && e_.Llave > 0)
             RestaurarUltimaLlaveFormas();
         GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
-    } catch (const ErrorBase& error) {
-        Fallo(error);
-    }
+    });
 }
 
 void TableroFormas::DejarCombateInterrumpido()

@@ -4,6 +4,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/TextosIdioma.h"
+#include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 
 #include <QtCore/QFileInfo>
@@ -19,11 +20,13 @@ void CrearYCargar(BaseDatos& base, Creacion& creacion, const QString& tabla, voi
     if (ExisteTabla(base, tabla))
         return;
     crear(creacion);
+    creacion.RenovarTextos();
     const QString archivo = RutaArchivoIdioma(tabla + QStringLiteral(".csv"));
     if (!QFileInfo(archivo).isFile())
         return;
     try {
         ImportarArchivoTabla(base, archivo, tabla, QStringLiteral(";"));
+        creacion.RenovarTextos();
     } catch (...) {
         base.Ejecutar(QStringLiteral("drop table ") + tabla);
         throw;

@@ -22,6 +22,11 @@ QString Creacion::Autoincremento() const
     return dialecto().TraerAutoincremento();
 }
 
+void Creacion::RenovarTextos() const
+{
+    textos_.Renovar();
+}
+
 QString Creacion::Generico(const QString& clave) const
 {
     // Never a null text: a null would reach a NOT NULL column as NULL.

@@ -28,6 +28,8 @@ public:
     QString Autoincremento() const;
     // A word of the default rows, in the current language.
     QString Generico(const QString& clave) const;
+    // The language tables were made anew: their texts are read again.
+    void RenovarTextos() const;
 
     // True when the engine has the table.
     bool ExisteTabla(const QString& nombre) { return Existe(nombre); }

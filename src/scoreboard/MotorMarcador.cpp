@@ -107,6 +107,17 @@ void MotorMarcador::Fallo(const ErrorBase& error)
     ComunEditable().AvisoBase = Aviso();
 }
 
+bool MotorMarcador::Resguardar(const std::function<void()>& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        Fallo(error);
+        return false;
+    }
+}
+
 QString MotorMarcador::Aviso() const
 {
     const QString base = vigia_.Aviso(cola_.Pendientes());

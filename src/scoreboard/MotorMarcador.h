@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace zeplar {
@@ -83,6 +84,10 @@ public:
     // A failure of a command's database work while a bout runs: the lasting
     // notice, and the reconnection when the connection was lost.
     void Fallo(const ErrorBase& error);
+    // Runs a step of the board's load, activation or close: a database failure
+    // becomes the lasting notice (Fallo), never a message box, which would
+    // activate the window again and so run the step again. False when it failed.
+    bool Resguardar(const std::function<void()>& paso);
     // Whether the database may be used now: a lost connection is opened again
     // first when its pause is over (before a retry the operator asked for).
     bool BaseDisponible() { return vigia_.Disponible(); }

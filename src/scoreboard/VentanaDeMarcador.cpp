@@ -19,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 
+#include <algorithm>
 #include <exception>
 
 namespace zeplar {
@@ -95,12 +96,24 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
     MostrarEstado();
 }
 
+void VentanaDeMarcador::Resguardar(const std::function<void()>& accion)
+{
+    Hacer([this, &accion] {
+        if (motor_)
+            motor_->Resguardar(accion);
+        else
+            accion();
+    });
+}
+
 void VentanaDeMarcador::MostrarEstado()
 {
     MostrarTablero();
     const QString aviso = motor_ ? motor_->Aviso() : QString();
-    if (AvisoBase->text() != aviso)
+    if (AvisoBase->text() != aviso) {
         AvisoBase->setText(aviso);
+        ColocarAviso();
+    }
     AvisoBase->setVisible(!aviso.isEmpty());
     if (!aviso.isEmpty())
         AvisoBase->raise();
@@ -108,7 +121,8 @@ void VentanaDeMarcador::MostrarEstado()
 
 void VentanaDeMarcador::ColocarAviso()
 {
-    AvisoBase->setGeometry(0, 0, width(), kAltoAviso);
+    // Across the top of the board, as tall as its lines need.
+    AvisoBase->setGeometry(0, 0, width(), std::max(kAltoAviso, AvisoBase->heightForWidth(width())));
 }
 
 void VentanaDeMarcador::RestaurarEnArea()
@@ -128,7 +142,7 @@ void VentanaDeMarcador::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!cargada_) {
         cargada_ = true;
-        Hacer([this] { CargarTablero(); });
+        Resguardar([this] { CargarTablero(); });
         if (motor_)
             motor_->Encender();
     }
@@ -141,7 +155,7 @@ void VentanaDeMarcador::ActivarLuego()
         if (activando_ || !cargada_)
             return;
         activando_ = true;
-        Hacer([this] { ActivarTablero(); });
+        Resguardar([this] { ActivarTablero(); });
         activando_ = false;
     });
 }

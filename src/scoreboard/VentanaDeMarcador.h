@@ -110,6 +110,9 @@ private:
     // A write of a bracket window: through the engine, then the window redrawn.
     void Escribir(const std::function<void(MotorMarcador&)>& escritura);
     void Avisar(const std::function<void()>& aviso);
+    // The load and each activation: a database failure is the lasting notice,
+    // never a box (whose close would activate the window again).
+    void Resguardar(const std::function<void()>& accion);
     // Runs a step whose failure is told to no one (the program is ending).
     static void Callado(const std::function<void()>& accion);
     void ColocarAviso();

@@ -23,6 +23,7 @@ void VigiaBase::Fallo(const ErrorBase& error)
     ++fallos_;
     descripcion_ = error.descripcion().trimmed();
     deLaBase_ = true;
+    discoLleno_ = error.clase() == ClaseFallo::SinEspacio;
     if (descripcion_.isEmpty())
         descripcion_ = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("SinConexion"));
     if (error.clase() == ClaseFallo::General && !caida_) {
@@ -65,9 +66,10 @@ QString VigiaBase::Aviso(int pendientes) const
 {
     if (descripcion_.isEmpty() && !caida_)
         return {};
-    const QString clave = caida_      ? QStringLiteral("MarcadorSinBase")
-                          : deLaBase_ ? QStringLiteral("MarcadorFalloBase")
-                                      : QStringLiteral("MarcadorFalloPaso");
+    const QString clave = caida_                     ? QStringLiteral("MarcadorSinBase")
+                          : deLaBase_ && discoLleno_ ? QStringLiteral("MarcadorDiscoLleno")
+                          : deLaBase_                ? QStringLiteral("MarcadorFalloBase")
+                                                     : QStringLiteral("MarcadorFalloPaso");
     QString aviso = ReemplazarMarcas(Generico(clave), {descripcion_});
     if (pendientes > 0)
         aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(QStringLiteral("MarcadorEntradasEnEspera")),

@@ -34,7 +34,7 @@ public:
 
     bool Caida() const { return caida_; }
     // The lasting notice, empty when all is well; rows waiting at the station
-    // are counted in it.
+    // are counted in it. A database without room is told as a full disk.
     QString Aviso(int pendientes) const;
     // Tries to reopen since the connection was lost.
     int Intentos() const { return intentos_; }
@@ -50,6 +50,7 @@ private:
     bool caida_ = false;
     QString descripcion_; // the last failure, empty when none
     bool deLaBase_ = false; // the last failure was the database's
+    bool discoLleno_ = false; // ... and it had no room to write
     int intentos_ = 0;
     qint64 proximoIntento_ = 0;
     qint64 fallos_ = 0;

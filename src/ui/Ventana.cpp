@@ -19,6 +19,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMdiSubWindow>
+#include <functional>
 
 namespace zeplar {
 
@@ -111,13 +112,23 @@ void Ventana::Cargar()
 
 void Ventana::Descargar()
 {
-    ConBase(contexto_.base, [this] {
+    // The place and the columns are kept when the database takes them; a
+    // failure here is passed over: the window opens at its default place next
+    // time, and a close (the program's end above all) never waits on a box.
+    const auto siSePuede = [](const std::function<void()>& guardar) {
+        try {
+            guardar();
+        } catch (const ErrorBase&) {
+            // not kept this time
+        }
+    };
+    siSePuede([this] {
         for (const QPointer<Grilla>& grilla : std::as_const(grillas_))
             if (grilla)
                 GuardarColumnasGrilla(contexto_.geometria, *grilla, Clave());
     });
     if (!opciones_.sinGeometria)
-        GuardarFormulario();
+        siSePuede([this] { GuardarLugar(); });
     contexto_.registro.Olvidar(formulario_);
 }
 
@@ -175,15 +186,18 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
 
 void Ventana::GuardarFormulario()
 {
+    ConBase(contexto_.base, [this] { GuardarLugar(); });
+}
+
+void Ventana::GuardarLugar()
+{
     const QWidget* marco = Marco();
     if (!Normal(marco))
         return;
     // A separate window's inside, as RestaurarFormulario places it; a child's frame.
     const QPoint lugar = marco->isWindow() ? marco->geometry().topLeft() : marco->pos();
-    ConBase(contexto_.base, [&] {
-        contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
-                                              PixelesATwips(lugar.y()), PixelesATwips(lugar.x())});
-    });
+    contexto_.geometria.Guardar(Clave(), {PixelesATwips(marco->height()), PixelesATwips(marco->width()),
+                                          PixelesATwips(lugar.y()), PixelesATwips(lugar.x())});
 }
 
 void Ventana::CentrarFormulario(const QWidget* referencia)

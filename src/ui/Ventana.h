@@ -98,6 +98,9 @@ protected:
 private:
     Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones);
     void Descargar();
+    // Saves the frame's size and place when it is neither minimised nor
+    // maximised; throws ErrorBase.
+    void GuardarLugar();
     QWidget* formulario_;
     ContextoVentanas& contexto_;
     OpcionesVentana opciones_;

@@ -1,4 +1,6 @@
 #include "apoyo_EscritorioLucha.h"
+#include "apoyo/CorteDeBase.h"
+#include "apoyo/TextosDeLaBase.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
 #include "brackets/frmcompetidor.h"
@@ -21,6 +23,7 @@
 #include "ui/Framej.h"
 #include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
+#include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -582,6 +585,63 @@ private slots:
         QVERIFY2(v->Reloj->text() <= QStringLiteral("01:58"), qPrintable(v->Reloj->text())); // the clock went on
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());
         QVERIFY(!v->AvisoBase->isVisible());
+    }
+
+    // The database goes away mid-round on a board whose words come from the
+    // database, as the program's do: the buttons keep their captions, the
+    // lasting notice says what happened across the whole top of the board at
+    // 1366x768, and an activation meanwhile shows no box.
+    void sinBase_data() { AgregarMotores(); }
+    void sinBase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        const TextosDeLaBase textos(escritorio.base);
+        ContextoVentanas contexto(escritorio.base, escritorio.sesion, textos);
+        EntornoVentanas entorno{contexto, escritorio.mensajero, [] {}, {}};
+        QPointer<frmcomcom> v = static_cast<frmcomcom*>(contexto.Mostrar(Escritorio::Clase(), [&] {
+            return new frmcomcom(entorno, std::make_unique<SonidosDePrueba>());
+        }));
+        const struct Cierre {
+            QPointer<frmcomcom>& v;
+            ~Cierre()
+            {
+                if (v)
+                    Ventana::De(v)->Marco()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        } cierre{v};
+        QCoreApplication::processEvents();
+        QVERIFY(v);
+        Ventana::De(v)->Marco()->resize(1366, 768);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().RoundEnCurso());
+        const auto rotulos = [&v] {
+            QStringList todos;
+            for (const BotonColor* boton : v->Boton)
+                todos << boton->text();
+            return todos;
+        };
+        const QStringList antes = rotulos();
+        QCOMPARE(antes.at(5), escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("categorias")));
+        QCOMPARE(antes.at(6), escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("fallos")));
+        {
+            const CorteDeBase corte(escritorio.base);
+            QTRY_VERIFY_WITH_TIMEOUT(v->AvisoBase->isVisible(), 5000);
+            const QString sinBase = escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("MarcadorSinBase"));
+            QVERIFY2(v->AvisoBase->text().startsWith(sinBase.section(QLatin1Char('('), 0, 0)),
+                     qPrintable(v->AvisoBase->text()));
+            QTest::qWait(1500);
+            v->VolverDeLlave();
+            QTest::qWait(100);
+            QCOMPARE(rotulos(), antes);
+            QVERIFY(v->AvisoBase->isVisible());
+            const QRect lugar = v->AvisoBase->geometry();
+            QCOMPARE(lugar.topLeft(), QPoint(0, 0));
+            QCOMPARE(lugar.width(), v->width());
+            QVERIFY(lugar.height() >= v->AvisoBase->heightForWidth(lugar.width()));
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        }
     }
 
     // A right press on a main score opens no menu, so its release arrives and

@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/CorteDeBase.h"
 #include "common/Carpetas.h"
 #include "common/Sesion.h"
 #include "common/TextosIdioma.h"
@@ -7,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <optional>
 
 using namespace zeplar;
 
@@ -133,6 +135,66 @@ private slots:
         QCOMPARE(textos.TraerTexto("frmprueba", "lblNombre"), QString());
         LlenarTablas(prueba.base());
         QCOMPARE(textos.BuscarTraduccion("frmprueba", "lblFalta", "por defecto"), QStringLiteral("por defecto"));
+    }
+
+    // Once read, the tables answer from memory: the same texts, in every
+    // language, while the database is away (its connection lost under the
+    // station, or gone with every reopening refused). Texts edited meanwhile
+    // count once the tables are read again.
+    void enMemoria_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("reabrir");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, connection lost", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, server unreachable", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void enMemoria()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, reabrir);
+        BaseDatos& base = prueba.base();
+        LlenarTablas(base);
+        Sesion sesion;
+        sesion.IdiomaActual = QStringLiteral("English");
+        TextosIdioma textos(base, sesion);
+        QCOMPARE(textos.TraerTexto("frmprueba", "lblNombre"), QStringLiteral("Name"));
+        QCOMPARE(textos.TraerTexto("Generic", "OK"), QStringLiteral("Accept"));
+        {
+            std::optional<pruebas::CorteDeBase> corte;
+            if (reabrir) {
+                corte.emplace(base);
+                QVERIFY(!base.Reabrir());
+                QVERIFY(!base.BaseConectada());
+            } else {
+                base.conexion().close();
+            }
+            const struct Caso {
+                const char* idioma;
+                QString seccion, etiqueta, esperado;
+            } casos[] = {
+                {"English", "frmprueba", "lblNombre", "Name"},
+                {"English", "FRMPRUEBA", "LBLNOMBRE", "Name"},
+                {"English", "Generic", "OK", "Accept"},
+                {"English", "generic", "OK", "from formularios"},
+                {"English", "frmprueba", "lblVacio", "Vacío"},
+                {"English", "frmprueba", "lblFalta", "lblFalta"},
+                {"Português", "frmprueba", "lblNombre", "Nome"},
+                {"Português", "Generic", "OK", "Confirmar"},
+                {"Other", "Generic", "OK", "Aceptar"},
+                {"English", "Aviso", "Atencion", "Attention"},
+            };
+            for (const Caso& caso : casos) {
+                sesion.IdiomaActual = QString::fromUtf8(caso.idioma);
+                QCOMPARE(textos.TraerTexto(caso.seccion, caso.etiqueta), caso.esperado);
+            }
+        }
+        base.Reabrir();
+        sesion.IdiomaActual = QStringLiteral("English");
+        base.Ejecutar(QStringLiteral("update formularios set en = 'Label' where etiqueta = 'lblNombre'"));
+        textos.Renovar();
+        QCOMPARE(textos.TraerTexto("frmprueba", "lblNombre"), QStringLiteral("Label"));
     }
 
     // Not connected: every section is read from the notices file.

@@ -1,3 +1,5 @@
+#include "apoyo/CorteDeBase.h"
+#include "apoyo/TextosDeLaBase.h"
 #include "apoyo_EscritorioFormas.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
@@ -10,6 +12,7 @@
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
 #include "ui/Unidades.h"
+#include "ui/Ventana.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -44,6 +47,63 @@ private slots:
         QVERIFY(v->Boton[5]->isEnabled());
         QVERIFY(v->Tv->isEnabled());
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    // The database goes away mid-round on a board whose words come from the
+    // database, as the program's do: the buttons keep their captions, the
+    // lasting notice says what happened across the whole top of the board at
+    // 1366x768, and an activation meanwhile shows no box.
+    void sinBase_data() { AgregarMotores(); }
+    void sinBase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        const TextosDeLaBase textos(escritorio.mesa.base);
+        ContextoVentanas contexto(escritorio.mesa.base, escritorio.mesa.sesion, textos);
+        EntornoVentanas entorno{contexto, escritorio.mesa.mensajero, [] {}, {}};
+        QPointer<frmforcom> v = static_cast<frmforcom*>(
+            contexto.Mostrar(QString::fromLatin1(frmforcom::staticMetaObject.className()),
+                             [&] { return new frmforcom(entorno, std::make_unique<SonidosDePrueba>()); }));
+        const struct Cierre {
+            QPointer<frmforcom>& v;
+            ~Cierre()
+            {
+                if (v)
+                    Ventana::De(v)->Marco()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        } cierre{v};
+        QCoreApplication::processEvents();
+        QVERIFY(v);
+        Ventana::De(v)->Marco()->resize(1366, 768);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        const auto rotulos = [&v] {
+            QStringList todos;
+            for (const BotonColor* boton : v->Boton)
+                todos << boton->text();
+            return todos;
+        };
+        const QStringList antes = rotulos();
+        QVERIFY(!antes.contains(QString()));
+        {
+            const CorteDeBase corte(escritorio.mesa.base);
+            QTRY_VERIFY_WITH_TIMEOUT(v->AvisoBase->isVisible(), 5000);
+            const QString sinBase =
+                escritorio.mesa.textos.TraerTexto(kSeccionGenerica, QStringLiteral("MarcadorSinBase"));
+            QVERIFY2(v->AvisoBase->text().startsWith(sinBase.section(QLatin1Char('('), 0, 0)),
+                     qPrintable(v->AvisoBase->text()));
+            QTest::qWait(1500);
+            v->VolverDeLlave();
+            QTest::qWait(100);
+            QCOMPARE(rotulos(), antes);
+            QVERIFY(v->AvisoBase->isVisible());
+            const QRect lugar = v->AvisoBase->geometry();
+            QCOMPARE(lugar.topLeft(), QPoint(0, 0));
+            QCOMPARE(lugar.width(), v->width());
+            QVERIFY(lugar.height() >= v->AvisoBase->heightForWidth(lugar.width()));
+            QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+        }
     }
 
     void rondas_data() { AgregarMotores(); }

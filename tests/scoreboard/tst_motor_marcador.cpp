@@ -178,6 +178,30 @@ private slots:
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
     }
 
+    // A database whose disk is full is told as such by the lasting notice, no
+    // box; the inputs wait at the station.
+    void discoLleno_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access, full file") << QStringLiteral("Access");
+    }
+    void discoLleno()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Mesa m(prueba);
+        const int paginas = PrimerValor(m.base, QStringLiteral("pragma page_count")).toInt();
+        m.base.Ejecutar(QStringLiteral("pragma max_page_count = %1").arg(paginas));
+        int anotadas = 0;
+        while (anotadas < 5000 && m.motor.Anotar(m.Fila(1)))
+            ++anotadas;
+        QVERIFY(anotadas < 5000);
+        QCOMPARE(m.motor.Pendientes(), 1);
+        m.motor.latido().Latir();
+        QVERIFY2(m.motor.e.AvisoBase.startsWith(m.Texto("MarcadorDiscoLleno").section(QLatin1Char('('), 0, 0)),
+                 qPrintable(m.motor.e.AvisoBase));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
     // A lost connection is opened again by the heartbeat alone, the first try at
     // once and then after growing pauses; what was typed meanwhile goes in.
     void conexionPerdida_data() { AgregarMotores(); }

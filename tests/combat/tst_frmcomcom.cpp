@@ -1,4 +1,5 @@
 #include "apoyo_EscritorioLucha.h"
+#include "apoyo/CierreAlSalir.h"
 #include "apoyo/CorteDeBase.h"
 #include "apoyo/TextosDeLaBase.h"
 #include "app/AbridoresVentanas.h"
@@ -602,15 +603,7 @@ private slots:
         QPointer<frmcomcom> v = static_cast<frmcomcom*>(contexto.Mostrar(Escritorio::Clase(), [&] {
             return new frmcomcom(entorno, std::make_unique<SonidosDePrueba>());
         }));
-        const struct Cierre {
-            QPointer<frmcomcom>& v;
-            ~Cierre()
-            {
-                if (v)
-                    Ventana::De(v)->Marco()->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        } cierre{v};
+        const pruebas::CierreAlSalir<frmcomcom> cierre{v};
         QCoreApplication::processEvents();
         QVERIFY(v);
         Ventana::De(v)->Marco()->resize(1366, 768);

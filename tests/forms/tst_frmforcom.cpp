@@ -1,3 +1,4 @@
+#include "apoyo/CierreAlSalir.h"
 #include "apoyo/CorteDeBase.h"
 #include "apoyo/TextosDeLaBase.h"
 #include "apoyo_EscritorioFormas.h"
@@ -64,15 +65,7 @@ private slots:
         QPointer<frmforcom> v = static_cast<frmforcom*>(
             contexto.Mostrar(QString::fromLatin1(frmforcom::staticMetaObject.className()),
                              [&] { return new frmforcom(entorno, std::make_unique<SonidosDePrueba>()); }));
-        const struct Cierre {
-            QPointer<frmforcom>& v;
-            ~Cierre()
-            {
-                if (v)
-                    Ventana::De(v)->Marco()->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        } cierre{v};
+        const pruebas::CierreAlSalir<frmforcom> cierre{v};
         QCoreApplication::processEvents();
         QVERIFY(v);
         Ventana::De(v)->Marco()->resize(1366, 768);

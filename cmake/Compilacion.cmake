@@ -7,10 +7,10 @@
 
 find_program(ZEPLAR_CCACHE ccache)
 if(ZEPLAR_CCACHE)
-  # Paths inside the checkout are hashed relative to it, so another clone hits
-  # too. The cache's key is the source and the exact bytes of every header the
-  # compiler reported reading (depend mode): a miss costs one compilation, not
-  # a preprocessing pass besides it.
+  # Paths inside the checkout are hashed relative to it. The cache's key is
+  # the source and the exact bytes of every header the compiler reported
+  # reading (depend mode): a miss costs one compilation, not a preprocessing
+  # pass besides it.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_DEPEND=1 ${ZEPLAR_CCACHE})
 endif()

@@ -136,12 +136,12 @@ struct Medidas {
 
 // One station's scoreboard logic on its own connection.
 struct Estacion {
+    // Station n runs area n. The scoreboard copies the station's number when
+    // it is made, so the session holds it before.
     Estacion(const DatosConexion& datos, qint16 area)
-        : base(mensajero), tablero(base, textos, mensajero, sonidos, sesion, tiempo),
+        : base(mensajero), sesion(SesionDe(area)), tablero(base, textos, mensajero, sonidos, sesion, tiempo),
           rondas(tablero, sonidos, textos, sesion, tiempo, esperas)
     {
-        sesion.UsuarioActual = area;
-        sesion.TituloMensajes = QStringLiteral("bench");
         base.Conectar(datos);
         tablero.PonerRondas(rondas);
         tablero.Cargar();
@@ -198,6 +198,14 @@ struct Estacion {
     RondasTablero rondas;
 
 private:
+    static Sesion SesionDe(qint16 estacion)
+    {
+        Sesion sesion;
+        sesion.UsuarioActual = estacion;
+        sesion.TituloMensajes = QStringLiteral("bench");
+        return sesion;
+    }
+
     void Anotar(qint64 fallosAntes, Medidas& medidas)
     {
         if (tablero.vigia().Fallos() != fallosAntes)

@@ -104,7 +104,9 @@ void TableroLucha::DeshacerPuntosJueces()
     try {
         LimpiarPuntosJuecesLucha();
     } catch (const ErrorBase& error) {
-        // The proposal comes back at the next decision: the operator answers it again.
+        // The rows of the answered exchange are still there: they are deleted
+        // before anything else is decided, so they never propose (or score) again.
+        puntosPorBorrar_ = true;
         Fallo(error);
     }
 }
@@ -113,6 +115,11 @@ void TableroLucha::DecidirPuntoDeLucha()
 {
     if (e_.CombateConcluido)
         return;
+    if (puntosPorBorrar_) {
+        // The judges' counts still hold those rows: the next tally starts afresh.
+        DeshacerPuntosJueces();
+        return;
+    }
     for (int i = 0; i <= e_.Maxjueces; ++i) {
         ContadoresJuez& j = e_.contadores.jueces[i];
         j.Rtp = j.R1p;

@@ -68,6 +68,7 @@ void TableroLucha::LimpiarFallosLucha()
 {
     diario_.BorrarArea(e_.Area);
     ++borrados_;
+    puntosPorBorrar_ = false;
     DescartarPendientes(e_.Area);
     lector_.Releer();
 }
@@ -95,6 +96,7 @@ void TableroLucha::LimpiarPuntosJuecesLucha()
 {
     diario_.BorrarPuntosJueces(e_.Area);
     ++borrados_;
+    puntosPorBorrar_ = false;
     lector_.Releer();
 }
 

@@ -246,6 +246,7 @@ private:
     bool finPendiente_ = false;
     bool puntajeManual_ = false;
     qint64 borrados_ = 0;
+    bool puntosPorBorrar_ = false; // the judges' points of an answered exchange wait to be deleted
 };
 
 } // namespace zeplar

@@ -11,11 +11,14 @@ namespace zeplar {
 
 namespace {
 
-void Insertar(BaseDatos& base, const FilaFallo& fila)
+qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
 {
+    qint32 clave = 0;
     base.EjecutarPreparada(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos});
+                           {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos},
+                           [&clave](QSqlQuery& consulta) { clave = consulta.lastInsertId().toInt(); });
+    return clave;
 }
 
 // The rows that meet the condition, deleted one by one by their keys. A delete
@@ -42,9 +45,34 @@ void BorrarJueces(BaseDatos& base, qint16 area)
 
 } // namespace
 
-void DiarioFallos::Registrar(const FilaFallo& fila)
+qint32 DiarioFallos::Registrar(const FilaFallo& fila)
 {
-    Insertar(base_, fila);
+    return Insertar(base_, fila);
+}
+
+qint32 DiarioFallos::UltimaClave(qint16 area)
+{
+    qint32 clave = 0;
+    base_.EjecutarPreparada(QStringLiteral("select max(registro) from fallos where area = ?"), {area},
+                            [&clave](QSqlQuery& consulta) {
+                                if (consulta.next())
+                                    clave = consulta.value(0).toInt();
+                            });
+    return clave;
+}
+
+qint32 DiarioFallos::Buscar(const FilaFallo& fila, qint32 desde)
+{
+    qint32 clave = 0;
+    base_.EjecutarPreparada(QStringLiteral("select registro from fallos where area = ? and registro > ? "
+                                           "and operacion = ? and juez = ? and round = ? and color = ? "
+                                           "and puntos = ? order by registro"),
+                            {fila.area, desde, fila.operacion, fila.juez, fila.round, fila.color, fila.puntos},
+                            [&clave](QSqlQuery& consulta) {
+                                if (consulta.next())
+                                    clave = consulta.value(0).toInt();
+                            });
+    return clave;
 }
 
 void DiarioFallos::BorrarArea(qint16 area)
@@ -75,14 +103,16 @@ void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 colo
         Borrar(base_, QStringLiteral("round = ? and area = ? and juez = ? and color = ?"), {round, area, juez, color});
 }
 
-void DiarioFallos::Asentar(const AsientoDiario& asiento)
+qint32 DiarioFallos::Asentar(const AsientoDiario& asiento)
 {
     Transaccion transaccion(base_);
     for (const BorradoJuez& borrado : asiento.borrados)
         BorrarJuezColor(asiento.area, borrado.juez, borrado.color, borrado.round);
+    qint32 clave = 0;
     for (const FilaFallo& fila : asiento.filas)
-        Insertar(base_, fila);
+        clave = Insertar(base_, fila);
     transaccion.Confirmar();
+    return clave;
 }
 
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)

@@ -57,7 +57,13 @@ class DiarioFallos {
 public:
     explicit DiarioFallos(BaseDatos& base) : base_(base) {}
 
-    void Registrar(const FilaFallo& fila);
+    // Writes the row; returns its key.
+    qint32 Registrar(const FilaFallo& fila);
+    // The highest key of the area's rows; 0 when it has none.
+    qint32 UltimaClave(qint16 area);
+    // The key of the first row of the fila's area above desde that holds what
+    // the fila holds (operation, judge, round, colour, points); 0 when none.
+    qint32 Buscar(const FilaFallo& fila, qint32 desde);
 
     // Deletes every row of the area.
     void BorrarArea(qint16 area);
@@ -71,8 +77,9 @@ public:
     // the round given.
     void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
-    // The deletions, then the rows, in one transaction.
-    void Asentar(const AsientoDiario& asiento);
+    // The deletions, then the rows, in one transaction; returns the key of the
+    // last row written (0 when it writes none).
+    qint32 Asentar(const AsientoDiario& asiento);
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.
     void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);

@@ -51,6 +51,13 @@ bool MotorMarcador::Anotar(const FilaFallo& fila)
 bool MotorMarcador::Anotar(const AsientoDiario& asiento)
 {
     Actividad();
+    if (vigia_.Caida()) {
+        // The database is away: the input waits for the heartbeat, which writes
+        // it once the connection is back, rather than hold the window meanwhile.
+        cola_.Guardar(asiento);
+        ComunEditable().AvisoBase = Aviso();
+        return false;
+    }
     try {
         cola_.Anotar(asiento);
     } catch (const ErrorBase& error) {

@@ -240,6 +240,43 @@ private slots:
         QCOMPARE(mesa.rondas.Veces(QStringLiteral("finalizar")), 1);
     }
 
+    // A point confirmed while the journal refuses deletes: the point counts
+    // once, and the judges' rows of that exchange propose nothing again; they
+    // go as soon as the journal lets them.
+    void puntoConfirmadoSinBorrado_data() { AgregarMotores(); }
+    void puntoConfirmadoSinBorrado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaLucha mesa(prueba);
+        BaseDatos& base = prueba.base();
+        mesa.Area(QStringLiteral("aresdl = 2, arelfd = 1, arekjl = 3, areepo = 0, aretlp = 5, arefpo = 0"));
+        mesa.EnCurso();
+        EstadoLucha& e = mesa.tablero.EstadoEditable();
+        for (int k = 0; k < 2; ++k)
+            Entrada(mesa, "sumar", Juez(k), 1, 1);
+        QVERIFY(e.ConfirmacionPendiente);
+        mesa.tablero.ConfirmarPunto(true);
+
+        const bool mysql = base.datos().motor == QLatin1String("MySql");
+        base.Ejecutar(mysql ? QStringLiteral("create trigger sin_borrar before delete on fallos for each row "
+                                             "signal sqlstate '45000' set message_text = 'no deletes'")
+                            : QStringLiteral("create trigger sin_borrar before delete on fallos "
+                                             "begin select raise(abort, 'no deletes'); end"));
+        for (int latido = 0; latido < 3; ++latido) {
+            mesa.tablero.latido().Latir();
+            QCOMPARE(e.lpRojo, qint16(1));
+            QVERIFY(!e.ConfirmacionPendiente);
+        }
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 2);
+
+        base.Ejecutar(QStringLiteral("drop trigger sin_borrar"));
+        mesa.tablero.latido().Latir();
+        mesa.tablero.latido().Latir();
+        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 0);
+        QCOMPARE(e.lpRojo, qint16(1));
+        QVERIFY(!e.ConfirmacionPendiente);
+    }
+
     // The cap reached by the opponent's penalties; equal penalties never reach it.
     void topePorCastigos_data() { AgregarMotores(); }
     void topePorCastigos()

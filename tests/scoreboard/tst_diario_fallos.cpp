@@ -1,10 +1,12 @@
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/OtraEstacion.h"
+#include "apoyo/RelevoTcp.h"
 #include "apoyo/TextosEspanol.h"
 #include "common/Sesion.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
+#include "scoreboard/ColaDiario.h"
 #include "scoreboard/DiarioFallos.h"
 
 #include <QtTest/QTest>
@@ -21,6 +23,18 @@ constexpr qint16 kArea = 3;
 FilaFallo Fila(qint16 area, int puntos)
 {
     return FilaFallo{operacion::sumar, QStringLiteral("1"), area, 1, 1, puntos};
+}
+
+// MySQL commands as the client sends them.
+constexpr quint8 kTextoSentencia = 0x03;
+constexpr quint8 kEjecutarPreparada = 0x17;
+
+void CrearDiario(BaseDatos& base)
+{
+    const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+    Sesion sesion;
+    Creacion creacion(base, textos, sesion);
+    CrearTablaFallos(creacion);
 }
 
 } // namespace
@@ -48,10 +62,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(int, borrado);
         BaseDatos& base = prueba.base();
-        const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
-        Sesion sesion;
-        Creacion creacion(base, textos, sesion);
-        CrearTablaFallos(creacion);
+        CrearDiario(base);
         DiarioFallos diario(base);
         for (qint16 area : {qint16(kArea - 1), kArea, qint16(kArea + 1)})
             for (int i = 0; i < 5; ++i)
@@ -78,6 +89,61 @@ private slots:
         QCOMPARE(fallo, QString());
         const QList<FilaFallo> filas = diario.Leer(kArea, 0);
         QVERIFY(std::any_of(filas.cbegin(), filas.cend(), [](const FilaFallo& f) { return f.puntos.toInt() == 9; }));
+    }
+
+    // The network fails after the server took a station's input and before
+    // its answer came back: the station cannot tell whether the input went in.
+    // Written again once the connection is back, each of its rows is in the
+    // journal once, whichever of its statements lost its answer.
+    void respuestaPerdidaCuentaUnaVez_data()
+    {
+        QTest::addColumn<bool>("reescribe");
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<int>("cual");
+        QTest::newRow("a press, after its commit") << false << int(kEjecutarPreparada) << 1;
+        QTest::newRow("a judge's rows rewritten, after the commit") << true << int(kTextoSentencia) << 2;
+        QTest::newRow("a judge's rows rewritten, before the transaction") << true << int(kTextoSentencia) << 1;
+    }
+    void respuestaPerdidaCuentaUnaVez()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        QFETCH(bool, reescribe);
+        QFETCH(int, comando);
+        QFETCH(int, cual);
+        BaseDePrueba prueba(QStringLiteral("MySql"));
+        CrearDiario(prueba.base());
+        DatosConexion datos = prueba.base().datos();
+        const QStringList servidor = datos.servidor.split(QLatin1Char(':'));
+        RelevoTcp relevo(servidor.value(0), servidor.value(1).toUShort());
+        datos.servidor = servidor.value(0) + QLatin1Char(':') + QString::number(relevo.Puerto());
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(datos);
+        QVERIFY(estacion.BaseConectada());
+        DiarioFallos diario(estacion);
+        ColaDiario cola(diario);
+        cola.Anotar(Fila(kArea, 1));
+
+        // A press is one row; a rewrite deletes the judge's rows and writes two.
+        AsientoDiario asiento{kArea, {}, {Fila(kArea, 10)}};
+        if (reescribe) {
+            asiento.borrados.append({QStringLiteral("1"), 1, 0});
+            asiento.filas.append(Fila(kArea, 11));
+        }
+        relevo.PerderRespuestaA(quint8(comando), cual);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, cola.Anotar(asiento));
+        QCOMPARE(relevo.Perdidas(), 1);
+        QCOMPARE(cola.Pendientes(), 1);
+        QVERIFY(estacion.Reabrir());
+        cola.Vaciar();
+        QCOMPARE(cola.Pendientes(), 0);
+
+        const QStringList esperadas = reescribe ? QStringList{QStringLiteral("10"), QStringLiteral("11")}
+                                                : QStringList{QStringLiteral("1"), QStringLiteral("10")};
+        QCOMPARE(FilasUnidas(prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by registro"),
+                             {kArea}),
+                 esperadas);
     }
 };
 

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zeplar::pruebas {
+
+// A TCP relay between a station and the MySQL server, on a port of its own on
+// the loopback, that the test can make misbehave the way a hall's network
+// does. It reads the client's stream as MySQL packets (three bytes of length,
+// one of sequence, then the command byte) to know which command is under way.
+class RelevoTcp {
+public:
+    RelevoTcp(const QString& anfitrion, quint16 puerto) : destino_(anfitrion.toStdString()), puertoDestino_(puerto)
+    {
+        escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in direccion{};
+        direccion.sin_family = AF_INET;
+        direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        direccion.sin_port = 0;
+        socklen_t largo = sizeof direccion;
+        if (escucha_ < 0 || ::bind(escucha_, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion) != 0 ||
+            ::listen(escucha_, 16) != 0 ||
+            ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&direccion), &largo) != 0)
+            throw std::runtime_error("the relay cannot listen");
+        puerto_ = ntohs(direccion.sin_port);
+        hilo_ = std::thread([this] { Correr(); });
+    }
+    ~RelevoTcp()
+    {
+        fin_ = true;
+        hilo_.join();
+        for (Par& par : pares_)
+            Cerrar(par);
+        ::close(escucha_);
+    }
+    RelevoTcp(const RelevoTcp&) = delete;
+    RelevoTcp& operator=(const RelevoTcp&) = delete;
+
+    quint16 Puerto() const { return puerto_; }
+
+    // The cual-th next command of that kind (0x03 a statement's text, 0x17 a
+    // prepared statement's run) reaches the server and is carried out, but its
+    // reply is lost: the relay closes both ends instead of passing it on, as
+    // when the network fails between the server's commit and its answer.
+    void PerderRespuestaA(quint8 comando, int cual = 1)
+    {
+        cual_ = cual;
+        comando_ = comando;
+    }
+    // Replies lost so far.
+    int Perdidas() const { return perdidas_; }
+
+private:
+    static constexpr int kSinComando = -1;
+
+    struct Par {
+        int cliente = -1;
+        int servidor = -1;
+        int faltan = 0;               // bytes of the client's packet still to come
+        std::vector<std::uint8_t> cabecera; // the client's packet header read so far
+        bool cortar = false;          // the server's next bytes are the reply to lose
+    };
+
+    static void Cerrar(Par& par)
+    {
+        if (par.cliente >= 0)
+            ::close(par.cliente);
+        if (par.servidor >= 0)
+            ::close(par.servidor);
+        par.cliente = par.servidor = -1;
+    }
+
+    static bool Enviar(int destino, const std::uint8_t* datos, ssize_t largo)
+    {
+        while (largo > 0) {
+            const ssize_t enviados = ::send(destino, datos, size_t(largo), MSG_NOSIGNAL);
+            if (enviados <= 0)
+                return false;
+            datos += enviados;
+            largo -= enviados;
+        }
+        return true;
+    }
+
+    // Follows the client's packets; marks the pair when the command to lose begins.
+    void Seguir(Par& par, const std::uint8_t* datos, ssize_t largo)
+    {
+        for (ssize_t i = 0; i < largo; ++i) {
+            if (par.faltan > 0) {
+                --par.faltan;
+                continue;
+            }
+            par.cabecera.push_back(datos[i]);
+            if (par.cabecera.size() < 5)
+                continue;
+            const int comando = comando_;
+            if (comando != kSinComando && par.cabecera[4] == comando && --cual_ == 0) {
+                comando_ = kSinComando;
+                par.cortar = true;
+            }
+            par.faltan = int(par.cabecera[0] | par.cabecera[1] << 8 | par.cabecera[2] << 16) - 1;
+            par.cabecera.clear();
+        }
+    }
+
+    void Aceptar()
+    {
+        Par par;
+        par.cliente = ::accept(escucha_, nullptr, nullptr);
+        par.servidor = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in direccion{};
+        direccion.sin_family = AF_INET;
+        direccion.sin_port = htons(puertoDestino_);
+        ::inet_pton(AF_INET, destino_.c_str(), &direccion.sin_addr);
+        if (par.cliente < 0 || par.servidor < 0 ||
+            ::connect(par.servidor, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion) != 0) {
+            Cerrar(par);
+            return;
+        }
+        pares_.push_back(par);
+    }
+
+    void Correr()
+    {
+        std::uint8_t bufer[65536];
+        while (!fin_) {
+            std::vector<pollfd> vigilados{{escucha_, POLLIN, 0}};
+            for (const Par& par : pares_) {
+                vigilados.push_back({par.cliente, POLLIN, 0});
+                vigilados.push_back({par.servidor, POLLIN, 0});
+            }
+            if (::poll(vigilados.data(), vigilados.size(), 50) <= 0)
+                continue;
+            for (size_t i = 0; i < pares_.size(); ++i) {
+                Par& par = pares_[i];
+                const short desdeCliente = vigilados[1 + 2 * i].revents;
+                const short desdeServidor = vigilados[2 + 2 * i].revents;
+                if (desdeCliente) {
+                    const ssize_t leidos = ::recv(par.cliente, bufer, sizeof bufer, 0);
+                    if (leidos <= 0 || !Enviar(par.servidor, bufer, leidos)) {
+                        Cerrar(par);
+                        continue;
+                    }
+                    Seguir(par, bufer, leidos);
+                }
+                if (desdeServidor) {
+                    const ssize_t leidos = ::recv(par.servidor, bufer, sizeof bufer, 0);
+                    if (leidos <= 0 || par.cortar) {
+                        perdidas_ += par.cortar ? 1 : 0;
+                        Cerrar(par);
+                        continue;
+                    }
+                    if (!Enviar(par.cliente, bufer, leidos))
+                        Cerrar(par);
+                }
+            }
+            std::erase_if(pares_, [](const Par& par) { return par.cliente < 0; });
+            if (vigilados[0].revents & POLLIN)
+                Aceptar();
+        }
+    }
+
+    std::string destino_;
+    quint16 puertoDestino_;
+    int escucha_ = -1;
+    quint16 puerto_ = 0;
+    std::thread hilo_;
+    std::atomic<bool> fin_ = false;
+    std::atomic<int> comando_ = kSinComando;
+    std::atomic<int> cual_ = 0;
+    std::atomic<int> perdidas_ = 0;
+    std::vector<Par> pares_;
+};
+
+} // namespace zeplar::pruebas

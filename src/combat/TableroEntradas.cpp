@@ -2,6 +2,7 @@
 
 #include "combat/TableroLucha.h"
 
+#include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/Textos.h"
@@ -49,6 +50,7 @@ std::array<QString, kJuecesLucha> TableroLucha::Ids() const
 void TableroLucha::RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round,
                                        qint16 color, qint16 puntos)
 {
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
     // A row the database refuses waits in the queue, in order; the lasting notice says so.
     if (!Anotar({operacion, juez, area, round, color, puntos}))
         return;

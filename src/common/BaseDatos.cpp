@@ -1,5 +1,6 @@
 #include "common/BaseDatos.h"
 
+#include "common/CorteConsultas.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
@@ -180,10 +181,17 @@ bool BaseDatos::Reabrir()
         return false;
     OlvidarPreparadas();
     QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
+    const qint64 anterior = dialecto_->Sesion(db);
     db.close();
     conectada_ = db.open();
-    if (conectada_)
+    if (conectada_) {
         AjustarConexion(db);
+        // A statement of the lost session may still reach the server late
+        // (a network that heals delivers what it held): it ends here, so
+        // what the new session finds in the database stays so.
+        if (anterior != 0 && anterior != dialecto_->Sesion(db))
+            dialecto_->TerminarSesion(*this, anterior);
+    }
     return conectada_;
 }
 
@@ -413,6 +421,40 @@ void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base,
 
 // ---- Statements ----
 
+BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite)
+    : base_(base), antes_(base.limiteEspera_)
+{
+    base_.limiteEspera_ = limite;
+}
+
+BaseDatos::EsperasAcotadas::~EsperasAcotadas()
+{
+    base_.limiteEspera_ = antes_;
+}
+
+void BaseDatos::EmpezarSentencia()
+{
+    if (limiteEspera_.count() <= 0)
+        return;
+    const int socket = dialecto_->SocketRed(conexion());
+    if (socket < 0)
+        return;
+    if (!corte_)
+        corte_ = std::make_unique<CorteConsultas>();
+    corte_->Empezar(socket, limiteEspera_);
+}
+
+void BaseDatos::TerminarSentencia()
+{
+    if (corte_)
+        corte_->Terminar();
+}
+
+int BaseDatos::SentenciasCortadas() const
+{
+    return corte_ ? corte_->Cortadas() : 0;
+}
+
 QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
 {
     QSqlDatabase db = conexion();
@@ -422,8 +464,10 @@ QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
     consulta.setForwardOnly(true);
     bool hecho;
     if (valores.isEmpty()) {
+        const Sentencia sentencia(*this);
         hecho = consulta.exec(sql);
     } else {
+        const Sentencia sentencia(*this);
         hecho = consulta.prepare(sql);
         for (const QVariant& valor : valores)
             consulta.addBindValue(valor);
@@ -456,7 +500,12 @@ void BaseDatos::EjecutarPreparada(const QString& sql, const QVariantList& valore
     if (!preparada) {
         preparada = std::make_shared<Preparada>(Preparada{QSqlQuery(db)});
         preparada->consulta.setForwardOnly(true);
-        if (!preparada->consulta.prepare(sql))
+        bool preparadaBien;
+        {
+            const Sentencia sentencia(*this);
+            preparadaBien = preparada->consulta.prepare(sql);
+        }
+        if (!preparadaBien)
             fallar(preparada->consulta.lastError());
         preparadas_.insert(sql, preparada);
     }
@@ -472,7 +521,12 @@ void BaseDatos::EjecutarPreparada(const QString& sql, const QVariantList& valore
     } uso(*preparada);
     for (qsizetype i = 0; i < valores.size(); ++i)
         preparada->consulta.bindValue(int(i), valores.at(i));
-    if (!preparada->consulta.exec())
+    bool hecho;
+    {
+        const Sentencia sentencia(*this);
+        hecho = preparada->consulta.exec();
+    }
+    if (!hecho)
         fallar(preparada->consulta.lastError());
     if (leer)
         leer(preparada->consulta);

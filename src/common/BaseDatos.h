@@ -9,11 +9,14 @@
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
 
 namespace zeplar {
+
+class CorteConsultas;
 
 // What the station's settings name: engine, server, database (for "Access" the
 // file), user and password.
@@ -96,6 +99,23 @@ public:
     // to answer a box; statements still run and still throw.
     void Callar() { callada_ = true; }
 
+    // While it lives, each statement to a server waits at most limite: one that
+    // waits longer (the network gone silent) is cut and fails as a lost
+    // connection (CorteConsultas). For the work that must never hold a window.
+    class EsperasAcotadas {
+    public:
+        EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite);
+        ~EsperasAcotadas();
+        EsperasAcotadas(const EsperasAcotadas&) = delete;
+        EsperasAcotadas& operator=(const EsperasAcotadas&) = delete;
+
+    private:
+        BaseDatos& base_;
+        std::chrono::milliseconds antes_;
+    };
+    // Statements cut so far for waiting too long.
+    int SentenciasCortadas() const;
+
 private:
     using Paso = std::function<QSqlError()>;
     enum class Seguir { Si, No };
@@ -120,6 +140,19 @@ private:
     // Lets go the locks of the transaction that ended (their statement and
     // name); a failure is passed over: a lock also goes with the connection.
     void SoltarBloqueos();
+    // Around each statement sent: its wait bounded while EsperasAcotadas lives.
+    void EmpezarSentencia();
+    void TerminarSentencia();
+    class Sentencia {
+    public:
+        explicit Sentencia(BaseDatos& base) : base_(base) { base_.EmpezarSentencia(); }
+        ~Sentencia() { base_.TerminarSentencia(); }
+        Sentencia(const Sentencia&) = delete;
+        Sentencia& operator=(const Sentencia&) = delete;
+
+    private:
+        BaseDatos& base_;
+    };
 
     friend class Transaccion;
 
@@ -137,6 +170,8 @@ private:
     bool conectada_ = false;
     bool recienCreada_ = false;
     bool callada_ = false;
+    std::chrono::milliseconds limiteEspera_{0}; // 0: statements wait as long as the library lets them
+    std::unique_ptr<CorteConsultas> corte_;
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection

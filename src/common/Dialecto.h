@@ -44,6 +44,14 @@ public:
     // What the client library is set to on each connection that opens, before
     // any statement runs.
     virtual void AjustarCliente(const QSqlDatabase&) const {}
+    // The network socket of an open connection to a server, on which a
+    // statement that waits too long can be cut; -1 when there is none to cut.
+    virtual int SocketRed(const QSqlDatabase&) const { return -1; }
+    // The server's number for the connection's session; 0 when it has none.
+    virtual qint64 Sesion(const QSqlDatabase&) const { return 0; }
+    // Ends another session of this program on the server (a lost one), and
+    // returns once it is gone or after a short wait. Failures are passed over.
+    virtual void TerminarSesion(BaseDatos&, qint64) const {}
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;

@@ -1,12 +1,14 @@
 #include "common/DialectoMySql.h"
 
 #include "common/BaseDatos.h"
-#include "common/CargaLocalMySql.h"
+#include "common/ClienteMySql.h"
 #include "common/Conversiones.h"
+#include "common/ErrorBase.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryFile>
+#include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 
 namespace zeplar {
@@ -123,6 +125,37 @@ void AgregarCampo(QByteArray& datos, const QVariant& valor)
 }
 
 } // namespace
+
+int DialectoMySql::SocketRed(const QSqlDatabase& db) const
+{
+    return SocketCliente(db);
+}
+
+qint64 DialectoMySql::Sesion(const QSqlDatabase& db) const
+{
+    return SesionCliente(db);
+}
+
+void DialectoMySql::TerminarSesion(BaseDatos& base, qint64 sesion) const
+{
+    try {
+        // The number is the server's own, not outside input; KILL takes no bound value.
+        base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+    } catch (const ErrorBase&) {
+        // already gone
+    }
+    for (int intento = 0; intento < 10; ++intento) {
+        try {
+            QSqlQuery consulta =
+                base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {sesion});
+            if (consulta.next() && consulta.value(0).toInt() == 0)
+                return;
+        } catch (const ErrorBase&) {
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
 
 void DialectoMySql::AjustarCliente(const QSqlDatabase& db) const
 {

@@ -22,8 +22,12 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
-    // Local files off (CargaLocalMySql.h).
+    // Local files off (ClienteMySql.h).
     void AjustarCliente(const QSqlDatabase& db) const override;
+    int SocketRed(const QSqlDatabase& db) const override;
+    qint64 Sesion(const QSqlDatabase& db) const override;
+    // KILL CONNECTION, then the process list asked until it is gone.
+    void TerminarSesion(BaseDatos& base, qint64 sesion) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.
     Exclusiva TransaccionExclusiva() const override;

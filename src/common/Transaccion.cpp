@@ -46,7 +46,12 @@ void Transaccion::Empezar(const QString& sentencia)
 {
     if (nivel_ == 0) {
         if (sentencia.isEmpty()) {
-            if (!base_.conexion().transaction())
+            bool empezada;
+            {
+                const BaseDatos::Sentencia enviada(base_);
+                empezada = base_.conexion().transaction();
+            }
+            if (!empezada)
                 Fallar(base_);
         } else {
             base_.Ejecutar(sentencia);
@@ -78,7 +83,10 @@ void Transaccion::Deshacer()
         return;
     Cerrar();
     if (nivel_ == 0) {
-        base_.conexion().rollback();
+        {
+            const BaseDatos::Sentencia enviada(base_);
+            base_.conexion().rollback();
+        }
         base_.SoltarBloqueos();
         return;
     }
@@ -93,7 +101,12 @@ void Transaccion::Deshacer()
 void Transaccion::Confirmar()
 {
     if (nivel_ == 0) {
-        if (!base_.conexion().commit())
+        bool confirmada;
+        {
+            const BaseDatos::Sentencia enviada(base_);
+            confirmada = base_.conexion().commit();
+        }
+        if (!confirmada)
             Fallar(base_);
     } else if (const QString liberar = base_.dialecto().LiberarPunto(Punto()); !liberar.isEmpty()) {
         base_.Ejecutar(liberar);

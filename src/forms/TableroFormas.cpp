@@ -437,6 +437,7 @@ void TableroFormas::InsertarFalloFormas(const QString& operacion, const QString&
 
 void TableroFormas::Seguir()
 {
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
     // Between rounds nothing is tallied: the journal may hold the last round's rows.
     if (e_.CombateReanudado || !e_.Recontando())
         return;

@@ -1,5 +1,6 @@
 #include "scoreboard/MotorMarcador.h"
 
+#include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -51,6 +52,7 @@ bool MotorMarcador::Anotar(const FilaFallo& fila)
 bool MotorMarcador::Anotar(const AsientoDiario& asiento)
 {
     Actividad();
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
     if (vigia_.Caida()) {
         // The database is away: the input waits for the heartbeat, which writes
         // it once the connection is back, rather than hold the window meanwhile.
@@ -145,6 +147,7 @@ void MotorMarcador::PonerCompetidor(qint16 color, const QString& nombre)
 void MotorMarcador::Latir()
 {
     EstadoMotor& e = ComunEditable();
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
     if (vigia_.Disponible()) {
         try {
             cola_.Vaciar();

@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,11 @@ struct Sesion;
 // read the board's state and send commands, only the board changes it.
 class MotorMarcador {
 public:
+    // The longest one statement of the engine may hold the window's thread: a
+    // statement that waits longer is cut as a lost connection (the inputs wait
+    // in the queue, the notice says so) rather than freeze the clock.
+    static constexpr std::chrono::milliseconds kEsperaMaxima{200};
+
     MotorMarcador(const MotorMarcador&) = delete;
     MotorMarcador& operator=(const MotorMarcador&) = delete;
     virtual ~MotorMarcador() = default;

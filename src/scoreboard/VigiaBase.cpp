@@ -4,6 +4,8 @@
 #include "common/ErrorBase.h"
 #include "common/Textos.h"
 
+#include <QtSql/QSqlDatabase>
+
 #include <iterator>
 
 namespace zeplar {
@@ -52,10 +54,18 @@ bool VigiaBase::Disponible()
     const qint64 ahora = tiempo_.Milisegundos();
     if (ahora < proximoIntento_)
         return false;
+    // A server is opened again only once it answers: over a network gone
+    // silent, opening would hold the window for the whole connect timeout.
+    const QSqlDatabase db = base_.conexion();
+    const bool enRed = !db.hostName().isEmpty() && db.port() > 0;
+    const SondaServidor::Resultado sondeo =
+        enRed ? sonda_.Probar(db.hostName(), db.port()) : SondaServidor::Resultado::Responde;
+    if (sondeo == SondaServidor::Resultado::Pendiente)
+        return false;
     const int ultima = int(std::size(kPausas)) - 1;
     proximoIntento_ = ahora + kPausas[std::min(intentos_, ultima)];
     ++intentos_;
-    if (!base_.Reabrir())
+    if (sondeo == SondaServidor::Resultado::Calla || !base_.Reabrir())
         return false;
     caida_ = false;
     intentos_ = 0;

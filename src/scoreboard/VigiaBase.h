@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SondaServidor.h"
 #include "scoreboard/RelojMarcha.h"
 
 #include <QtCore/QString>
@@ -13,7 +14,8 @@ class FuenteTextos;
 // What a scoreboard does when its database fails during a bout: no message box,
 // a lasting notice on the board instead, the step tried again at the next beat,
 // and a lost connection opened again by itself, with a growing pause between
-// tries. The notice goes with the first step that goes through.
+// tries, once its server answers again. The notice goes with the first step
+// that goes through.
 class VigiaBase {
 public:
     // Pauses between tries to reopen a lost connection, in milliseconds: the
@@ -54,6 +56,7 @@ private:
     int intentos_ = 0;
     qint64 proximoIntento_ = 0;
     qint64 fallos_ = 0;
+    SondaServidor sonda_{std::chrono::milliseconds(500), std::chrono::milliseconds(100)};
 };
 
 } // namespace zeplar

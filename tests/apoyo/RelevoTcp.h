@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,7 @@ namespace zeplar::pruebas {
 
 // A TCP relay between a station and the MySQL server, on a port of its own on
 // the loopback, that the test can make misbehave the way a hall's network
-// does. It reads the client's stream as MySQL packets (three bytes of length,
+// does: go silent, or lose a reply. It reads the client's stream as MySQL packets (three bytes of length,
 // one of sequence, then the command byte) to know which command is under way.
 class RelevoTcp {
 public:
@@ -60,6 +61,10 @@ public:
         cual_ = cual;
         comando_ = comando;
     }
+    // The network goes silent: nothing passes either way and nothing is
+    // closed; a new connection is taken by the system but never answered.
+    // Released, what was held passes on, as a network that heals.
+    void Retener(bool retener) { retenido_ = retener; }
     // Replies lost so far.
     int Perdidas() const { return perdidas_; }
 
@@ -137,6 +142,10 @@ private:
     {
         std::uint8_t bufer[65536];
         while (!fin_) {
+            if (retenido_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
             std::vector<pollfd> vigilados{{escucha_, POLLIN, 0}};
             for (const Par& par : pares_) {
                 vigilados.push_back({par.cliente, POLLIN, 0});
@@ -179,6 +188,7 @@ private:
     quint16 puerto_ = 0;
     std::thread hilo_;
     std::atomic<bool> fin_ = false;
+    std::atomic<bool> retenido_ = false;
     std::atomic<int> comando_ = kSinComando;
     std::atomic<int> cual_ = 0;
     std::atomic<int> perdidas_ = 0;

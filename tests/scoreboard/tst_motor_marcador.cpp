@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/RelevoTcp.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
@@ -72,9 +73,10 @@ protected:
 };
 
 struct Mesa {
-    explicit Mesa(BaseDePrueba& prueba)
-        : base(prueba.base()), textos(QFINDTESTDATA("../../data/Languages")),
-          motor(base, textos, prueba.mensajero(), sonidos, sesion, tiempo)
+    explicit Mesa(BaseDePrueba& prueba) : Mesa(prueba.base(), prueba.mensajero()) {}
+    Mesa(BaseDatos& base, Mensajero& mensajero)
+        : base(base), textos(QFINDTESTDATA("../../data/Languages")),
+          motor(base, textos, mensajero, sonidos, sesion, tiempo)
     {
         Creacion creacion(base, textos, sesion);
         CrearTablaFallos(creacion);
@@ -232,6 +234,57 @@ private slots:
         QVERIFY(m.motor.e.AvisoBase.isEmpty());
         QCOMPARE(m.motor.vigia().Fallos(), 1);
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // The network to the server goes silent (nothing answers, nothing closes):
+    // a statement waits at most the engine's bound and fails as a lost
+    // connection; later presses only queue; the server is not opened again
+    // while it does not answer (opening would wait for the connect timeout).
+    // Once the network heals, each press is in the journal once.
+    void redEnSilencio()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        BaseDePrueba prueba(QStringLiteral("MySql"));
+        DatosConexion datos = prueba.base().datos();
+        const QStringList servidor = datos.servidor.split(QLatin1Char(':'));
+        RelevoTcp relevo(servidor.value(0), servidor.value(1).toUShort());
+        datos.servidor = servidor.value(0) + QLatin1Char(':') + QString::number(relevo.Puerto());
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(datos);
+        QVERIFY(estacion.BaseConectada());
+        Mesa m(estacion, mensajero);
+        QVERIFY(m.motor.Anotar(m.Fila(1)));
+
+        relevo.Retener(true);
+        QVERIFY(!m.motor.Anotar(m.Fila(2)));
+        QCOMPARE(estacion.SentenciasCortadas(), 1);
+        QVERIFY(m.motor.vigia().Caida());
+        QVERIFY(!m.motor.Anotar(m.Fila(3)));
+        QCOMPARE(m.motor.Pendientes(), 2);
+        for (int latido = 0; latido < 4; ++latido) {
+            m.tiempo.Avanzar(6000);
+            m.motor.latido().Latir();
+            QTest::qWait(300);
+        }
+        QVERIFY(m.motor.vigia().Caida());
+        QVERIFY(m.motor.vigia().Intentos() > 0);
+        QCOMPARE(estacion.SentenciasCortadas(), 1);
+        QVERIFY(!m.motor.e.AvisoBase.isEmpty());
+
+        relevo.Retener(false);
+        for (int latido = 0; latido < 20 && m.motor.vigia().Caida(); ++latido) {
+            m.tiempo.Avanzar(6000);
+            m.motor.latido().Latir();
+            QTest::qWait(100);
+        }
+        QVERIFY(!m.motor.vigia().Caida());
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(FilasUnidas(prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by puntos"),
+                             {kArea}),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        QVERIFY(mensajero.mostrados.isEmpty());
     }
 
     // While the database cannot be reached, tries to reopen wait their pause.

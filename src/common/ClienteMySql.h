@@ -4,6 +4,15 @@
 
 namespace zeplar {
 
+// What the MySQL or MariaDB client library offers beyond the Qt driver, on the
+// driver's own handle.
+
+// The socket of a MySQL connection; -1 when the connection is no open MySQL
+// connection.
+int SocketCliente(const QSqlDatabase& db);
+// The server's thread number of a MySQL connection; 0 when it is none.
+qint64 SesionCliente(const QSqlDatabase& db);
+
 // Whether the client library of a MySQL or MariaDB connection sends a file of
 // this computer when a statement asks for one (LOAD DATA LOCAL INFILE). Off on
 // every connection the program opens: a server could otherwise ask for any

@@ -726,6 +726,10 @@ void TableroFormas::IniciarRound()
         throw;
     }
 
+    // The round's own scores show from its start: a judge's figure pressed
+    // at once acts on them, not on the round before.
+    Seguir();
+
     // Started: the pads, the recorder, the clock and the displays follow.
     if (otrosJueces)
         AplicarAreaFormas(*otrosJueces);
@@ -749,6 +753,9 @@ void TableroFormas::FinalizarRound()
     grabador_->DiferirFin();
     e_.Start = false;
     e_.RondaIniciada = false;
+    // Only the resumed round keeps the journal it found: the bout's next round
+    // starts on a journal of its own.
+    e_.CombateReanudado = false;
     const qint16 sistema = e_.reglas.sistema;
     if (sistema == sistema_formas::kEquipos || sistema == sistema_formas::kPreestablecida) {
         e_.Boton2Habilitado = true;

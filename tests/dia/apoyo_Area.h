@@ -2,6 +2,7 @@
 
 #include "apoyo_Guion.h"
 #include "apoyo_MarcadorDeMesa.h"
+#include "apoyo/SiguienteEnvio.h"
 #include "combat/apoyo_RondasLucha.h"
 #include "brackets/EnvioCombate.h"
 #include "brackets/ModeloLlave.h"
@@ -33,34 +34,6 @@ struct CombateJugado {
     qint16 area = 0;
     qint32 numero = 0;
 };
-
-// The operator's next click on a bracket board (type "C" or "F"): the first
-// pair of a stage column whose next place is empty, then the third place, then
-// the final; none when the podium stands. A bout the board shows but refuses
-// to send is an error.
-inline std::optional<ResultadoEnvio> SiguienteEnvio(const ModeloLlave& modelo, qint16 sistema, QString& error)
-{
-    const EnvioCombate envio(modelo, modelo.tcom(), sistema);
-    const auto enviado = [&](const ResultadoEnvio& r) -> std::optional<ResultadoEnvio> {
-        if (r.accion == AccionEnvio::Enviar)
-            return r;
-        error = QStringLiteral("bracket %1: the board refused a bout it shows").arg(modelo.Llave());
-        return std::nullopt;
-    };
-    const auto lleno = [](const LugarLlave& l) { return !l.texto.trimmed().isEmpty(); };
-    for (int c = 0; c + 1 < kColumnasLlave; ++c)
-        for (int p = 0; p < modelo.Col[c + 1].size(); ++p)
-            if (!lleno(modelo.Col[c + 1][p]) && lleno(modelo.Col[c][2 * p]) && lleno(modelo.Col[c][2 * p + 1]))
-                return enviado(envio.PulsarLugar(qint16(c + 2), qint16(p)));
-    if (modelo.Tercero.trimmed().isEmpty()) {
-        const ResultadoEnvio tercero = envio.PrepararTercerPuesto();
-        if (tercero.accion == AccionEnvio::Enviar)
-            return tercero;
-    }
-    if (!lleno(modelo.ColFin) && lleno(modelo.Col[kColumnasLlave - 1][0]) && lleno(modelo.Col[kColumnasLlave - 1][1]))
-        return enviado(envio.PulsarLugar(kInstanciaFin, 0));
-    return std::nullopt;
-}
 
 // One area's scoreboard engine without a window: its own connection, the
 // combat rules, their rounds and the bracket hooks that need no window, the

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include <iterator>
+#include <memory>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -271,6 +272,53 @@ private slots:
         else
             QCOMPARE(Ronda1(o), antes);
         QCOMPARE(FilasUnidas(otra.base, QStringLiteral("select count(*) from movcom")), QStringList{QStringLiteral("1")});
+    }
+
+    void segundaRonda_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("reanudada"); // the first round resumed on a new board after the station went down
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, first round resumed", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    // The second round starts on an empty journal from the area's top score,
+    // the first round's scores kept, and a judge's figure pressed at once
+    // takes its step.
+    void segundaRonda()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, reanudada);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arernd = 2"));
+        mesa.Cargar();
+        mesa.Iniciar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1.5);
+        mesa.tablero.Latir();
+        std::unique_ptr<MesaFormas> otra;
+        TableroDePrueba* tablero = &mesa.tablero;
+        if (reanudada) {
+            otra = std::make_unique<MesaFormas>(prueba, 1, false);
+            otra->Cargar();
+            otra->ventanas.registro = Valor(otra->base, "select comreg from movcom").toInt();
+            otra->tablero.PulsarBoton6();
+            otra->tablero.PulsarBoton6();
+            QVERIFY(otra->tablero.estado().RondaIniciada);
+            tablero = &otra->tablero;
+        }
+        tablero->PulsarBoton1();
+        QCOMPARE(tablero->estado().Ronda, qint16(2));
+        tablero->PulsarBoton1();
+        QVERIFY(tablero->estado().RondaIniciada);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), qint64(0));
+        tablero->PulsarPuntaje(0, 2, 2, TableroFormas::kIzquierdo);
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), qint64(1));
+        tablero->Latir();
+        const PuntajesJuez& p = tablero->estado().puntajes[0];
+        QCOMPARE(p.rojo1, 8.5);
+        QCOMPARE(p.rojo2, 10.0);
+        QCOMPARE(p.azul2, 9.9);
     }
 
     void alTerminar_data() { AgregarMotores(); }

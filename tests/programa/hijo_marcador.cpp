@@ -11,28 +11,38 @@
 //            si, no          the answer to the question up
 //            recuperar KEY   the stored bouts button, the record KEY picked in
 //                            the bout history, then the button that continues
+//            llave N         the bracket board of bracket N hands its next bout
+//                            over (the board's send, then its close)
+//            pulsar J C      a test-mode left press on judge J's (0 to 2)
+//                            figure of colour C (1 red, 2 blue) of the round
 // Lines out: LISTO state            the window is up
 //            HECHO command state    a command returned
 //            PREGUNTA text          a question waits for si / no
 //            MENSAJE text           a message, acknowledged at once
 //            MODAL name             a modal window came up
 //            AVISO 1 | AVISO 0      the lasting database notice shows / went
-// where state is "start=0|1 ronda=n control=n".
+// where state is "start=0|1 ronda=n control=n"; "HECHO llave" adds the stage
+// handed over ("etapa=n", "etapa=-1" when nothing was).
 
+#include "apoyo/SiguienteEnvio.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TextosEspanol.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "brackets/Marcador.h"
 #include "catalogues/frmcfalst.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcronometro.h"
 #include "common/BaseDatos.h"
+#include "common/ErrorBase.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "forms/RegistroFormas.h"
 #include "forms/frmforcom.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/Grilla.h"
+#include "ui/TextoAjustado.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
@@ -96,10 +106,12 @@ private:
 // What the parent reads of either board.
 struct Tablero {
     QPointer<QWidget> ventana;
+    Marcador* marcador = nullptr;
     BotonColor* inicio = nullptr; // starts or ends a round
     BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
     QLabel* aviso = nullptr;
     std::function<QString()> estado;
+    std::function<QWidget*(int juez, qint16 color)> cifra; // a judge's figure of the round that runs
 };
 
 template <typename Estado>
@@ -127,6 +139,30 @@ void ElegirEnHistorial(frmcfalst& historial, const QString& registro)
     }
     Decir(QStringLiteral("MENSAJE record %1 not in the history").arg(registro));
     historial.reject();
+}
+
+// The bracket board's send of the bracket's next bout, then the board's close
+// that activates the scoreboard; the stage handed over, -1 for none.
+qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcador, qint16 llave)
+{
+    try {
+        ModeloLlave modelo(base, marcador.TipoCompetencia(), llave, 1);
+        modelo.DibujarLlave();
+        QString error;
+        const std::optional<ResultadoEnvio> envio = pruebas::SiguienteEnvio(modelo, marcador.SistemaArea(), error);
+        if (!envio) {
+            Decir(QStringLiteral("MENSAJE bracket %1 has no bout to send %2").arg(llave).arg(error));
+            return -1;
+        }
+        EntregarCombate(base, sesion.UsuarioActual, marcador, modelo, envio->combate);
+        marcador.PonerCancelar(0);
+        GrabarParametroUsuario(base, sesion.UsuarioActual, QStringLiteral("Viene de llave"), 1);
+        marcador.VolverDeLlave();
+        return envio->combate.instancia;
+    } catch (const ErrorBase& error) {
+        Decir(QStringLiteral("MENSAJE ") + QString::fromUtf8(error.what()));
+        return -1;
+    }
 }
 
 } // namespace
@@ -160,7 +196,13 @@ int main(int argc, char** argv)
             }));
         if (!v)
             return 4;
-        t = {v, v->Boton[0], v->Boton[6], v->AvisoBase, [v] { return TextoEstado(v->tablero().estado()); }};
+        t = {v,
+             v,
+             v->Boton[0],
+             v->Boton[6],
+             v->AvisoBase,
+             [v] { return TextoEstado(v->tablero().estado()); },
+             [v](int juez, qint16 color) -> QWidget* { return color == 1 ? v->R1p[size_t(juez)] : v->A1p[size_t(juez)]; }};
     } else {
         RegistrarVentanasFormas();
         AbridorDe(QStringLiteral("m0402"))(entorno);
@@ -169,7 +211,17 @@ int main(int argc, char** argv)
             contexto.registro.Abierta(QString::fromLatin1(frmforcom::staticMetaObject.className())));
         if (!v)
             return 4;
-        t = {v, v->Boton[0], v->Boton[5], v->AvisoBase, [v] { return TextoEstado(v->tablero().estado()); }};
+        t = {v,
+             v,
+             v->Boton[0],
+             v->Boton[5],
+             v->AvisoBase,
+             [v] { return TextoEstado(v->tablero().estado()); },
+             [v](int juez, qint16 color) -> QWidget* {
+                 const bool segunda = v->tablero().estado().Ronda == 2;
+                 const auto& cifras = color == 1 ? (segunda ? v->Rojo2 : v->Rojo1) : (segunda ? v->Azul2 : v->Azul1);
+                 return cifras[size_t(juez)];
+             }};
     }
     QCoreApplication::processEvents();
 
@@ -209,6 +261,17 @@ int main(int argc, char** argv)
         } else if (orden == QLatin1String("si") || orden == QLatin1String("no")) {
             mensajero.Responder(orden == QLatin1String("si") ? Respuesta::Si : Respuesta::No);
             return; // the question's own command says HECHO when it returns
+        } else if (orden == QLatin1String("pulsar")) {
+            QTest::mouseClick(t.cifra(linea.section(QLatin1Char(' '), 1, 1).toInt(),
+                                      qint16(linea.section(QLatin1Char(' '), 2, 2).toInt())),
+                              Qt::LeftButton);
+        } else if (orden == QLatin1String("llave")) {
+            const qint16 etapa = EntregarSiguiente(base, sesion, *t.marcador, qint16(linea.section(QLatin1Char(' '), 1, 1).toInt()));
+            // The scoreboard takes the bout at its activation, from the event loop.
+            QTimer::singleShot(0, &aplicacion, [&t, etapa] {
+                Decir(QStringLiteral("HECHO llave %1 etapa=%2").arg(t.estado()).arg(etapa));
+            });
+            return;
         } else if (orden == QLatin1String("recuperar")) {
             registroPedido = linea.section(QLatin1Char(' '), 1, 1);
             t.guardados->click();

@@ -39,7 +39,7 @@ public:
     // The longest one statement of the engine may hold the window's thread: a
     // statement that waits longer is cut as a lost connection (the inputs wait
     // in the queue, the notice says so) rather than freeze the clock.
-    static constexpr std::chrono::milliseconds kEsperaMaxima{200};
+    static constexpr std::chrono::milliseconds kEsperaMaxima{150};
 
     MotorMarcador(const MotorMarcador&) = delete;
     MotorMarcador& operator=(const MotorMarcador&) = delete;

@@ -343,6 +343,12 @@ public:
                 return parte.mid(nombre.size() + 1).toInt();
         return -1;
     }
+    // Lines the child said so far that begin with the word.
+    int Veces(const QString& inicio) const
+    {
+        return int(std::count_if(lineas_.cbegin(), lineas_.cend(),
+                                 [&inicio](const QString& linea) { return linea.startsWith(inicio); }));
+    }
     bool Vio(const QString& inicio) const
     {
         return std::any_of(lineas_.cbegin(), lineas_.cend(), [&](const QString& l) { return l.startsWith(inicio); });

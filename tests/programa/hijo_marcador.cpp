@@ -15,6 +15,8 @@
 //                            over (the board's send, then its close)
 //            pulsar J C      a test-mode left press on judge J's (0 to 2)
 //                            figure of colour C (1 red, 2 blue) of the round
+//            parada          the longest stall of the event loop since the
+//                            last ask, told as "PARADA ms"
 // Lines out: LISTO state            the window is up
 //            HECHO command state    a command returned
 //            PREGUNTA text          a question waits for si / no
@@ -44,6 +46,7 @@
 #include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
@@ -52,6 +55,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -230,8 +234,15 @@ int main(int argc, char** argv)
     QString registroPedido;
     QPointer<QWidget> modal;
     std::optional<bool> avisoMostrado;
+    // The event loop's longest stall: how much later than due a tick of this
+    // timer came.
+    constexpr int kTic = 25;
+    QElapsedTimer desdeTic;
+    desdeTic.start();
+    qint64 parada = 0;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
+        parada = std::max(parada, desdeTic.restart() - kTic);
         QWidget* ahora = QApplication::activeModalWidget();
         if (ahora != modal) {
             modal = ahora;
@@ -249,7 +260,7 @@ int main(int argc, char** argv)
             Decir(QStringLiteral("AVISO %1").arg(int(aviso)));
         }
     });
-    vigia.start(25);
+    vigia.start(kTic);
 
     const auto ejecutar = [&](const QString& linea) {
         const QString orden = linea.section(QLatin1Char(' '), 0, 0);
@@ -271,6 +282,9 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &aplicacion, [&t, etapa] {
                 Decir(QStringLiteral("HECHO llave %1 etapa=%2").arg(t.estado()).arg(etapa));
             });
+            return;
+        } else if (orden == QLatin1String("parada")) {
+            Decir(QStringLiteral("PARADA %1").arg(std::exchange(parada, 0)));
             return;
         } else if (orden == QLatin1String("recuperar")) {
             registroPedido = linea.section(QLatin1Char(' '), 1, 1);

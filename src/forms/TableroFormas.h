@@ -86,9 +86,6 @@ public:
     // The next-bouts display closes with the board; the other displays only
     // while the extended screen is in use.
     void Descargar();
-    // The program ends from outside: the running record and a decided bout's
-    // record are saved as far as the database lets; nothing is asked.
-    void GuardarAlTerminar();
 
     // ---- Area ----
     void CargarAreaFormas();
@@ -197,6 +194,9 @@ protected:
     bool CombateEnCurso() const override;
     bool GrabacionFinalPendiente() const override;
     void ReintentarGrabacionFinal() override;
+    bool RoundEnCurso() const override;
+    void ContarDiario() override;
+    void GrabarActaEnCurso() override;
     void DejarCombateInterrumpido() override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
@@ -238,6 +238,9 @@ private:
     bool VerificarInicioFormas();
     void IniciarRound();
     void FinalizarRound();
+    // The round has ended and another follows: the record stays running, marked
+    // between rounds, so a bout cut in the rest goes on with the next round.
+    void GrabarDescanso();
     // The decided bout: record and winner's advance, in one transaction, the
     // journal read again first; throws ErrorBase with nothing written.
     void GrabarCierre(EstadoFormas& c);

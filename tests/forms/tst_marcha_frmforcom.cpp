@@ -51,7 +51,7 @@ private slots:
         QTest::qWait(1500);
         QTRY_COMPARE(v->Rojo1[1]->text(), QStringLiteral("9.7"));
         QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
-        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|9.7"));
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|9.5|9.7"));
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 
@@ -65,7 +65,7 @@ private slots:
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);
         v->Boton[0]->click();
-        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|10|10"));
         OtraConexion otra(prueba);
         QuitarActas(otra.base, true);
         FilaTelefono(otra.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
         QVERIFY(v->tablero().estado().Start);
         QuitarActas(otra.base, false);
-        QTRY_COMPARE_WITH_TIMEOUT(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|10"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|9.5|10"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!v->AvisoBase->isVisible(), 10000);
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
@@ -105,7 +105,7 @@ private slots:
         v->Boton[0]->click();
         QVERIFY(e.Start);
         QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 0);
-        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|10|10"));
     }
 
     void finRehusado_data() { AgregarMotores(); }

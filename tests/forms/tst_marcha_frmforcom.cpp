@@ -55,6 +55,28 @@ private slots:
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 
+    void descanso_data() { AgregarMotores(); }
+    // Between the two rounds of a bout the record says so, whatever the
+    // heartbeat does meanwhile: a bout cut then goes on with round 2.
+    void descanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.mesa.Area(QStringLiteral("arernd = 2"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        OtraConexion telefono(prueba);
+        FilaTelefono(telefono.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P2010000|10|9.5|10"));
+        v->Boton[0]->click();
+        QVERIFY(!v->tablero().estado().Start);
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
+        QTest::qWait(2500);
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
+    }
+
     void actaRehusada_data() { AgregarMotores(); }
     // The record table refused mid-round: the lasting notice, never a box per
     // second; the phones' rows count meanwhile and reach the record when it is back.

@@ -154,8 +154,12 @@ void RondasTablero::ContinuarCombate()
         Recuperable();
         throw;
     }
-    if (!e_.Start)
+    if (!e_.Start) {
         Recuperable();
+        return;
+    }
+    // The start and abandonment buttons the loaded bout had off come back with its round.
+    e_.Boton1Habilitado = e_.Boton5Habilitado = true;
 }
 
 void RondasTablero::Recuperable()

@@ -248,8 +248,6 @@ void RondasTablero::AbrirRound()
     if (recuperando) {
         e_.RecuperandoCombate = false;
         e_.Duracion = QStringLiteral("00:") + e_.Reloj;
-        e_.Boton1Habilitado = true;
-        e_.Boton5Habilitado = true;
     }
     GrabarInicio(limpiar);
     if (recuperando)

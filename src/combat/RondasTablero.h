@@ -92,7 +92,8 @@ public:
     // Loads the stored bout of that key; false when it is no longer there.
     bool RecuperarCombateLucha(qint32 registro);
     // Boton7 on a loaded bout: its figures go back to the journal (unless the
-    // area's journal is that bout's own) and its round starts again.
+    // area's journal is that bout's own) and its round starts again, or the
+    // next one when it was cut between rounds.
     void ContinuarCombate();
     // Right press on Boton7: asks, then deletes the area's stored sparring bouts.
     void BorrarCombatesArea();

@@ -49,7 +49,9 @@ std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaF
 //
 // Its heartbeat (the engine's) tallies the journal, counts the votes and saves
 // the running record every second of a running round, reads the judges' calls
-// between bouts and writes a decided bout whose record could not be saved.
+// between bouts and writes a decided bout whose record could not be saved. A
+// round's start gives the area's journal to the bout's record; a round that
+// ends before another writes the record as running between rounds.
 // Database failures: a command's statement throws ErrorBase to the window,
 // which tells it once; the heartbeat's shows the lasting notice and is tried
 // again at the next beat; an input made at the station waits, in order, for

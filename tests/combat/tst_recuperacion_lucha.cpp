@@ -278,6 +278,11 @@ private slots:
         m.tablero.latido().Latir();
         QTEST(int(m.e().contadores.jueces[0].R1p), "r1p");
         QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString().size(), 8);
+        // The operator ends that round as any other.
+        QVERIFY(m.e().Boton1Habilitado);
+        QVERIFY(m.e().Boton5Habilitado);
+        m.juego.PulsarBoton1();
+        QVERIFY(!m.e().Start);
     }
 
     // A stored bout that is not the area's latest gets its figures written back:

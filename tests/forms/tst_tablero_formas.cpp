@@ -377,6 +377,32 @@ private slots:
                  QStringList{QStringLiteral("F0|9|9|9")});
     }
 
+    void filaTardia_data() { AgregarMotores(); }
+    // The closing reads the whole journal in its transaction: a phone's row
+    // committed late, under a key lower than rows already read, counts.
+    void filaTardia()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Iniciar();
+        // A phone draws its row's key, then is slow to commit it.
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        const qint32 tardia = Valor(mesa.base, "select max(registro) from fallos").toInt();
+        mesa.base.Ejecutar(QStringLiteral("delete from fallos where registro = ?"), {tardia});
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -0.5);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 2, -0.5);
+        for (int paso = 0; paso < 5; ++paso) {
+            mesa.tiempo.Avanzar(1000);
+            mesa.tablero.Latir();
+        }
+        mesa.base.Ejecutar(QStringLiteral("insert into fallos (registro, operacion, juez, area, round, color, puntos) "
+                                          "values (?, 'nivel1', 'J1', 1, 1, 1, -1)"),
+                           {tardia});
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(Cifras(mesa.base, 1), QStringLiteral("9|10|10|9.5|10|9.5|F0"));
+    }
+
     void alTerminar_data() { AgregarMotores(); }
     // The program ended from outside: the running record takes what the judges
     // sent since the last beat, and nothing is asked.

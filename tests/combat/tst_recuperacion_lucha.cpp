@@ -285,7 +285,7 @@ private slots:
         QVERIFY(!m.e().Start);
     }
 
-    // A stored bout that is not the area's latest gets its figures written back:
+    // A stored bout whose journal is not its own gets its figures written back:
     // one row per judge and colour with the judge's points in favour, four side
     // rows, all in the stored round; the tally then gives the stored totals.
     void continuarDesdeElRegistro_data() { AgregarMotores(); }

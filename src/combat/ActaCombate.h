@@ -15,6 +15,7 @@ struct MarcaCombate {
     qint16 etapa = 0, kontEmpate = 0, ronda = 0, sistema = 0, combateNumero = 0;
     bool falloDirecto = false;
     qint16 instancia = 0; // the bracket stage the bout was handed from (a running bout's mark)
+    bool descanso = false; // the bout was cut between two rounds
 };
 
 // The record of the bouts the combat scoreboard runs: one movcom row of
@@ -28,16 +29,17 @@ public:
     explicit ActaCombate(BaseDatos& base) : base_(base) {}
 
     // "P" + stage, tie-break rounds, round, fight system, team bout, direct
-    // verdict and bracket stage while the bout runs; "F" + system, team bout,
-    // direct verdict after it. Each field is one character, so no field shifts
-    // the next; a mark written without the bracket stage reads it as 0.
-    static QString Marca(const EstadoLucha& e);
+    // verdict and bracket stage while a round runs, and between rounds (then
+    // with "1" after them); "F" + system, team bout, direct verdict once the
+    // bout is over (MarcaActa).
+    static QString Marca(const EstadoLucha& e, bool descanso = false);
     static MarcaCombate LeerMarca(const QString& comrec);
 
     // Writes the bout's row as the state shows it: a new bout's row is added
     // (and its number noted as the area's last in arenco), an existing one
-    // rewritten. With three judges the fourth judge's columns are left alone.
-    void Grabar(const EstadoLucha& e);
+    // rewritten; gives the row's key. With three judges the fourth judge's
+    // columns are left alone. Between rounds the row stays running.
+    qint32 Grabar(const EstadoLucha& e, bool descanso = false);
 
 private:
     BaseDatos& base_;

@@ -59,6 +59,7 @@ struct EstadoLucha : EstadoMotor {
     qint16 Resultado = 0;  // 1 red wins, 2 blue, 3 nobody
     bool CombateConcluido = false;
     bool RecuperandoCombate = false;
+    bool CortadoEnDescanso = false; // the stored bout loaded back was cut between rounds
     bool Sencom = false;
     QString Respuesta;     // the which-competitor answer
 

@@ -100,6 +100,7 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     e_.RojaL0 = e_.RojaL1 = d > 10 ? abandono : descalificado;
 
     e_.FalloDirecto = marca.falloDirecto;
+    e_.CortadoEnDescanso = marca.descanso;
     if (marca.enCurso) {
         e_.EtapaCombate = marca.etapa;
         e_.KontEmpate = marca.kontEmpate;
@@ -122,13 +123,10 @@ void RondasTablero::ContinuarCombate()
     if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera())
         return;
     // The area's journal is newer than the record (up to a second, and what the
-    // phones sent while the station was down) when it is that bout's own: the
-    // record is the area's latest, still running, under the area's last number,
-    // which its start wrote. Any other journal is another bout's and is never
-    // given to this one: the journal is written anew from the record.
-    const bool propio =
-        ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaCombate::kTipoLucha) && !t_.DiarioVacio();
-    if (!propio) {
+    // phones sent while the station was down) when it is that bout's own. Any
+    // other journal is another bout's, or none, and is never given to this
+    // one: the journal is written anew from the record.
+    if (!ActaMarcador(base_).ConservaDiario(e_.Registro, e_.Area)) {
         QList<FilaFallo> filas;
         for (int i = 0; i <= e_.Maxjueces; ++i) {
             const ContadoresJuez& j = e_.contadores.jueces[i];
@@ -145,7 +143,9 @@ void RondasTablero::ContinuarCombate()
     }
     e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
     e_.Boton7Habilitado = false;
-    e_.RecuperandoCombate = true;
+    // A bout cut in a round resumes that round from the clock it shows; one cut
+    // between rounds starts the next round, as the start after the rest does.
+    e_.RecuperandoCombate = !e_.CortadoEnDescanso;
     e_.OfreceFin = false;
     try {
         PulsarBoton1();
@@ -154,8 +154,12 @@ void RondasTablero::ContinuarCombate()
         Recuperable();
         throw;
     }
-    if (e_.RecuperandoCombate)
+    if (!e_.Start) {
         Recuperable();
+        return;
+    }
+    // The start and abandonment buttons the loaded bout had off come back with its round.
+    e_.Boton1Habilitado = e_.Boton5Habilitado = true;
 }
 
 void RondasTablero::Recuperable()

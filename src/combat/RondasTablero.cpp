@@ -11,6 +11,7 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
+#include "scoreboard/ActaMarcador.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 
@@ -134,6 +135,8 @@ void RondasTablero::VaciarDiario()
 {
     if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
+    // No interrupted bout may take the rows written after this for its own.
+    ActaMarcador(base_).SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
     t_.LimpiarFallosLucha();
@@ -245,8 +248,6 @@ void RondasTablero::AbrirRound()
     if (recuperando) {
         e_.RecuperandoCombate = false;
         e_.Duracion = QStringLiteral("00:") + e_.Reloj;
-        e_.Boton1Habilitado = true;
-        e_.Boton5Habilitado = true;
     }
     GrabarInicio(limpiar);
     if (recuperando)
@@ -261,8 +262,8 @@ void RondasTablero::GrabarInicio(bool limpiar)
     if (limpiar)
         LimpiarDiarioRound();
     MarcarArea(1);
-    // From now on the area's journal is this bout's: its record is the area's latest.
-    acta_.Grabar(e_);
+    // From now on the area's journal is this bout's.
+    ActaMarcador(base_).TomarDiario(e_.Area, acta_.Grabar(e_));
     transaccion.Confirmar();
 }
 
@@ -364,13 +365,15 @@ void RondasTablero::FinalizarRound()
         e_.EtapaCombate = etapa;
         LiberarArea();
         t_.DetenerRelojLucha();
-        Esperar(QStringLiteral("proximoround"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
+        // Between rounds from here: the heartbeat no longer writes the round as running.
         e_.OfreceFin = false;
         e_.Boton1Habilitado = true;
         e_.RelojEnPausa = false;
         e_.OfreceDescalificacion = false;
         e_.OfreceAbandono = false;
         e_.Start = false;
+        GrabarDescanso();
+        Esperar(QStringLiteral("proximoround"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
         e_.Duracion = Tiempo(e_.MinR, e_.SegR);
         return;
     }
@@ -407,6 +410,7 @@ void RondasTablero::FinalizarRound()
         if (t_.Preguntar(QLatin1String(siguienteDeOro ? "MensajeLucha21" : "MensajeLucha22"), Botones::SiNo,
                          Icono::Pregunta) == Respuesta::Si) {
             ++e_.KontEmpate;
+            GrabarDescanso();
             if (e_.MinD > 0 || e_.SegD > 0)
                 Esperar(QStringLiteral("desempateen"), e_.MinD, e_.SegD, e_.MinE, e_.SegE);
             return;
@@ -418,8 +422,19 @@ void RondasTablero::FinalizarRound()
         CerrarCombate();
         return;
     }
+    GrabarDescanso();
     Esperar(QStringLiteral("fallo"), e_.MinD, e_.SegD, e_.MinD, e_.SegD);
     e_.OfreceFin = false;
+}
+
+void RondasTablero::GrabarDescanso()
+{
+    try {
+        acta_.Grabar(e_, true);
+    } catch (const ErrorBase& error) {
+        // The rest goes on; the record stays as the round's last step left it.
+        t_.Fallo(error);
+    }
 }
 
 void RondasTablero::CerrarCombate()
@@ -447,12 +462,16 @@ void RondasTablero::CerrarCombate()
 
 void RondasTablero::GrabarCierre(bool releer)
 {
-    // The journal as it is now: rows that came after the round's end count too.
+    // What the station typed goes in first; then the whole journal is read in
+    // the transaction that writes the record: rows that came after the
+    // round's end count too, and so does a row committed late under a lower key.
     if (releer)
-        t_.ReleerAlCerrar();
+        t_.EscribirPendientes();
     const bool equipos = e_.SistemadeLucha == sistema_lucha::kEquipos && e_.Descalificacion == 0;
     QString particion;
     Transaccion transaccion(base_);
+    if (releer)
+        t_.ReleerAlCerrar();
     acta_.Grabar(e_);
     t_.llaves().AvanzarLlave();
     if (equipos)
@@ -625,6 +644,8 @@ void RondasTablero::NuevoCombate(qint16 desdeLlave)
         t_.PonerNombresPorDefectoLucha();
     e_.KontEmpate = 0;
     t_.PonerCerosLucha();
+    // Released before it is emptied: an interrupted bout never takes this bout's rows.
+    ActaMarcador(base_).SoltarDiario(e_.Area);
     t_.LimpiarFallosLucha();
     OlvidarTiemposMedicos();
     e_.RojaL0Visible = e_.RojaL1Visible = false;

@@ -32,9 +32,11 @@ struct Sesion;
 // The bout's record is never behind: a round's start writes it, with the busy
 // area and the journal cleared where the start clears it, in one transaction
 // before anything runs (a refused start leaves clock, recorder, displays and
-// state as they were); the heartbeat saves it at every step of a running
-// round; the closing re-reads the journal and writes the record, the winner's
-// advance and the team result in one transaction. A closing that fails
+// state as they were), and gives the area's journal to it; the heartbeat
+// saves it at every step of a running round; a round's end that leads to a
+// rest saves it between rounds; the closing reads the whole journal again and
+// writes the record, the winner's advance and the team result in one
+// transaction. Preparing a new bout takes the journal from the record it had. A closing that fails
 // advances nothing: the operator may try again at once, or leave it to the
 // heartbeat, which tries it at every step until it goes through; no round
 // starts meanwhile.
@@ -90,7 +92,8 @@ public:
     // Loads the stored bout of that key; false when it is no longer there.
     bool RecuperarCombateLucha(qint32 registro);
     // Boton7 on a loaded bout: its figures go back to the journal (unless the
-    // area's journal is that bout's own) and its round starts again.
+    // area's journal is that bout's own) and its round starts again, or the
+    // next one when it was cut between rounds.
     void ContinuarCombate();
     // Right press on Boton7: asks, then deletes the area's stored sparring bouts.
     void BorrarCombatesArea();
@@ -126,6 +129,9 @@ private:
     // back to 0 once it went through.
     void CerrarCombate();
     void GrabarCierre(bool releer);
+    // The round has ended and another follows: the record stays running, marked
+    // between rounds, so a bout cut in the rest goes on with the next round.
+    void GrabarDescanso();
     void CierreHecho();
     // A closing waits: told, and true (no round may start).
     bool CierreEnEspera();

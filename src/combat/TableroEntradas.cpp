@@ -75,11 +75,6 @@ void TableroLucha::LimpiarFallosLucha()
     lector_.Releer();
 }
 
-bool TableroLucha::DiarioVacio()
-{
-    return diario_.Leer(e_.Area).isEmpty();
-}
-
 void TableroLucha::ReescribirDiario(const QList<FilaFallo>& filas)
 {
     {
@@ -215,7 +210,7 @@ void TableroLucha::RecalcularFallosLucha()
 
 void TableroLucha::ReleerAlCerrar()
 {
-    EscribirPendientes();
+    lector_.Releer();
     RecalcularFallosLucha();
     if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         return;

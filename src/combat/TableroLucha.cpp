@@ -29,7 +29,7 @@ constexpr qint16 kSinTope = 9999;
 TableroLucha::TableroLucha(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                            const Sesion& sesion, const FuenteTiempo& tiempo)
     : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo), area_(base, textos, sesion.UsuarioActual),
-      lector_(diario_)
+      lector_(diario_, tiempo)
 {
     e_.RutadelSistema = CarpetaPrograma();
 }
@@ -128,10 +128,8 @@ void TableroLucha::PasoLatido()
     }
     if (puntajeManual_ || (!e_.Start && !e_.Monitoreo))
         return;
-    RecalcularFallosLucha();
     // The record follows the tally before anything may ask or end the bout.
-    if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
-        CifrasPorJueces();
+    ContarDiario();
     if (e_.Start)
         rondas_->GrabarCombate();
     e_.EnTicSegundo = true;
@@ -169,25 +167,21 @@ void TableroLucha::Descargar()
     area_.MarcarArea(e_.Area, 0);
 }
 
-void TableroLucha::GuardarAlTerminar()
+bool TableroLucha::RoundEnCurso() const
 {
-    const auto callado = [](const std::function<void()>& paso) {
-        try {
-            paso();
-        } catch (const ErrorBase&) {
-            // the program is ending: what could not be saved stays as the last step left it
-        }
-    };
-    callado([this] { EscribirPendientes(); });
-    callado([this] { rondas_->ReintentarCierre(); });
-    if (!e_.Start)
-        return;
-    callado([this] {
-        RecalcularFallosLucha();
-        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
-            CifrasPorJueces();
-    });
-    callado([this] { rondas_->GrabarCombate(); });
+    return e_.Start;
+}
+
+void TableroLucha::ContarDiario()
+{
+    RecalcularFallosLucha();
+    if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
+        CifrasPorJueces();
+}
+
+void TableroLucha::GrabarActaEnCurso()
+{
+    rondas_->GrabarCombate();
 }
 
 void TableroLucha::BuscarLlave()

@@ -81,10 +81,6 @@ public:
     void AsegurarRondaInicial();
     // The window closes: the area is free, the displays close.
     void Descargar();
-    // The program ends from outside: the running bout's record is saved as it
-    // stands (and a closing that waits is tried once more); nothing is asked,
-    // nothing fails aloud.
-    void GuardarAlTerminar();
     // F1: the bracket search, then that bracket's next bout.
     void BuscarLlave();
     // TxtCat: the bracket number right-aligned in three characters, "-" and
@@ -127,8 +123,6 @@ public:
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
     void LimpiarFallosLucha();
-    // Whether the area's journal has no row.
-    bool DiarioVacio();
     // Replaces the area's journal with the rows, in one transaction.
     void ReescribirDiario(const QList<FilaFallo>& filas);
     void LimpiarPuntosJuecesLucha();
@@ -157,8 +151,8 @@ public:
     // it cannot be read (the counters are not taken as they stand).
     void RecalcularFallosLucha();
     void MostrarMensajeLucha(const QString& texto, qint16 segundos) { MostrarAviso(texto, segundos); }
-    // Before the bout's closing: what waits is written, the journal read again,
-    // the judges' totals and the verdict taken from it; throws ErrorBase.
+    // Before the bout's closing: the whole journal read again (settled rows
+    // too), the judges' totals and the verdict taken from it; throws ErrorBase.
     void ReleerAlCerrar();
 
     // ---- Warnings and penalty points ----
@@ -198,6 +192,9 @@ protected:
     bool CombateEnCurso() const override;
     bool GrabacionFinalPendiente() const override;
     void ReintentarGrabacionFinal() override;
+    bool RoundEnCurso() const override;
+    void ContarDiario() override;
+    void GrabarActaEnCurso() override;
     QString AvisoTablero() const override;
 
 private:

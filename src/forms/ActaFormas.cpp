@@ -1,40 +1,15 @@
 #include "forms/ActaFormas.h"
 
 #include "scoreboard/ActaMarcador.h"
+#include "scoreboard/MarcaActa.h"
 #include "common/Conversiones.h"
 #include "forms/EstadoFormas.h"
 
 #include <QtCore/QTime>
 
-#include <algorithm>
-
 namespace zeplar {
 
 namespace {
-
-constexpr int kLargoMarca = 30;
-constexpr qint32 kMayorCaracter = 35; // "Z"
-
-// One character per field, so that no value shifts the ones after it: 0 to 9,
-// then A to Z for 10 to 35; below 0 is 0, above 35 is Z.
-QChar Caracter(qint32 valor)
-{
-    if (valor <= 0)
-        return QLatin1Char('0');
-    if (valor < 10)
-        return QLatin1Char(char('0' + valor));
-    return QLatin1Char(char('A' + std::min(valor, kMayorCaracter) - 10));
-}
-
-// A field's character read back; a blank or anything else reads 0.
-qint16 Valor(QChar c)
-{
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return qint16(c.unicode() - '0');
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        return qint16(c.unicode() - 'A' + 10);
-    return 0;
-}
 
 QVariant Texto(const QString& texto, int largo)
 {
@@ -48,36 +23,39 @@ QVariant Entero(qint32 valor)
 
 } // namespace
 
-QString ActaFormas::Marca(const EstadoFormas& e)
+QString ActaFormas::Marca(const EstadoFormas& e, bool descanso)
 {
-    const QChar directo = Caracter(e.reglas.falloDirecto);
-    if (e.Start)
-        return QStringLiteral("P") + Caracter(e.Rondas) + Caracter(e.Hayempate) + Caracter(e.Ronda) + directo;
-    return QStringLiteral("F") + directo;
+    const auto campo = &MarcaActa::Campo;
+    const QChar directo = campo(e.reglas.falloDirecto);
+    if (!e.Start && !descanso)
+        return QStringLiteral("F") + directo;
+    return MarcaActa::EnCurso(QString(campo(e.Rondas)) + campo(e.Hayempate) + campo(e.Ronda) + directo, e.Instancia,
+                              descanso);
 }
 
 MarcaFormas ActaFormas::LeerMarca(const QString& comrec)
 {
-    const QString m = (comrec + QString(kLargoMarca, QLatin1Char(' '))).left(kLargoMarca);
-    const auto campo = [&m](int posicion) { return Valor(m.at(posicion - 1)); };
+    const MarcaActa m(comrec);
     MarcaFormas marca;
-    marca.enCurso = m.startsWith(QLatin1Char('P'));
+    marca.enCurso = m.enCurso();
     if (marca.enCurso) {
-        marca.rondas = campo(2);
-        marca.hayempate = campo(3);
-        marca.ronda = campo(4);
-        marca.falloDirecto = campo(5);
+        marca.rondas = m.Leer(2);
+        marca.hayempate = m.Leer(3);
+        marca.ronda = m.Leer(4);
+        marca.falloDirecto = m.Leer(5);
+        marca.instancia = m.Instancia();
+        marca.descanso = m.Descanso();
     } else {
-        marca.falloDirecto = campo(2);
+        marca.falloDirecto = m.Leer(2);
     }
     return marca;
 }
 
-void ActaFormas::Grabar(const EstadoFormas& e, const QDate& fechaTorneo)
+qint32 ActaFormas::Grabar(const EstadoFormas& e, const QDate& fechaTorneo, bool descanso)
 {
     QStringList columnas{QStringLiteral("comrec"), QStringLiteral("comfec"), QStringLiteral("comlla"),
                          QStringLiteral("comtie"), QStringLiteral("comjef"), QStringLiteral("comarb")};
-    QVariantList valores{Marca(e), fechaTorneo.isValid() ? fechaTorneo : QDate::currentDate(), Entero(e.Llave), QStringLiteral("00:00"),
+    QVariantList valores{Marca(e, descanso), fechaTorneo.isValid() ? fechaTorneo : QDate::currentDate(), Entero(e.Llave), QStringLiteral("00:00"),
                          Texto(e.NomPre, 50), Texto(e.NomArb, 50)};
     for (int j = 0; j < kJuecesFormas; ++j) {
         const PuntajesJuez& p = e.puntajes[j];
@@ -95,7 +73,7 @@ void ActaFormas::Grabar(const EstadoFormas& e, const QDate& fechaTorneo)
             << e.ScoreAk << (e.Final ? 1 : 0) << QTime::currentTime().toString(QStringLiteral("HH:mm"))
             << e.Maxjueces + 1 << Texto(e.Forma, 30) << Texto(e.Video, 80) << Texto(e.Logorojo, 80)
             << Texto(e.LogoAzul, 80);
-    ActaMarcador(base_).GrabarFila(kTipoFormas, e.Control, e.Area, columnas, valores);
+    return ActaMarcador(base_).GrabarFila(kTipoFormas, e.Control, e.Area, columnas, valores);
 }
 
 } // namespace zeplar

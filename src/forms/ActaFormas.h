@@ -13,6 +13,8 @@ struct EstadoFormas;
 struct MarcaFormas {
     bool enCurso = false; // "P": the bout was cut before its end
     qint16 rondas = 0, hayempate = 0, ronda = 0, falloDirecto = 0;
+    qint16 instancia = 0; // the bracket stage the bout was handed from (a running bout's mark)
+    bool descanso = false; // the bout was cut between two rounds
 };
 
 // The record of the bouts the forms scoreboard runs: one movcom row of
@@ -24,16 +26,17 @@ public:
 
     explicit ActaFormas(BaseDatos& base) : base_(base) {}
 
-    // "P" + rounds + tie-break rounds + round + direct decision while a round
-    // runs; "F" + direct decision after the bout. One character per field:
-    // 0 to 9, then A to Z for 10 to 35 (more is Z); marks of digits read as
-    // they always did.
-    static QString Marca(const EstadoFormas& e);
+    // "P" + rounds + tie-break rounds + round + direct decision, two unused
+    // fields and the bracket stage while a round runs, and between rounds
+    // (then with "1" after them); "F" + direct decision after the bout
+    // (MarcaActa). Marks of digits read as they always did.
+    static QString Marca(const EstadoFormas& e, bool descanso = false);
     static MarcaFormas LeerMarca(const QString& comrec);
 
     // Writes the bout's row as the state shows it, all five judges' columns;
-    // the date is the championship's (today when it has none).
-    void Grabar(const EstadoFormas& e, const QDate& fechaTorneo);
+    // the date is the championship's (today when it has none). Gives the
+    // row's key. Between rounds the row stays running.
+    qint32 Grabar(const EstadoFormas& e, const QDate& fechaTorneo, bool descanso = false);
 
 private:
     BaseDatos& base_;

@@ -50,6 +50,7 @@ struct EstadoFormas : EstadoMotor {
     qint16 Hayempate = 0;        // tie-break rounds added to the bout
     bool essegunda = false;      // the second round is due
     bool CombateReanudado = false; // a stored bout was resumed: its journal is kept
+    bool CortadoEnDescanso = false; // the stored bout shown was cut between rounds
     qint16 NivelA = 1;
     PuntajesJueces puntajes{};   // the judges' scores as shown
     std::array<std::array<double, 3>, 4> DescontadoNivel{};

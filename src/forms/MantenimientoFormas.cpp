@@ -71,7 +71,10 @@ bool TableroFormas::RecuperarCombateFormas()
     e_.Final = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comfin"))) != 0;
     const MarcaFormas marca = ActaFormas::LeerMarca(texto(QStringLiteral("comrec")));
     e_.reglas.falloDirecto = marca.falloDirecto;
+    e_.CortadoEnDescanso = marca.descanso;
     if (marca.enCurso) {
+        // A continued bout still moves its winner on in its bracket.
+        e_.Instancia = marca.instancia;
         e_.Ronda = marca.ronda;
         if (marca.rondas == 1 || marca.rondas == 2)
             e_.Rondas = marca.rondas;
@@ -122,6 +125,8 @@ void TableroFormas::VaciarDiario()
     if (RehusarSinGrabar() ||
         !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
+    // No interrupted bout may take the rows written after this for its own.
+    ActaMarcador(base_).SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
     DescartarPendientes(e_.Area);

@@ -170,27 +170,20 @@ void TableroFormas::Descargar()
     e_.TcronActivo = false;
 }
 
-void TableroFormas::GuardarAlTerminar()
+bool TableroFormas::RoundEnCurso() const
 {
-    // Nothing may wait on a question: what cannot be written now stays as the
-    // last beat left it (the record, and the journal that a resume reads).
-    const auto intentar = [this](const std::function<void()>& paso) {
-        try {
-            paso();
-        } catch (const ErrorBase& error) {
-            Fallo(error);
-        }
-    };
-    if (sinGrabar_)
-        intentar([this] { GrabarCierrePendiente(); });
-    if (!e_.Start)
-        return;
-    intentar([this] {
-        EscribirPendientes();
-        CalcularPuntajesFormas();
-        ContarVotosFormas();
-    });
-    intentar([this] { GrabarResultadoFormas(); });
+    return e_.Start;
+}
+
+void TableroFormas::ContarDiario()
+{
+    CalcularPuntajesFormas();
+    ContarVotosFormas();
+}
+
+void TableroFormas::GrabarActaEnCurso()
+{
+    GrabarResultadoFormas();
 }
 
 // ---- Area ----
@@ -719,7 +712,8 @@ void TableroFormas::IniciarRound()
             e_.Boton3Habilitado = true;
             e_.CronPausado = false;
         }
-        GrabarResultadoFormas();
+        // From now on the area's journal is this bout's.
+        ActaMarcador(base_).TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
         transaccion.Confirmar();
     } catch (...) {
         e_ = antes;
@@ -766,6 +760,7 @@ void TableroFormas::FinalizarRound()
             e_.Ronda = 2;
             e_.Forma.clear();
             e_.essegunda = true;
+            GrabarDescanso();
         } else {
             const DecisionFormas d = DefinirGanadorFormas(e_.ScoreRk, e_.ScoreAk, e_.palabras.txtgan,
                                                           e_.palabras.txtroj, e_.palabras.txtazu, e_.palabras.txtemp);
@@ -777,6 +772,7 @@ void TableroFormas::FinalizarRound()
                     ++e_.Hayempate;
                     e_.Forma.clear();
                     decidido = false;
+                    GrabarDescanso();
                 }
             }
             if (decidido) {
@@ -812,6 +808,16 @@ void TableroFormas::FinalizarRound()
         GrabarNivelArea(0);
         area_.GrabarFormaSorteada(e_.Area, 0);
     } catch (const ErrorBase& error) {
+        Fallo(error);
+    }
+}
+
+void TableroFormas::GrabarDescanso()
+{
+    try {
+        acta_.Grabar(e_, sesion_.parametros.FechaTorneo, true);
+    } catch (const ErrorBase& error) {
+        // The record stays as the round's last beat left it.
         Fallo(error);
     }
 }
@@ -927,6 +933,8 @@ void TableroFormas::NuevoCombate()
     CargarAreaFormas();
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
+    // Released before it is emptied: an interrupted bout never takes this bout's rows.
+    ActaMarcador(base_).SoltarDiario(e_.Area);
     LimpiarFallosFormas();
     GrabarNivelArea(0);
     RestaurarUltimaLlaveFormas();
@@ -1066,13 +1074,13 @@ void TableroFormas::PulsarBoton6()
 
 void TableroFormas::Reanudar()
 {
-    // The journal is the bout's when this record is the area's latest running
-    // one and carries the area's last number: the rows the phones sent since
-    // the last save are kept. Otherwise it is written again from the record,
-    // in one transaction.
-    const bool propio = ActaMarcador(base_).EsUltimoDelArea(e_.Registro, e_.Area, ActaFormas::kTipoFormas) &&
-                        !diario_.Leer(e_.Area).isEmpty();
-    if (!propio) {
+    // Cut between rounds, the next round starts as after the rest: with the
+    // scores shown and the journal emptied for it. Cut in a round, that round
+    // goes on with the journal when it is the bout's own (the rows the phones
+    // sent since the last save count); otherwise the journal is written again
+    // from the record, in one transaction.
+    const bool enRound = !e_.CortadoEnDescanso;
+    if (enRound && !ActaMarcador(base_).ConservaDiario(e_.Registro, e_.Area)) {
         // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
         const double ptf = e_.reglas.ptf;
         const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
@@ -1091,8 +1099,8 @@ void TableroFormas::Reanudar()
     }
     e_.Recuperable = false;
     e_.Boton6Habilitado = false;
-    e_.CombateReanudado = true;
-    e_.Start = true;
+    e_.CombateReanudado = enRound;
+    e_.Start = enRound;
     e_.Boton2Habilitado = false;
     e_.Boton1Habilitado = true;
     PulsarBoton1();
@@ -1139,8 +1147,7 @@ void TableroFormas::PasoLatido()
 {
     GrabarCierrePendiente();
     if (e_.Recontando()) {
-        CalcularPuntajesFormas();
-        ContarVotosFormas();
+        ContarDiario();
         if (e_.Start)
             GrabarResultadoFormas();
     } else {

@@ -49,7 +49,9 @@ std::optional<ColorBgr> ColorRelojFormas(const QString& reloj, const ReglasAreaF
 //
 // Its heartbeat (the engine's) tallies the journal, counts the votes and saves
 // the running record every second of a running round, reads the judges' calls
-// between bouts and writes a decided bout whose record could not be saved.
+// between bouts and writes a decided bout whose record could not be saved. A
+// round's start gives the area's journal to the bout's record; a round that
+// ends before another writes the record as running between rounds.
 // Database failures: a command's statement throws ErrorBase to the window,
 // which tells it once; the heartbeat's shows the lasting notice and is tried
 // again at the next beat; an input made at the station waits, in order, for
@@ -86,9 +88,6 @@ public:
     // The next-bouts display closes with the board; the other displays only
     // while the extended screen is in use.
     void Descargar();
-    // The program ends from outside: the running record and a decided bout's
-    // record are saved as far as the database lets; nothing is asked.
-    void GuardarAlTerminar();
 
     // ---- Area ----
     void CargarAreaFormas();
@@ -197,6 +196,9 @@ protected:
     bool CombateEnCurso() const override;
     bool GrabacionFinalPendiente() const override;
     void ReintentarGrabacionFinal() override;
+    bool RoundEnCurso() const override;
+    void ContarDiario() override;
+    void GrabarActaEnCurso() override;
     void DejarCombateInterrumpido() override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
@@ -238,6 +240,9 @@ private:
     bool VerificarInicioFormas();
     void IniciarRound();
     void FinalizarRound();
+    // The round has ended and another follows: the record stays running, marked
+    // between rounds, so a bout cut in the rest goes on with the next round.
+    void GrabarDescanso();
     // The decided bout: record and winner's advance, in one transaction, the
     // journal read again first; throws ErrorBase with nothing written.
     void GrabarCierre(EstadoFormas& c);

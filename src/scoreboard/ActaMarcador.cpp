@@ -2,22 +2,35 @@
 
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
+#include "scoreboard/DiarioFallos.h"
 
 #include <QtSql/QSqlQuery>
 
 namespace zeplar {
 
-void ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
+namespace {
+
+// Kept per area among the stations' settings: the key of the record whose
+// journal the area's is, 0 for none.
+const QString kDiarioDe = QStringLiteral("Diario del combate");
+
+} // namespace
+
+qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
 {
     Transaccion transaccion(base_);
     std::optional<qint32> registro;
-    base_.EjecutarPreparada(
-        QStringLiteral("select comreg from movcom where comnco = ? and comare = ? and comtco = ? order by comreg desc"),
-        {control, area, tipo}, [&](QSqlQuery& busca) {
-            if (busca.next())
-                registro = ConvertirALargo(busca.value(0));
-        });
+    const auto buscar = [&] {
+        base_.EjecutarPreparada(
+            QStringLiteral("select comreg from movcom where comnco = ? and comare = ? and comtco = ? order by comreg desc"),
+            {control, area, tipo}, [&](QSqlQuery& busca) {
+                if (busca.next())
+                    registro = ConvertirALargo(busca.value(0));
+            });
+    };
+    buscar();
     if (registro) {
         QStringList asignaciones;
         for (const QString& columna : std::as_const(columnas))
@@ -35,8 +48,10 @@ void ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringL
                           QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                           QLatin1Char(')'),
                       valores);
+        buscar();
     }
     transaccion.Confirmar();
+    return registro.value_or(0);
 }
 
 std::optional<QSqlRecord> ActaMarcador::Leer(qint32 registro)
@@ -47,17 +62,25 @@ std::optional<QSqlRecord> ActaMarcador::Leer(qint32 registro)
     return consulta.record();
 }
 
-bool ActaMarcador::EsUltimoDelArea(qint32 registro, qint16 area, qint16 tipo)
+void ActaMarcador::TomarDiario(qint16 area, qint32 registro)
 {
-    QSqlQuery consulta = base_.Ejecutar(
-        QStringLiteral("select m.comreg, m.comnco, m.comrec, a.arenco from movcom m, maeare a "
-                       "where m.comare = ? and m.comtco = ? and a.arenum = m.comare order by m.comreg desc"),
-        {area, tipo});
-    if (!consulta.next())
-        return false;
-    return ConvertirALargo(consulta.value(0)) == registro &&
-           ConvertirALargo(consulta.value(1)) == ConvertirALargo(consulta.value(3)) &&
-           ConvertirATexto(consulta.value(2)).startsWith(QLatin1Char('P'));
+    GrabarParametroUsuario(base_, area, kDiarioDe, registro);
+}
+
+void ActaMarcador::SoltarDiario(qint16 area)
+{
+    GrabarParametroUsuario(base_, area, kDiarioDe, 0);
+}
+
+void ActaMarcador::SoltarDiarios()
+{
+    base_.Ejecutar(QStringLiteral("delete from movtemp where tmpkey = ?"), {kDiarioDe});
+}
+
+bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
+{
+    return registro > 0 && ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0)) == registro &&
+           !DiarioFallos(base_).Leer(area).isEmpty();
 }
 
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)

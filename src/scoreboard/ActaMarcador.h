@@ -13,6 +13,12 @@ class BaseDatos;
 // bout number, area and competition type together (two areas that drew the
 // same number keep a row each). Every statement binds its values; a failing
 // one throws ErrorBase.
+//
+// It also keeps whose an area's journal is: a round's start gives the journal
+// to its bout's record, and emptying it for another bout (a new bout prepared,
+// a reset, a hand-over, the table made anew) gives it to none. A continued bout
+// keeps the journal only when it is its own; any other is another bout's rows,
+// or none, and the bout goes on from its record's figures.
 class ActaMarcador {
 public:
     explicit ActaMarcador(BaseDatos& base) : base_(base) {}
@@ -20,13 +26,20 @@ public:
     // Writes the columns of a bout's row of that type: rewritten when it is
     // there, else added (its number noted as the area's last in arenco), in one
     // transaction (a part of the caller's when one is open).
-    void GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
+    // Gives the row's key.
+    qint32 GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
     // The row of that key, if it is there.
     std::optional<QSqlRecord> Leer(qint32 registro);
-    // Whether the row of that key is the area's latest row of the type, is
-    // running ("P") and carries the area's last bout number: the area's journal
-    // is then that bout's.
-    bool EsUltimoDelArea(qint32 registro, qint16 area, qint16 tipo);
+
+    // The area's journal is, from now on, that record's.
+    void TomarDiario(qint16 area, qint32 registro);
+    // The area's journal was emptied for another bout: it is no record's.
+    void SoltarDiario(qint16 area);
+    // Every area's journal was emptied.
+    void SoltarDiarios();
+    // Whether a bout continued from that record keeps the area's journal: it
+    // is the record's own and holds rows.
+    bool ConservaDiario(qint32 registro, qint16 area);
     // Deletes the area's rows of the type.
     void BorrarArea(qint16 area, qint16 tipo);
 

@@ -110,6 +110,24 @@ bool MotorMarcador::PuedeCerrar()
     return true;
 }
 
+void MotorMarcador::GuardarAlTerminar()
+{
+    const auto callado = [](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ErrorBase&) {
+            // the program is ending: nobody is left to tell
+        }
+    };
+    callado([this] { EscribirPendientes(); });
+    if (GrabacionFinalPendiente())
+        callado([this] { ReintentarGrabacionFinal(); });
+    if (!RoundEnCurso())
+        return;
+    callado([this] { ContarDiario(); });
+    callado([this] { GrabarActaEnCurso(); });
+}
+
 void MotorMarcador::Fallo(const ErrorBase& error)
 {
     vigia_.Fallo(error);

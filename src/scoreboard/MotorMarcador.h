@@ -71,6 +71,11 @@ public:
     // a bout is under way (that bout still not saved included), the operator is
     // asked with No on Enter. Yes leaves the bout interrupted.
     bool PuedeCerrar();
+    // The program ends from outside: what waits is written, a decided bout
+    // whose final save failed is tried once more, and a running round's
+    // record takes the journal as it stands. Nothing is asked, nothing fails
+    // aloud: what cannot be written stays as the last step left it.
+    void GuardarAlTerminar();
     // A question (or, on a board, something that may not be interrupted) is under way.
     virtual bool Ocupado() const { return preguntas_ > 0; }
 
@@ -132,6 +137,12 @@ protected:
     // Saves that bout now (record, advance, the area freed); throws ErrorBase
     // when it still cannot be.
     virtual void ReintentarGrabacionFinal() = 0;
+    // A round runs: its record is saved at every step.
+    virtual bool RoundEnCurso() const = 0;
+    // The running round's tally of the journal into the state; throws ErrorBase.
+    virtual void ContarDiario() = 0;
+    // The running round's record as the state shows it; throws ErrorBase.
+    virtual void GrabarActaEnCurso() = 0;
     // The operator chose to close in the middle of a bout: what the board
     // notes so that the bout can be continued.
     virtual void DejarCombateInterrumpido() {}

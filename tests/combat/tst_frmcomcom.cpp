@@ -12,6 +12,7 @@
 #include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcompun.h"
+#include "combat/frmcronometro.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/TablaByes.h"
 #include "schema/TablasCatalogo.h"
@@ -586,6 +587,39 @@ private slots:
         QVERIFY2(v->Reloj->text() <= QStringLiteral("01:58"), qPrintable(v->Reloj->text())); // the clock went on
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());
         QVERIFY(!v->AvisoBase->isVisible());
+    }
+
+    // Between the rounds of a bout the record says so for as long as the rest
+    // counts down, the heartbeat beating meanwhile: a bout cut in the rest goes
+    // on with the next round.
+    void descanso_data() { AgregarMotores(); }
+    void descanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', "
+                                                "areju1 = '1', areju2 = '2', areju3 = '3', arekjl = 3, arernd = 2, "
+                                                "arerde = 0, aremin = 2, areseg = 0, aremind = 1, aresegd = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        v->Boton[0]->click();
+        const qint32 numero = v->tablero().estado().Control;
+        const auto marca = [&escritorio, numero] {
+            return PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero})
+                .toString();
+        };
+        QCOMPARE(marca(), QStringLiteral("P0011000"));
+        QTest::qWait(1200);
+        bool visto = false;
+        EnDialogo<frmcronometro>([&](frmcronometro&) {
+            QTRY_COMPARE(marca(), QStringLiteral("P10110001"));
+            QTest::qWait(2500);
+            QCOMPARE(marca(), QStringLiteral("P10110001"));
+            visto = true;
+        });
+        v->Boton[0]->click();
+        QVERIFY(visto);
+        QVERIFY(!v->tablero().estado().Start);
+        QCOMPARE(marca(), QStringLiteral("P10110001"));
     }
 
     // The database goes away mid-round on a board whose words come from the

@@ -26,6 +26,38 @@ qint64 Filas(BaseDatos& base, const QString& condicion = QStringLiteral("1 = 1")
     return PrimerValor(base, QStringLiteral("select count(*) from fallos where ") + condicion).toLongLong();
 }
 
+// The station comes back as new: no bout under way.
+void Volver(MesaRondas& m)
+{
+    m.tablero.EstadoEditable() = EstadoLucha();
+    m.tablero.Cargar();
+}
+
+// A bout of the area whose judges each give the colour a point in its only
+// round, cut after the heartbeat saved it; its number.
+qint32 Cortado(MesaRondas& m, qint16 color)
+{
+    Volver(m);
+    m.juego.PulsarBoton1();
+    m.Todos(color);
+    m.tablero.latido().Latir();
+    return m.e().Control;
+}
+
+qint32 RegistroDe(BaseDatos& base, qint32 numero)
+{
+    return PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
+}
+
+// The judges' points of a bout's record, red and blue of each, and its mark.
+QString Cifras(BaseDatos& base, qint32 numero)
+{
+    return FilasUnidas(base, QStringLiteral("select compr1, compa1, compr2, compa2, compr3, compa3, comrec from movcom "
+                                            "where comnco = ?"),
+                       {numero})
+        .join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class PruebaRecuperacionLucha : public QObject {
@@ -128,7 +160,132 @@ private slots:
         QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P0011000"));
     }
 
-    // A stored bout that is not the area's latest gets its figures written back:
+    // Two bouts of the area cut one after the other (the second started while
+    // the first waited), continued from the history in either order: each
+    // ends with its own inputs, those made before its cut and after its
+    // continuation, and none of the other's.
+    void desordenados_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("primeroElPrimero");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, the first cut first", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, the last cut first", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void desordenados()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, primeroElPrimero);
+        MesaRondas m(prueba);
+        const qint32 rojo = Cortado(m, 1);
+        const qint32 azul = Cortado(m, 2);
+        QVERIFY(rojo != azul);
+        const auto continuar = [&m](qint32 numero, qint16 color) {
+            Volver(m);
+            QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, numero)));
+            m.juego.ContinuarCombate();
+            QVERIFY(m.e().Start);
+            m.Puntos(0, color);
+            m.tablero.latido().Latir();
+            m.juego.PulsarBoton1();
+        };
+        if (primeroElPrimero) {
+            continuar(rojo, 1);
+            continuar(azul, 2);
+        } else {
+            continuar(azul, 2);
+            continuar(rojo, 1);
+        }
+        QCOMPARE(Cifras(m.base, rojo), QStringLiteral("2|0|1|0|1|0|F100"));
+        QCOMPARE(Cifras(m.base, azul), QStringLiteral("0|2|0|1|0|1|F100"));
+    }
+
+    // A bout prepared after the cut (a reset, a hand-over) empties the journal
+    // for itself: a row a phone sends then is never the cut bout's, which goes
+    // on from its record.
+    void trasNuevoCombate_data() { AgregarMotores(); }
+    void trasNuevoCombate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        const qint32 cortado = Cortado(m, 1);
+        Volver(m);
+        m.tablero.PulsarBoton4();
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 5);
+        QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, cortado)));
+        m.juego.ContinuarCombate();
+        m.tablero.latido().Latir();
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
+        QCOMPARE(m.e().contadores.jueces[1].A1p, 0);
+        QCOMPARE(Filas(m.base, QStringLiteral("puntos = 5")), 0);
+    }
+
+    // A bout cut in the rest goes on with the round after it, never the one
+    // played: the record was written at the round's end. Its journal is kept
+    // where the next start keeps it, emptied before a tie-break round.
+    void descanso_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<bool>("puntos");
+        QTest::addColumn<QString>("marca");
+        QTest::addColumn<int>("ronda");
+        QTest::addColumn<int>("desempate");
+        QTest::addColumn<int>("r1p");
+        QTest::addColumn<QString>("reloj");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, after round 1 of 3", motor)
+                << m << "arernd = 3" << false << true << "P10110001" << 2 << 0 << 1 << "01:00";
+            QTest::addRow("%s, before a tie-break round", motor)
+                << m << "arernd = 1, arerde = 2" << false << false << "P01110001" << 1 << 1 << 0 << "00:30";
+            QTest::addRow("%s, between the rounds of a final", motor)
+                << m << "areref = 2, aremef = 2, aresef = 0" << true << true << "P10110001" << 2 << 0 << 1
+                << "02:00";
+        }
+    }
+    void descanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, area);
+        QFETCH(bool, final);
+        MesaRondas m(prueba);
+        m.Area(area);
+        m.tablero.Cargar();
+        if (final)
+            m.tablero.CambiarFinal(true);
+        const qint32 numero = m.e().Control;
+        m.juego.PulsarBoton1();
+        QFETCH(bool, puntos);
+        if (puntos)
+            m.Todos(1);
+        m.tablero.latido().Latir();
+        m.mensajero.respuestas = {Respuesta::Si}; // a tie-break round, when asked
+        m.juego.PulsarBoton1();
+        QVERIFY(!m.e().Start);
+        QTEST(m.Columna(QStringLiteral("comrec"), numero).toString(), "marca");
+
+        Volver(m);
+        QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, numero)));
+        m.juego.ContinuarCombate();
+        QVERIFY(m.e().Start);
+        QCOMPARE(m.e().Control, numero);
+        QTEST(int(m.e().Ronda), "ronda");
+        QTEST(int(m.e().KontEmpate), "desempate");
+        QTEST(m.e().Reloj, "reloj");
+        m.tablero.latido().Latir();
+        QTEST(int(m.e().contadores.jueces[0].R1p), "r1p");
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString().size(), 8);
+        // The operator ends that round as any other.
+        QVERIFY(m.e().Boton1Habilitado);
+        QVERIFY(m.e().Boton5Habilitado);
+        m.juego.PulsarBoton1();
+        QVERIFY(!m.e().Start);
+    }
+
+    // A stored bout whose journal is not its own gets its figures written back:
     // one row per judge and colour with the judge's points in favour, four side
     // rows, all in the stored round; the tally then gives the stored totals.
     void continuarDesdeElRegistro_data() { AgregarMotores(); }

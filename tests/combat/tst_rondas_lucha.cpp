@@ -56,8 +56,8 @@ const GestoDeBorrado kGestosDeBorrado[] = {
 };
 
 // Runs a bout round by round and traces it: the record's mark while each round
-// runs, the questions asked (?17, ?20, ...), the waits, and the mark left at the
-// end. Each round of the script is 'e' (ended without points: a tie) or 'r'
+// runs, the questions asked (?17, ?20, ...), the waits, and the mark each round's
+// end left (between rounds: running, with "1" after it). Each round of the script is 'e' (ended without points: a tie) or 'r'
 // (every judge gives red a point, then the round ends unless that ended the bout).
 QStringList Jugar(MesaRondas& m, const QString& guion)
 {
@@ -80,9 +80,9 @@ QStringList Jugar(MesaRondas& m, const QString& guion)
                 if (Clave(m, mensaje.texto) == QLatin1String(clave))
                     traza << QLatin1Char('?') + QLatin1String(clave).right(2);
         traza << m.espera.modos.mid(esperas);
-        const QString marca = m.Columna(QStringLiteral("comrec"), numero).toString();
-        if (!m.e().Start && marca.startsWith(QLatin1Char('F')))
-            traza << marca;
+        // A round that ended leaves the record finished, or running between rounds.
+        if (!m.e().Start)
+            traza << m.Columna(QStringLiteral("comrec"), numero).toString();
     }
     return traza;
 }
@@ -117,10 +117,11 @@ private slots:
             const QString m = QString::fromLatin1(motor);
             QTest::addRow("%s, 3 rounds and 2 tie-break rounds", motor)
                 << m << 3 << 2 << 0 << 0 << 30 << "eeeer" << si
-                << "P0011000 fallo P1021000 fallo P1031000 ?22 desempateen P2131000 ?22 desempateen P2231000 F100";
+                << "P0011000 fallo P10110001 P1021000 fallo P10210001 P1031000 ?22 desempateen P21310001 P2131000 ?22 "
+                   "desempateen P22310001 P2231000 F100";
             QTest::addRow("%s, 1 round, 2 tie-breaks, golden point", motor)
                 << m << 1 << 2 << 1 << 0 << 30 << "eer" << si
-                << "P0011000 ?22 desempateen P0111000 ?21 desempateen P0211000 ?17 F100";
+                << "P0011000 ?22 desempateen P01110001 P0111000 ?21 desempateen P02110001 P0211000 ?17 F100";
             QTest::addRow("%s, no tie-break allowed", motor) << m << 1 << 0 << 0 << 0 << 30 << "e" << si
                                                               << "P0011000 ?20 F100";
             QTest::addRow("%s, tie-break time 00:00", motor) << m << 1 << 2 << 0 << 0 << 0 << "e" << si
@@ -131,9 +132,9 @@ private slots:
             QTest::addRow("%s, tie-break declined", motor)
                 << m << 1 << 1 << 0 << 0 << 30 << "e" << QList<Respuesta>{Respuesta::No} << "P0011000 ?22 F100";
             QTest::addRow("%s, final of two rounds", motor) << m << 1 << 0 << 0 << 2 << 30 << "er" << si
-                                                             << "P0011000 proximoround P1021000 F100";
+                                                             << "P0011000 proximoround P10110001 P1021000 F100";
             QTest::addRow("%s, two rounds", motor) << m << 2 << 0 << 0 << 0 << 30 << "er" << si
-                                                    << "P0011000 fallo P1021000 F100";
+                                                    << "P0011000 fallo P10110001 P1021000 F100";
         }
     }
     void etapas()
@@ -504,6 +505,35 @@ private slots:
         QCOMPARE(m.Columna(QStringLiteral("compr1"), numero).toInt(), 0);
         QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 1);
         QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("P0011000"));
+    }
+
+    // The closing reads the whole journal, in the transaction that writes the
+    // record: a phone's row committed late, under a key lower than rows read
+    // and settled long before, still counts.
+    void filaTardia_data() { AgregarMotores(); }
+    void filaTardia()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        // A phone draws its row's key, then is slow to commit it.
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 5);
+        const qint32 tardia = PrimerValor(m.base, QStringLiteral("select max(registro) from fallos")).toInt();
+        m.base.Ejecutar(QStringLiteral("delete from fallos where registro = ?"), {tardia});
+        m.Todos(2);
+        for (int paso = 0; paso < 5; ++paso) {
+            m.tiempo.Avanzar(1000);
+            m.Latir();
+        }
+        m.base.Ejecutar(QStringLiteral("insert into fallos (registro, operacion, juez, area, round, color, puntos) "
+                                       "values (?, 'sumar', '1', 1, 1, 1, 5)"),
+                        {tardia});
+        m.juego.PulsarBoton1();
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+        QCOMPARE(m.Columna(QStringLiteral("compr1"), numero).toInt(), 5);
+        QCOMPARE(m.Columna(QStringLiteral("compa1"), numero).toInt(), 1);
     }
 
     // The closing refused: nothing advances and the stage stays. Yes tries it

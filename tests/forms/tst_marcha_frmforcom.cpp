@@ -51,8 +51,30 @@ private slots:
         QTest::qWait(1500);
         QTRY_COMPARE(v->Rojo1[1]->text(), QStringLiteral("9.7"));
         QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
-        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|9.7"));
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|9.5|9.7"));
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    void descanso_data() { AgregarMotores(); }
+    // Between the two rounds of a bout the record says so, whatever the
+    // heartbeat does meanwhile: a bout cut then goes on with round 2.
+    void descanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.mesa.Area(QStringLiteral("arernd = 2"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().Start);
+        OtraConexion telefono(prueba);
+        FilaTelefono(telefono.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P2010000|10|9.5|10"));
+        v->Boton[0]->click();
+        QVERIFY(!v->tablero().estado().Start);
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
+        QTest::qWait(2500);
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
     }
 
     void actaRehusada_data() { AgregarMotores(); }
@@ -65,7 +87,7 @@ private slots:
         frmforcom* v = escritorio.Abrir();
         QVERIFY(v);
         v->Boton[0]->click();
-        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+        QTRY_COMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|10|10"));
         OtraConexion otra(prueba);
         QuitarActas(otra.base, true);
         FilaTelefono(otra.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
@@ -75,7 +97,7 @@ private slots:
         QCOMPARE(v->Azul1[0]->text(), QStringLiteral("9.5"));
         QVERIFY(v->tablero().estado().Start);
         QuitarActas(otra.base, false);
-        QTRY_COMPARE_WITH_TIMEOUT(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|9.5|10"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|9.5|10"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!v->AvisoBase->isVisible(), 10000);
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
@@ -105,7 +127,7 @@ private slots:
         v->Boton[0]->click();
         QVERIFY(e.Start);
         QCOMPARE(Cuenta(escritorio.mesa.base, QStringLiteral("1 = 1")), 0);
-        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010|10|10|10"));
+        QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P1010000|10|10|10"));
     }
 
     void finRehusado_data() { AgregarMotores(); }

@@ -240,29 +240,37 @@ private slots:
                  esperado);
     }
 
-    // The record's progress mark, written and read back.
+    // The record's progress mark, written and read back: a running mark keeps
+    // the bracket stage in its eighth character, and one written between
+    // rounds says so in a ninth.
     void marca_data()
     {
         QTest::addColumn<bool>("enCurso");
+        QTest::addColumn<bool>("descanso");
         QTest::addColumn<int>("rondas");
         QTest::addColumn<int>("hayempate");
         QTest::addColumn<int>("ronda");
         QTest::addColumn<int>("directo");
+        QTest::addColumn<int>("instancia");
         QTest::addColumn<QString>("marca");
-        QTest::newRow("two rounds, in the second") << true << 2 << 0 << 2 << 0 << "P2020";
-        QTest::newRow("one round, first tie-break") << true << 1 << 1 << 1 << 0 << "P1110";
-        QTest::newRow("ten tie-breaks, one character") << true << 1 << 10 << 1 << 1 << "P1A11";
-        QTest::newRow("35 tie-breaks") << true << 1 << 35 << 1 << 0 << "P1Z10";
-        QTest::newRow("finished, direct decision") << false << 2 << 0 << 1 << 1 << "F1";
-        QTest::newRow("finished by scores") << false << 1 << 0 << 1 << 0 << "F0";
+        QTest::newRow("two rounds, in the second") << true << false << 2 << 0 << 2 << 0 << 0 << "P2020000";
+        QTest::newRow("one round, first tie-break") << true << false << 1 << 1 << 1 << 0 << 0 << "P1110000";
+        QTest::newRow("ten tie-breaks, one character") << true << false << 1 << 10 << 1 << 1 << 0 << "P1A11000";
+        QTest::newRow("35 tie-breaks") << true << false << 1 << 35 << 1 << 0 << 0 << "P1Z10000";
+        QTest::newRow("a semifinal") << true << false << 2 << 0 << 1 << 0 << 3 << "P2010003";
+        QTest::newRow("between the rounds of a final") << false << true << 2 << 0 << 2 << 0 << 5 << "P20200051";
+        QTest::newRow("finished, direct decision") << false << false << 2 << 0 << 1 << 1 << 0 << "F1";
+        QTest::newRow("finished by scores") << false << false << 1 << 0 << 1 << 0 << 4 << "F0";
     }
     void marca()
     {
         QFETCH(bool, enCurso);
+        QFETCH(bool, descanso);
         QFETCH(int, rondas);
         QFETCH(int, hayempate);
         QFETCH(int, ronda);
         QFETCH(int, directo);
+        QFETCH(int, instancia);
         QFETCH(QString, marca);
         EstadoFormas e;
         e.Start = enCurso;
@@ -270,14 +278,17 @@ private slots:
         e.Hayempate = qint16(hayempate);
         e.Ronda = qint16(ronda);
         e.reglas.falloDirecto = qint16(directo);
-        QCOMPARE(ActaFormas::Marca(e), marca);
+        e.Instancia = qint16(instancia);
+        QCOMPARE(ActaFormas::Marca(e, descanso), marca);
         const MarcaFormas leida = ActaFormas::LeerMarca(marca);
-        QCOMPARE(leida.enCurso, enCurso);
+        QCOMPARE(leida.enCurso, enCurso || descanso);
+        QCOMPARE(leida.descanso, descanso);
         QCOMPARE(int(leida.falloDirecto), directo);
-        if (enCurso) {
+        if (leida.enCurso) {
             QCOMPARE(int(leida.rondas), rondas);
             QCOMPARE(int(leida.hayempate), hayempate);
             QCOMPARE(int(leida.ronda), ronda);
+            QCOMPARE(int(leida.instancia), instancia);
         }
     }
     void marcaCorta()
@@ -286,10 +297,18 @@ private slots:
         EstadoFormas e;
         e.Start = true;
         e.Hayempate = 400;
-        QCOMPARE(ActaFormas::Marca(e), QStringLiteral("P1Z10"));
+        e.Instancia = 400;
+        QCOMPARE(ActaFormas::Marca(e), QStringLiteral("P1Z1000Z"));
+        // A mark written before the bracket stage was kept reads stage 0.
         const MarcaFormas m = ActaFormas::LeerMarca(QStringLiteral("P2120"));
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(m.rondas).arg(m.hayempate).arg(m.ronda).arg(m.falloDirecto),
-                 QStringLiteral("2 1 2 0"));
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(m.rondas)
+                     .arg(m.hayempate)
+                     .arg(m.ronda)
+                     .arg(m.falloDirecto)
+                     .arg(m.instancia)
+                     .arg(m.descanso),
+                 QStringLiteral("2 1 2 0 0 0"));
         const MarcaFormas f = ActaFormas::LeerMarca(QStringLiteral("F"));
         QVERIFY(!f.enCurso);
         QCOMPARE(int(f.falloDirecto), 0);

@@ -1,6 +1,7 @@
 #include "apoyo_MesaFormas.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Textos.h"
+#include "scoreboard/ActaMarcador.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
@@ -25,6 +26,28 @@ QString Ronda1(const EstadoFormas& e)
     for (int j = 0; j <= e.Maxjueces; ++j)
         jueces << FormatoPuntaje(e.puntajes[j].rojo1) + QLatin1Char('/') + FormatoPuntaje(e.puntajes[j].azul1);
     return jueces.join(QLatin1Char(' '));
+}
+
+// The stored bout of that number loaded on a board of its own (the station
+// came back) and continued.
+void Continuar(MesaFormas& mesa, qint32 numero)
+{
+    mesa.Cargar();
+    mesa.ventanas.registro = Valor(mesa.base, "select comreg from movcom where comnco = ?", {numero}).toInt();
+    mesa.tablero.PulsarBoton6();
+    QVERIFY(mesa.tablero.estado().Recuperable);
+    mesa.tablero.PulsarBoton6();
+    QVERIFY(mesa.tablero.estado().RondaIniciada);
+    QCOMPARE(mesa.tablero.estado().Control, numero);
+}
+
+// Each judge's red and blue points of round 1 in a bout's record, and its mark.
+QString Cifras(BaseDatos& base, qint32 numero)
+{
+    return FilasUnidas(base, QStringLiteral("select compr1, compa1, compr2, compa2, compr3, compa3, comrec from movcom "
+                                            "where comnco = ?"),
+                       {numero})
+        .join(QLatin1Char(' '));
 }
 
 // The maintenance gestures of the board whose Yes deletes or re-creates stored data.
@@ -140,7 +163,7 @@ private slots:
         uno.tablero.Latir();
         dos.tablero.Latir();
         QCOMPARE(FilasUnidas(uno.base, QStringLiteral("select comtco, comare, comnco, comrec from movcom order by comreg")),
-                 (QStringList{QStringLiteral("1|1|1|P1010"), QStringLiteral("1|2|2|P1010")}));
+                 (QStringList{QStringLiteral("1|1|1|P1010000"), QStringLiteral("1|2|2|P1010000")}));
         QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 1").toInt(), 1);
         QCOMPARE(Valor(uno.base, "select arenco from maeare where arenum = 2").toInt(), 2);
         // A reload during the round keeps the bout's number and its end word.
@@ -200,7 +223,7 @@ private slots:
         QCOMPARE(e.Hayempate, qint16(1));
         QVERIFY(e.FalloVisible);
         QCOMPARE(e.Resultado, qint16(3));
-        QCOMPARE(Valor(mesa.base, "select comrec from movcom").toString(), QStringLiteral("P1010"));
+        QCOMPARE(Valor(mesa.base, "select comrec from movcom").toString(), QStringLiteral("P11100001"));
         mesa.Iniciar();
         QCOMPARE(e.Tom, QStringLiteral("Desempate 1"));
         QCOMPARE(e.Control, 2);
@@ -210,7 +233,7 @@ private slots:
         mesa.tablero.PulsarBoton1();
         QCOMPARE(e.Hayempate, qint16(0));
         QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comnco, comrec from movcom order by comreg")),
-                 (QStringList{QStringLiteral("1|P1010"), QStringLiteral("2|F0")}));
+                 (QStringList{QStringLiteral("1|P11100001"), QStringLiteral("2|F0")}));
         mesa.Iniciar();
         QCOMPARE(e.Tom, QStringLiteral("Round 1"));
     }
@@ -250,8 +273,8 @@ private slots:
             mesa.base.Ejecutar(QStringLiteral("delete from fallos"));
         } else {
             mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -2); // sent after the last save
-            if (!diarioPropio) // another station has started the area's next bout since
-                mesa.base.Ejecutar(QStringLiteral("update maeare set arenco = 2 where arenum = 1"));
+            if (!diarioPropio) // another bout's start has taken the area's journal since
+                ActaMarcador(mesa.base).TomarDiario(1, 99);
         }
         // The station goes down; a new board loads the stored bout.
         MesaFormas otra(prueba, 1, false);
@@ -321,6 +344,113 @@ private slots:
         QCOMPARE(p.azul2, 9.9);
     }
 
+    // Two bouts of the area cut one after the other (the second started while
+    // the first waited), continued from the history in either order: each
+    // ends with its own inputs, those made before its cut and after its
+    // continuation, and none of the other's.
+    void desordenados_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("primeroElPrimero");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, the first cut first", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, the last cut first", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void desordenados()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, primeroElPrimero);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Iniciar();
+        const qint32 rojo = mesa.tablero.estado().Control;
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -0.5);
+        mesa.tablero.Latir();
+        MesaFormas segunda(prueba, 1, false);
+        segunda.Cargar();
+        segunda.Iniciar();
+        const qint32 azul = segunda.tablero.estado().Control;
+        QVERIFY(azul != rojo);
+        segunda.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -1);
+        segunda.tablero.Latir();
+
+        const auto continuar = [&prueba](qint32 numero, qint16 color, double puntos) {
+            MesaFormas otra(prueba, 1, false);
+            Continuar(otra, numero);
+            otra.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), color, puntos);
+            otra.tablero.Latir();
+            otra.tablero.PulsarBoton1();
+        };
+        if (primeroElPrimero) {
+            continuar(rojo, 1, -0.5);
+            continuar(azul, 2, -1);
+        } else {
+            continuar(azul, 2, -1);
+            continuar(rojo, 1, -0.5);
+        }
+        QCOMPARE(Cifras(mesa.base, rojo), QStringLiteral("9.5|10|10|10|9.5|10|F0"));
+        QCOMPARE(Cifras(mesa.base, azul), QStringLiteral("10|10|10|9|10|9|F0"));
+    }
+
+    // A bout cut in the rest between its two rounds goes on with round 2, never
+    // round 1 again: its record was written at the round's end. Round 1's
+    // scores come from the record, round 2 starts on an emptied journal.
+    void descanso_data() { AgregarMotores(); }
+    void descanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arernd = 2"));
+        mesa.Cargar();
+        mesa.Iniciar();
+        const qint32 numero = mesa.tablero.estado().Control;
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        mesa.tablero.Latir();
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(Valor(mesa.base, "select comrec from movcom").toString(), QStringLiteral("P20200001"));
+
+        MesaFormas otra(prueba, 1, false);
+        Continuar(otra, numero);
+        const EstadoFormas& o = otra.tablero.estado();
+        QCOMPARE(o.Ronda, qint16(2));
+        QVERIFY(!o.CombateReanudado);
+        QCOMPARE(Ronda1(o), QStringLiteral("9.0/10.0 10.0/10.0 10.0/10.0"));
+        QCOMPARE(Cuenta(otra.base, QStringLiteral("area = 1")), 0);
+        otra.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -1);
+        otra.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 2, -1);
+        otra.tablero.Latir();
+        otra.tablero.PulsarBoton1();
+        QCOMPARE(FilasUnidas(otra.base, QStringLiteral("select comrec, compr1, comsa2, comsa3 from movcom")),
+                 QStringList{QStringLiteral("F0|9|9|9")});
+    }
+
+    void filaTardia_data() { AgregarMotores(); }
+    // The closing reads the whole journal in its transaction: a phone's row
+    // committed late, under a key lower than rows already read, counts.
+    void filaTardia()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Iniciar();
+        // A phone draws its row's key, then is slow to commit it.
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        const qint32 tardia = Valor(mesa.base, "select max(registro) from fallos").toInt();
+        mesa.base.Ejecutar(QStringLiteral("delete from fallos where registro = ?"), {tardia});
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -0.5);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 2, -0.5);
+        for (int paso = 0; paso < 5; ++paso) {
+            mesa.tiempo.Avanzar(1000);
+            mesa.tablero.Latir();
+        }
+        mesa.base.Ejecutar(QStringLiteral("insert into fallos (registro, operacion, juez, area, round, color, puntos) "
+                                          "values (?, 'nivel1', 'J1', 1, 1, 1, -1)"),
+                           {tardia});
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(Cifras(mesa.base, 1), QStringLiteral("9|10|10|9.5|10|9.5|F0"));
+    }
+
     void alTerminar_data() { AgregarMotores(); }
     // The program ended from outside: the running record takes what the judges
     // sent since the last beat, and nothing is asked.
@@ -333,7 +463,7 @@ private slots:
         mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 2, -0.5);
         mesa.tablero.GuardarAlTerminar();
         QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, compa1 from movcom")),
-                 QStringList{QStringLiteral("P1010|9.5")});
+                 QStringList{QStringLiteral("P1010000|9.5")});
         QVERIFY(mesa.mensajero.mostrados.isEmpty());
     }
 

@@ -64,6 +64,9 @@ protected:
         pendiente = false;
     }
     void DejarCombateInterrumpido() override { ++interrumpidos; }
+    bool RoundEnCurso() const override { return enCurso; }
+    void ContarDiario() override { filas = diario_.Leer(kArea).size(); }
+    void GrabarActaEnCurso() override {}
     void PasoLatido() override
     {
         filas = diario_.Leer(kArea).size();

@@ -83,7 +83,7 @@ qint32 ActaCombate::Grabar(const EstadoLucha& e, bool descanso)
             << Texto(e.Hora, 5) << Entero(e.Maxjueces + 1) << Entero(e.Descalificacion) << Texto(e.Video, 80)
             << Texto(e.Logorojo, 80) << Texto(e.LogoAzul, 80);
 
-    return ActaMarcador(base_).GrabarFila(kTipoLucha, e.Control, e.Area, columnas, valores);
+    return filas_.GrabarFila(kTipoLucha, e.Control, e.Area, columnas, valores);
 }
 
 } // namespace zeplar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoreboard/ActaMarcador.h"
+
 #include <QtCore/QString>
 
 namespace zeplar {
@@ -26,7 +28,7 @@ class ActaCombate {
 public:
     static constexpr qint16 kTipoLucha = 2;
 
-    explicit ActaCombate(BaseDatos& base) : base_(base) {}
+    explicit ActaCombate(BaseDatos& base) : base_(base), filas_(base) {}
 
     // "P" + stage, tie-break rounds, round, fight system, team bout, direct
     // verdict and bracket stage while a round runs, and between rounds (then
@@ -43,6 +45,7 @@ public:
 
 private:
     BaseDatos& base_;
+    ActaMarcador filas_; // knows the running bout's row once written
 };
 
 } // namespace zeplar

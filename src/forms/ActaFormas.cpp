@@ -73,7 +73,7 @@ qint32 ActaFormas::Grabar(const EstadoFormas& e, const QDate& fechaTorneo, bool 
             << e.ScoreAk << (e.Final ? 1 : 0) << QTime::currentTime().toString(QStringLiteral("HH:mm"))
             << e.Maxjueces + 1 << Texto(e.Forma, 30) << Texto(e.Video, 80) << Texto(e.Logorojo, 80)
             << Texto(e.LogoAzul, 80);
-    return ActaMarcador(base_).GrabarFila(kTipoFormas, e.Control, e.Area, columnas, valores);
+    return filas_.GrabarFila(kTipoFormas, e.Control, e.Area, columnas, valores);
 }
 
 } // namespace zeplar

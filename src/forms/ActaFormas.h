@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoreboard/ActaMarcador.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QString>
 
@@ -24,7 +26,7 @@ class ActaFormas {
 public:
     static constexpr qint16 kTipoFormas = 1;
 
-    explicit ActaFormas(BaseDatos& base) : base_(base) {}
+    explicit ActaFormas(BaseDatos& base) : base_(base), filas_(base) {}
 
     // "P" + rounds + tie-break rounds + round + direct decision, two unused
     // fields and the bracket stage while a round runs, and between rounds
@@ -40,6 +42,7 @@ public:
 
 private:
     BaseDatos& base_;
+    ActaMarcador filas_; // knows the running bout's row once written
 };
 
 } // namespace zeplar

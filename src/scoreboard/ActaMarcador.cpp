@@ -20,6 +20,21 @@ const QString kDiarioDe = QStringLiteral("Diario del combate");
 
 qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
 {
+    QStringList asignaciones;
+    for (const QString& columna : std::as_const(columnas))
+        asignaciones << columna + QStringLiteral(" = ?");
+    const QString rescribir = QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
+                              QStringLiteral(" where comreg = ?");
+    if (conocida_ && conocida_->tipo == tipo && conocida_->control == control && conocida_->area == area) {
+        int cambiadas = 0;
+        base_.EjecutarPreparada(rescribir, QVariantList(valores) << conocida_->registro,
+                                [&cambiadas](QSqlQuery& consulta) { cambiadas = consulta.numRowsAffected(); });
+        if (cambiadas > 0)
+            return conocida_->registro;
+        // Gone, or nothing changed where a server counts only changed rows:
+        // the row is looked for as at first.
+        conocida_.reset();
+    }
     Transaccion transaccion(base_);
     std::optional<qint32> registro;
     const auto buscar = [&] {
@@ -32,13 +47,7 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
     };
     buscar();
     if (registro) {
-        QStringList asignaciones;
-        for (const QString& columna : std::as_const(columnas))
-            asignaciones << columna + QStringLiteral(" = ?");
-        valores << *registro;
-        base_.EjecutarPreparada(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
-                                    QStringLiteral(" where comreg = ?"),
-                                valores);
+        base_.EjecutarPreparada(rescribir, QVariantList(valores) << *registro);
     } else {
         base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
         columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
@@ -51,6 +60,8 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
         buscar();
     }
     transaccion.Confirmar();
+    if (registro)
+        conocida_ = FilaConocida{tipo, control, area, *registro};
     return registro.value_or(0);
 }
 

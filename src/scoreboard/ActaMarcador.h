@@ -25,8 +25,9 @@ public:
 
     // Writes the columns of a bout's row of that type: rewritten when it is
     // there, else added (its number noted as the area's last in arenco), in one
-    // transaction (a part of the caller's when one is open).
-    // Gives the row's key.
+    // transaction (a part of the caller's when one is open). Once this object
+    // knows the row's key, the row is rewritten by its key in one statement
+    // (the running bout's record, every second). Gives the row's key.
     qint32 GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
     // The row of that key, if it is there.
     std::optional<QSqlRecord> Leer(qint32 registro);
@@ -44,7 +45,16 @@ public:
     void BorrarArea(qint16 area, qint16 tipo);
 
 private:
+    // The row last written, by what finds it.
+    struct FilaConocida {
+        qint16 tipo;
+        qint32 control;
+        qint16 area;
+        qint32 registro;
+    };
+
     BaseDatos& base_;
+    std::optional<FilaConocida> conocida_;
 };
 
 } // namespace zeplar

@@ -31,7 +31,6 @@ namespace {
 
 const QString kNombre = QStringLiteral("frmllave2");
 constexpr ColorBgr kFondoTableroPublico = 0x5C3F2D; // RGB 45, 63, 92
-constexpr int kAnchoTableroPublico = 16200, kAltoTableroPublico = 10800;
 constexpr int kAltoEncabezado = 1110;
 constexpr qint16 kNadaElegido = -1;
 

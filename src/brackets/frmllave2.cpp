@@ -262,8 +262,7 @@ void frmllave2::Disponer()
     p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
     // The audience sees the whole bracket: its places fill the window, smaller
     // than the station's when the window is small (it cannot scroll).
-    p.medidas = Escaladas(medidas_, FactorQueCabe(p, true));
-    const DisposicionTablero d = zeplar::Disponer(p);
+    const DisposicionTablero d = zeplar::Disponer(Escalados(p, FactorQueCabe(p, true)));
     const auto pixeles = [](const QRectF& r) {
         return QRect(TwipsAPixeles(r.left()), TwipsAPixeles(r.top()), TwipsAPixeles(r.width()),
                      TwipsAPixeles(r.height()));

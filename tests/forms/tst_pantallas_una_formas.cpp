@@ -132,6 +132,46 @@ private slots:
         QVERIFY(pantallaPublica && pantallaPublica->isVisible());
         QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
     }
+
+    // The scoreboard's own popup opens on a right press on its bare background
+    // only: Extended and TV open the display popup alone, a vote counter
+    // opens none.
+    void menuDeLaVentana_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("menus");
+        const QString m = QStringLiteral("Access");
+        QTest::newRow("bare window") << m << QString() << QStringList{QStringLiteral("zpopRfo")};
+        QTest::newRow("Extended") << m << QStringLiteral("Extended") << QStringList{QStringLiteral("zpopPex")};
+        QTest::newRow("TV") << m << QStringLiteral("Tv") << QStringList{QStringLiteral("zpopPex")};
+        QTest::newRow("vote counter") << m << QStringLiteral("ScoreRk") << QStringList();
+    }
+    void menuDeLaVentana()
+    {
+        QFETCH(QString, control);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, QStringLiteral("arekjf = 3"));
+        frmforcom* v = estacion.ventana;
+        QVERIFY(v);
+        estacion.principal.menus.clear();
+        QWidget* pulsado = control.isEmpty() ? static_cast<QWidget*>(v) : v->findChild<QWidget*>(control);
+        QVERIFY(pulsado && pulsado->isVisible());
+        QPoint punto = pulsado->rect().center();
+        if (control.isEmpty()) {
+            // A point of the window that no control covers.
+            punto = {};
+            for (int y = 2; y < v->height() && punto.isNull(); y += 7)
+                for (int x = 2; x < v->width() && punto.isNull(); x += 7)
+                    if (!v->childAt(x, y))
+                        punto = {x, y};
+            QVERIFY(!punto.isNull());
+        }
+        QWidget* ventana = pulsado->window();
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, pulsado->mapTo(ventana, punto));
+        QTEST(estacion.principal.menus, "menus");
+    }
 };
 
 int main(int argc, char** argv)

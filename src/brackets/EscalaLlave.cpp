@@ -16,6 +16,22 @@ MedidasLugar Escaladas(const MedidasLugar& medidas, double factor)
     return {medidas.alto * factor, medidas.ancho * factor, medidas.fuente * factor, medidas.multiplicador};
 }
 
+ParametrosDisposicion Escalados(const ParametrosDisposicion& p, double factor)
+{
+    ParametrosDisposicion escalados = p;
+    escalados.medidas = Escaladas(p.medidas, factor);
+    if (factor < 1) {
+        for (double& arriba : escalados.arribasPodio)
+            arriba *= factor;
+        for (double& arriba : escalados.arribasEtiquetas)
+            arriba *= factor;
+        for (double* medida : {&escalados.anchoPodio, &escalados.altoPodio, &escalados.anchoEtiqueta,
+                               &escalados.altoEtiqueta})
+            *medida *= factor;
+    }
+    return escalados;
+}
+
 bool CabeEnPanel(const DisposicionTablero& d)
 {
     // The first place of Col1 may stand above the pane: the board moves everything down by as much.
@@ -28,11 +44,7 @@ bool CabeEnPanel(const DisposicionTablero& d)
 
 double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
 {
-    const auto cabe = [&p](double factor) {
-        ParametrosDisposicion escalada = p;
-        escalada.medidas = Escaladas(p.medidas, factor);
-        return CabeEnPanel(Disponer(escalada));
-    };
+    const auto cabe = [&p](double factor) { return CabeEnPanel(Disponer(Escalados(p, factor))); };
     double bajo = 1;
     if (!cabe(bajo)) {
         if (!reducir)

@@ -8,6 +8,11 @@ namespace zeplar {
 // font; the multiplier stays.
 MedidasLugar Escaladas(const MedidasLugar& medidas, double factor);
 
+// The board's parameters with the station's places scaled by a factor; below
+// 1 (a public board reduced to fit a small window) the podium's places and
+// labels shrink with them.
+ParametrosDisposicion Escalados(const ParametrosDisposicion& p, double factor);
+
 // Whether everything of the bracket pane (the columns in play, the winner's
 // place and the podium, with the board's margins) lies inside the pane.
 bool CabeEnPanel(const DisposicionTablero& d);
@@ -18,7 +23,7 @@ bool CabeEnPanel(const DisposicionTablero& d);
 // board then scrolls) unless it may be reduced (a public board, which cannot
 // scroll), down to kReduccionMinima.
 constexpr double kAmpliacionMaxima = 3;
-constexpr double kReduccionMinima = 0.25;
+constexpr double kReduccionMinima = 0.1;
 double FactorQueCabe(const ParametrosDisposicion& p, bool reducir);
 
 } // namespace zeplar

@@ -5,6 +5,7 @@
 #include "brackets/EnvioCombate.h"
 #include "brackets/Marcador.h"
 #include "brackets/ModeloLlave.h"
+#include "ui/ZonaCubrible.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -29,7 +30,7 @@ class PanelLlave;
 // scoreboard and closes the board. Every close leaves the station's mark
 // "Viene de llave" = 1, from which the scoreboard prepares the bout it was
 // handed (when its Cancelar is 0).
-class frmllave : public QWidget {
+class frmllave : public QWidget, public ZonaCubrible {
     Q_OBJECT
 public:
     // marcador: the opener; none for the text harvest. modo: the opener's
@@ -94,6 +95,9 @@ public:
     QLabel* InpLab;
 
 protected:
+    // Where neither a place nor another control stands: a display on the
+    // operator's screen alone may go there.
+    QRect ParteCubrible() const override;
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;

@@ -31,7 +31,6 @@ namespace {
 
 const QString kNombre = QStringLiteral("frmllave2");
 constexpr ColorBgr kFondoTableroPublico = 0x5C3F2D; // RGB 45, 63, 92
-constexpr int kAnchoTableroPublico = 16200, kAltoTableroPublico = 10800;
 constexpr int kAltoEncabezado = 1110;
 constexpr qint16 kNadaElegido = -1;
 
@@ -263,8 +262,7 @@ void frmllave2::Disponer()
     p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
     // The audience sees the whole bracket: its places fill the window, smaller
     // than the station's when the window is small (it cannot scroll).
-    p.medidas = Escaladas(medidas_, FactorQueCabe(p, true));
-    const DisposicionTablero d = zeplar::Disponer(p);
+    const DisposicionTablero d = zeplar::Disponer(Escalados(p, FactorQueCabe(p, true)));
     const auto pixeles = [](const QRectF& r) {
         return QRect(TwipsAPixeles(r.left()), TwipsAPixeles(r.top()), TwipsAPixeles(r.width()),
                      TwipsAPixeles(r.height()));

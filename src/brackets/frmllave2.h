@@ -26,6 +26,9 @@ class frmllave;
 struct PosicionLlave;
 struct ResultadoEdicion;
 
+// The public board's design size, twips.
+inline constexpr int kAnchoTableroPublico = 16200, kAltoTableroPublico = 10800;
+
 // The public copy of the operator's bracket board on the display monitor: the
 // same bracket (the operator's board's type, the scoreboard's bracket and
 // group) drawn from the bracket rows at every activation, the stored names

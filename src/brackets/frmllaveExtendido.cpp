@@ -1,6 +1,7 @@
 #include "brackets/frmllave2.h"
 #include "brackets/frmllave.h"
 #include "ui/BotonColor.h"
+#include "ui/Framej.h"
 #include "ui/Ventana.h"
 #include "ui/VentanaPantalla.h"
 
@@ -46,6 +47,14 @@ void frmllave::CerrarExtendido()
 {
     if (extendido_)
         CerrarVentana(extendido_);
+}
+
+QRect frmllave::ParteCubrible() const
+{
+    // The name box shows at times, centred on the board: never under a display.
+    QRect cuadro(QPoint(), InpFra->size());
+    cuadro.moveCenter(rect().center());
+    return ParteSinControles(this, QSize(kAnchoTableroPublico, kAltoTableroPublico), {cuadro});
 }
 
 } // namespace zeplar

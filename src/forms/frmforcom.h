@@ -7,6 +7,7 @@
 #include "forms/InterfacesTableroFormas.h"
 #include "forms/TableroFormas.h"
 #include "scoreboard/VentanaDeMarcador.h"
+#include "ui/ZonaCubrible.h"
 
 #include <array>
 #include <memory>
@@ -46,7 +47,8 @@ class frmforcom : public VentanaDeMarcador,
                   public AreaDelMarcador,
                   public JuecesDelMarcador,
                   public PuntajesDelTablero,
-                  public SorteoDelTablero {
+                  public SorteoDelTablero,
+                  public ZonaCubrible {
     Q_OBJECT
 public:
     frmforcom(const EntornoVentanas& entorno, std::unique_ptr<Sonidos> sonidos, QWidget* padre = nullptr);
@@ -179,6 +181,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Where no control stands nor the verdict, the notices, the level or the
+    // clock show: at the default size beside three judges' frames, between
+    // the vote counters with five.
+    QRect ParteCubrible() const override;
     void resizeEvent(QResizeEvent* evento) override;
 
     // ---- VentanaDeMarcador ----

@@ -24,8 +24,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAnchoMarcadorExtendido = 18060;
-constexpr int kAltoMarcadorExtendido = 11025;
 constexpr ColorBgr kColorMarco = 15829286;
 constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150;   // pixels
@@ -58,7 +56,7 @@ frmforcom2::frmforcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
 {
     setObjectName(kNombre);
     Construir();
-    resize(TwipsAPixeles(kAnchoMarcadorExtendido), TwipsAPixeles(kAltoMarcadorExtendido));
+    resize(TwipsAPixeles(kAnchoPantallaFormas), TwipsAPixeles(kAltoPantallaFormas));
     if (marcador_)
         ultima_ = marcador_->Instantanea();
     UltimoJuez = qint16(qBound(0, int(ultima_.tablero.maxjueces), kJuecesPantalla - 1));
@@ -107,7 +105,7 @@ void frmforcom2::Construir()
     Nivel = Etiqueta(this, "Nivel", "NIVEL 3", 7065, 3510, 3930, 900, FuenteTexto(36, true));
     Reloj = Etiqueta(this, "Reloj", "00:00", 5633, 2932, 6795, 2130, FuenteDigitos(120, true));
     Reloj->hide();
-    ffallo = Etiqueta(this, "ffallo", "", 0, 5700, kAnchoMarcadorExtendido, 1065, FuenteTexto(48, true));
+    ffallo = Etiqueta(this, "ffallo", "", 0, 5700, kAnchoPantallaFormas, 1065, FuenteTexto(48, true));
     ffallo->setAutoFillBackground(true);
     ffallo->hide();
     for (int i = 0; i < kJuecesPantalla; ++i)

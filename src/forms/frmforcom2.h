@@ -17,6 +17,10 @@ namespace zeplar {
 class EtiquetaAjustada;
 class Framej;
 
+// The forms display's design size, twips.
+inline constexpr int kAnchoPantallaFormas = 18060;
+inline constexpr int kAltoPantallaFormas = 11025;
+
 // The forms scoreboard's public display: the area, the round, the form, the
 // level, both competitors with their pictures, every judge's frame with the
 // red and blue scores of both rounds and the total, the two vote counts and

@@ -1,12 +1,14 @@
 #include "forms/frmforcom.h"
 
 #include "common/Conversiones.h"
+#include "forms/frmforcom2.h"
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
 #include "ui/EdicionNumerica.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
 #include "ui/Unidades.h"
+#include "ui/ZonaCubrible.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
@@ -226,6 +228,19 @@ void frmforcom::Disponer()
     Ubicar(ImagenRojo, d.imagenRojo);
     Ubicar(ImagenAzul, d.imagenAzul);
     MostrarEstado();
+}
+
+QRect frmforcom::ParteCubrible() const
+{
+    // The verdict, the notices, the level and the clock show at times: never under a display.
+    QList<const QWidget*> controles{ffallo, Tom, Msg, FrmNivel, Nivel};
+    // The pre-arranged bout's clock is placed in that system alone.
+    if (tablero_.estado().reglas.sistema == 5)
+        controles << Reloj << BtnEqu;
+    QList<QRect> aVeces;
+    for (const QWidget* control : std::as_const(controles))
+        aVeces.append(control->geometry());
+    return ParteSinControles(this, QSize(kAnchoPantallaFormas, kAltoPantallaFormas), aVeces);
 }
 
 } // namespace zeplar

@@ -53,6 +53,13 @@ void VentanaDeMarcador::Enlazar(MotorMarcador& motor)
 {
     motor_ = &motor;
     motor.PonerVista(this);
+    // The board's place and size on the database fail as its other steps do:
+    // on the lasting notice, never in a box that would activate it again.
+    if (Ventana* capa = Ventana::De(this))
+        capa->PonerAvisoDeFallo([this](const ErrorBase& error) {
+            motor_->Fallo(error);
+            QTimer::singleShot(0, this, &VentanaDeMarcador::MostrarEstado);
+        });
 }
 
 QString VentanaDeMarcador::Generico(const char* clave) const

@@ -149,7 +149,7 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
 {
     GeometriaGuardada geometria{alto, ancho, arriba, izquierda};
     bool deGuardada = false;
-    ConBase(contexto_.base, [&] {
+    ConLaBase([&] {
         const std::optional<GeometriaGuardada> guardada = contexto_.geometria.Leer(Clave());
         if (!guardada)
             return;
@@ -184,9 +184,21 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
         marco->move(lugar);
 }
 
+void Ventana::ConLaBase(const std::function<void()>& paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBase& error) {
+        if (avisoDeFallo_)
+            avisoDeFallo_(error);
+        else
+            contexto_.base.AvisarError(error.error(), error.clase());
+    }
+}
+
 void Ventana::GuardarFormulario()
 {
-    ConBase(contexto_.base, [this] { GuardarLugar(); });
+    ConLaBase([this] { GuardarLugar(); });
 }
 
 void Ventana::GuardarLugar()
@@ -243,7 +255,7 @@ void Ventana::ReiniciarFormulario()
 
 void Ventana::RestablecerFormulario()
 {
-    ConBase(contexto_.base, [this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
+    ConLaBase([this] { contexto_.geometria.BorrarFormularioGuardado(Clave()); });
     if (!contexto_.Reabrir(formulario_))
         RestaurarFormulario(PixelesATwips(diseno_.height()), PixelesATwips(diseno_.width()), 0, 0);
 }
@@ -253,8 +265,7 @@ bool Ventana::RestaurarColumnasGrilla(Grilla& grilla)
     if (!grillas_.contains(&grilla))
         grillas_.append(&grilla);
     bool restauradas = false;
-    ConBase(contexto_.base,
-            [&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    ConLaBase([&] { restauradas = zeplar::RestaurarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
     return restauradas;
 }
 
@@ -263,7 +274,7 @@ void Ventana::AlinearColumnasGrilla(Grilla& grilla)
     if (grilla.Rows() <= grilla.FixedRows())
         return;
     AjustarColumnasGrilla(grilla);
-    ConBase(contexto_.base, [&] { GuardarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
+    ConLaBase([&] { GuardarColumnasGrilla(contexto_.geometria, grilla, Clave()); });
 }
 
 void Ventana::MostrarMenuEmergente()

@@ -7,12 +7,15 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 
+#include <functional>
+
 class QPoint;
 class QWidget;
 
 namespace zeplar {
 
 class ContextoVentanas;
+class ErrorBase;
 class Grilla;
 
 enum class ClaseVentana {
@@ -91,6 +94,10 @@ public:
     // The load step, once: run by the first show, or by the text harvest, which
     // loads a window that it never shows.
     void Cargar();
+    // How a database failure is told while the window reads, saves or forgets
+    // its place, size or column widths: a message unless given (a scoreboard
+    // tells it on its lasting notice instead).
+    void PonerAvisoDeFallo(std::function<void(const ErrorBase&)> avisar) { avisoDeFallo_ = std::move(avisar); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -101,6 +108,8 @@ private:
     // Saves the frame's size and place when it is neither minimised nor
     // maximised; throws ErrorBase.
     void GuardarLugar();
+    // Runs a step on the database, telling a failure as PonerAvisoDeFallo says.
+    void ConLaBase(const std::function<void()>& paso);
     QWidget* formulario_;
     ContextoVentanas& contexto_;
     OpcionesVentana opciones_;
@@ -108,6 +117,7 @@ private:
     bool cargada_ = false;
     Disposicion disposicion_;
     QList<QPointer<Grilla>> grillas_;
+    std::function<void(const ErrorBase&)> avisoDeFallo_;
 };
 
 } // namespace zeplar

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
+
+class QWidget;
 
 namespace zeplar {
 
@@ -12,5 +16,20 @@ public:
     virtual ~ZonaCubrible() = default;
     virtual QRect ParteCubrible() const = 0;
 };
+
+// The part of zona that none of the occupied rectangles touches and where a
+// display of those proportions gets largest (of two alike, the larger part);
+// empty when every part is occupied.
+QRect MayorParteLibre(const QRect& zona, const QList<QRect>& ocupados, const QSize& proporciones);
+
+// Where a window's visible controls stand, in its coordinates: every button,
+// box, list, label or scroll bar, and every other widget that holds no visible
+// widget; the panes and frames that hold controls are looked into instead.
+QList<QRect> LugaresDeControles(const QWidget* ventana);
+
+// The part of a window without controls where a display of those proportions
+// gets largest: MayorParteLibre over the window's controls and the places
+// (aVeces, in its coordinates) where others show at times.
+QRect ParteSinControles(const QWidget* ventana, const QSize& proporciones, const QList<QRect>& aVeces = {});
 
 } // namespace zeplar

@@ -19,13 +19,6 @@ ParametrosDisposicion Ventana(qint16 sbase = 0, double multiplicador = 1, double
     return p;
 }
 
-// The same board with the station's places scaled.
-ParametrosDisposicion Escalada(ParametrosDisposicion p, double factor)
-{
-    p.medidas = Escaladas(p.medidas, factor);
-    return p;
-}
-
 // Connectors of Col1's stubs (0), then of Col2 to Col5 (1 to 4).
 int ColumnaDelConector(int indice)
 {
@@ -211,6 +204,8 @@ private slots:
         QTest::addRow("2 on the public board") << 2 << QSizeF(28000, 15000) << true << 1;
         QTest::addRow("32 in a small pane") << 0 << QSizeF(18000, 8000) << false << 0;
         QTest::addRow("32 on a small public board") << 0 << QSizeF(18000, 8000) << true << -1;
+        QTest::addRow("32 on a laptop's public board beside its board") << 0 << QSizeF(4400, 2200) << true << -1;
+        QTest::addRow("4 on a laptop's public board beside its board") << 4 << QSizeF(4400, 2200) << true << -1;
         QTest::addRow("8 in a huge pane") << 8 << QSizeF(200000, 200000) << false << 1;
     }
     void factorQueCabe()
@@ -223,14 +218,14 @@ private slots:
         p.altoInterior = panel.height() + p.altoEncabezado;
         const double factor = FactorQueCabe(p, reducir);
         QCOMPARE(factor > 1 ? 1 : factor < 1 ? -1 : 0, comparado);
-        const auto cabe = [&p](double f) { return CabeEnPanel(Disponer(Escalada(p, f))); };
+        const auto cabe = [&p](double f) { return CabeEnPanel(Disponer(Escalados(p, f))); };
         if (comparado == 0) {
             QVERIFY(!cabe(1));
             return;
         }
         QVERIFY(cabe(factor));
         QVERIFY(factor == kAmpliacionMaxima || !cabe(factor * 1.01));
-        const DisposicionTablero d = Disponer(Escalada(p, factor));
+        const DisposicionTablero d = Disponer(Escalados(p, factor));
         const int primera = PrimeraColumnaEnJuego(qint16(sbase));
         QCOMPARE(d.columnas[primera].first().width(), 3000 * factor);
         QCOMPARE(d.fuenteColumna[primera], 8 * factor);

@@ -214,6 +214,53 @@ private slots:
         QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
     }
 
+    // The display the operator opened names each round as it starts: a
+    // tie-break round by its number, the last one as golden point when the
+    // area says so.
+    void rondaDeDesempate_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("desempates");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("first of two tie-break rounds")
+            << QStringLiteral("Access") << 2 << QStringLiteral("ronda") << QStringLiteral(" 1");
+        QTest::newRow("golden point") << QStringLiteral("Access") << 1 << QStringLiteral("puntodeoro") << QString();
+    }
+    void rondaDeDesempate()
+    {
+        QFETCH(int, desempates);
+        QFETCH(QString, clave);
+        QFETCH(QString, numero);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        estacion.base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', "
+                                              "areju1 = '1', areju2 = '2', areju3 = '3', arekjl = 3, arernd = 1, "
+                                              "arerde = ?, arefpo = 1, aremind = 0, aresegd = 0, aremin = 2, "
+                                              "areseg = 0, areipe = 0"),
+                               {desempates});
+        estacion.ventana->close();
+        estacion.Eliminar();
+        frmcomcom* v = estacion.Abrir();
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> pantalla = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(pantalla && pantalla->isVisible());
+        const QString ronda = estacion.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ronda"));
+        v->Boton[0]->click();
+        QTRY_COMPARE(pantalla->Ronda->text(), ronda + QStringLiteral(" 1"));
+        const EstadoLucha& e = v->tablero().estado();
+        QVERIFY(e.RoundEnCurso());
+        v->Boton[0]->click(); // no points: a tie, and the tie-break round is taken
+        QVERIFY(!e.RoundEnCurso());
+        v->Boton[0]->click();
+        QVERIFY(e.RoundEnCurso());
+        QCOMPARE(e.KontEmpate, qint16(1));
+        QTRY_COMPARE(pantalla->Ronda->text(),
+                     estacion.textos.TraerTexto(QStringLiteral("Generic"), clave) + numero);
+        QVERIFY(pantalla->isVisible());
+    }
+
     // An operator's window that fills the screen and has no part a display
     // may cover leaves no room: the display does not open, the operator is
     // told, Extended stays off.

@@ -50,6 +50,36 @@ private slots:
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 
+    // The board's place read, saved or restored while the database is away
+    // is told by the lasting notice, never by a box.
+    void lugarSinBase_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("guardar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, place restored", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, place saved", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void lugarSinBase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, guardar);
+        Escritorio escritorio(prueba);
+        QPointer<frmforcom> v = escritorio.Abrir();
+        const pruebas::CierreAlSalir<frmforcom> cierre{v};
+        QVERIFY(v);
+        escritorio.mesa.mensajero.mostrados.clear();
+        Ventana* capa = Ventana::De(v);
+        const CorteDeBase corte(escritorio.mesa.base);
+        if (guardar)
+            capa->GuardarFormulario();
+        else
+            capa->RestaurarFormulario(9000, 15000, 0, 0);
+        QTRY_VERIFY(v->AvisoBase->isVisible());
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
     // The database goes away mid-round on a board whose words come from the
     // database, as the program's do: the buttons keep their captions, the
     // lasting notice says what happened across the whole top of the board at

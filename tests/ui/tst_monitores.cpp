@@ -1,8 +1,11 @@
 #include "ui/Monitores.h"
+#include "ui/ZonaCubrible.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace zeplar;
 
@@ -133,6 +136,54 @@ private slots:
         QVERIFY(pantalla.contains(obtenido));
         QVERIFY(!obtenido.intersects(operador) || cubrible.contains(obtenido.intersected(operador)));
         QCOMPARE(obtenido, lugar);
+    }
+
+    // The free part of a window a display may cover is the one where the
+    // display gets largest at its proportions, not the one of most pixels;
+    // of two alike, the larger.
+    void parteLibre_data()
+    {
+        QTest::addColumn<QList<QRect>>("ocupados");
+        QTest::addColumn<QRect>("parte");
+        const QRect zona(0, 0, 1000, 600);
+        QTest::newRow("nothing on it: all of it") << QList<QRect>() << zona;
+        QTest::newRow("all of it occupied") << QList<QRect>{zona} << QRect();
+        QTest::newRow("a wide band beats a taller narrow column")
+            << QList<QRect>{QRect(0, 200, 1000, 400), QRect(150, 0, 10, 200)}
+            << QRect(QPoint(160, 0), QPoint(999, 199));
+        QTest::newRow("a corner beats a long strip of more pixels")
+            << QList<QRect>{QRect(0, 120, 750, 480), QRect(0, 370, 1000, 230)}
+            << QRect(QPoint(750, 0), QPoint(999, 369));
+        QTest::newRow("between controls across the middle")
+            << QList<QRect>{QRect(0, 0, 1000, 50), QRect(0, 550, 1000, 50), QRect(0, 50, 100, 500),
+                            QRect(900, 50, 100, 500)}
+            << QRect(QPoint(100, 50), QPoint(899, 549));
+    }
+    void parteLibre()
+    {
+        QFETCH(QList<QRect>, ocupados);
+        const QRect parte = MayorParteLibre(QRect(0, 0, 1000, 600), ocupados, QSize(16, 10));
+        QTEST(parte, "parte");
+        for (const QRect& ocupado : std::as_const(ocupados))
+            QVERIFY(!parte.intersects(ocupado));
+    }
+
+    // A window's controls are where they show, a frame holding controls is
+    // looked into, a hidden control is not there.
+    void lugaresDeControles()
+    {
+        QWidget ventana;
+        ventana.resize(400, 300);
+        auto* marco = new QWidget(&ventana);
+        marco->setGeometry(100, 100, 200, 100);
+        (new QPushButton(marco))->setGeometry(10, 10, 50, 20);
+        auto* vacio = new QWidget(&ventana);
+        vacio->setGeometry(0, 250, 400, 50);
+        (new QLabel(&ventana))->setGeometry(0, 0, 80, 20);
+        (new QPushButton(&ventana))->hide();
+        QList<QRect> lugares = LugaresDeControles(&ventana);
+        std::sort(lugares.begin(), lugares.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        QCOMPARE(lugares, (QList<QRect>{QRect(0, 0, 80, 20), QRect(110, 110, 50, 20), QRect(0, 250, 400, 50)}));
     }
 
     // A display window is frameless and closing it does not end the program.

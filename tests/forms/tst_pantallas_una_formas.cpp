@@ -1,0 +1,182 @@
+#include "apoyo/DosPantallas.h"
+#include "apoyo/PrincipalDePrueba.h"
+#include "apoyo_EscritorioFormas.h"
+#include "forms/PantallasVentanaFormas.h"
+#include "forms/frmforcom2.h"
+#include "scoreboard/ColoresMarcador.h"
+#include "ui/BotonColor.h"
+#include "ui/Monitores.h"
+#include "ui/TextoAjustado.h"
+
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+// A laptop's station: the main window fills the screen and holds the forms
+// scoreboard at the size it opens with, the extended screen in use.
+struct Portatil : Escritorio {
+    Portatil(BaseDePrueba& prueba, const QString& reglas) : Escritorio(prueba)
+    {
+        mesa.Area(reglas);
+        mesa.base.Ejecutar(QStringLiteral("update maeparusu set parpex = 1, parpbx = 0 where parcod = 1"));
+        mesa.base.Ejecutar(QStringLiteral("delete from maefrm"));
+        mesa.sesion.parametros.PantallaExtendidaActiva = 1;
+        principal.ventana.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        contexto.principal = &principal;
+        Abrir();
+    }
+    ~Portatil()
+    {
+        if (ventana)
+            ventana->close();
+        for (QWidget* otra : QApplication::topLevelWidgets())
+            if (otra != &principal.ventana)
+                otra->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        contexto.principal = nullptr;
+    }
+    // The part of the screen the scoreboard shows in.
+    QRect Operador() const
+    {
+        const QWidget* marco = MarcoDe(ventana);
+        return QRect(marco->mapToGlobal(QPoint(0, 0)), marco->size());
+    }
+    frmforcom2* Pantalla()
+    {
+        return qobject_cast<frmforcom2*>(ventana->pantallas().anfitrion().Cargada(QStringLiteral("frmforcom2")));
+    }
+    PrincipalDePrueba principal;
+};
+
+} // namespace
+
+// The forms scoreboard's display on a station with the operator's screen alone.
+class PruebaPantallasUnaFormas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 1); }
+
+    // At the scoreboard's default size the display the operator opens goes
+    // where no command of the scoreboard stands nor its verdict shows, above
+    // the main window, with a border to move and size it, without taking the
+    // keyboard; a click in the scoreboard leaves it up; it comes back where
+    // the operator left it; Esc on it closes it alone.
+    void porDefecto_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("reglas");
+        QTest::newRow("three judges") << QStringLiteral("Access") << QStringLiteral("arekjf = 3");
+        QTest::newRow("five judges") << QStringLiteral("Access") << QStringLiteral("arekjf = 5");
+        QTest::newRow("five judges, pre-arranged bout")
+            << QStringLiteral("Access") << QStringLiteral("arekjf = 5, aresdf = 5");
+    }
+    void porDefecto()
+    {
+        QFETCH(QString, reglas);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, reglas);
+        frmforcom* v = estacion.ventana;
+        QVERIFY(v);
+        QWidget* activa = QApplication::activeWindow();
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmforcom2> pantallaPublica = estacion.Pantalla();
+        QVERIFY(pantallaPublica && pantallaPublica->isVisible());
+        QVERIFY(estacion.mesa.mensajero.mostrados.isEmpty());
+        QCOMPARE(v->Extended->BackColor(), ColorBgr(kColorVerde));
+        QCOMPARE(QApplication::activeWindow(), activa);
+        QWidget* marco = MarcoDe(pantallaPublica);
+        const QRect lugar = marco->frameGeometry();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(lugar));
+        QVERIFY(lugar.width() >= kAnchoMinimoPantalla && lugar.height() >= kAltoMinimoPantalla);
+        QVERIFY(lugar.intersects(estacion.Operador()));
+        QVERIFY(!(marco->windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(marco->windowHandle()->transientParent(), estacion.principal.ventana.windowHandle());
+        for (const QWidget* control : v->findChildren<QWidget*>()) {
+            const bool orden = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)
+                               || qobject_cast<const QLineEdit*>(control) || control == v->ScoreRk
+                               || control == v->ScoreAk;
+            if (control == v->ffallo || (orden && control->isVisible())) {
+                const QRect enPantalla(control->mapToGlobal(QPoint(0, 0)), control->size());
+                QVERIFY2(!lugar.intersects(enPantalla), qPrintable(control->objectName()));
+            }
+        }
+
+        // A click in the scoreboard leaves it up.
+        QTest::mouseClick(v->ScoreR, Qt::LeftButton, {}, QPoint(4, v->ScoreR->height() - 4));
+        QCoreApplication::processEvents();
+        QVERIFY(pantallaPublica && pantallaPublica->isVisible());
+
+        // Moved and closed by Esc, it comes back where it was left.
+        marco->move(marco->pos() + QPoint(30, 20));
+        const QRect movido = marco->geometry();
+        QTest::mouseClick(pantallaPublica, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(QApplication::activeWindow(), marco);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!pantallaPublica);
+        QVERIFY(v->isVisible());
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        pantallaPublica = estacion.Pantalla();
+        QVERIFY(pantallaPublica && pantallaPublica->isVisible());
+        QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
+    }
+
+    // The scoreboard's own popup opens on a right press on its bare background
+    // only: Extended and TV open the display popup alone, a vote counter
+    // opens none.
+    void menuDeLaVentana_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("menus");
+        const QString m = QStringLiteral("Access");
+        QTest::newRow("bare window") << m << QString() << QStringList{QStringLiteral("zpopRfo")};
+        QTest::newRow("Extended") << m << QStringLiteral("Extended") << QStringList{QStringLiteral("zpopPex")};
+        QTest::newRow("TV") << m << QStringLiteral("Tv") << QStringList{QStringLiteral("zpopPex")};
+        QTest::newRow("vote counter") << m << QStringLiteral("ScoreRk") << QStringList();
+    }
+    void menuDeLaVentana()
+    {
+        QFETCH(QString, control);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, QStringLiteral("arekjf = 3"));
+        frmforcom* v = estacion.ventana;
+        QVERIFY(v);
+        estacion.principal.menus.clear();
+        QWidget* pulsado = control.isEmpty() ? static_cast<QWidget*>(v) : v->findChild<QWidget*>(control);
+        QVERIFY(pulsado && pulsado->isVisible());
+        QPoint punto = pulsado->rect().center();
+        if (control.isEmpty()) {
+            // A point of the window that no control covers.
+            punto = {};
+            for (int y = 2; y < v->height() && punto.isNull(); y += 7)
+                for (int x = 2; x < v->width() && punto.isNull(); x += 7)
+                    if (!v->childAt(x, y))
+                        punto = {x, y};
+            QVERIFY(!punto.isNull());
+        }
+        QWidget* ventana = pulsado->window();
+        // Through the window system, as the mouse does: the right press brings the context menu event.
+        QTest::mouseClick(ventana->windowHandle(), Qt::RightButton, {}, pulsado->mapTo(ventana, punto));
+        QTEST(estacion.principal.menus, "menus");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return EjecutarConUnaPantalla<PruebaPantallasUnaFormas>(argc, argv, __FILE__);
+}
+
+#include "tst_pantallas_una_formas.moc"

@@ -499,6 +499,27 @@ void RondasTablero::ReintentarCierre()
     LiberarArea();
 }
 
+void RondasTablero::Interrumpir()
+{
+    // Its record stays running: the history continues it from there.
+    if (e_.Start)
+        t_.grabador().DiferirFin();
+    t_.DetenerRelojLucha();
+    BarraInactiva();
+    e_.Boton1Habilitado = true;
+    e_.PdatosHabilitado = true;
+    e_.RecuperandoCombate = false;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
+    CierreHecho();
+    LiberarArea();
+    try {
+        // The number the next bout takes.
+        t_.CargarAreaLucha();
+    } catch (const ErrorBase& error) {
+        t_.Fallo(error);
+    }
+}
+
 void RondasTablero::GrabarCombate()
 {
     acta_.Grabar(e_);
@@ -603,7 +624,7 @@ void RondasTablero::PulsarBoton6()
 {
     if (e_.Boton6Reset)
         t_.LimpiarPuntosJuecesLucha();
-    else
+    else if (t_.PermitirOtroCombate())
         t_.llaves().Categorias();
 }
 

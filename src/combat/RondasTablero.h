@@ -51,6 +51,7 @@ public:
     void GrabarCombate() override;
     void ReintentarCierre() override;
     bool CierrePendiente() const override { return cierre_.has_value(); }
+    void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
     void BorrarImagenes() override;

@@ -325,8 +325,8 @@ bool TableroLucha::Excluir(qint16 codigoAmbos, qint16 codigoRojo, qint16 codigoA
 void TableroLucha::PulsarBoton4()
 {
     if (!e_.OfreceDescalificacion) {
-        if (e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1 &&
-            !ConfirmarBorrado(QStringLiteral("MensajeLucha40")))
+        // A bout between rounds, at a tie-break or waiting for its save is asked about first.
+        if (!PermitirOtroCombate())
             return;
         e_.RecuperandoCombate = false;
         rondas_->NuevoCombate(0);
@@ -370,7 +370,7 @@ void TableroLucha::PulsarBoton5()
     else if (competidores > kMaximoCompetidores)
         Preguntar(QStringLiteral("MensajeLucha05"), Botones::Aceptar, Icono::Informacion);
     else
-        llaves_->SiguienteCombate();
+        SiguienteCombate();
 }
 
 } // namespace zeplar

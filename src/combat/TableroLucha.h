@@ -85,6 +85,8 @@ public:
     // stands (and a closing that waits is tried once more); nothing is asked,
     // nothing fails aloud.
     void GuardarAlTerminar();
+    // F5, and the brackets button between bouts: the bracket board for the next bout.
+    void SiguienteCombate();
     // F1: the bracket search, then that bracket's next bout.
     void BuscarLlave();
     // TxtCat: the bracket number right-aligned in three characters, "-" and
@@ -112,6 +114,8 @@ public:
     void CargarAreaLucha();
     void Terminologia();
     void ElegirArea(qint16 area);
+    // The operator chose another area: a bout under way is asked about first.
+    void CambiarArea(qint16 area);
     void ElegirModalidad(qint32 modalidad);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
@@ -198,6 +202,7 @@ protected:
     bool CombateEnCurso() const override;
     bool GrabacionFinalPendiente() const override;
     void ReintentarGrabacionFinal() override;
+    void DejarCombateInterrumpido() override;
     QString AvisoTablero() const override;
 
 private:

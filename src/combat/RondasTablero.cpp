@@ -597,6 +597,27 @@ void RondasTablero::PulsarBoton3()
     }
     t_.DetenerRelojLucha();
     e_.RelojEnPausa = true;
+    {
+        // Nothing is decided, asked or restarted under the countdown.
+        e_.TiempoMedico = true;
+        struct Fin {
+            bool& medico;
+            ~Fin() { medico = false; }
+        } fin{e_.TiempoMedico};
+        ContarTiempoMedico();
+    }
+    // The film was paused for the medical time only: the round goes on filmed.
+    ReanudarGrabacion(t_.grabador(), e_);
+    if (!e_.Start)
+        return;
+    t_.ArrancarRelojLucha();
+    e_.RelojEnPausa = false;
+    // What the judges did meanwhile is decided now, once.
+    t_.CalcularResultadoLucha();
+}
+
+void RondasTablero::ContarTiempoMedico()
+{
     const QString clave = kTiempoMedico + e_.Respuesta;
     const QString resto = ConvertirATexto(
         LeerParametroUsuario(base_, e_.Area, clave, TextoMinutosSegundos(e_.Minm, e_.Segm)));
@@ -614,10 +635,6 @@ void RondasTablero::PulsarBoton3()
         const qint32 queda = SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm));
         GrabarParametroUsuario(base_, e_.Area, clave, TextoReloj(queda));
     }
-    // The film was paused for the medical time only: the round goes on filmed.
-    ReanudarGrabacion(t_.grabador(), e_);
-    t_.ArrancarRelojLucha();
-    e_.RelojEnPausa = false;
 }
 
 void RondasTablero::PulsarBoton6()

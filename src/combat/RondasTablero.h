@@ -132,6 +132,9 @@ private:
     bool CierreEnEspera();
     // The loaded bout is offered to be continued (again).
     void Recuperable();
+    // The competitor's medical countdown, from what is left of it; what is
+    // left after it is stored.
+    void ContarTiempoMedico();
     QString Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset);
     QString Generico(const char* clave) const;
 

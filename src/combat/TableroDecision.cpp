@@ -36,6 +36,13 @@ bool TableroLucha::NombraGanador() const
 
 void TableroLucha::CalcularResultadoLucha()
 {
+    // Under the medical countdown the judges' figures follow their inputs, but
+    // no verdict, question or end: the decision runs once the countdown closes.
+    if (e_.TiempoMedico) {
+        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
+            CifrasPorJueces();
+        return;
+    }
     if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         DecidirPuntoDeLucha();
     else

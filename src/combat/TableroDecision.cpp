@@ -332,8 +332,10 @@ bool TableroLucha::Excluir(qint16 codigoAmbos, qint16 codigoRojo, qint16 codigoA
 void TableroLucha::PulsarBoton4()
 {
     if (!e_.OfreceDescalificacion) {
-        // A bout between rounds, at a tie-break or waiting for its save is asked about first.
-        if (!PermitirOtroCombate())
+        // A bout between rounds, at a tie-break or waiting for its save is asked
+        // about first; a final between its rounds in the words of its own.
+        const bool finalEntreRondas = e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1;
+        if (!PermitirOtroCombate(finalEntreRondas ? QStringLiteral("MensajeLucha40") : QStringLiteral("CombateEnCursoOtro")))
             return;
         e_.RecuperandoCombate = false;
         rondas_->NuevoCombate(0);

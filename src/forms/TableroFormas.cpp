@@ -916,14 +916,17 @@ void TableroFormas::PulsarBoton2()
         CambiarTurnoEquipo();
         return;
     }
-    if (!e_.Boton2Habilitado || !PermitirOtroCombate())
+    if (!e_.Boton2Habilitado)
         return;
-    e_.Recuperable = false;
-    e_.CombateReanudado = false;
+    // Between the two rounds the button is refused.
     if (e_.essegunda) {
         Pitar();
         return;
     }
+    if (!PermitirOtroCombate())
+        return;
+    e_.Recuperable = false;
+    e_.CombateReanudado = false;
     NuevoCombate();
 }
 

@@ -103,7 +103,7 @@ bool MotorMarcador::PuedeCerrar()
     return true;
 }
 
-bool MotorMarcador::PermitirOtroCombate()
+bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
 {
     // Nothing takes the bout's place inside a question or a round's end.
     if (Ocupado())
@@ -119,8 +119,7 @@ bool MotorMarcador::PermitirOtroCombate()
     }
     if (!CombateEnCurso())
         return true;
-    if (Preguntar(QStringLiteral("CombateEnCursoOtro"), Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) !=
-        Respuesta::Si)
+    if (Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
         return false;
     return Resguardar([this] { DejarCombateInterrumpido(); });
 }

@@ -72,8 +72,9 @@ public:
     // about with No on Enter, and Yes leaves it interrupted (its record as its
     // journal stands, still running, under its own number; the next bout
     // takes a new one). False when refused, or when that record could not be
-    // written (the bout then goes on as it was).
-    bool PermitirOtroCombate();
+    // written (the bout then goes on as it was). The question is a "Generic"
+    // text; a board may ask in its own words where its rules have them.
+    bool PermitirOtroCombate(const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
     // A bout is under way, from its first round to its saved verdict (rests,
     // tie-break questions and a final save that waits included).
     virtual bool CombateEnCurso() const = 0;

@@ -247,7 +247,8 @@ private slots:
     // offered, a decided bout whose save is refused), reached with the
     // board's own buttons and real timers, meets what would put another bout
     // in its place: the bracket board's hand-over, F5, F1, the new-bout
-    // button, the close. Each asks with No on Enter; while the save is
+    // button, the close. Each asks with No on Enter (the new-bout button is
+    // refused with a beep while the second round is due); while the save is
     // refused each but the close is refused with its reason. Kept, the bout
     // goes on as it was; left, its record stays running with its scores, and
     // a hand-over's bout takes a new number and a record of its own.
@@ -366,15 +367,18 @@ private slots:
         QVERIFY(v);
 
         const bool cierre = accion == QLatin1String("close");
-        QVERIFY2(mensajero.mostrados.size() == 1, qPrintable(mensajero.mostrados.last().texto));
-        const CajaMensaje& caja = mensajero.mostrados.first();
-        if (pendiente && !cierre) {
-            QCOMPARE(caja.texto, v->tablero().Generico(QStringLiteral("CombateSinGrabar")));
-            QCOMPARE(caja.botones, Botones::Aceptar);
+        // The new-bout button is refused between the two rounds with a beep.
+        const bool pitido = accion == QLatin1String("new bout") && segunda;
+        QCOMPARE(mensajero.mostrados.size(), pitido ? 0 : 1);
+        if (pitido) {
+            si = false;
+        } else if (pendiente && !cierre) {
+            QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
         } else {
             const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
-            QCOMPARE(caja.texto, ReemplazarMarcas(v->tablero().Generico(clave)));
-            QCOMPARE(caja.porDefecto, Respuesta::No);
+            QCOMPARE(mensajero.mostrados.first().texto, ReemplazarMarcas(v->tablero().Generico(clave)));
+            QCOMPARE(mensajero.mostrados.first().porDefecto, Respuesta::No);
         }
         if (pendiente) {
             // Kept, decided and waiting for its save; it goes through once the database lets.

@@ -415,6 +415,8 @@ private slots:
         if (accion != QLatin1String("hand-over"))
             return;
         QTRY_VERIFY(!tablero);
+        // The forms scoreboard comes to the front and takes the bout.
+        QTRY_VERIFY(v->isActiveWindow());
         QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
         QCOMPARE(e.CompetidorRojo, QStringLiteral("CARO"));
         v->Boton[0]->click();

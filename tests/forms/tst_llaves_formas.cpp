@@ -250,8 +250,9 @@ private slots:
     // button, the close. Each asks with No on Enter (the new-bout button is
     // refused with a beep while the second round is due); while the save is
     // refused each but the close is refused with its reason. Kept, the bout
-    // goes on as it was; left, its record stays running with its scores, and
-    // a hand-over's bout takes a new number and a record of its own.
+    // goes on as it was; left, its record stays running with its scores, the
+    // history continues it, and a hand-over's bout takes a new number and a
+    // record of its own.
     void combateProtegido_data()
     {
         QTest::addColumn<QString>("motor");
@@ -412,8 +413,19 @@ private slots:
         QCOMPARE(e.Ronda, qint16(1));
         QVERIFY(e.Control != numero);
         QCOMPARE(buscado, accion == QLatin1String("F1"));
-        if (accion != QLatin1String("hand-over"))
+        if (accion != QLatin1String("hand-over")) {
+            // The left bout continues from the history with its scores.
+            v->PonerRegistro(PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"),
+                                         {numero})
+                                 .toInt());
+            QVERIFY(v->tablero().RecuperarCombateFormas());
+            v->Boton[5]->click();
+            QVERIFY(e.RondaIniciada);
+            QCOMPARE(e.Control, numero);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QTRY_COMPARE(PuntajesDe(e), puntajes);
             return;
+        }
         QTRY_VERIFY(!tablero);
         // The forms scoreboard comes to the front and takes the bout.
         QTRY_VERIFY(v->isActiveWindow());

@@ -335,7 +335,9 @@ void TableroLucha::PulsarBoton4()
         // A bout between rounds, at a tie-break or waiting for its save is asked
         // about first; a final between its rounds in the words of its own.
         const bool finalEntreRondas = e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1;
-        if (!PermitirOtroCombate(finalEntreRondas ? QStringLiteral("MensajeLucha40") : QStringLiteral("CombateEnCursoOtro")))
+        const QString pregunta =
+            finalEntreRondas ? QStringLiteral("MensajeLucha40") : QStringLiteral("CombateEnCursoOtro");
+        if (!PermitirOtroCombate(pregunta))
             return;
         e_.RecuperandoCombate = false;
         rondas_->NuevoCombate(0);

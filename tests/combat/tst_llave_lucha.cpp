@@ -109,7 +109,9 @@ QList<QPair<int, int>> SumaActa(Escritorio& escritorio, qint32 numero)
     for (int juez = 1; juez <= 3; ++juez) {
         const auto columna = [&](const char* prefijo) {
             return PrimerValor(escritorio.base,
-                               QStringLiteral("select %1%2 from movcom where comnco = ?").arg(QLatin1String(prefijo)).arg(juez),
+                               QStringLiteral("select %1%2 from movcom where comnco = ?")
+                                   .arg(QLatin1String(prefijo))
+                                   .arg(juez),
                                {numero})
                 .toInt();
         };
@@ -281,7 +283,8 @@ private slots:
                     for (const bool si : {false, true}) {
                         const QString m = QLatin1String(momento), a = QLatin1String(accion);
                         // During a round the reset button disqualifies; the close is asked with Enter only.
-                        if ((a == QLatin1String("reset") && (m == QLatin1String("round") || m == QLatin1String("golden point"))) ||
+                        const bool enRonda = m == QLatin1String("round") || m == QLatin1String("golden point");
+                        if ((a == QLatin1String("reset") && enRonda) ||
                             (a == QLatin1String("close") && si) ||
                             (!si && a != QLatin1String("hand-over") && a != QLatin1String("close")))
                             continue;
@@ -385,7 +388,8 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), 1);
         const CajaMensaje& caja = mensajero.mostrados.first();
         if (pendiente && !cierre) {
-            QCOMPARE(caja.texto, escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(caja.texto,
+                     escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("CombateSinGrabar")));
             QCOMPARE(caja.botones, Botones::Aceptar);
         } else {
             const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");

@@ -258,6 +258,10 @@ std::optional<AvisoProximos> EnviarDesdeTablero(const ResultadoEnvio& envio, Ele
         QApplication::beep();
         return std::nullopt;
     }
+    // A bout under way on the scoreboard is not replaced unasked; the
+    // scoreboard may have closed during its question.
+    if (!m->PermitirOtroCombate() || !abierto || !marcador)
+        return std::nullopt;
     AvisoProximos aviso;
     if (!ConBase(datos.base, [&] { aviso = EntregarCombate(datos.base, datos.estacion, *m, modelo, envio.combate,
                                                             datos.alcance); }))

@@ -101,8 +101,9 @@ struct DatosEnvio {
 // The one send of both bracket boards. The click's place becomes the board's
 // chosen place (LugarElegido); then nothing for a chosen place, a beep for an
 // incomplete pair, the warning for a refused third place, the question (No by
-// default) before a result is overwritten; then the bout is written into the
-// scoreboard (EntregarCombate) and its Cancelar cleared. The board and the
+// default) before a result is overwritten; then the scoreboard lets a bout
+// under way go (or keeps it: nothing is handed); then the bout is written into
+// the scoreboard (EntregarCombate) and its Cancelar cleared. The board and the
 // scoreboard are held through the question: a board closed meanwhile hands
 // nothing, a scoreboard closed meanwhile gets a beep. Answers what the
 // next-bouts display is to show once the bout was handed over (the board then

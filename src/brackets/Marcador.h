@@ -74,6 +74,10 @@ public:
     // what the board handed it, as at its activation (a child window of the
     // main window is not activated by the board's close).
     virtual void VolverDeLlave() {}
+    // Whether a bout may be handed over now: a bout under way is asked about
+    // first (No on Enter) and, confirmed, left interrupted under its own
+    // number; false when it stays (or a decided bout still waits for its save).
+    virtual bool PermitirOtroCombate() { return true; }
 };
 
 // A scoreboard held by another window: none once its window has closed.

@@ -29,6 +29,9 @@ public:
     // of the heartbeat); throws ErrorBase while it still does not go through.
     virtual void ReintentarCierre() {}
     virtual bool CierrePendiente() const { return false; }
+    // The bout under way is left interrupted: the clock and the film stop and
+    // the board waits for a new bout (stage 0, a new number), the area free.
+    virtual void Interrumpir() {}
     // Prepares a new bout: 0 a reset by the operator, 1 a bout handed over by a bracket board.
     virtual void NuevoCombate(qint16 desdeLlave) { Q_UNUSED(desdeLlave); }
     // Shows the competitor's stored picture (1 red, 2 blue); clears both.

@@ -79,6 +79,7 @@ struct EstadoLucha : EstadoMotor {
     QString Logorojo, LogoAzul; // the competitors' picture files, empty none
     QString Video;             // the bout's recording
     bool GrabacionPausada = false; // the recorder was paused for medical time
+    bool TiempoMedico = false; // the medical countdown runs: the figures follow, nothing is decided
     bool Boton1Habilitado = true, Boton5Habilitado = true, Boton6Habilitado = true, Boton7Habilitado = true,
          Boton8Habilitado = true;
     bool Boton6Reset = false;  // Boton6 shows "RESET" and clears the judges' points

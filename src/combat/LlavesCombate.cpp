@@ -90,7 +90,7 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
-    if (tablero_.estado().Start)
+    if (tablero_.estado().Start || !tablero_.PermitirOtroCombate())
         return;
     tablero_.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
     tablero_.PonerGrupo(1);

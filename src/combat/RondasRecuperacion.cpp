@@ -18,6 +18,9 @@ namespace zeplar {
 
 bool RondasTablero::AbrirEleccionCombate()
 {
+    // Another stored bout takes the board's place: a bout under way is asked about first.
+    if (!t_.PermitirOtroCombate())
+        return false;
     if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
         t_.Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
         return false;

@@ -518,6 +518,27 @@ void RondasTablero::ReintentarCierre()
     LiberarArea();
 }
 
+void RondasTablero::Interrumpir()
+{
+    // Its record stays running: the history continues it from there.
+    if (e_.Start)
+        t_.grabador().DiferirFin();
+    t_.DetenerRelojLucha();
+    BarraInactiva();
+    e_.Boton1Habilitado = true;
+    e_.PdatosHabilitado = true;
+    e_.RecuperandoCombate = false;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
+    CierreHecho();
+    LiberarArea();
+    try {
+        // The number the next bout takes.
+        t_.CargarAreaLucha();
+    } catch (const ErrorBase& error) {
+        t_.Fallo(error);
+    }
+}
+
 void RondasTablero::GrabarCombate()
 {
     acta_.Grabar(e_);
@@ -595,6 +616,27 @@ void RondasTablero::PulsarBoton3()
     }
     t_.DetenerRelojLucha();
     e_.RelojEnPausa = true;
+    {
+        // Nothing is decided, asked or restarted under the countdown.
+        e_.TiempoMedico = true;
+        struct Fin {
+            bool& medico;
+            ~Fin() { medico = false; }
+        } fin{e_.TiempoMedico};
+        ContarTiempoMedico();
+    }
+    // The film was paused for the medical time only: the round goes on filmed.
+    ReanudarGrabacion(t_.grabador(), e_);
+    if (!e_.Start)
+        return;
+    t_.ArrancarRelojLucha();
+    e_.RelojEnPausa = false;
+    // What the judges did meanwhile is decided now, once.
+    t_.CalcularResultadoLucha();
+}
+
+void RondasTablero::ContarTiempoMedico()
+{
     const QString clave = kTiempoMedico + e_.Respuesta;
     const QString resto = ConvertirATexto(
         LeerParametroUsuario(base_, e_.Area, clave, TextoMinutosSegundos(e_.Minm, e_.Segm)));
@@ -612,17 +654,13 @@ void RondasTablero::PulsarBoton3()
         const qint32 queda = SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm));
         GrabarParametroUsuario(base_, e_.Area, clave, TextoReloj(queda));
     }
-    // The film was paused for the medical time only: the round goes on filmed.
-    ReanudarGrabacion(t_.grabador(), e_);
-    t_.ArrancarRelojLucha();
-    e_.RelojEnPausa = false;
 }
 
 void RondasTablero::PulsarBoton6()
 {
     if (e_.Boton6Reset)
         t_.LimpiarPuntosJuecesLucha();
-    else
+    else if (t_.PermitirOtroCombate())
         t_.llaves().Categorias();
 }
 

@@ -53,6 +53,7 @@ public:
     void GrabarCombate() override;
     void ReintentarCierre() override;
     bool CierrePendiente() const override { return cierre_.has_value(); }
+    void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
     void BorrarImagenes() override;
@@ -137,6 +138,9 @@ private:
     bool CierreEnEspera();
     // The loaded bout is offered to be continued (again).
     void Recuperable();
+    // The competitor's medical countdown, from what is left of it; what is
+    // left after it is stored.
+    void ContarTiempoMedico();
     QString Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset);
     QString Generico(const char* clave) const;
 

@@ -36,6 +36,13 @@ bool TableroLucha::NombraGanador() const
 
 void TableroLucha::CalcularResultadoLucha()
 {
+    // Under the medical countdown the judges' figures follow their inputs, but
+    // no verdict, question or end: the decision runs once the countdown closes.
+    if (e_.TiempoMedico) {
+        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
+            CifrasPorJueces();
+        return;
+    }
     if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
         DecidirPuntoDeLucha();
     else
@@ -332,8 +339,12 @@ bool TableroLucha::Excluir(qint16 codigoAmbos, qint16 codigoRojo, qint16 codigoA
 void TableroLucha::PulsarBoton4()
 {
     if (!e_.OfreceDescalificacion) {
-        if (e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1 &&
-            !ConfirmarBorrado(QStringLiteral("MensajeLucha40")))
+        // A bout between rounds, at a tie-break or waiting for its save is asked
+        // about first; a final between its rounds in the words of its own.
+        const bool finalEntreRondas = e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1;
+        const QString pregunta =
+            finalEntreRondas ? QStringLiteral("MensajeLucha40") : QStringLiteral("CombateEnCursoOtro");
+        if (!PermitirOtroCombate(pregunta))
             return;
         e_.RecuperandoCombate = false;
         rondas_->NuevoCombate(0);
@@ -377,7 +388,7 @@ void TableroLucha::PulsarBoton5()
     else if (competidores > kMaximoCompetidores)
         Preguntar(QStringLiteral("MensajeLucha05"), Botones::Aceptar, Icono::Informacion);
     else
-        llaves_->SiguienteCombate();
+        SiguienteCombate();
 }
 
 } // namespace zeplar

@@ -101,7 +101,9 @@ void TableroLucha::Activar()
     const auto leer = [&] { deLaLlave = EnteroOCero(LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1; };
     if (!Resguardar(leer) || !deLaLlave)
         return;
-    if (e_.Cancelar == 0) {
+    // A bout under way is never prepared over: a hand-over left it interrupted
+    // first, a board closed without one takes nothing.
+    if (e_.Cancelar == 0 && !CombateEnCurso()) {
         e_.Sencom = true;
         Resguardar([this] { rondas_->NuevoCombate(1); });
         e_.ffalloVisible = false;
@@ -161,6 +163,21 @@ void TableroLucha::ReintentarGrabacionFinal()
     rondas_->ReintentarCierre();
 }
 
+void TableroLucha::DejarCombateInterrumpido()
+{
+    if (e_.Start) {
+        // The record as the journal stands now, the station's inputs included;
+        // in a rest it is as the round left it.
+        EscribirPendientes();
+        RecalcularFallosLucha();
+        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
+            CifrasPorJueces();
+        rondas_->GrabarCombate();
+    }
+    finPendiente_ = false;
+    rondas_->Interrumpir();
+}
+
 void TableroLucha::Descargar()
 {
     pantallas_->Refrescar(0);
@@ -184,8 +201,16 @@ void TableroLucha::GrabarActaEnCurso()
     rondas_->GrabarCombate();
 }
 
+void TableroLucha::SiguienteCombate()
+{
+    if (PermitirOtroCombate())
+        llaves_->SiguienteCombate();
+}
+
 void TableroLucha::BuscarLlave()
 {
+    if (!PermitirOtroCombate())
+        return;
     llaves_->BuscarLlave();
     if (e_.Cancelar == -1)
         return;
@@ -341,6 +366,13 @@ void TableroLucha::CargarAreaLucha()
 void TableroLucha::Terminologia()
 {
     e_.palabras = zeplar::Terminologia(base_, textos_, e_.Area);
+}
+
+void TableroLucha::CambiarArea(qint16 area)
+{
+    if (area > 0 && area != e_.Area && !e_.CargandoArea && !PermitirOtroCombate())
+        return;
+    ElegirArea(area);
 }
 
 void TableroLucha::ElegirArea(qint16 area)

@@ -81,6 +81,8 @@ public:
     void AsegurarRondaInicial();
     // The window closes: the area is free, the displays close.
     void Descargar();
+    // F5, and the brackets button between bouts: the bracket board for the next bout.
+    void SiguienteCombate();
     // F1: the bracket search, then that bracket's next bout.
     void BuscarLlave();
     // TxtCat: the bracket number right-aligned in three characters, "-" and
@@ -108,6 +110,8 @@ public:
     void CargarAreaLucha();
     void Terminologia();
     void ElegirArea(qint16 area);
+    // The operator chose another area: a bout under way is asked about first.
+    void CambiarArea(qint16 area);
     void ElegirModalidad(qint32 modalidad);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
@@ -195,6 +199,7 @@ protected:
     bool RoundEnCurso() const override;
     void ContarDiario() override;
     void GrabarActaEnCurso() override;
+    void DejarCombateInterrumpido() override;
     QString AvisoTablero() const override;
 
 private:

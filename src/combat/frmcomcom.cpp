@@ -443,7 +443,7 @@ void frmcomcom::Conectar()
     });
     clic(CompetidorAzulBoton, [this] { tablero_.llaves().EditarCompetidor(2); });
 
-    connect(CmbAre, &QComboBox::activated, this, [this] { Hacer([this] { tablero_.ElegirArea(EnteroOCero(CmbAre->currentText())); }); });
+    connect(CmbAre, &QComboBox::activated, this, [this] { Hacer([this] { tablero_.CambiarArea(EnteroOCero(CmbAre->currentText())); }); });
     connect(CmbMod, &QComboBox::activated, this,
             [this] { Hacer([this] { tablero_.ElegirModalidad(ConvertirALargo(CmbMod->currentData())); }); });
     connect(Rondas, &QComboBox::activated, this, [this] { Hacer([this] { tablero_.ElegirRondas(EnteroOCero(Rondas->currentText())); }); });
@@ -534,7 +534,7 @@ void frmcomcom::TeclaF1()
 void frmcomcom::TeclaF5()
 {
     if (tablero_.llaves().TableroDisponible())
-        Hacer([this] { tablero_.llaves().SiguienteCombate(); });
+        Hacer([this] { tablero_.SiguienteCombate(); });
 }
 
 // ---- Events of the controls ----

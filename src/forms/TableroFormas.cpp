@@ -144,7 +144,9 @@ void TableroFormas::Activar()
     if (!Resguardar(leer) || !deLaLlave)
         return;
     Resguardar([&] {
-        if (e_.Cancelar == 0 && e_.Llave > 0)
+        // A bout under way keeps its bracket: a hand-over left it interrupted
+        // first, a board closed without one takes nothing.
+        if (e_.Cancelar == 0 && e_.Llave > 0 && !CombateEnCurso())
             RestaurarUltimaLlaveFormas();
         GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
     });
@@ -152,14 +154,38 @@ void TableroFormas::Activar()
 
 void TableroFormas::DejarCombateInterrumpido()
 {
-    if (!e_.Start)
-        return;
-    e_.NivelA = 1;
-    try {
-        GrabarNivelArea(1);
-    } catch (const ErrorBase&) {
-        // The area's level is only where its next bout begins: the window closes all the same.
+    const bool enRonda = e_.Start;
+    if (enRonda) {
+        // The record as the journal stands now, the station's inputs included;
+        // between rounds it is as the round left it.
+        EscribirPendientes();
+        CalcularPuntajesFormas();
+        ContarVotosFormas();
+        GrabarResultadoFormas();
+        grabador_->DiferirFin();
     }
+    // The board waits for a new bout, which takes a new number at its start.
+    e_.Start = e_.RondaIniciada = false;
+    e_.essegunda = false;
+    e_.Hayempate = 0;
+    e_.CombateReanudado = false;
+    e_.Ronda = 1;
+    e_.TurnoEquipo = 0;
+    e_.Boton3Nivel = false;
+    e_.MarcoNivelVisible = false;
+    e_.Boton1Habilitado = e_.Boton3Habilitado = true;
+    Cerrar();
+    MostrarFalloFormas(false);
+    try {
+        // The number the next bout takes.
+        CargarAreaFormas();
+        if (enRonda)
+            GrabarNivelArea(1);
+    } catch (const ErrorBase& error) {
+        // The area's rules and level are only where its next bout begins: the bout is left all the same.
+        Fallo(error);
+    }
+    ReiniciarPuntajesFormas();
 }
 
 void TableroFormas::Descargar()
@@ -256,7 +282,7 @@ void TableroFormas::Terminologia()
 
 void TableroFormas::ElegirArea(qint16 area)
 {
-    if (area <= 0 || cargando_)
+    if (area <= 0 || cargando_ || (area != e_.Area && !PermitirOtroCombate()))
         return;
     estacion_.GuardarArea(area);
     CargarAreaFormas();
@@ -904,14 +930,17 @@ void TableroFormas::PulsarBoton2()
         CambiarTurnoEquipo();
         return;
     }
-    if (!e_.Boton2Habilitado || RehusarSinGrabar())
+    if (!e_.Boton2Habilitado)
         return;
-    e_.Recuperable = false;
-    e_.CombateReanudado = false;
+    // Between the two rounds the button is refused.
     if (e_.essegunda) {
         Pitar();
         return;
     }
+    if (!PermitirOtroCombate())
+        return;
+    e_.Recuperable = false;
+    e_.CombateReanudado = false;
     NuevoCombate();
 }
 
@@ -977,7 +1006,7 @@ void TableroFormas::SortearForma()
 
 void TableroFormas::PulsarBoton4()
 {
-    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C") || RehusarSinGrabar())
+    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C") || !PermitirOtroCombate())
         return;
     if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) == 0) {
         Preguntar(QStringLiteral("NoHayCompetidoresLlave"), Botones::Aceptar, Icono::Informacion);
@@ -989,7 +1018,7 @@ void TableroFormas::PulsarBoton4()
 
 void TableroFormas::PulsarBoton5()
 {
-    if (Ocupado() || !e_.BotonesLlave || RehusarSinGrabar())
+    if (Ocupado() || !e_.BotonesLlave || !PermitirOtroCombate())
         return;
     if (base_.ContarFilasConsulta(QStringLiteral("select * from maecdf")) == 0) {
         Preguntar(QStringLiteral("MensajeLucha08"), Botones::Aceptar, Icono::Informacion);
@@ -1012,8 +1041,8 @@ void TableroFormas::PulsarBoton5()
 
 void TableroFormas::SiguienteCombateFormas()
 {
-    // The bracket board hands the next bout over: not while the last one is not saved.
-    if (RehusarSinGrabar())
+    // The bracket board hands the next bout over: not in place of one under way unasked.
+    if (!PermitirOtroCombate())
         return;
     e_.Temp = QStringLiteral("Forma");
     if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) > kMaxCompetidoresLlave) {
@@ -1030,7 +1059,7 @@ void TableroFormas::SiguienteCombateFormas()
 
 void TableroFormas::NuevaLlave()
 {
-    if (e_.RondaIniciada || Ocupado() || RehusarSinGrabar())
+    if (e_.RondaIniciada || !PermitirOtroCombate())
         return;
     // The category text and the station's last bracket stay as they were
     // until the board hands a bout over.
@@ -1041,7 +1070,7 @@ void TableroFormas::NuevaLlave()
 
 void TableroFormas::BuscarLlave()
 {
-    if (RehusarSinGrabar())
+    if (!PermitirOtroCombate())
         return;
     ventanas_->BuscarLlave();
     if (e_.Cancelar == -1)
@@ -1053,7 +1082,7 @@ void TableroFormas::BuscarLlave()
 
 void TableroFormas::PulsarBoton6()
 {
-    if (Ocupado() || !e_.Boton6Habilitado || RehusarSinGrabar())
+    if (Ocupado() || !e_.Boton6Habilitado || !PermitirOtroCombate())
         return;
     if (e_.Recuperable) {
         Reanudar();
@@ -1167,7 +1196,9 @@ void TableroFormas::ReintentarGrabacionFinal()
 
 bool TableroFormas::CombateEnCurso() const
 {
-    return e_.Start || sinGrabar_.has_value();
+    // From its first round to its saved verdict: the second round or a
+    // tie-break still due, and a decided bout not saved yet, included.
+    return e_.Start || e_.essegunda || e_.Hayempate > 0 || sinGrabar_.has_value();
 }
 
 QString TableroFormas::AvisoTablero() const

@@ -106,7 +106,9 @@ bool MotorMarcador::PuedeCerrar()
     // A refusal keeps the bout, and the round's film goes on with it.
     if (Preguntar(QStringLiteral("MensajeLucha23"), Botones::SiNo, Icono::Critico, {}, Respuesta::No) != Respuesta::Si)
         return false;
-    DejarCombateInterrumpido();
+    // The window closes all the same: a record that cannot be written now
+    // stays as the last step left it, the journal with the bout's rows.
+    Resguardar([this] { DejarCombateInterrumpido(); });
     return true;
 }
 
@@ -126,6 +128,27 @@ void MotorMarcador::GuardarAlTerminar()
         return;
     callado([this] { ContarDiario(); });
     callado([this] { GrabarActaEnCurso(); });
+}
+
+bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
+{
+    // Nothing takes the bout's place inside a question or a round's end.
+    if (Ocupado())
+        return false;
+    if (GrabacionFinalPendiente()) {
+        // A lost connection is opened again before the retry.
+        BaseDisponible();
+        Resguardar([this] { ReintentarGrabacionFinal(); });
+    }
+    if (GrabacionFinalPendiente()) {
+        Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+        return false;
+    }
+    if (!CombateEnCurso())
+        return true;
+    if (Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
+        return false;
+    return Resguardar([this] { DejarCombateInterrumpido(); });
 }
 
 void MotorMarcador::Fallo(const ErrorBase& error)

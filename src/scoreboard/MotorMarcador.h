@@ -76,6 +76,19 @@ public:
     // record takes the journal as it stands. Nothing is asked, nothing fails
     // aloud: what cannot be written stays as the last step left it.
     void GuardarAlTerminar();
+    // Whether another bout may take the board's place now (a hand-over, the
+    // bracket board, a reset, another area, a stored bout): the same on both
+    // boards. A decided bout whose final save failed is saved first if the
+    // database lets, else refused with its reason; a bout under way is asked
+    // about with No on Enter, and Yes leaves it interrupted (its record as its
+    // journal stands, still running, under its own number; the next bout
+    // takes a new one). False when refused, or when that record could not be
+    // written (the bout then goes on as it was). The question is a "Generic"
+    // text; a board may ask in its own words where its rules have them.
+    bool PermitirOtroCombate(const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
+    // A bout is under way, from its first round to its saved verdict (rests,
+    // tie-break questions and a final save that waits included).
+    virtual bool CombateEnCurso() const = 0;
     // A question (or, on a board, something that may not be interrupted) is under way.
     virtual bool Ocupado() const { return preguntas_ > 0; }
 
@@ -129,9 +142,6 @@ protected:
     // tally of what the judges wrote, the decision, the running bout's record.
     // A database failure throws ErrorBase.
     virtual void PasoLatido() = 0;
-    // A bout is under way, from its first round to its saved verdict: the
-    // window is not closed by the idle time, and its close asks.
-    virtual bool CombateEnCurso() const = 0;
     // A decided bout whose final save failed waits to be saved.
     virtual bool GrabacionFinalPendiente() const = 0;
     // Saves that bout now (record, advance, the area freed); throws ErrorBase
@@ -143,9 +153,12 @@ protected:
     virtual void ContarDiario() = 0;
     // The running round's record as the state shows it; throws ErrorBase.
     virtual void GrabarActaEnCurso() = 0;
-    // The operator chose to close in the middle of a bout: what the board
-    // notes so that the bout can be continued.
-    virtual void DejarCombateInterrumpido() {}
+    // The operator chose to leave a bout under way (a close, another bout):
+    // its record is written as its journal stands, still running, and the
+    // board stops the bout (clock, film, stage), so that the history continues
+    // it under its own number and the next bout takes a new one. Throws
+    // ErrorBase, with the bout as it was, when the record cannot be written.
+    virtual void DejarCombateInterrumpido() = 0;
     // What the board itself has to say for as long as it lasts (a bout decided
     // but not saved yet); empty when nothing.
     virtual QString AvisoTablero() const { return {}; }

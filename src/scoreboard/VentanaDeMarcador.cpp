@@ -212,6 +212,13 @@ void VentanaDeMarcador::VolverDeLlave()
     ActivarLuego();
 }
 
+bool VentanaDeMarcador::PermitirOtroCombate()
+{
+    bool permitido = false;
+    Hacer([this, &permitido] { permitido = motor_ && motor_->PermitirOtroCombate(); });
+    return permitido;
+}
+
 void VentanaDeMarcador::CerrarPorInactividad()
 {
     // A dialog of the scoreboard (the area settings, a question) is answered first.

@@ -61,6 +61,7 @@ public:
     // The bracket board has closed: the board comes to the front and takes
     // what it was handed, as at its activation.
     void VolverDeLlave() override;
+    bool PermitirOtroCombate() override;
 
     // The lasting notice of a failing database, over the top of the board.
     QLabel* AvisoBase = nullptr;

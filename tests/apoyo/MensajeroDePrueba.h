@@ -20,6 +20,9 @@ public:
     // What was shown, with the button Enter would have answered.
     QList<Mensaje> mostrados;
     bool terminado = false;
+    // Every question is answered as Enter answers it (its default button),
+    // whatever the answers prepared.
+    bool conEnter = false;
     // Runs while each box is up, before it is answered (what happens meanwhile).
     std::function<void(const Mensaje&)> alMostrar;
 
@@ -31,6 +34,8 @@ protected:
         mostrados.append(caja);
         if (alMostrar)
             alMostrar(caja);
+        if (conEnter)
+            return caja.porDefecto;
         if (!respuestas.isEmpty())
             ultima_ = respuestas.takeFirst();
         return caja.botones == Botones::Aceptar ? Respuesta::Aceptar : ultima_;

@@ -31,6 +31,10 @@ struct Escritorio {
     }
     ~Escritorio()
     {
+        // The close's question, if a bout is still under way, is answered Yes:
+        // no scoreboard outlives its station.
+        mensajero.conEnter = false;
+        mensajero.respuestas = {Respuesta::Si};
         if (ventana)
             ventana->close();
         // A bracket board the scoreboard opened closes before the database goes.
@@ -55,6 +59,13 @@ struct Escritorio {
         e.OfreceFin = e.OfreceDescalificacion = e.OfreceAbandono = true;
         e.Modo = QStringLiteral("C");
         ventana->MostrarEstado();
+    }
+    // A key pressed on the scoreboard, which has the focus.
+    void Pulsar(int tecla)
+    {
+        QApplication::setActiveWindow(ventana);
+        ventana->setFocus();
+        QTest::keyClick(ventana, Qt::Key(tecla));
     }
     void Eliminar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static QString Clase() { return QString::fromLatin1(frmcomcom::staticMetaObject.className()); }

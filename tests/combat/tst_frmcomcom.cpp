@@ -52,6 +52,23 @@ private:
     BaseDatos& base_;
 };
 
+// Runs the steps inside the first modal dialog of the class that shows, once
+// it shows (after the dialogs before it have closed).
+template <typename Dialogo>
+void CuandoAparezca(std::function<void(Dialogo&)> pasos)
+{
+    QTimer::singleShot(50, [pasos] {
+        auto* dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            CuandoAparezca<Dialogo>(pasos);
+            return;
+        }
+        pasos(*dialogo);
+        if (dialogo->isVisible())
+            QTimer::singleShot(0, dialogo, &QWidget::close);
+    });
+}
+
 } // namespace
 
 class PruebaFrmcomcom : public QObject {
@@ -650,6 +667,74 @@ private slots:
             capa->RestaurarFormulario(9000, 15000, 0, 0);
         QTRY_VERIFY(v->AvisoBase->isVisible());
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+    }
+
+    // Medical time in the golden point, the judges' phones writing during the
+    // countdown: their points show, but nothing is decided, asked or restarted
+    // under it. Once it closes the golden point is decided, once: Yes ends
+    // the bout with its clock stopped; No goes on, the clock running again.
+    void tiempoMedico_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("si");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool si : {true, false})
+                QTest::addRow("%s, %s", motor, si ? "yes" : "no") << QString::fromLatin1(motor) << si;
+    }
+    void tiempoMedico()
+    {
+        QFETCH(bool, si);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral(
+            "update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', areju1 = '1', areju2 = '2', areju3 = '3', "
+            "arekjl = 3, arernd = 1, arerde = 1, arefpo = 1, aremin = 1, areseg = 0, aremine = 1, aresege = 0, "
+            "aremind = 0, aresegd = 0, areminm = 0, aresegm = 30, areepo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        MensajeroDePrueba mensajero;
+        BaseDatos telefonos(mensajero);
+        telefonos.Conectar(prueba.base().datos());
+        QVERIFY(telefonos.BaseConectada());
+        const EstadoLucha& e = v->tablero().estado();
+        escritorio.mensajero.respuestas = {Respuesta::Si};
+        v->Boton[0]->click();
+        v->Boton[0]->click(); // tied: the golden point is offered, and taken
+        QCOMPARE(e.KontEmpate, qint16(1));
+        v->Boton[0]->click();
+        QVERIFY(e.RoundEnCurso());
+        QVERIFY(e.RelojEnMarcha());
+
+        escritorio.mensajero.mostrados.clear();
+        escritorio.mensajero.respuestas = {si ? Respuesta::Si : Respuesta::No};
+        bool contado = false;
+        CuandoAparezca<frmcolorselect>([](frmcolorselect& dialogo) { dialogo.Opcion0->click(); });
+        CuandoAparezca<frmcronometro>([&](frmcronometro& cuenta) {
+            // Two judges give red the point: the golden point's winner.
+            FilaTelefono(telefonos, QStringLiteral("sumar"), QStringLiteral("1"), 1, 1);
+            FilaTelefono(telefonos, QStringLiteral("sumar"), QStringLiteral("2"), 1, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(v->R1p[1]->text(), QStringLiteral("1"), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(e.ScoreRk, qint16(2), 5000);
+            QTest::qWait(1500); // further beats under the countdown
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+            QVERIFY(e.Start);
+            QVERIFY(!e.RelojEnMarcha());
+            contado = true;
+            cuenta.MedF->click();
+        });
+        QTest::mouseClick(v->Boton[2], Qt::LeftButton);
+        QVERIFY(contado);
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(escritorio.mensajero.mostrados.first().texto,
+                 ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("MensajeLucha17"))));
+        QCOMPARE(e.Start, !si);
+        QCOMPARE(e.RelojEnMarcha(), !si);
+        QTest::qWait(1500); // and nothing is asked again
+        QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        QCOMPARE(e.RelojEnMarcha(), !si);
+        const QString marca = PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"),
+                                          {e.Control})
+                                  .toString();
+        QCOMPARE(marca.left(1), si ? QStringLiteral("F") : QStringLiteral("P"));
     }
 
     // The database goes away mid-round on a board whose words come from the

@@ -1,6 +1,11 @@
 #include "apoyo_EscritorioLucha.h"
+#include "brackets/ColumnasCompetencia.h"
+#include "brackets/GeneracionLlave.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllave.h"
+#include "combat/RondasTablero.h"
+#include "combat/frmcolorselect.h"
+#include "combat/frmcronometro.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/TablaByes.h"
 #include "schema/TablasCatalogo.h"
@@ -10,6 +15,7 @@
 #include "ui/Framej.h"
 #include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
+#include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
@@ -36,6 +42,82 @@ void GanaRojo(Escritorio& escritorio)
         QTest::mouseClick(v->R1p[juez], Qt::LeftButton);
     QTest::mouseClick(v->Boton[0], Qt::LeftButton);
     QVERIFY(!v->tablero().estado().RoundEnCurso());
+}
+
+// A day's bracket of four in category 4, area 1 with three judges, and the
+// scoreboard open on it.
+frmcomcom* AbrirConLlave(Escritorio& escritorio, const QString& reglas)
+{
+    BaseDatos& base = escritorio.base;
+    Creacion creacion(base, escritorio.textos, escritorio.sesion);
+    escritorio.sesion.ImportandoMiembros = true;
+    for (auto creador : {CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor, CrearTablaMovdll, CrearTablaMiembros,
+                         CrearTablaMaeesc, CrearTablaMaetdc})
+        creador(creacion);
+    creacion.EnUnaTransaccion([&creacion] { CrearTablaMaebra(creacion, true); });
+    base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', arekjl = 3, aremin = 1, "
+                                 "areseg = 0, aremind = 0, aresegd = 0, aremine = 1, aresege = 0, areminm = 0, "
+                                 "aresegm = 30, ") + reglas);
+    base.Ejecutar(QStringLiteral("insert into maecdc (cdccod, cdcsex, cdcgr1, cdcgr2, cdced1, cdced2, cdcpe1, "
+                                 "cdcpe2, cdcpro, cdcgrp, cdcsum, cdcnom) values (4, 'MASCULINO', 1, 10, 10, 12, 0, "
+                                 "99, 'N', 0, 4, 'INFANTIL')"));
+    const QStringList nombres{"O'NEILL LUIS", "RIVAS ELENA", "SOTO LIA", "PAZ EVA"};
+    for (int i = 0; i < nombres.size(); ++i)
+        base.Ejecutar(QStringLiteral("insert into movtor (torcod, torsoc, torayn, torcdc, torgrl, torord, torlla, "
+                                     "torclu) values (0, ?, ?, 4, 1, ?, 1, 'SI')"),
+                      {100 + i, nombres[i], i + 1});
+    GenerarLlave(base, escritorio.sesion.parametros.CodigoTorneo, QStringLiteral("C"), 4, 1);
+    const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
+    GrabarParametroUsuario(base, 1, lucha.claveUltimaLlave, 4);
+    GrabarParametroUsuario(base, 1, lucha.claveUltimoGrupo, 1);
+    frmcomcom* v = escritorio.Abrir();
+    QApplication::setActiveWindow(v);
+    return v;
+}
+
+// The bracket board the scoreboard opens with F5.
+QPointer<frmllave> TableroPorF5(Escritorio& escritorio)
+{
+    escritorio.Pulsar(Qt::Key_F5);
+    QPointer<frmllave> tablero = TableroAbierto(escritorio);
+    if (tablero)
+        QTest::qWaitFor([&tablero] { return tablero && tablero->Bas->text() == QLatin1String("4"); });
+    return tablero;
+}
+
+// What a bout's rows of the journal add up to, judge by judge (red, blue),
+// and what its record holds of them.
+QList<QPair<int, int>> SumaDiario(Escritorio& escritorio)
+{
+    QList<QPair<int, int>> sumas;
+    for (int juez = 1; juez <= 3; ++juez) {
+        const auto suma = [&](int color) {
+            return PrimerValor(escritorio.base,
+                               QStringLiteral("select coalesce(sum(puntos), 0) from fallos where area = 1 and juez = ? "
+                                              "and color = ? and operacion = 'sumar'"),
+                               {QString::number(juez), color})
+                .toInt();
+        };
+        sumas.append({suma(1), suma(2)});
+    }
+    return sumas;
+}
+
+QList<QPair<int, int>> SumaActa(Escritorio& escritorio, qint32 numero)
+{
+    QList<QPair<int, int>> sumas;
+    for (int juez = 1; juez <= 3; ++juez) {
+        const auto columna = [&](const char* prefijo) {
+            return PrimerValor(escritorio.base,
+                               QStringLiteral("select %1%2 from movcom where comnco = ?")
+                                   .arg(QLatin1String(prefijo))
+                                   .arg(juez),
+                               {numero})
+                .toInt();
+        };
+        sumas.append({columna("compr"), columna("compa")});
+    }
+    return sumas;
 }
 
 } // namespace
@@ -179,6 +261,198 @@ private slots:
         QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(), 2);
         QTest::mouseClick(v->Boton[4], Qt::RightButton);
         QCOMPARE(PrimerValor(base, QStringLiteral("select dlltco from movdll")).toString(), QStringLiteral("F"));
+    }
+
+    // A bout under way, reached with the window's own buttons and the real
+    // timers, meets what would put another bout in its place: the hand-over
+    // from the bracket board, F5, F1, the reset, the close. Each asks with No
+    // on Enter (the close its own question); while the decided bout's save is
+    // refused, each but the close is refused with its reason. Kept, the bout
+    // goes on as it was. Left, it keeps its record, still running, holding
+    // what its journal holds, under its own number: the next bout takes a new
+    // one and a record of its own, and the history continues the left one.
+    void combateProtegido_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("momento");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<bool>("si");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* momento : {"round", "rest", "tie-break", "golden point", "unsaved"})
+                for (const char* accion : {"hand-over", "F5", "F1", "reset", "close"})
+                    for (const bool si : {false, true}) {
+                        const QString m = QLatin1String(momento), a = QLatin1String(accion);
+                        // During a round the reset button disqualifies; the close is asked with Enter only.
+                        const bool enRonda = m == QLatin1String("round") || m == QLatin1String("golden point");
+                        if ((a == QLatin1String("reset") && enRonda) ||
+                            (a == QLatin1String("close") && si) ||
+                            (!si && a != QLatin1String("hand-over") && a != QLatin1String("close")))
+                            continue;
+                        QTest::addRow("%s, %s, %s, %s", motor, momento, accion, si ? "yes" : "Enter")
+                            << QString::fromLatin1(motor) << m << a << si;
+                    }
+    }
+    void combateProtegido()
+    {
+        QFETCH(QString, momento);
+        QFETCH(QString, accion);
+        QFETCH(bool, si);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        const bool dosRondas = momento == QLatin1String("rest");
+        const bool desempate = momento == QLatin1String("tie-break") || momento == QLatin1String("golden point");
+        frmcomcom* v = AbrirConLlave(
+            escritorio, QStringLiteral("arernd = %1, arerde = %2, arefpo = %3")
+                            .arg(dosRondas ? 2 : 1)
+                            .arg(desempate ? 1 : 0)
+                            .arg(momento == QLatin1String("golden point") ? 1 : 0));
+        BaseDatos& base = escritorio.base;
+        MensajeroDePrueba& mensajero = escritorio.mensajero;
+        const EstadoLucha& e = v->tablero().estado();
+
+        // The first semifinal, handed over between bouts.
+        QPointer<frmllave> tablero = TableroPorF5(escritorio);
+        QVERIFY(tablero);
+        QTest::mouseClick(tablero->Col[4][0], Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("O'NEILL LUIS"));
+        if (accion == QLatin1String("hand-over")) {
+            tablero = TableroPorF5(escritorio);
+            QVERIFY(tablero);
+        }
+
+        // The moment of the bout.
+        const qint32 numero = e.Control;
+        const auto registrado = [&] { return SumaActa(escritorio, numero) == SumaDiario(escritorio); };
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QVERIFY(e.RoundEnCurso());
+        if (momento == QLatin1String("golden point")) {
+            mensajero.respuestas = {Respuesta::Si};
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton); // tied: the golden point is offered
+            QCOMPARE(e.KontEmpate, qint16(1));
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QVERIFY(e.RoundEnCurso());
+        }
+        const bool gana = momento == QLatin1String("unsaved");
+        QTest::mouseClick(v->R1p[0], Qt::LeftButton);
+        QTest::mouseClick(gana ? v->R1p[1] : v->A1p[1], Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(registrado(), 5000);
+        QCOMPARE(SumaDiario(escritorio).at(0).first, 1);
+        if (momento == QLatin1String("rest")) {
+            EnDialogo<frmcronometro>([](frmcronometro& cuenta) { cuenta.MedF->click(); });
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QCOMPARE(e.EtapaCombate, qint16(1));
+        } else if (momento == QLatin1String("tie-break")) {
+            mensajero.respuestas = {Respuesta::Si};
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QCOMPARE(e.KontEmpate, qint16(1));
+        } else if (gana) {
+            // The winner's advance is refused: the decided bout waits for its save.
+            base.Ejecutar(QStringLiteral("drop table movdll"));
+            mensajero.respuestas = {Respuesta::No};
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QVERIFY(v->rondas().CierrePendiente());
+        }
+        QVERIFY(!e.RoundEnCurso() || momento == QLatin1String("round") || momento == QLatin1String("golden point"));
+        const QList<QPair<int, int>> suma = SumaDiario(escritorio);
+        const bool corriendo = e.Start;
+        const qint16 etapa = e.EtapaCombate, kont = e.KontEmpate;
+
+        // The action.
+        mensajero.mostrados.clear();
+        mensajero.respuestas.clear();
+        mensajero.conEnter = !si;
+        bool buscado = false;
+        if (accion == QLatin1String("hand-over")) {
+            QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+        } else if (accion == QLatin1String("F5")) {
+            escritorio.Pulsar(Qt::Key_F5);
+        } else if (accion == QLatin1String("F1")) {
+            if (si && momento != QLatin1String("unsaved"))
+                EnDialogo<frmllabus>([&buscado](frmllabus& dialogo) {
+                    buscado = true;
+                    QTest::keyClick(&dialogo, Qt::Key_Escape);
+                });
+            escritorio.Pulsar(Qt::Key_F1);
+        } else if (accion == QLatin1String("reset")) {
+            QTest::mouseClick(v->Boton[3], Qt::LeftButton);
+        } else {
+            Ventana::De(v)->Marco()->close();
+            QCoreApplication::processEvents();
+        }
+        mensajero.conEnter = false;
+        QVERIFY(v);
+
+        const bool pendiente = momento == QLatin1String("unsaved");
+        const bool cierre = accion == QLatin1String("close");
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        const CajaMensaje& caja = mensajero.mostrados.first();
+        if (pendiente && !cierre) {
+            QCOMPARE(caja.texto,
+                     escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(caja.botones, Botones::Aceptar);
+        } else {
+            const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
+            QCOMPARE(caja.texto, ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), clave)));
+            QCOMPARE(caja.porDefecto, Respuesta::No);
+        }
+        const QString marca =
+            PrimerValor(base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero}).toString();
+        QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
+        QCOMPARE(SumaActa(escritorio, numero), suma);
+
+        if (!si || pendiente) {
+            // Kept: the bout goes on as it was, its journal and names untouched.
+            QVERIFY(!buscado);
+            QCOMPARE(e.Control, numero);
+            QCOMPARE(e.Start, corriendo);
+            QCOMPARE(e.EtapaCombate, etapa);
+            QCOMPARE(e.KontEmpate, kont);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("O'NEILL LUIS"));
+            QCOMPARE(SumaDiario(escritorio), suma);
+            QCOMPARE(v->rondas().CierrePendiente(), pendiente);
+            if (corriendo)
+                QVERIFY(e.RelojEnMarcha());
+            return;
+        }
+
+        // Left: the board waits for a new bout under a new number.
+        QVERIFY(!e.Start);
+        QCOMPARE(e.EtapaCombate, qint16(0));
+        QCOMPARE(e.KontEmpate, qint16(0));
+        QVERIFY(e.Control != numero);
+        QCOMPARE(buscado, accion == QLatin1String("F1"));
+        if (accion == QLatin1String("hand-over")) {
+            QTRY_VERIFY(!tablero);
+            QApplication::setActiveWindow(v);
+            QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
+            QVERIFY(SumaDiario(escritorio).at(0).first == 0);
+            // The new bout's record is its own; the left one's stays as it was.
+            const qint32 nuevo = e.Control;
+            QVERIFY(nuevo != numero);
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QVERIFY(e.RoundEnCurso());
+            QTest::mouseClick(v->A1p[2], Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(SumaActa(escritorio, nuevo).at(2).second, 1, 5000);
+            QCOMPARE(SumaActa(escritorio, nuevo).at(0).first, 0);
+            QCOMPARE(SumaActa(escritorio, numero), suma);
+            return;
+        }
+        if (tablero)
+            tablero->close();
+
+        // The left bout continues from the history with what it had.
+        const qint32 registro =
+            PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
+        QVERIFY(v->rondas().RecuperarCombateLucha(registro));
+        v->rondas().ContinuarCombate();
+        QVERIFY(e.RoundEnCurso());
+        QCOMPARE(e.Control, numero);
+        for (int juez = 0; juez < 3; ++juez) {
+            QCOMPARE(e.contadores.jueces[juez].R1p, suma.at(juez).first);
+            QCOMPARE(e.contadores.jueces[juez].A1p, suma.at(juez).second);
+        }
     }
 };
 

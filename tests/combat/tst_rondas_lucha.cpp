@@ -677,7 +677,8 @@ private slots:
         QCOMPARE(m.mensajero.mostrados[0].texto, ReemplazarMarcas(m.tablero.Generico(QStringLiteral("MensajeLucha23"))));
         QCOMPARE(m.mensajero.mostrados[0].porDefecto, Respuesta::No);
         QCOMPARE(m.llaves.avances, 0);
-        QCOMPARE(ocupada(), 1);
+        // Busy until the bout is saved, or left interrupted by the operator.
+        QCOMPARE(ocupada(), dejar ? 0 : 1);
         m.base.Ejecutar(QStringLiteral("alter table movcom_fuera rename to movcom"));
         if (dejar) {
             // Continuable from the history.

@@ -125,8 +125,8 @@ private slots:
     }
 
     // Closing during a round and answering No keeps the bout and its film: no
-    // stop is scheduled. A scoreboard closed with a stop pending stops and
-    // renames at once.
+    // stop is scheduled. A scoreboard closed between the rounds (the bout left
+    // to be continued) with a stop pending stops and renames at once.
     void cierre_data() { AgregarMotores(); }
     void cierre()
     {
@@ -145,6 +145,7 @@ private slots:
 
         v->Boton[0]->click(); // ends the round: the stop is pending
         QVERIFY(v->TimerV->isActive());
+        f.mesa.mensajero.respuestas = {Respuesta::Si};
         Ventana::De(v)->Marco()->close();
         QCOMPARE(f.Llamadas(), (QStringList{QStringLiteral("iniciar"), QStringLiteral("detener")}));
         QCOMPARE(f.Archivos().size(), 1);

@@ -1,8 +1,10 @@
 #include "apoyo_EscritorioFormas.h"
+#include "apoyo/EnDialogo.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/ListaPromedios.h"
 #include "brackets/ModeloLlave.h"
 #include "brackets/frmllave.h"
+#include "brackets/frmllabus.h"
 #include "brackets/frmllaveprom.h"
 #include "common/ParametrosUsuario.h"
 #include "schema/TablasCatalogo.h"
@@ -14,6 +16,8 @@
 #include "ui/Ventana.h"
 
 #include <QtTest/QTest>
+
+#include <cmath>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -68,6 +72,38 @@ struct EscritorioLlaves : Escritorio {
         QCoreApplication::processEvents();
     }
 };
+
+// A second connection takes the record table away (as a failing server would
+// refuse it), or gives it back.
+void QuitarActasFormas(BaseDatos& otra, bool quitar)
+{
+    otra.Ejecutar(quitar ? QStringLiteral("alter table movcom rename to movcom_fuera")
+                         : QStringLiteral("alter table movcom_fuera rename to movcom"));
+}
+
+// What a forms bout's record holds of each judge's first-round scores (red, blue).
+QList<QPair<double, double>> ActaFormasDe(BaseDatos& base, qint32 numero)
+{
+    QList<QPair<double, double>> puntajes;
+    for (int juez = 1; juez <= 3; ++juez) {
+        const QStringList fila = FilasUnidas(
+            base, QStringLiteral("select compr%1, compa%1 from movcom where comtco = 1 and comnco = ?").arg(juez), {numero});
+        if (fila.isEmpty())
+            return {};
+        const QStringList valores = fila.first().split(QLatin1Char('|'));
+        puntajes.append({valores.value(0).toDouble(), valores.value(1).toDouble()});
+    }
+    return puntajes;
+}
+
+// The same scores as the board shows them.
+QList<QPair<double, double>> PuntajesDe(const EstadoFormas& e)
+{
+    QList<QPair<double, double>> puntajes;
+    for (int juez = 0; juez < 3; ++juez)
+        puntajes.append({std::round(e.puntajes[juez].rojo1 * 10) / 10, std::round(e.puntajes[juez].azul1 * 10) / 10});
+    return puntajes;
+}
 
 } // namespace
 
@@ -205,6 +241,204 @@ private slots:
         escritorio.Pulsar(v, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(escritorio.ventana.isNull() || !v->isVisible());
+    }
+
+    // A forms bout under way (a round, the second round due, a tie-break
+    // offered, a decided bout whose save is refused), reached with the
+    // board's own buttons and real timers, meets what would put another bout
+    // in its place: the bracket board's hand-over, F5, F1, the new-bout
+    // button, the close. Each asks with No on Enter (the new-bout button is
+    // refused with a beep while the second round is due); while the save is
+    // refused each but the close is refused with its reason. Kept, the bout
+    // goes on as it was; left, its record stays running with its scores, the
+    // history continues it, and a hand-over's bout takes a new number and a
+    // record of its own.
+    void combateProtegido_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("momento");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<bool>("si");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* momento : {"round", "second round due", "tie-break", "unsaved"})
+                for (const char* accion : {"hand-over", "F5", "F1", "new bout", "close"})
+                    for (const bool si : {false, true}) {
+                        const QString m = QLatin1String(momento), a = QLatin1String(accion);
+                        // The new-bout button is off during a round; the close is asked with Enter only.
+                        if ((a == QLatin1String("new bout") && m == QLatin1String("round")) ||
+                            (a == QLatin1String("close") && si) ||
+                            (!si && a != QLatin1String("hand-over") && a != QLatin1String("close")))
+                            continue;
+                        QTest::addRow("%s, %s, %s, %s", motor, momento, accion, si ? "yes" : "Enter")
+                            << QString::fromLatin1(motor) << m << a << si;
+                    }
+    }
+    void combateProtegido()
+    {
+        QFETCH(QString, momento);
+        QFETCH(QString, accion);
+        QFETCH(bool, si);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EscritorioLlaves escritorio(prueba);
+        BaseDatos& base = escritorio.mesa.base;
+        MensajeroDePrueba& mensajero = escritorio.mesa.mensajero;
+        escritorio.mesa.Area(QStringLiteral("arernd = %1").arg(momento == QLatin1String("second round due") ? 2 : 1));
+        Creacion creacion(base, escritorio.mesa.textos, escritorio.mesa.sesion);
+        CrearTablaMaegra(creacion); // what the bracket search reads
+        CrearTablaMaesex(creacion);
+        escritorio.Categoria(7, QStringLiteral("FORMAS INFANTILES"));
+        const QStringList nombres{"ANA", "BETO", "CARO", "DANI"};
+        for (int i = 0; i < nombres.size(); ++i)
+            escritorio.Fila(QStringLiteral("F"), 7, 1, nombres[i], 4, i + 1);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        const EstadoFormas& e = v->tablero().estado();
+        v->LlaveNumero->setValue(7);
+        emit v->LlaveNumero->editingFinished();
+        const auto abrirTablero = [&]() -> QPointer<frmllave> {
+            escritorio.Pulsar(v, Qt::Key_F5);
+            QPointer<frmllave> tablero = escritorio.Tablero();
+            if (tablero)
+                QTest::qWaitFor([&tablero] { return tablero && tablero->Col[3][3]->text() == QLatin1String("DANI"); });
+            return tablero;
+        };
+        QPointer<frmllave> tablero = abrirTablero();
+        QVERIFY(tablero);
+        QTest::mouseClick(tablero->Col[4][0], Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+        if (accion == QLatin1String("hand-over")) {
+            tablero = abrirTablero();
+            QVERIFY(tablero);
+        }
+
+        // The moment of the bout, the judges' phones writing.
+        v->Boton[0]->click();
+        QVERIFY(e.RondaIniciada);
+        const qint32 numero = e.Control;
+        OtraConexion telefonos(prueba);
+        const bool pendiente = momento == QLatin1String("unsaved");
+        if (momento != QLatin1String("tie-break"))
+            for (const char* juez : {"J1", "J2", "J3"})
+                FilaTelefono(telefonos.base, QStringLiteral("nivel1"), QLatin1String(juez), 2, -1);
+        const bool conFilas = momento != QLatin1String("tie-break");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ActaFormasDe(base, numero) == PuntajesDe(e) && (!conFilas || PuntajesDe(e).at(2).second < 10), 5000);
+        if (momento == QLatin1String("second round due")) {
+            v->Boton[0]->click();
+            QVERIFY(e.essegunda);
+        } else if (momento == QLatin1String("tie-break")) {
+            mensajero.respuestas = {Respuesta::Si};
+            v->Boton[0]->click();
+            QCOMPARE(e.Hayempate, qint16(1));
+        } else if (pendiente) {
+            QuitarActasFormas(telefonos.base, true);
+            mensajero.respuestas = {Respuesta::No};
+            v->Boton[0]->click();
+            QVERIFY(e.CierrePendiente);
+        }
+        const QList<QPair<double, double>> puntajes = PuntajesDe(e);
+        const bool enRonda = e.RondaIniciada;
+        const bool segunda = e.essegunda;
+        const qint16 empate = e.Hayempate;
+
+        // The action.
+        mensajero.mostrados.clear();
+        mensajero.respuestas.clear();
+        mensajero.conEnter = !si;
+        bool buscado = false;
+        if (accion == QLatin1String("hand-over")) {
+            QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+        } else if (accion == QLatin1String("F5")) {
+            escritorio.Pulsar(v, Qt::Key_F5);
+        } else if (accion == QLatin1String("F1")) {
+            if (si && !pendiente)
+                EnDialogo<frmllabus>([&buscado](frmllabus& dialogo) {
+                    buscado = true;
+                    QTest::keyClick(&dialogo, Qt::Key_Escape);
+                });
+            escritorio.Pulsar(v, Qt::Key_F1);
+        } else if (accion == QLatin1String("new bout")) {
+            v->Boton[1]->click();
+        } else {
+            Ventana::De(v)->Marco()->close();
+            QCoreApplication::processEvents();
+        }
+        mensajero.conEnter = false;
+        QVERIFY(v);
+
+        const bool cierre = accion == QLatin1String("close");
+        // The new-bout button is refused between the two rounds with a beep.
+        const bool pitido = accion == QLatin1String("new bout") && segunda;
+        QCOMPARE(mensajero.mostrados.size(), pitido ? 0 : 1);
+        if (pitido) {
+            si = false;
+        } else if (pendiente && !cierre) {
+            QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
+        } else {
+            const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
+            QCOMPARE(mensajero.mostrados.first().texto, ReemplazarMarcas(v->tablero().Generico(clave)));
+            QCOMPARE(mensajero.mostrados.first().porDefecto, Respuesta::No);
+        }
+        if (pendiente) {
+            // Kept, decided and waiting for its save; it goes through once the database lets.
+            QVERIFY(e.CierrePendiente);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QuitarActasFormas(telefonos.base, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!e.CierrePendiente, 10000);
+            QCOMPARE(ActaFormasDe(base, numero), puntajes);
+            return;
+        }
+        const QString marca =
+            PrimerValor(base, QStringLiteral("select comrec from movcom where comtco = 1 and comnco = ?"), {numero})
+                .toString();
+        QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
+        QCOMPARE(ActaFormasDe(base, numero), puntajes);
+        if (!si) {
+            QVERIFY(!buscado);
+            QCOMPARE(e.RondaIniciada, enRonda);
+            QCOMPARE(e.essegunda, segunda);
+            QCOMPARE(e.Hayempate, empate);
+            QCOMPARE(e.Control, numero);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QCOMPARE(PuntajesDe(e), puntajes);
+            return;
+        }
+
+        // Left: the board waits for a new bout under a new number.
+        QVERIFY(!e.Start);
+        QVERIFY(!e.essegunda);
+        QCOMPARE(e.Hayempate, qint16(0));
+        QCOMPARE(e.Ronda, qint16(1));
+        QVERIFY(e.Control != numero);
+        QCOMPARE(buscado, accion == QLatin1String("F1"));
+        if (accion != QLatin1String("hand-over")) {
+            // The left bout continues from the history with its scores.
+            v->PonerRegistro(PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"),
+                                         {numero})
+                                 .toInt());
+            QVERIFY(v->tablero().RecuperarCombateFormas());
+            v->Boton[5]->click();
+            QVERIFY(e.RondaIniciada);
+            QCOMPARE(e.Control, numero);
+            QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QTRY_COMPARE(PuntajesDe(e), puntajes);
+            return;
+        }
+        QTRY_VERIFY(!tablero);
+        // The forms scoreboard comes to the front and takes the bout.
+        QTRY_VERIFY(v->isActiveWindow());
+        QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("CARO"));
+        v->Boton[0]->click();
+        QVERIFY(e.RondaIniciada);
+        const qint32 nuevo = e.Control;
+        QVERIFY(nuevo != numero);
+        FilaTelefono(telefonos.base, QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(ActaFormasDe(base, nuevo) == PuntajesDe(e), 5000);
+        QVERIFY(ActaFormasDe(base, nuevo) != puntajes || momento == QLatin1String("tie-break"));
+        QCOMPARE(ActaFormasDe(base, numero), puntajes);
     }
 };
 

@@ -46,6 +46,7 @@ public:
     bool grabacionFalla = false;   // ... and the database still refuses it
     int reintentos = 0;
     int interrumpidos = 0;
+    bool interrupcionFalla = false; // the interrupted bout's record cannot be written
 
     void Refrescar() override { ++refrescos; }
     void CerrarPorInactividad() override { ++cierres; }
@@ -63,7 +64,13 @@ protected:
             base_.Ejecutar(QStringLiteral("select * from tabla_que_no_existe"));
         pendiente = false;
     }
-    void DejarCombateInterrumpido() override { ++interrumpidos; }
+    void DejarCombateInterrumpido() override
+    {
+        if (interrupcionFalla)
+            base_.Ejecutar(QStringLiteral("select * from tabla_que_no_existe"));
+        ++interrumpidos;
+        enCurso = false;
+    }
     bool RoundEnCurso() const override { return enCurso; }
     void ContarDiario() override { filas = diario_.Leer(kArea).size(); }
     void GrabarActaEnCurso() override {}
@@ -406,6 +413,54 @@ private slots:
         }
         QCOMPARE(m.motor.interrumpidos, pregunta && cierra ? 1 : 0);
         QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla);
+    }
+
+    // Another bout in the board's place (a hand-over, the bracket board, a
+    // reset, another area): a decided bout not saved is saved first, else
+    // refused with its reason; a bout under way asks, No on Enter, and Yes
+    // leaves it interrupted, unless its record cannot be written.
+    void otroCombate_data()
+    {
+        QTest::addColumn<bool>("enCurso");
+        QTest::addColumn<bool>("pendiente");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<bool>("permite");
+        QTest::newRow("no bout") << false << false << false << true << QString() << true;
+        QTest::newRow("bout, Enter") << true << false << false << false << "CombateEnCursoOtro" << false;
+        QTest::newRow("bout, left") << true << false << false << true << "CombateEnCursoOtro" << true;
+        QTest::newRow("bout, record refused") << true << false << true << true << "CombateEnCursoOtro" << false;
+        QTest::newRow("unsaved, saved now") << false << true << false << true << QString() << true;
+        QTest::newRow("unsaved, refused") << false << true << true << true << "CombateSinGrabar" << false;
+    }
+    void otroCombate()
+    {
+        QFETCH(bool, enCurso);
+        QFETCH(bool, pendiente);
+        QFETCH(bool, falla);
+        QFETCH(bool, si);
+        QFETCH(QString, mensaje);
+        QFETCH(bool, permite);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.enCurso = enCurso;
+        m.motor.pendiente = pendiente;
+        m.motor.grabacionFalla = falla;
+        m.motor.interrupcionFalla = falla;
+        prueba.mensajero().conEnter = !si;
+        QCOMPARE(m.motor.PermitirOtroCombate(), permite);
+        QCOMPARE(m.motor.reintentos, pendiente ? 1 : 0);
+        QCOMPARE(prueba.mensajero().mostrados.size(), mensaje.isEmpty() ? 0 : 1);
+        if (!mensaje.isEmpty()) {
+            const CajaMensaje& caja = prueba.mensajero().mostrados.first();
+            QCOMPARE(caja.texto, ReemplazarMarcas(m.Texto(mensaje.toLatin1().constData())));
+            QCOMPARE(caja.botones, pendiente ? Botones::Aceptar : Botones::SiNo);
+            if (!pendiente)
+                QCOMPARE(caja.porDefecto, Respuesta::No);
+        }
+        QCOMPARE(m.motor.interrumpidos, enCurso && si && !falla ? 1 : 0);
+        QCOMPARE(m.motor.Aviso().isEmpty(), !falla);
     }
 
     // The timed notice stays its full seconds, measured on the time source,

@@ -442,13 +442,20 @@ private slots:
         if (tablero)
             tablero->close();
 
-        // The left bout continues from the history with what it had.
+        // The left bout continues from the history with what it had; left with
+        // the tie-break offered, it goes on with the tie-break round, which
+        // starts its judges from nothing.
         const qint32 registro =
             PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
         QVERIFY(v->rondas().RecuperarCombateLucha(registro));
         v->rondas().ContinuarCombate();
         QVERIFY(e.RoundEnCurso());
         QCOMPARE(e.Control, numero);
+        if (momento == QLatin1String("tie-break")) {
+            QCOMPARE(e.KontEmpate, kont);
+            QCOMPARE(SumaDiario(escritorio), (QList<QPair<int, int>>(3, {0, 0})));
+            return;
+        }
         for (int juez = 0; juez < 3; ++juez) {
             QCOMPARE(e.contadores.jueces[juez].R1p, suma.at(juez).first);
             QCOMPARE(e.contadores.jueces[juez].A1p, suma.at(juez).second);

@@ -421,8 +421,16 @@ private slots:
             QVERIFY(v->tablero().RecuperarCombateFormas());
             v->Boton[5]->click();
             QVERIFY(e.RondaIniciada);
-            QCOMPARE(e.Control, numero);
             QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            if (empate > 0) {
+                // Left with the tie-break offered: the next round starts under a
+                // number and a record of its own, as a tie-break always does; the
+                // left record keeps the tied rounds.
+                QVERIFY(e.Control != numero);
+                QCOMPARE(ActaFormasDe(base, numero), puntajes);
+                return;
+            }
+            QCOMPARE(e.Control, numero);
             QTRY_COMPARE(PuntajesDe(e), puntajes);
             return;
         }

@@ -193,12 +193,15 @@ void TableroFormas::BuscarLlave()
 
 void TableroFormas::PulsarBoton6()
 {
-    if (Ocupado() || !e_.Boton6Habilitado || !PermitirOtroCombate())
+    if (Ocupado() || !e_.Boton6Habilitado)
         return;
+    // The stored bout just loaded goes on: it is the one on the board.
     if (e_.Recuperable) {
         Reanudar();
         return;
     }
+    if (!PermitirOtroCombate())
+        return;
     if (ContarCombatesPorTipo(base_, ActaFormas::kTipoFormas) == 0) {
         Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/BaseDatos.h"
+
 #include <QtCore/QString>
 
 #include <arpa/inet.h>
@@ -24,7 +26,10 @@ namespace zeplar::pruebas {
 // one of sequence, then the command byte) to know which command is under way.
 class RelevoTcp {
 public:
-    RelevoTcp(const QString& anfitrion, quint16 puerto) : destino_(anfitrion.toStdString()), puertoDestino_(puerto)
+    // Relays to the MySQL server the connection data name ("host:port").
+    explicit RelevoTcp(const DatosConexion& destino)
+        : datos_(destino), destino_(destino.servidor.section(QLatin1Char(':'), 0, 0).toStdString()),
+          puertoDestino_(destino.servidor.section(QLatin1Char(':'), 1, 1).toUShort())
     {
         escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in direccion{};
@@ -50,7 +55,13 @@ public:
     RelevoTcp(const RelevoTcp&) = delete;
     RelevoTcp& operator=(const RelevoTcp&) = delete;
 
-    quint16 Puerto() const { return puerto_; }
+    // The same connection data, through the relay.
+    DatosConexion Datos() const
+    {
+        DatosConexion datos = datos_;
+        datos.servidor = QString::fromStdString(destino_) + QLatin1Char(':') + QString::number(puerto_);
+        return datos;
+    }
 
     // The cual-th next command of that kind (0x03 a statement's text, 0x17 a
     // prepared statement's run) reaches the server and is carried out, but its
@@ -182,6 +193,7 @@ private:
         }
     }
 
+    DatosConexion datos_;
     std::string destino_;
     quint16 puertoDestino_;
     int escucha_ = -1;

@@ -49,10 +49,8 @@ private slots:
         QRandomGenerator azar(semilla);
         Telefonos telefonos(base.datos(), m, azar);
         // The station reaches the server through the relay; the phones do not.
-        DatosConexion porRelevo = base.datos();
-        const QStringList servidor = porRelevo.servidor.split(QLatin1Char(':'));
-        RelevoTcp relevo(servidor.value(0), servidor.value(1).toUShort());
-        porRelevo.servidor = servidor.value(0) + QLatin1Char(':') + QString::number(relevo.Puerto());
+        RelevoTcp relevo(base.datos());
+        const DatosConexion porRelevo = relevo.Datos();
         Hijo hijo(m, porRelevo, telefonos);
         QVERIFY(hijo.Lanzar());
         hijo.Enviar(QStringLiteral("iniciar"));

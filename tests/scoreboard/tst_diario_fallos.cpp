@@ -113,13 +113,10 @@ private slots:
         QFETCH(int, cual);
         BaseDePrueba prueba(QStringLiteral("MySql"));
         CrearDiario(prueba.base());
-        DatosConexion datos = prueba.base().datos();
-        const QStringList servidor = datos.servidor.split(QLatin1Char(':'));
-        RelevoTcp relevo(servidor.value(0), servidor.value(1).toUShort());
-        datos.servidor = servidor.value(0) + QLatin1Char(':') + QString::number(relevo.Puerto());
+        RelevoTcp relevo(prueba.base().datos());
         MensajeroDePrueba mensajero;
         BaseDatos estacion(mensajero);
-        estacion.Conectar(datos);
+        estacion.Conectar(relevo.Datos());
         QVERIFY(estacion.BaseConectada());
         DiarioFallos diario(estacion);
         ColaDiario cola(diario);

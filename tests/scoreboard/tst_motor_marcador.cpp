@@ -256,13 +256,10 @@ private slots:
         if (!HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         BaseDePrueba prueba(QStringLiteral("MySql"));
-        DatosConexion datos = prueba.base().datos();
-        const QStringList servidor = datos.servidor.split(QLatin1Char(':'));
-        RelevoTcp relevo(servidor.value(0), servidor.value(1).toUShort());
-        datos.servidor = servidor.value(0) + QLatin1Char(':') + QString::number(relevo.Puerto());
+        RelevoTcp relevo(prueba.base().datos());
         MensajeroDePrueba mensajero;
         BaseDatos estacion(mensajero);
-        estacion.Conectar(datos);
+        estacion.Conectar(relevo.Datos());
         QVERIFY(estacion.BaseConectada());
         Mesa m(estacion, mensajero);
         QVERIFY(m.motor.Anotar(m.Fila(1)));

@@ -9,10 +9,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -353,8 +355,9 @@ private slots:
         QTest::addColumn<QStringList>("mensajes");
         QTest::newRow("none set") << QString() << Respuesta::Si << true << QStringList();
         QTest::newRow("missing") << "/no/existe/servidor" << Respuesta::Si << false << QStringList{"Xampp1"};
-        QTest::newRow("not started") << "true" << Respuesta::No << true << QStringList{"Xampp2\nXampp3"};
-        QTest::newRow("started") << "true" << Respuesta::Si << true << QStringList{"Xampp2\nXampp3", "Xampp4\nXampp5"};
+        // "propio": a program of this test's own, which no other process runs.
+        QTest::newRow("not started") << "propio" << Respuesta::No << true << QStringList{"Xampp2\nXampp3"};
+        QTest::newRow("started") << "propio" << Respuesta::Si << true << QStringList{"Xampp2\nXampp3", "Xampp4\nXampp5"};
     }
     void servidorLocal()
     {
@@ -362,6 +365,17 @@ private slots:
         QFETCH(Respuesta, respuesta);
         QFETCH(bool, sigue);
         QFETCH(QStringList, mensajes);
+        if (programa == QLatin1String("propio")) {
+            // A copy of a program that ends at once, under a name of this run:
+            // whatever else runs on the machine, it is not running.
+            programa = QDir(carpeta_.path())
+                           .filePath(QStringLiteral("servidor-%1-%2")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            QFile::remove(programa);
+            QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("true")), programa));
+            QVERIFY(QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner));
+        }
         {
             QSettings ajustes(AjustesPrograma::Ruta(), QSettings::IniFormat);
             ajustes.setValue(QStringLiteral("ServidorLocal/Programa"), programa);

@@ -184,12 +184,17 @@ void TableroFormas::MostrarFalloFormas(bool visible)
     e_.FalloVisible = visible;
     if (!visible)
         return;
-    const DecisionFormas d = DefinirGanadorFormas(e_.ScoreRk, e_.ScoreAk, e_.palabras.txtgan, e_.palabras.txtroj,
-                                                  e_.palabras.txtazu, e_.palabras.txtemp);
-    e_.FalloTexto = d.texto;
-    e_.FalloColor = d.color;
-    e_.Resultado = d.resultado;
-    e_.FalloLado = d.resultado == 3 ? 0 : d.resultado;
+    PonerDecision(e_);
+}
+
+void TableroFormas::PonerDecision(EstadoFormas& e)
+{
+    const DecisionFormas d = DefinirGanadorFormas(e.ScoreRk, e.ScoreAk, e.palabras.txtgan, e.palabras.txtroj,
+                                                  e.palabras.txtazu, e.palabras.txtemp);
+    e.FalloTexto = d.texto;
+    e.FalloColor = d.color;
+    e.Resultado = d.resultado;
+    e.FalloLado = d.resultado == 3 ? 0 : d.resultado;
 }
 
 void TableroFormas::GrabarResultadoFormas()

@@ -246,6 +246,8 @@ private:
     // The decided bout: record and winner's advance, in one transaction, the
     // journal read again first; throws ErrorBase with nothing written.
     void GrabarCierre(EstadoFormas& c);
+    // The verdict its votes give, written into a state (text, colour, result, side).
+    static void PonerDecision(EstadoFormas& e);
     // The decided bout that waits, saved now; throws ErrorBase when it still cannot be.
     void GrabarCierrePendiente();
     // What follows a decided bout once saved.

@@ -298,12 +298,7 @@ void TableroFormas::GrabarCierre(EstadoFormas& c)
     const Votos v = zeplar::ContarVotosFormas(c.puntajes, c.Maxjueces);
     c.ScoreRk = v.rojo;
     c.ScoreAk = v.azul;
-    const DecisionFormas d = DefinirGanadorFormas(c.ScoreRk, c.ScoreAk, c.palabras.txtgan, c.palabras.txtroj,
-                                                  c.palabras.txtazu, c.palabras.txtemp);
-    c.FalloTexto = d.texto;
-    c.FalloColor = d.color;
-    c.Resultado = d.resultado;
-    c.FalloLado = d.resultado == 3 ? 0 : d.resultado;
+    PonerDecision(c);
     acta_.Grabar(c, sesion_.parametros.FechaTorneo);
     AvanzarGanadorFormas(c);
     transaccion.Confirmar();

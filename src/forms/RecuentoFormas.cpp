@@ -51,10 +51,18 @@ ResultadoRecuento CalcularPuntajesFormas(const QList<FilaFallo>& filas, const Da
         r.puntajes[j].rojo1 = anteriores[j].rojo1;
         r.puntajes[j].azul1 = anteriores[j].azul1;
     }
+    const bool rondaValida = datos.ronda == 1 || datos.ronda == 2;
     for (const FilaFallo& fila : filas) {
-        const int j = Juez(ConvertirATexto(fila.juez), datos);
-        if (j < 0)
+        if (fila.operacion == operacion::mensaje)
             continue;
+        const QString id = ConvertirATexto(fila.juez);
+        const int j = Juez(id, datos);
+        if (j < 0) {
+            ++r.sinContar;
+            if (!r.juecesDesconocidos.contains(id))
+                r.juecesDesconocidos << id;
+            continue;
+        }
         double p = ConvertirOCero(ConvertirASimple, fila.puntos);
         p = PuntosDiario(p);
         if (datos.sistema == sistema_formas::kSuma)
@@ -65,14 +73,20 @@ ResultadoRecuento CalcularPuntajesFormas(const QList<FilaFallo>& filas, const Da
             continue;
         }
         double* total = c == 1 ? &rojo[j] : c == 2 ? &azul[j] : nullptr;
-        if (!total)
-            continue; // a colour other than red or blue changes nothing
-        if (fila.operacion == operacion_formas::total) {
-            *total = p;
-        } else if (fila.operacion.size() == 6 && fila.operacion.startsWith(QLatin1String("nivel")) &&
-                   fila.operacion.at(5) >= QLatin1Char('1') && fila.operacion.at(5) <= QLatin1Char('3')) {
+        const bool nivel = fila.operacion.size() == 6 && fila.operacion.startsWith(QLatin1String("nivel")) &&
+                           fila.operacion.at(5) >= QLatin1Char('1') && fila.operacion.at(5) <= QLatin1Char('3');
+        if (!total || (!nivel && fila.operacion != operacion_formas::total)) {
+            ++r.sinContar;
+            continue;
+        }
+        // Folded all the same, but into no round's figures: the board shows it nowhere.
+        if (!rondaValida)
+            ++r.sinContar;
+        if (nivel) {
             r.descontadoNivel[fila.operacion.at(5).digitValue()][c] -= p;
             *total += p;
+        } else {
+            *total = p;
         }
     }
     for (int j = 0; j <= datos.maxjueces; ++j) {

@@ -52,11 +52,19 @@ struct ResultadoRecuento {
     std::array<std::array<double, 3>, 4> descontadoNivel{};
     // The judge index of each judge's call ("aviso" row) in the rows' order.
     QList<int> avisos;
+    // The rows that changed no score and should have: of a judge not on the
+    // board, of an operation the board does not know, of a colour other than
+    // red or blue, and every score row while the round is neither 1 nor 2. A
+    // "mensaje" row (a note to a judge) counts for nothing by design.
+    qsizetype sinContar = 0;
+    // The ids of those rows that name no judge of the board, each once, in the rows' order.
+    QStringList juecesDesconocidos;
 };
 
 // Rebuilds every judge's scores from the area's journal rows, in key order. The
 // round-1 scores of `anteriores` stay while round 2 is scored; rows of judges not
-// in use, of unknown operations or of a colour other than 1 or 2 are skipped.
+// in use, of unknown operations or of a colour other than 1 or 2 are skipped,
+// and told in sinContar.
 ResultadoRecuento CalcularPuntajesFormas(const QList<FilaFallo>& filas, const DatosRecuento& datos,
                                          const PuntajesJueces& anteriores);
 

@@ -6,6 +6,7 @@
 #include "common/JuecesFormas.h"
 #include "schema/TablaAreas.h"
 
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 namespace zeplar {
@@ -30,6 +31,15 @@ qint16 CampoEntero(const QSqlRecord& fila, const char* campo)
 QString CampoTexto(const QSqlRecord& fila, const char* campo)
 {
     return ConvertirATexto(Campo(fila, QLatin1String(campo)));
+}
+
+JuecesArea Jueces(const QSqlRecord& fila)
+{
+    JuecesArea jueces;
+    jueces.maxjueces = qint16(JuecesFormas(CampoEntero(fila, "arekjf")) - 1);
+    for (int j = 0; j <= jueces.maxjueces; ++j)
+        jueces.ids[j] = CampoTexto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
+    return jueces;
 }
 
 } // namespace
@@ -67,9 +77,9 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
     r.mint = CampoEntero(fila, "arepxm");
     r.segT = CampoEntero(fila, "arepxs");
     r.rondas = CampoEntero(fila, "arernd");
-    r.maxjueces = JuecesFormas(CampoEntero(fila, "arekjf")) - 1;
-    for (int j = 0; j <= r.maxjueces; ++j)
-        r.ids[j] = CampoTexto(fila, QStringLiteral("areju%1").arg(j + 1).toLatin1().constData());
+    const JuecesArea jueces = Jueces(fila);
+    r.maxjueces = jueces.maxjueces;
+    r.ids = jueces.ids;
     r.idPresidente = CampoTexto(fila, "arepre");
     r.nombrePresidente = CampoTexto(fila, "arenpr");
     r.idArbitro = CampoTexto(fila, "arearb");
@@ -86,6 +96,16 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
     r.puntuacion = CampoEntero(fila, "aresdp");
     r.pes = CampoEntero(fila, "arepes");
     return r;
+}
+
+std::optional<JuecesArea> AreaFormas::LeerJueces(qint16 area)
+{
+    QSqlQuery fila = base_.Ejecutar(QStringLiteral("select arekjf, areju1, areju2, areju3, areju4, areju5 "
+                                                   "from maeare where arenum = ?"),
+                                    {area});
+    if (!fila.next())
+        return std::nullopt;
+    return Jueces(fila.record());
 }
 
 qint16 AreaFormas::LeerNivel(qint16 area)

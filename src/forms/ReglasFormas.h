@@ -37,6 +37,12 @@ struct ReglasAreaFormas {
     QString TiempoMaximo() const;
 };
 
+// The judges an area names: the index of the last one (2 or 4) and their ids.
+struct JuecesArea {
+    qint16 maxjueces = 2;
+    std::array<QString, kJuecesFormas> ids; // 4 and 5 only with five judges
+};
+
 // The forms systems by their item data.
 namespace sistema_formas {
 inline constexpr qint16 kItf1 = 1, kEquipos = 2, kSuma = 3, kItf2 = 4, kPreestablecida = 5;
@@ -59,6 +65,9 @@ public:
     // The area's rules; an area without a row gets the default one first. None
     // when it still has no row.
     std::optional<ReglasAreaFormas> LeerReglas(qint16 area);
+    // The judges the area names now (arekjf, areju1 to areju5), read and
+    // nothing written; none when the area has no row.
+    std::optional<JuecesArea> LeerJueces(qint16 area);
     // The area's current level (areniv): 0 (none chosen) and values outside 1 to 3 read 1.
     qint16 LeerNivel(qint16 area);
     void GrabarNivel(qint16 area, qint16 nivel);

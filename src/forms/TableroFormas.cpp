@@ -235,7 +235,12 @@ bool TableroFormas::CombateEnCurso() const
 
 QString TableroFormas::AvisoTablero() const
 {
-    return sinGrabar_ ? Generico(QStringLiteral("CombateSinGrabar")) : QString();
+    QStringList avisos;
+    if (sinGrabar_)
+        avisos << Generico(QStringLiteral("CombateSinGrabar"));
+    if (const QString sinContar = AvisoSinContar(); !sinContar.isEmpty())
+        avisos << sinContar;
+    return avisos.join(QLatin1Char(' '));
 }
 
 void TableroFormas::Pitar()

@@ -10,6 +10,7 @@
 #include "forms/ActaFormas.h"
 #include "forms/EnlacesFormas.h"
 #include "forms/EstadoFormas.h"
+#include "forms/RecuentoFormas.h"
 #include "forms/ReglasFormas.h"
 
 #include <QtCore/QList>
@@ -108,6 +109,8 @@ public:
     void CambiarGrupo(qint16 grupo);
 
     // ---- The bout's data on the board ----
+    // The round typed on the board: only a round of the bout (1 up to the
+    // bout's rounds) between rounds; anything else is refused with a beep.
     void PonerRonda(qint16 ronda);
     void PonerControl(qint32 control);
     // A form accepted by the draw.
@@ -136,6 +139,10 @@ public:
     // Empties the area's journal, and forgets what waits for it.
     void LimpiarFallosFormas();
     // The tally of the area's journal; throws ErrorBase when it cannot be read.
+    // Rows it cannot count (judges not on the board, an unknown operation or
+    // colour) are the board's lasting notice until a tally counts every row or
+    // the journal is emptied; rows of judges it does not know first make it
+    // read the area's judges again.
     void CalcularPuntajesFormas();
     void ContarVotosFormas();
     void InfoAut(int juez);
@@ -225,8 +232,14 @@ private:
     void RotularCompetidoresFormas();
     // No competitor pictures: the shared paths are emptied and both boxes cleared.
     void BorrarImagenesFormas();
-    // The tally of the given rows into a state; the judges' calls it met.
-    QList<int> Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const;
+    // The tally of the given rows into a state: the judges' calls it met and
+    // the rows it could not count.
+    ResultadoRecuento Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const;
+    // The area's judges as they are stored now, when the board does not have
+    // them and the bout keeps its number of judges: whether the board's changed.
+    bool TomarJuecesDelArea();
+    // What the board says while rows of its area's journal do not count.
+    QString AvisoSinContar() const;
     // The scores follow an input at once; a tally that cannot be read waits
     // for the heartbeat.
     void Seguir();
@@ -270,6 +283,13 @@ private:
     bool cargando_ = false;
     qsizetype filasVistas_ = 0; // the journal's rows at the last reading, and the newest one's key
     qint32 ultimaVista_ = 0;
+    // What the last tally could not count: its rows, and the judges' ids among
+    // them that are not the board's.
+    struct SinContar {
+        qsizetype filas = 0;
+        QStringList jueces;
+    };
+    SinContar sinContar_;
     // A decided bout whose record and advance wait for the database.
     std::optional<EstadoFormas> sinGrabar_;
 

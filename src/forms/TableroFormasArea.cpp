@@ -206,6 +206,13 @@ void TableroFormas::RotularCompetidoresFormas()
 
 void TableroFormas::PonerRonda(qint16 ronda)
 {
+    if (ronda == e_.Ronda)
+        return;
+    // A round the bout does not have would be tallied into no round at all.
+    if (ronda < 1 || ronda > e_.Rondas || e_.RondaIniciada) {
+        Pitar();
+        return;
+    }
     e_.Ronda = ronda;
 }
 

@@ -58,9 +58,10 @@ void TableroFormas::LimpiarFallosFormas()
 {
     DescartarPendientes(e_.Area);
     diario_.BorrarArea(e_.Area);
+    sinContar_ = {};
 }
 
-QList<int> TableroFormas::Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const
+ResultadoRecuento TableroFormas::Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const
 {
     DatosRecuento datos;
     for (int j = 0; j < kJuecesFormas; ++j)
@@ -76,15 +77,53 @@ QList<int> TableroFormas::Recontar(EstadoFormas& e, const QList<FilaFallo>& fila
     if (e.reglas.falloDirecto == 1)
         for (int j = 0; j <= e.Maxjueces; ++j)
             e.ColorMarco[j] = ColorMarcoJuez(e.puntajes[j]);
-    return r.avisos;
+    return r;
 }
 
 void TableroFormas::CalcularPuntajesFormas()
 {
     const QList<FilaFallo> filas = diario_.Leer(e_.Area);
     NotarFilas(filas);
-    for (int juez : Recontar(e_, filas))
+    ResultadoRecuento r = Recontar(e_, filas);
+    // The area's judges written anew since the board read them (a round that
+    // does not load the area again: the second one, a continued bout): their
+    // phones' rows count once the board has them.
+    if (!r.juecesDesconocidos.isEmpty() && TomarJuecesDelArea())
+        r = Recontar(e_, filas);
+    sinContar_ = {r.sinContar, r.juecesDesconocidos};
+    for (int juez : std::as_const(r.avisos))
         Alerta(juez);
+}
+
+bool TableroFormas::TomarJuecesDelArea()
+{
+    const std::optional<JuecesArea> jueces = area_.LeerJueces(e_.Area);
+    // Another number of judges would change the bout's votes: not in its course.
+    if (!jueces || jueces->maxjueces != e_.Maxjueces)
+        return false;
+    bool cambiados = false;
+    for (int j = 0; j <= e_.Maxjueces; ++j) {
+        if (e_.IdJue[j] == jueces->ids[j])
+            continue;
+        e_.IdJue[j] = jueces->ids[j];
+        cambiados = true;
+    }
+    return cambiados;
+}
+
+QString TableroFormas::AvisoSinContar() const
+{
+    if (sinContar_.filas == 0)
+        return {};
+    QString aviso = ReemplazarMarcas(Generico(QStringLiteral("FilasSinContar")), {QString::number(sinContar_.filas)});
+    if (!sinContar_.jueces.isEmpty()) {
+        QStringList jueces;
+        for (const QString& juez : sinContar_.jueces)
+            jueces << ConMarcasVisibles(juez);
+        aviso += QLatin1Char(' ') +
+                 ReemplazarMarcas(Generico(QStringLiteral("JuecesSinContar")), {jueces.join(QStringLiteral(", "))});
+    }
+    return aviso;
 }
 
 void TableroFormas::NotarFilas(const QList<FilaFallo>& filas)

@@ -75,9 +75,11 @@ bool TableroFormas::RecuperarCombateFormas()
     if (marca.enCurso) {
         // A continued bout still moves its winner on in its bracket.
         e_.Instancia = marca.instancia;
-        e_.Ronda = marca.ronda;
         if (marca.rondas == 1 || marca.rondas == 2)
             e_.Rondas = marca.rondas;
+        // A mark cut short or spoilt names no round of the bout: its rows would
+        // count in none; it goes on in the first.
+        e_.Ronda = marca.ronda >= 1 && marca.ronda <= e_.Rondas ? marca.ronda : qint16(1);
         e_.Hayempate = marca.hayempate;
     } else {
         e_.Ronda = numero(QStringLiteral("comsr1")) == 0 && numero(QStringLiteral("comsa1")) == 0 ? 1 : 2;
@@ -130,6 +132,7 @@ void TableroFormas::VaciarDiario()
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
     DescartarPendientes(e_.Area);
+    sinContar_ = {};
 }
 
 void TableroFormas::BorrarLlavesFormas()

@@ -332,19 +332,23 @@ void frmforcom::Conectar()
         Hacer([this] { tablero_.ElegirDispositivo(ConvertirOCero(ConvertirAEntero, Dispositivo->currentData())); });
     });
     connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.PonerFinal(marcada); }); });
-    connect(Ronda, &EdicionNumerica::editingFinished, this, [this] {
-        Hacer([this] { tablero_.PonerRonda(ConvertirOCero(ConvertirAEntero, Ronda->value())); });
-    });
-    connect(Control, &EdicionNumerica::editingFinished, this,
-            [this] { Hacer([this] { tablero_.PonerControl(qint32(Control->value())); }); });
-    connect(LlaveNumero, &EdicionNumerica::editingFinished, this, [this] {
-        Hacer([this] { tablero_.CambiarLlave(ConvertirOCero(ConvertirAEntero, LlaveNumero->value())); });
-    });
-    connect(GrupoNumero, &EdicionNumerica::editingFinished, this, [this] {
-        Hacer([this] { tablero_.CambiarGrupo(ConvertirOCero(ConvertirAEntero, GrupoNumero->value())); });
-    });
+    ConectarNumero(Ronda, [this](double v) { tablero_.PonerRonda(ConvertirOCero(ConvertirAEntero, QVariant(v))); });
+    ConectarNumero(Control, [this](double v) { tablero_.PonerControl(qint32(v)); });
+    ConectarNumero(LlaveNumero, [this](double v) { tablero_.CambiarLlave(ConvertirOCero(ConvertirAEntero, QVariant(v))); });
+    ConectarNumero(GrupoNumero, [this](double v) { tablero_.CambiarGrupo(ConvertirOCero(ConvertirAEntero, QVariant(v))); });
     // The clock's display only: the time is the rules' clock's.
     connect(Tcron, &QTimer::timeout, this, [this] { Hacer([this] { tablero_.TicCron(); }); });
+}
+
+void frmforcom::ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner)
+{
+    // The rules' own values are put in with the signals blocked: only typing comes here.
+    connect(campo, &QDoubleSpinBox::textChanged, this, [this, campo] { tecleados_.insert(campo); });
+    connect(campo, &EdicionNumerica::editingFinished, this, [this, campo, poner] {
+        if (!tecleados_.remove(campo))
+            return;
+        Hacer([campo, &poner] { poner(campo->value()); });
+    });
 }
 
 // ---- Load, activation, unload ----

@@ -28,14 +28,6 @@ void Seleccionar(QComboBox* combo, int indice)
     }
 }
 
-void Poner(EdicionNumerica* campo, double valor)
-{
-    if (!campo->hasFocus() && campo->value() != valor) {
-        const QSignalBlocker bloqueo(campo);
-        campo->setValue(valor);
-    }
-}
-
 void Ubicar(QWidget* control, const QRect& twips)
 {
     if (twips.isValid())
@@ -70,10 +62,10 @@ void frmforcom::MostrarSelectores()
     Seleccionar(Rondas, Rondas->findText(QString::number(e.Rondas)));
     Seleccionar(Sistema, Sistema->findData(e.reglas.sistema));
     Seleccionar(Dispositivo, Dispositivo->findData(e.Tdd));
-    Poner(Ronda, e.Ronda);
-    Poner(Control, e.Control);
-    Poner(LlaveNumero, e.Llave);
-    Poner(GrupoNumero, e.Grupo);
+    MostrarNumero(Ronda, e.Ronda);
+    MostrarNumero(Control, e.Control);
+    MostrarNumero(LlaveNumero, e.Llave);
+    MostrarNumero(GrupoNumero, e.Grupo);
     if (TxtCatCuadro->text() != e.TxtCat)
         TxtCatCuadro->setText(e.TxtCat);
     FinalCasilla->setChecked(e.Final);
@@ -92,6 +84,14 @@ void frmforcom::MostrarSelectores()
                          e.reglas.sistema != 5);
     Nivel->setVisible(e.MarcoNivelVisible);
     Nivel->setText(e.NivelTexto);
+}
+
+void frmforcom::MostrarNumero(EdicionNumerica* campo, double valor)
+{
+    if ((campo->hasFocus() && tecleados_.contains(campo)) || (campo->value() == valor && !campo->Vacia()))
+        return;
+    const QSignalBlocker bloqueo(campo);
+    campo->setValue(valor);
 }
 
 void frmforcom::MostrarJueces()

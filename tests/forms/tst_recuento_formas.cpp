@@ -172,6 +172,43 @@ private slots:
         QCOMPARE(niveles.join(QLatin1Char(' ')), descontado);
     }
 
+    // The rows the tally could not count, and the ids among them of no judge
+    // of the board; notes to a judge and judges' calls are none of them.
+    void sinContar_data()
+    {
+        QTest::addColumn<QString>("filas");
+        QTest::addColumn<int>("maxjueces");
+        QTest::addColumn<int>("ronda");
+        QTest::addColumn<int>("sinContar");
+        QTest::addColumn<QString>("desconocidos");
+        QTest::newRow("every row counts") << "nivel1 J1 1 -0.3; total J2 2 8; aviso J3 0 0; mensaje K9 0 0" << 2 << 1
+                                          << 0 << "";
+        QTest::newRow("judges not on the board") << "nivel1 K1 1 -1; nivel1 J1 1 -1; nivel2 K2 2 -1; aviso K1 0 0"
+                                                 << 2 << 2 << 3 << "K1,K2";
+        QTest::newRow("the hidden judges of three") << "nivel1 J4 1 -1; nivel1 J5 2 -1" << 2 << 1 << 2 << "J4,J5";
+        QTest::newRow("ids are matched exactly") << "nivel1 j1 1 -1; nivel1 J1 1 -1" << 2 << 1 << 1 << "j1";
+        QTest::newRow("colours other than red and blue") << "nivel1 J1 0 -1; total J1 3 2" << 2 << 1 << 2 << "";
+        QTest::newRow("operations the board does not know") << "nivel4 J1 1 -1; sumar J2 1 1; nivel J3 2 -1" << 2 << 1
+                                                            << 3 << "";
+        QTest::newRow("round 0 shows no row") << "nivel1 J1 1 -1; total J2 2 8; aviso J3 0 0" << 2 << 0 << 2 << "";
+        QTest::newRow("round 3 shows no row") << "nivel1 J1 1 -1" << 2 << 3 << 1 << "";
+    }
+    void sinContar()
+    {
+        QFETCH(QString, filas);
+        QFETCH(int, maxjueces);
+        QFETCH(int, ronda);
+        DatosRecuento datos;
+        datos.ids = {QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3"), QStringLiteral("J4"),
+                     QStringLiteral("J5")};
+        datos.maxjueces = qint16(maxjueces);
+        datos.ptf = 10;
+        datos.ronda = qint16(ronda);
+        const ResultadoRecuento r = CalcularPuntajesFormas(Filas(filas), datos, {});
+        QTEST(int(r.sinContar), "sinContar");
+        QTEST(r.juecesDesconocidos.join(QLatin1Char(',')), "desconocidos");
+    }
+
     // A judge's call is reported in the rows' order; its rows do not score.
     void avisos()
     {

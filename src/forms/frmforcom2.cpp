@@ -280,7 +280,7 @@ void frmforcom2::Tic()
     } else if (marcador && preestablecida) {
         MostrarRelojPantallaFormas(2);
     }
-    if (ContarCierre(ContadorCierre, kPasoReloj, TopeCierre, enCurso)) {
+    if (ContarCierre(ContadorCierre, kPasoReloj, TopeCierre, enCurso, ultima_.relojActivo)) {
         const Ventana* capa = Ventana::De(this);
         (capa ? capa->Marco() : this)->close();
     }

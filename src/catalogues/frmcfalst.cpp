@@ -138,10 +138,8 @@ void frmcfalst::CargarFallosArea()
         return;
     }
     grilla->setRow(1);
-    if (!columnasRestauradas_) {
+    if (!columnasRestauradas_)
         AjustarColumnasGrilla(*grilla);
-        OcultarColumnas();
-    }
 }
 
 void frmcfalst::Elegir()

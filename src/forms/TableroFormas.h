@@ -266,6 +266,8 @@ private:
     void MostrarDecisionEnPantalla();
     void Pitar();
     QString Sonido(const char* archivo) const;
+    // The level button's caption for the level of the state ("NIVEL 2").
+    QString TextoNivel() const;
 
     EstacionMarcador estacion_;
     AreaFormas area_;

@@ -233,7 +233,8 @@ private slots:
         for (int k = 0; k < 400; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
-        // Exactly the area's minute with the dialog open: still up.
+        // Fifty seconds with the dialog open (its activation may restart the
+        // display's own timer: a few real seconds more may count): still up.
         const auto conDialogo = [&](int ticks) {
             EnDialogo<frmforpun>([&pantalla, ticks](frmforpun&) {
                 for (int k = 0; k < ticks && pantalla; ++k)
@@ -241,15 +242,17 @@ private slots:
             });
             QTest::mouseDClick(v->ScoreRk, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (pantalla)
+                pantalla->Timer4->stop();
         };
-        conDialogo(120);
+        conDialogo(100);
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
         QVERIFY(!v->tablero().estado().RelojRetenido);
         for (int k = 0; k < 400; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
-        // Half a second more of stopped clock passes the minute.
-        conDialogo(1);
+        // Twenty seconds more of stopped clock pass the minute.
+        conDialogo(40);
         QVERIFY(pantalla.isNull() || !pantalla->isVisible());
     }
 

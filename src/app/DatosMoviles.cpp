@@ -1,6 +1,7 @@
 #include "app/DatosMoviles.h"
 
 #include "app/ArchivoSetup.h"
+#include "common/DireccionServidor.h"
 #include "common/ParametrosUsuario.h"
 
 namespace zeplar {
@@ -12,6 +13,18 @@ const QString kWifi = QStringLiteral("Wifi");
 
 } // namespace
 
+bool MotorSqlServer(const QString& sistema)
+{
+    return sistema == QLatin1String("Sql Server 2000") || sistema == QLatin1String("Sql Server 2008");
+}
+
+QString PuertoMoviles(const QString& sistema, const QString& servidor)
+{
+    if (MotorSqlServer(sistema))
+        return QStringLiteral("1433");
+    return QString::number(SepararPuerto(servidor, kPuertoMySql).puerto);
+}
+
 DatosMoviles LeerDatosMoviles(qint16 estacion)
 {
     const ConfiguracionEstacion setup = LeerSetup(estacion);
@@ -21,7 +34,7 @@ DatosMoviles LeerDatosMoviles(qint16 estacion)
     datos.usuario = setup.conexion.usuario;
     datos.clave = setup.conexion.clave;
     datos.baseDeDatos = setup.conexion.baseDeDatos;
-    datos.puerto = QStringLiteral("1433");
+    datos.puerto = PuertoMoviles(datos.sistema, setup.conexion.servidor);
     datos.archivoPhp = QStringLiteral("torneo.php");
     datos.servidor = setup.conexion.servidor;
     return datos;

@@ -16,6 +16,7 @@
 #include "ui/UtilidadesFormulario.h"
 #include "ui/Ventana.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QShowEvent>
 #include <QtGui/QScreen>
@@ -230,6 +231,22 @@ QString Setup::Texto(const QString& etiqueta) const
 }
 
 void Setup::Aceptar()
+{
+    if (aceptando_)
+        return;
+    const QPointer<Setup> ventana(this);
+    aceptando_ = true;
+    for (QPushButton* comando : {CmdAprueba, CmdCancela})
+        comando->setEnabled(false);
+    Grabar();
+    if (!ventana)
+        return;
+    aceptando_ = false;
+    for (QPushButton* comando : {CmdAprueba, CmdCancela})
+        comando->setEnabled(true);
+}
+
+void Setup::Grabar()
 {
     const Sesion& sesion = entorno_.contexto.sesion;
     ConfiguracionServidor::Resultado resultado;

@@ -69,13 +69,19 @@ private:
     void PonerCampos(const CamposServidor& campos);
     // The section of the notices: "Generic" with a database, "Aviso" without.
     QString Texto(const QString& etiqueta) const;
+    // Aceptar and Cancelar are disabled while Aceptar runs: a box it shows
+    // waits in an event loop of its own, where a second press (possible under
+    // a modal box through the accessibility interface) would run inside the
+    // first, or close and delete the window the first still uses.
     void Aceptar();
+    void Grabar();
 
     EntornoVentanas entorno_;
     ConfiguracionServidor configuracion_;
     bool contarComoCambio_;
     bool conectada_;
     bool cambiada_ = false;
+    bool aceptando_ = false;
 };
 
 // Opens the server settings modally for the program's station; true when the

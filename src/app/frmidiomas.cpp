@@ -247,12 +247,6 @@ void frmidiomas::OcultarId()
     grilla->setColWidth(EdicionIdiomas::Id, 0);
 }
 
-void frmidiomas::AjustarColumnas()
-{
-    AjustarColumnasGrilla(*grilla);
-    OcultarId();
-}
-
 void frmidiomas::GuardarColumnas()
 {
     ConAviso([this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
@@ -284,7 +278,7 @@ void frmidiomas::MostrarFilas(const QList<QStringList>& filas)
             grilla->setTextMatrix(1 + i, columna, filas[i].value(columna));
     grilla->setUpdatesEnabled(true);
     if (!columnasRestauradas_)
-        AjustarColumnas();
+        AjustarColumnasGrilla(*grilla);
     if (!filas.isEmpty())
         grilla->setCurrentCell(int(filas.size()) - 1, EdicionIdiomas::Etiqueta);
 }
@@ -429,7 +423,7 @@ bool frmidiomas::ClicGrilla(QEvent* evento)
         if (grilla->Rows() < 2)
             return false;
     }
-    AjustarColumnas();
+    AjustarColumnasGrilla(*grilla);
     GuardarColumnas();
     return false;
 }

@@ -81,7 +81,6 @@ private:
     QList<QStringList> FilasGrilla() const;
     // Sets the grid's current cell to its heading and gives it the focus.
     void Activar();
-    void AjustarColumnas();
     void GuardarColumnas();
     void OcultarId();
     void PintarFilaRoja(int fila);

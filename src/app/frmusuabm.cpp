@@ -230,10 +230,8 @@ void frmusuabm::LlenarGrillaUsuarios()
     if (grilla->Rows() > 1) {
         grilla->setRow(1);
         grilla->scrollToItem(grilla->currentItem());
-        if (!columnasRestauradas_) {
+        if (!columnasRestauradas_)
             AjustarColumnasGrilla(*grilla);
-            OcultarColumnaRegistro();
-        }
     }
 }
 

@@ -129,7 +129,7 @@ void mdimenu::CrearMenus()
     AgregarEntrada(competencia, "m0402", "Formas", Registrada("m0402", entorno_));                         // frmforcom
     AgregarEntrada(competencia, "mnulla", "Categorías de Lucha", Registrada("mnulla", entorno_));           // frmcdclst
     AgregarEntrada(competencia, "mcdf", "Categorías de Formas", Registrada("mcdf", entorno_));            // frmcdflst
-    AgregarEntrada(competencia, "minfcompcomb", "Consulta de Falllos de Lucha", Registrada("minfcompcomb", entorno_)); // frminfcompcomb
+    AgregarEntrada(competencia, "minfcompcomb", "Consulta de Fallos de Lucha", Registrada("minfcompcomb", entorno_)); // frminfcompcomb
     AgregarEntrada(competencia, "minfcompform", "Consulta de Fallos de Formas", Registrada("minfcompform", entorno_)); // frminfcompform
     AgregarEntrada(competencia, "mjue", "Modalidades de Competencia", Registrada("mjue", entorno_));      // frmmodlst
     AgregarEntrada(competencia, "msdl", "Sorteo de Formas", Registrada("msdl", entorno_));                // frmsorteoformas, modal

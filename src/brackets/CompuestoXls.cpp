@@ -4,6 +4,9 @@
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
+#include <optional>
+
 namespace zeplar {
 
 namespace {
@@ -17,7 +20,8 @@ constexpr quint16 kDimensiones = 0x0200;
 constexpr quint16 kLargoRegistro = 8224;
 
 // The compound file: its sectors, its allocation tables and its streams, each
-// followed with every step checked against the file's own size.
+// followed with every step checked against the file's own size. A step that
+// needs bytes past the file's end notes how many the file would need.
 class Compuesto {
 public:
     explicit Compuesto(const QByteArray& bytes) : bytes_(bytes) {}
@@ -25,8 +29,10 @@ public:
     bool Abrir()
     {
         static const QByteArray kFirma = QByteArray::fromHex("D0CF11E0A1B11AE1");
-        if (bytes_.size() < 512 || !bytes_.startsWith(kFirma))
+        if (!bytes_.startsWith(kFirma))
             return false;
+        if (bytes_.size() < 512)
+            return Necesitar(512);
         const quint16 desplazamiento = U16(0x1E);
         if (desplazamiento != 9 && desplazamiento != 12)
             return false;
@@ -44,7 +50,7 @@ public:
     // The stream of the directory entry whose name is one of those given (any
     // letter case), as its bytes; nothing when there is none, and false in
     // `seguible` when its chain cannot be followed.
-    std::optional<QByteArray> Flujo(std::initializer_list<const char*> nombres, bool& seguible) const
+    std::optional<QByteArray> Flujo(std::initializer_list<const char*> nombres, bool& seguible)
     {
         seguible = true;
         for (qsizetype entrada = 0; entrada + kLargoEntrada <= directorio_.size(); entrada += kLargoEntrada) {
@@ -65,6 +71,9 @@ public:
         return std::nullopt;
     }
 
+    // The file's size a step needed, when it needed more than the file has; 0 otherwise.
+    qint64 BytesNecesarios() const { return necesarios_ > bytes_.size() ? necesarios_ : 0; }
+
 private:
     quint16 U16(qsizetype lugar) const { return U16(bytes_, lugar); }
     quint32 U32(qsizetype lugar) const { return U32(bytes_, lugar); }
@@ -77,13 +86,21 @@ private:
         return qFromLittleEndian<quint32>(datos.constData() + lugar);
     }
 
-    bool SectorValido(quint32 sector) const { return qsizetype(sector) < sectores_; }
+    // Notes that a step needs the file to hold this many bytes; false, for the
+    // step to stop.
+    bool Necesitar(qint64 bytes)
+    {
+        necesarios_ = std::max(necesarios_, bytes);
+        return false;
+    }
+
     qsizetype InicioSector(quint32 sector) const { return (qsizetype(sector) + 1) * sector_; }
     // A sector read whole, as a table's sectors are: it must lie inside the
     // file, which may end part way through its last sector.
-    bool SectorEntero(quint32 sector) const
+    bool SectorEntero(quint32 sector)
     {
-        return SectorValido(sector) && InicioSector(sector) + sector_ <= bytes_.size();
+        const qint64 fin = qint64(InicioSector(sector)) + sector_;
+        return fin <= bytes_.size() || Necesitar(fin);
     }
 
     // The sectors of the allocation table: those the header names, then those
@@ -111,7 +128,7 @@ private:
             difat = U32(inicio + 4 * (porSector - 1));
         }
         if (sectoresFat.size() > sectores_)
-            return false;
+            return Necesitar((qint64(sectoresFat.size()) + 1) * sector_);
         fat_.reserve(sectoresFat.size() * porSector);
         for (const quint32 sector : sectoresFat) {
             if (!SectorEntero(sector))
@@ -122,16 +139,23 @@ private:
         return true;
     }
 
-    // A chain's bytes, cut to its length (-1: every sector of the chain).
-    std::optional<QByteArray> LeerCadena(const QList<quint32>& tabla, quint32 inicio, qint64 largo) const
+    // A chain's bytes, cut to its length (-1: every sector of the chain, each
+    // whole, as a table's or the directory's).
+    std::optional<QByteArray> LeerCadena(const QList<quint32>& tabla, quint32 inicio, qint64 largo)
     {
         QByteArray datos;
         qsizetype vueltas = 0;
         for (quint32 sector = inicio; sector != kFinCadena && (largo < 0 || datos.size() < largo);
              sector = tabla.at(sector)) {
-            if (!SectorValido(sector) || qsizetype(sector) >= tabla.size() || ++vueltas > sectores_)
+            if (qsizetype(sector) >= tabla.size() || ++vueltas > sectores_)
                 return std::nullopt;
             const qsizetype desde = InicioSector(sector);
+            // What the chain still needs of this sector must lie inside the file.
+            const qint64 falta = largo < 0 ? sector_ : std::min<qint64>(sector_, largo - datos.size());
+            if (desde + falta > bytes_.size()) {
+                Necesitar(desde + falta);
+                return std::nullopt;
+            }
             datos.append(bytes_.constData() + desde, std::min(sector_, bytes_.size() - desde));
         }
         if (largo >= 0) {
@@ -143,7 +167,7 @@ private:
     }
 
     // A small stream, in sectors of 64 bytes of the root entry's stream.
-    std::optional<QByteArray> LeerMini(quint32 inicio, qint64 largo) const
+    std::optional<QByteArray> LeerMini(quint32 inicio, qint64 largo)
     {
         const std::optional<QByteArray> contenedor = LeerCadena(fat_, U32(directorio_, 116), U32(directorio_, 120));
         const std::optional<QByteArray> tabla = LeerCadena(fat_, U32(0x3C), -1);
@@ -196,6 +220,7 @@ private:
     qint64 corteMini_ = 4096;
     QList<quint32> fat_;
     QByteArray directorio_;
+    qint64 necesarios_ = 0;
 };
 
 // The cells the DIMENSIONS records of the workbook stream declare, summed;
@@ -221,21 +246,28 @@ std::optional<qint64> CeldasDeclaradas(const QByteArray& flujo)
 
 } // namespace
 
-std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo)
+CompuestoXls LeerCompuestoXls(const QByteArray& archivo)
 {
+    CompuestoXls leido;
     Compuesto compuesto(archivo);
+    const auto danado = [&] {
+        leido.bytesNecesarios = compuesto.BytesNecesarios();
+        leido.dano = leido.bytesNecesarios > 0 ? DanoCompuesto::FueraDelArchivo : DanoCompuesto::Estructura;
+        return leido;
+    };
     if (!compuesto.Abrir())
-        return std::nullopt;
+        return danado();
     bool seguible = true;
     const std::optional<QByteArray> libro = compuesto.Flujo({"Workbook", "Book"}, seguible);
     if (!seguible)
-        return std::nullopt;
-    CompuestoXls leido;
+        return danado();
     leido.conLibro = libro.has_value();
     if (libro) {
         const std::optional<qint64> celdas = CeldasDeclaradas(*libro);
-        if (!celdas)
-            return std::nullopt;
+        if (!celdas) {
+            leido.dano = DanoCompuesto::Registro;
+            return leido;
+        }
         leido.celdasDeclaradas = *celdas;
     }
     return leido;

@@ -2,7 +2,6 @@
 
 #include <QtCore/QByteArray>
 
-#include <optional>
 
 namespace zeplar {
 
@@ -12,15 +11,22 @@ namespace zeplar {
 // cells its sheets declare (each sheet's DIMENSIONS record: last row times last
 // column, summed). The library that reads the cells allocates one for each
 // declared cell before it reads any, so a small file may ask for gigabytes.
+//
+// A damaged file says why: its structure needs bytes past the file's end (a
+// file cut short, or a sector number beyond it), its header, allocation tables
+// or directory cannot be followed, or the workbook stream's records cannot
+// (one longer than the format allows or running past the stream's end). The
+// rest means nothing then. A file whose workbook stream cannot be found counts
+// as holding none.
+enum class DanoCompuesto { Ninguno, FueraDelArchivo, Estructura, Registro };
+
 struct CompuestoXls {
+    DanoCompuesto dano = DanoCompuesto::Ninguno;
+    qint64 bytesNecesarios = 0; // FueraDelArchivo: the file's size its structure needs at least
     bool conLibro = false;
     qint64 celdasDeclaradas = 0;
 };
 
-// Nothing when the compound file's header, allocation tables or directory
-// cannot be followed, or the workbook stream's records cannot (one longer than
-// the format allows or running past the stream's end): a damaged file. A file
-// whose workbook stream cannot be found counts as holding none.
-std::optional<CompuestoXls> LeerCompuestoXls(const QByteArray& archivo);
+CompuestoXls LeerCompuestoXls(const QByteArray& archivo);
 
 } // namespace zeplar

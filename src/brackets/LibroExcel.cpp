@@ -501,7 +501,7 @@ public:
         }
         // The workbook stream is there, so a workbook without sheets is a damaged one.
         if (nombres_.isEmpty())
-            Fallar(FalloLibro::Danado);
+            Fallar(FalloLibro::Danado, kBiff);
     }
     QStringList Hojas() const override { return nombres_; }
     qsizetype HojaActiva() const override { return 0; }
@@ -533,6 +533,11 @@ public:
 private:
     static QString Detalle(int resultado) { return QStringLiteral("FreeXL %1").arg(resultado); }
 
+    // The parts of the format a damage is found in, as the format names them:
+    // the compound file that holds the streams and the workbook stream's records.
+    static inline const QString kCfb = QStringLiteral("CFB");
+    static inline const QString kBiff = QStringLiteral("BIFF");
+
     // What FreeXL would allocate is known before it is called: a file whose
     // structure cannot be followed is damaged, one without a workbook stream is
     // another kind of document, and one whose sheets declare too many cells is
@@ -542,13 +547,19 @@ private:
         QFile archivo(ruta);
         if (!archivo.open(QIODevice::ReadOnly))
             Fallar(FalloLibro::NoSeAbre, archivo.errorString());
-        const std::optional<CompuestoXls> compuesto = LeerCompuestoXls(archivo.read(LibroExcel::kBytesArchivo));
-        if (!compuesto)
-            Fallar(FalloLibro::Danado);
-        if (!compuesto->conLibro)
+        const QByteArray bytes = archivo.read(LibroExcel::kBytesArchivo);
+        const CompuestoXls compuesto = LeerCompuestoXls(bytes);
+        switch (compuesto.dano) {
+        case DanoCompuesto::FueraDelArchivo:
+            Fallar(FalloLibro::Incompleto, QString::number(compuesto.bytesNecesarios), bytes.size());
+        case DanoCompuesto::Estructura: Fallar(FalloLibro::Danado, kCfb);
+        case DanoCompuesto::Registro: Fallar(FalloLibro::Danado, kBiff);
+        case DanoCompuesto::Ninguno: break;
+        }
+        if (!compuesto.conLibro)
             Fallar(FalloLibro::NoEsLibro);
-        if (compuesto->celdasDeclaradas > LibroExcel::kCeldasXls)
-            Fallar(FalloLibro::MuchasCeldas, QString::number(compuesto->celdasDeclaradas), LibroExcel::kCeldasXls);
+        if (compuesto.celdasDeclaradas > LibroExcel::kCeldasXls)
+            Fallar(FalloLibro::MuchasCeldas, QString::number(compuesto.celdasDeclaradas), LibroExcel::kCeldasXls);
     }
 
     void Comprobar(int resultado) const
@@ -614,6 +625,9 @@ LibroExcel::LibroExcel(const QString& ruta) : ruta_(ruta)
         formato_ = std::make_unique<FormatoXlsx>(ruta);
     else if (inicio == kCompuesto)
         formato_ = std::make_unique<FormatoXls>(ruta);
+    // The start of a compound file cut before its header's end (512 bytes).
+    else if (!inicio.isEmpty() && kCompuesto.startsWith(inicio))
+        throw ErrorLibro(ruta, FalloLibro::Incompleto, QStringLiteral("512"), inicio.size());
     else
         throw ErrorLibro(ruta, FalloLibro::NoEsLibro);
 }

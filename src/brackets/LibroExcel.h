@@ -12,7 +12,8 @@ namespace zeplar {
 enum class FalloLibro {
     NoSeAbre,        // the file cannot be opened (gone, no permission)
     NoEsLibro,       // neither an .xlsx nor an .xls workbook
-    Danado,          // truncated or damaged
+    Danado,          // damaged or truncated
+    Incompleto,      // shorter than its structure needs: ErrorLibro::limite() the file's size, detalle() what it needs
     SinHoja,         // the sheet asked for is not in the workbook
     TextoCompartido, // a cell names a shared text the workbook does not hold
     ArchivoGrande,   // the file is larger than LibroExcel::kBytesArchivo
@@ -28,7 +29,8 @@ public:
     const QString& ruta() const { return ruta_; }
     FalloLibro fallo() const { return fallo_; }
     // What the reader found, in the file's or the library's words; for a limit,
-    // the place that passed it (a part, or a cell as "Hoja1!A2"). May be empty.
+    // the place that passed it (a part, or a cell as "Hoja1!A2"). Never empty
+    // for a damaged or incomplete workbook; may be empty for the others.
     const QString& detalle() const { return detalle_; }
     // The limit passed; 0 for the other faults.
     qint64 limite() const { return limite_; }

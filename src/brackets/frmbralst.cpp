@@ -172,7 +172,7 @@ void frmbralst::CargarBrackets()
         bracketsCargados_ = true;
     }
     if (!columnasRestauradas_)
-        AjustarColumnas();
+        AjustarColumnasGrilla(*grilla);
 }
 
 void frmbralst::NuevaConsulta()
@@ -191,14 +191,8 @@ void frmbralst::Alinear()
 {
     if (grilla->Rows() <= 1)
         return;
-    AjustarColumnas();
-    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
-}
-
-void frmbralst::AjustarColumnas()
-{
     AjustarColumnasGrilla(*grilla);
-    grilla->setColumnHidden(ColReg, true);
+    ConBase(entorno_.contexto.base, [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
 }
 
 void frmbralst::RestablecerTabla()

@@ -59,8 +59,6 @@ private:
     void RestablecerTabla();
     void CeldaPulsada(int fila, int columna);
     void PonerBotones(bool listado);
-    // Fits the columns to their contents; the row key stays hidden.
-    void AjustarColumnas();
 
     EntornoVentanas entorno_;
     AbridorEscritorio abridor_;

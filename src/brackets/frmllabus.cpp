@@ -252,14 +252,7 @@ void frmllabus::BuscarCategorias()
     grilla->AgregarFila(FilaTotal(filas_));
     grilla->setRow(1);
     if (!columnasRestauradas_)
-        AjustarColumnas();
-}
-
-void frmllabus::AjustarColumnas()
-{
-    AjustarColumnasGrilla(*grilla);
-    // Fitting shows every column: the flag column stays hidden.
-    grilla->setColumnHidden(kColGenerada, true);
+        AjustarColumnasGrilla(*grilla);
 }
 
 int frmllabus::FilaElegida() const
@@ -317,7 +310,7 @@ void frmllabus::Alinear()
 {
     if (grilla->Rows() <= 1)
         return;
-    AjustarColumnas();
+    AjustarColumnasGrilla(*grilla);
     ConBase(entorno_.contexto.base,
             [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, Ventana::De(this)->Clave()); });
 }

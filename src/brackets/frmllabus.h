@@ -96,8 +96,6 @@ private:
     // The current row when it holds a bracket; -1 with a beep otherwise.
     int FilaElegida() const;
     void Alinear();
-    // Every shown column fitted to its contents.
-    void AjustarColumnas();
     // Keys of the window: the arrows move it, Home and End place it, F10.
     bool TeclaVentana(int tecla);
     // A range left backwards: a beep and the focus back on the field.

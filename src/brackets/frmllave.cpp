@@ -218,7 +218,8 @@ void frmllave::showEvent(QShowEvent* evento)
     // The title names the competition type and the bracket.
     QString tipo;
     ConBase(entorno_.contexto.base, [&] {
-        tipo = TraerTipoCompetencia(entorno_.contexto.base, modelo_->tcom() == QLatin1String("C") ? 2 : 1);
+        tipo = NombreTipoCompetencia(entorno_.contexto.base, entorno_.contexto.textos,
+                                     modelo_->tcom() == QLatin1String("C") ? 2 : 1);
     });
     setWindowTitle(windowTitle().replace(QStringLiteral("?1"), tipo.toLower())
                        .replace(QStringLiteral("?2"), QString::number(modelo_->Llave())));

@@ -201,7 +201,7 @@ void frmllave2::Cargar()
     QString tipo;
     ConBase(contexto.base, [&] {
         const qint16 codigo = tcom == QLatin1String("C") ? 2 : tcom == QLatin1String("F") ? 1 : 0;
-        tipo = TraerTipoCompetencia(contexto.base, codigo);
+        tipo = NombreTipoCompetencia(contexto.base, contexto.textos, codigo);
     });
     setWindowTitle(windowTitle().replace(QStringLiteral("?1"), tipo.toLower()).replace(QStringLiteral("?2"),
                                                                                      QString::number(llave)));

@@ -342,7 +342,6 @@ bool frmllaveabm::eventFilter(QObject* objeto, QEvent* evento)
         const auto* raton = static_cast<QMouseEvent*>(evento);
         if (raton->button() == Qt::RightButton) {
             AjustarColumnasGrilla(*grilla);
-            grilla->setColumnHidden(kColumnaRegistro, true);
             ConBase(entorno_.contexto.base,
                     [this] { GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName()); });
             return false;

@@ -52,6 +52,7 @@ QString EtiquetaFallo(FalloLibro fallo)
     case FalloLibro::NoSeAbre: return QStringLiteral("LibroNoSeAbre");
     case FalloLibro::NoEsLibro: return QStringLiteral("LibroNoEsExcel");
     case FalloLibro::Danado: return QStringLiteral("LibroDanado");
+    case FalloLibro::Incompleto: return QStringLiteral("LibroIncompleto");
     case FalloLibro::SinHoja: return QStringLiteral("LibroSinHoja");
     case FalloLibro::ArchivoGrande: return QStringLiteral("LibroMuyGrande");
     case FalloLibro::ParteGrande: return QStringLiteral("LibroParteGrande");
@@ -69,7 +70,7 @@ QStringList ValoresFallo(const ErrorLibro& error)
 {
     if (error.fallo() == FalloLibro::FueraDeHoja)
         return {error.detalle(), LibroExcel::UltimaCelda()};
-    if (error.fallo() == FalloLibro::MuchasCeldas)
+    if (error.fallo() == FalloLibro::MuchasCeldas || error.fallo() == FalloLibro::Incompleto)
         return {QLocale().toString(error.detalle().toLongLong()), QLocale().toString(error.limite())};
     return {error.detalle(), QLocale().toString(error.limite())};
 }

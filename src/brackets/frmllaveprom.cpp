@@ -237,7 +237,7 @@ void frmllaveprom::Cargar()
     ConBase(contexto.base, [&] {
         competencia_->setText(datos_.NombreCompetencia());
         lista_ = ListaPromedios(JuecesFormasArea(contexto.base, area_->text().toShort()));
-        tipo = TraerTipoCompetencia(contexto.base, 1).toLower();
+        tipo = NombreTipoCompetencia(contexto.base, contexto.textos, 1).toLower();
     });
     ConfigurarGrillaPromedios();
     CargarListaPromedios();

@@ -113,7 +113,9 @@ void frmcfalst::showEvent(QShowEvent* evento)
     cargada_ = true;
     // The window layer has put the caption from the texts by now.
     QString tipo;
-    ConBase(entorno_.contexto.base, [&] { tipo = TraerTipoCompetencia(entorno_.contexto.base, Tipodecompetencia); });
+    ConBase(entorno_.contexto.base, [&] {
+        tipo = NombreTipoCompetencia(entorno_.contexto.base, entorno_.contexto.textos, Tipodecompetencia);
+    });
     setWindowTitle(windowTitle() + QLatin1Char(' ') + tipo.toLower());
     CargarFallosArea();
 }
@@ -138,10 +140,8 @@ void frmcfalst::CargarFallosArea()
         return;
     }
     grilla->setRow(1);
-    if (!columnasRestauradas_) {
+    if (!columnasRestauradas_)
         AjustarColumnasGrilla(*grilla);
-        OcultarColumnas();
-    }
 }
 
 void frmcfalst::Elegir()

@@ -1,6 +1,7 @@
 #include "common/BaseDatos.h"
 
 #include "common/CorteConsultas.h"
+#include "common/DireccionServidor.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
@@ -16,29 +17,10 @@ namespace {
 QAtomicInt contadorConexiones;
 
 const QString kSeccionAviso = QStringLiteral("Aviso");
-constexpr int kPuertoMySql = 3306;
 // A server that does not answer must not freeze the station: neither at
 // connection nor on a statement whose server went silent.
 const QString kEsperaConexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
 const QString kEsperaSentencias = QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30");
-
-struct Direccion {
-    QString anfitrion;
-    int puerto;
-};
-
-// "host" or "host:port".
-Direccion SepararPuerto(const QString& servidor, int porDefecto)
-{
-    const qsizetype dosPuntos = servidor.lastIndexOf(QLatin1Char(':'));
-    if (dosPuntos > 0 && servidor.count(QLatin1Char(':')) == 1) {
-        bool numero = false;
-        const int puerto = servidor.mid(dosPuntos + 1).toInt(&numero);
-        if (numero && puerto > 0 && puerto < 65536)
-            return {servidor.left(dosPuntos), puerto};
-    }
-    return {servidor, porDefecto};
-}
 
 QSqlError ErrorPropio(const QString& texto, const QString& codigo)
 {
@@ -258,7 +240,7 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
     if (!NombreBaseAceptado(base))
         return;
     Usar({QStringLiteral("MySql"), servidor, base, usuario, clave});
-    const Direccion direccion = SepararPuerto(servidor, kPuertoMySql);
+    const DireccionServidor direccion = SepararPuerto(servidor, kPuertoMySql);
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setHostName(direccion.anfitrion);
     db.setPort(direccion.puerto);

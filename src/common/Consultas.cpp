@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
+#include "common/Textos.h"
 
 #include <QtSql/QSqlQuery>
 #include <limits>
@@ -62,10 +63,26 @@ QString TraerAutoincremento(const BaseDatos& base)
     return base.dialecto().TraerAutoincremento();
 }
 
+const QStringList& ClavesTiposCompetencia()
+{
+    static const QStringList claves{QStringLiteral("Formas"), QStringLiteral("Lucha"), QStringLiteral("Medialucha"),
+                                    QStringLiteral("Luchaalpunto")};
+    return claves;
+}
+
 QString TraerTipoCompetencia(BaseDatos& base, qint16 codigo)
 {
     QSqlQuery consulta = base.Ejecutar(QStringLiteral("select tdcnom from maetdc where tdccod = ?"), {codigo});
     return consulta.next() ? ConvertirATexto(consulta.value(0)) : QString();
+}
+
+QString NombreTipoCompetencia(BaseDatos& base, const FuenteTextos& textos, qint16 codigo)
+{
+    const QString guardado = TraerTipoCompetencia(base, codigo);
+    const QStringList& claves = ClavesTiposCompetencia();
+    if (guardado.isEmpty() || codigo < 1 || codigo > claves.size())
+        return guardado;
+    return textos.TraerTexto(QStringLiteral("Generic"), claves.at(codigo - 1));
 }
 
 qint16 ContarCombatesPorTipo(BaseDatos& base, qint16 tipo)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 namespace zeplar {
 
 class BaseDatos;
+class FuenteTextos;
 
 // The small questions every window asks the database. Conditions are written
 // with "?" where a value goes, and the values come in their own list.
@@ -28,7 +30,16 @@ void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla
                      const QVariant& valor, const QVariantList& valoresCondicion = {});
 QString TraerAutoincremento(const BaseDatos& base);
 
+// The language keys (section "Generic") that name the competition types, in
+// the order of their codes from 1: forms, sparring, half sparring, point
+// sparring. Table creation names the types by them.
+const QStringList& ClavesTiposCompetencia();
+// The stored name of the competition type; empty when it has none.
 QString TraerTipoCompetencia(BaseDatos& base, qint16 codigo);
+// The name of a stored competition type in the interface language (the stored
+// name was written in the language of the day the tables were made); a type
+// without a key keeps its stored name, one without a row is empty.
+QString NombreTipoCompetencia(BaseDatos& base, const FuenteTextos& textos, qint16 codigo);
 // Bout records of one competition type (at most 32767).
 qint16 ContarCombatesPorTipo(BaseDatos& base, qint16 tipo);
 // The highest bout record number, 0 when there is none.

@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/JuecesFormas.h"
+#include "common/Textos.h"
 #include "common/Transaccion.h"
 
 namespace zeplar {
@@ -52,10 +53,13 @@ AjustesFormas LeerAjustesFormas(const QSqlRecord& fila, const Autoridades& autor
 
 } // namespace
 
-std::optional<DefectosSistema> DefectosDeSistema(qint32 sistema)
+std::optional<DefectosSistema> DefectosDeSistema(qint32 sistema, const FuenteTextos& textos)
 {
-    const QString contenido = QStringLiteral("Contenido Tecnico");
-    const QString puntos = QStringLiteral("Puntos");
+    const auto texto = [&textos](const char* clave) {
+        return textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
+    };
+    const QString contenido = texto("ContenidoTecnico");
+    const QString puntos = texto("Puntos");
     switch (sistema) {
     case kItf1:
     case kEquipos: return DefectosSistema{{10, 0, 0}, {0.2, 0, 0}, {contenido, {}, {}}, 0, 10, 0};
@@ -63,7 +67,7 @@ std::optional<DefectosSistema> DefectosDeSistema(qint32 sistema)
     case kItf2:
         return DefectosSistema{{5, 5, 5},
                                {1, 1, 1},
-                               {QStringLiteral("Poder"), QStringLiteral("Ritmo"), QStringLiteral("Contenido Técnico")},
+                               {texto("Poder"), texto("Ritmo"), contenido},
                                0,
                                15,
                                0};

@@ -62,8 +62,8 @@ struct DefectosSistema {
     qint32 maximo = 0;
     qint32 signo = 0; // 0 "-", 1 "+"
 };
-// None for a number that is no system.
-std::optional<DefectosSistema> DefectosDeSistema(qint32 sistema);
+// None for a number that is no system. The items' titles are language texts.
+std::optional<DefectosSistema> DefectosDeSistema(qint32 sistema, const FuenteTextos& textos);
 
 // The pre-arranged bout's times (a list without selection counts 0).
 struct TiemposPreestablecidos {

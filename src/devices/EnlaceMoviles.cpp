@@ -8,16 +8,6 @@
 
 namespace zeplar {
 
-bool MotorSqlServer(const QString& sistema)
-{
-    return sistema == QLatin1String("Sql Server 2000") || sistema == QLatin1String("Sql Server 2008");
-}
-
-QString PuertoMoviles(const QString& sistema)
-{
-    return MotorSqlServer(sistema) ? QStringLiteral("1433") : QStringLiteral("3306");
-}
-
 QString ServidorParaMoviles(const QString& servidor, const QString& direccionLocal)
 {
     if (direccionLocal.isEmpty())
@@ -58,7 +48,7 @@ QString CargaQrJuez(const ConexionMoviles& c, int area, int posicion)
                              c.NombredeUsuario1,
                              c.ClavedeAcceso1,
                              c.BasedeDatos1,
-                             PuertoMoviles(c.Sistemabd),
+                             PuertoMoviles(c.Sistemabd, c.Servername),
                              QString::number(area),
                              QString::number(posicion),
                              c.Servername,

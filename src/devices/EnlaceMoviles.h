@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DatosMoviles.h"
+
 #include <QtCore/QString>
 
 namespace zeplar {
@@ -20,11 +22,6 @@ struct ConexionMoviles {
     QString Sistemabd;        // the engine, as key SqlVersion names it
 };
 
-// True for the SQL Server engines, named exactly as the settings name them.
-bool MotorSqlServer(const QString& sistema);
-// "1433" for the SQL Server engines, "3306" for any other.
-QString PuertoMoviles(const QString& sistema);
-
 // The server as the phones must name it: exactly "127.0.0.1" or "localhost"
 // (letter case counts), also as the host of a "host:port" server, becomes this
 // station's address; any other server stays as written, and so does every
@@ -39,8 +36,9 @@ QString ServidorParaMoviles(const QString& servidor, const QString& direccionLoc
 ConexionMoviles LeerConexionMoviles(qint16 estacion, const QString& direccionLocal);
 
 // The text of the code of one judge's position: ten fields, each followed by
-// "|": "ZP", host, user, password, database, port, the area in decimal, the
-// position (1 to 5), server, and "1" for a SQL Server engine or "0". Fields
+// "|": "ZP", host, user, password, database, port (PuertoMoviles of the
+// engine and server), the area in decimal, the position (1 to 5), server, and
+// "1" for a SQL Server engine or "0". Fields
 // are written as they are: a "|" in the password splits it.
 QString CargaQrJuez(const ConexionMoviles& conexion, int area, int posicion);
 

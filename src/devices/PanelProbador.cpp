@@ -78,8 +78,7 @@ PanelProbador::PanelProbador(const EntornoVentanas& entorno, const RecursosProba
     : QWidget(ventana), entorno_(entorno), recursos_(recursos), ventana_(ventana)
 {
     ElegirFoto = [this](const QString& carpeta) {
-        return ElegirArchivo(this, carpeta, QString(), FiltroDialogo(QStringLiteral("Imágenes (*.jpg) |*.jpg;  ")),
-                             QString());
+        return ElegirArchivo(this, carpeta, QString(), QStringLiteral("Imágenes (*.jpg) |*.jpg;  "), QString());
     };
     EjecutarAjuste = [this](const QString& clave) { EjecutarComandoAjuste(clave, entorno_); };
     Construir(conDispositivos);

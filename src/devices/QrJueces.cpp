@@ -181,7 +181,7 @@ void QrJueces::PonerValores()
                                 conexion.NombredeUsuario1,
                                 VerClave->isChecked() ? conexion.ClavedeAcceso1 : frmiplocal::ClaveOculta(),
                                 conexion.BasedeDatos1,
-                                PuertoMoviles(conexion.Sistemabd),
+                                PuertoMoviles(conexion.Sistemabd, conexion.Servername),
                                 QStringLiteral("Torneo.php"),
                                 conexion.Servername};
     for (int i = 0; i < 8; ++i)

@@ -208,7 +208,7 @@ void frmajustesformas::MostrarTiempoPreestablecido()
 
 void frmajustesformas::AplicarSistema(qint32 sistema)
 {
-    if (const std::optional<DefectosSistema> defectos = DefectosDeSistema(sistema)) {
+    if (const std::optional<DefectosSistema> defectos = DefectosDeSistema(sistema, entorno_.contexto.textos)) {
         for (int i = 0; i < 3; ++i) {
             mi[i]->setText(DosDigitos(defectos->topes[i]));
             di[i]->setText(TextoPaso(defectos->pasos[i]));

@@ -112,10 +112,8 @@ void frmjuesel::CargarTerminalesJueces()
         return;
     }
     grilla->setRow(1);
-    if (!columnasRestauradas_) {
+    if (!columnasRestauradas_)
         AjustarColumnasGrilla(*grilla);
-        grilla->setColWidth(kColumnaClave, 0);
-    }
 }
 
 void frmjuesel::BorrarSeleccionados()
@@ -147,7 +145,6 @@ void frmjuesel::AjustarYGuardarColumnas()
     if (grilla->Rows() <= 1)
         return;
     AjustarColumnasGrilla(*grilla);
-    grilla->setColWidth(kColumnaClave, 0);
     try {
         GuardarColumnasGrilla(entorno_.contexto.geometria, *grilla, objectName());
     } catch (const ErrorBase& error) {

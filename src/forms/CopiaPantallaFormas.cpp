@@ -100,9 +100,9 @@ QList<int> PosicionesMarcos(int anchoInterior, int anchoMarco, int separacion, i
     return posiciones;
 }
 
-bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso)
+bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso, bool relojActivo)
 {
-    if (enCurso || topeSegundos <= 0)
+    if (!enCurso || relojActivo || topeSegundos <= 0)
         return false;
     milisegundos += transcurridos;
     if (milisegundos <= qint64(topeSegundos) * 1000)

@@ -89,11 +89,13 @@ PasoParpadeo Parpadear(bool& fase, qint16 resultado);
 // random order. Positions are whole pixels of any size.
 QList<int> PosicionesMarcos(int anchoInterior, int anchoMarco, int separacion, int jueces);
 
-// The automatic close, at each tick of the display's timer: while no round runs
-// the elapsed milliseconds add up; once they pass the limit in seconds (above
-// 0) the display closes and the count starts again. A round does not reset the
-// count: the periods without a running bout add up. True when the display closes.
-bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso);
+// The automatic close, at each tick of the display's timer: while a bout runs
+// with the scoreboard's one-second clock stopped (its manual-score dialog holds
+// it), the elapsed milliseconds add up; once they pass the limit in seconds
+// (above 0) the display closes and the count starts again. Nothing else resets
+// the count, so the stopped periods of a bout add up; the pauses between rounds
+// and between bouts never count. True when the display closes.
+bool ContarCierre(qint64& milisegundos, int transcurridos, int topeSegundos, bool enCurso, bool relojActivo);
 
 // The height of a competitor's picture shown the given width, in the picture's
 // proportions; halves to the even neighbour.

@@ -71,6 +71,7 @@ struct EstadoFormas : EstadoMotor {
     // ---- Clock and notices ----
     bool Monitoreo = false;      // the judges try their devices between bouts: presses are recorded and tallied
     bool TcronActivo = false;    // the pre-arranged bout's clock runs
+    bool RelojRetenido = false;  // the manual-score dialog holds the round's one-second clock
     QString LeyendaForma;        // the legend at the lower right (the form performed)
     bool LeyendaVisible = false;
     bool MarcoNivelVisible = false; // the level frame and the level button

@@ -16,7 +16,7 @@ struct InstantaneaFormas {
     QString competidorRojo, competidorAzul;
     QString reloj;           // the pre-arranged bout's clock
     ColorBgr colorReloj = 0;
-    bool relojActivo = false; // the scoreboard's heartbeat beats
+    bool relojActivo = false; // the scoreboard's one-second clock runs: its heartbeat beats and no dialog holds it
     qint16 turno = 0;        // who performs in the team systems: 1 red, 2 blue, 0 neither
 };
 

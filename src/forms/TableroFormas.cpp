@@ -52,6 +52,11 @@ QString TableroFormas::Generico(const QString& clave) const
     return propio != clave ? propio : textos_.TraerTexto(QStringLiteral("Generic"), clave);
 }
 
+QString TableroFormas::TextoNivel() const
+{
+    return ReemplazarMarcas(Generico(QStringLiteral("NivelN")), {QString::number(e_.NivelA)});
+}
+
 QString TableroFormas::Sonido(const char* archivo) const
 {
     return e_.RutadelSistema + QStringLiteral("/Sonidos/") + QLatin1String(archivo);

@@ -132,6 +132,11 @@ public:
     // names the other team.
     void CambiarTurnoEquipo();
 
+    // The manual-score dialog holds the round's one-second clock while it is
+    // open: the public display counts that time towards its automatic close.
+    // The heartbeat goes on meanwhile (each typed score is one whole rewrite).
+    void RetenerReloj(bool retenido) { e_.RelojRetenido = retenido; }
+
     // ---- Journal and tally ----
     // An input made at the station: it goes to the journal behind what waits
     // and the scores follow at once (unless a resumed bout waits for its tally).
@@ -274,6 +279,8 @@ private:
     void MostrarDecisionEnPantalla();
     void Pitar();
     QString Sonido(const char* archivo) const;
+    // The level button's caption for the level of the state ("NIVEL 2").
+    QString TextoNivel() const;
 
     EstacionMarcador estacion_;
     AreaFormas area_;

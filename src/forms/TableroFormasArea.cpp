@@ -138,7 +138,7 @@ void TableroFormas::ElegirDispositivo(qint16 dispositivo)
 void TableroFormas::CargarNivelArea()
 {
     e_.NivelA = area_.LeerNivel(e_.Area);
-    e_.NivelTexto = QStringLiteral("NIVEL %1").arg(e_.NivelA);
+    e_.NivelTexto = TextoNivel();
 }
 
 void TableroFormas::GrabarNivelArea(qint16 nivel)

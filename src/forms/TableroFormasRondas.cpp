@@ -140,7 +140,7 @@ void TableroFormas::IniciarRound()
             r.falloDirecto != 1) {
             e_.Boton3Nivel = true;
             e_.Boton3Habilitado = true;
-            e_.NivelTexto = QStringLiteral("NIVEL %1").arg(e_.NivelA);
+            e_.NivelTexto = TextoNivel();
         } else {
             e_.Boton3Habilitado = false;
             e_.NivelTexto = QStringLiteral("Round %1").arg(e_.Ronda);
@@ -167,8 +167,9 @@ void TableroFormas::IniciarRound()
         e_.Modo = QStringLiteral("C");
         e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = false;
         MostrarFalloFormas(false);
-        MostrarAviso(e_.Hayempate > 0 ? QStringLiteral("Desempate %1").arg(e_.Hayempate)
-                                      : QStringLiteral("Round %1").arg(e_.Ronda),
+        MostrarAviso(e_.Hayempate > 0
+                         ? ReemplazarMarcas(Generico(QStringLiteral("AnuncioDesempate")), {QString::number(e_.Hayempate)})
+                         : QStringLiteral("Round %1").arg(e_.Ronda),
                      4);
         if (!e_.Forma.isEmpty()) {
             e_.LeyendaForma = e_.Forma;

@@ -156,7 +156,7 @@ void frmforcom2::LeerAjustes()
     BaseDatos& base = contexto_.base;
     const qint16 estacion = contexto_.sesion.UsuarioActual;
     try {
-        TipoN = TraerTipoCompetencia(base, 1);
+        TipoN = NombreTipoCompetencia(base, contexto_.textos, 1);
     } catch (const ErrorBase&) {
     }
     JuecesOcultos = ParametroEstacion(base, estacion, QStringLiteral("parofj"), 0).toInt() == 1;
@@ -194,7 +194,8 @@ void frmforcom2::Activar()
     CompetidorAzul->setText(ultima_.competidorAzul);
     if (ultima_.relojActivo && !Timer4->isActive())
         Timer4->start();
-    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate, QStringLiteral("Desempate")));
+    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate,
+                              contexto_.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"))));
     if (ultima_.tablero.directo)
         ColorearDecisionesPantallaFormas();
     MostrarMarcosPantallaFormas();
@@ -280,7 +281,7 @@ void frmforcom2::Tic()
     } else if (marcador && preestablecida) {
         MostrarRelojPantallaFormas(2);
     }
-    if (ContarCierre(ContadorCierre, kPasoReloj, TopeCierre, enCurso)) {
+    if (ContarCierre(ContadorCierre, kPasoReloj, TopeCierre, enCurso, ultima_.relojActivo)) {
         const Ventana* capa = Ventana::De(this);
         (capa ? capa->Marco() : this)->close();
     }

@@ -63,8 +63,8 @@ void frmforcom::ElegirImagen(qint16 color, const QString& archivo)
 InstantaneaFormas frmforcom::Instantanea() const
 {
     InstantaneaFormas i = InstantaneaDe(tablero_.estado());
-    // A display whose board runs a bout without its heartbeat closes itself.
-    i.relojActivo = const_cast<TableroFormas&>(tablero_).latido().Encendido();
+    // A display whose board runs a bout with its clock stopped closes itself in time.
+    i.relojActivo = const_cast<TableroFormas&>(tablero_).latido().Encendido() && !tablero_.estado().RelojRetenido;
     return i;
 }
 

@@ -60,7 +60,15 @@ void frmforcom::AbrirPuntajeManual(qint16 color)
         return;
     // Each judge's typed score is one rewrite of the journal: the heartbeat's
     // tallies meanwhile see whole ones only.
-    frmforpun::Abrir(entorno_, EnlaceVentana<PuntajesDelTablero>(this), color);
+    struct Retencion {
+        TableroFormas& tablero;
+        explicit Retencion(TableroFormas& t) : tablero(t) { tablero.RetenerReloj(true); }
+        ~Retencion() { tablero.RetenerReloj(false); }
+    };
+    {
+        const Retencion retencion(tablero_);
+        frmforpun::Abrir(entorno_, EnlaceVentana<PuntajesDelTablero>(this), color);
+    }
     Hacer([this] {
         tablero_.CalcularPuntajesFormas();
         tablero_.ContarVotosFormas();

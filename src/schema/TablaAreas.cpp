@@ -44,7 +44,8 @@ const ColumnaArea kColumnas[] = {
 };
 constexpr int kColumnasAreaNueva = 55;
 
-// One scored item of the forms: its title, its cap and its deduction step.
+// One scored item of the forms: the language key of its title (none for no
+// item), its cap and its deduction step.
 struct Item {
     const char* titulo;
     int tope;
@@ -52,8 +53,8 @@ struct Item {
 };
 
 // The forms items of a new area and those of area 1 as table creation writes it.
-const Item kItemsAreaNueva[] = {{"Contenido Técnico", 6, 0.2}, {"Ritmo Ondulancia", 2, 0.5}, {"Poder", 2, 0.5}};
-const Item kItemsTabla[] = {{"Contenido Tecnico", 10, 0.2}, {"", 0, 0.0}, {"", 0, 0.0}};
+const Item kItemsAreaNueva[] = {{"ContenidoTecnico", 6, 0.2}, {"RitmoOndulancia", 2, 0.5}, {"Poder", 2, 0.5}};
+const Item kItemsTabla[] = {{"ContenidoTecnico", 10, 0.2}, {"", 0, 0.0}, {"", 0, 0.0}};
 
 // aresit to arelda, written only by table creation.
 const int kValoresFinalesTabla[] = {0, 0, 0, 3, 5, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 9};
@@ -72,7 +73,7 @@ QVariantList FilaArea(const Generico& generico, qint16 estacion, qint16 area, co
         fila << QString::number(juez) << generico(QStringLiteral("Juez %1").arg(juez));
     fila << area << 1 << 2 << 0 << 0 << 10;
     for (const Item& item : items)
-        fila << QString::fromUtf8(item.titulo) << item.tope << item.descuento;
+        fila << (*item.titulo ? generico(QLatin1String(item.titulo)) : QStringLiteral("")) << item.tope << item.descuento;
     fila << QDate::currentDate();
     fila << 0 << 30 << 1 << 0 << 3 << 0 << 8 << 4 << juecesFormas;
     fila << 2 << 2 << 0 << 1 << 1 << QStringLiteral("n") << 2 << 3 << 5 << 0 << 0 << 0 << 1 << 1 << 1;

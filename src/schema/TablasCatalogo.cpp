@@ -1,5 +1,6 @@
 #include "schema/TablasCatalogo.h"
 
+#include "common/Consultas.h"
 #include "common/Sesion.h"
 #include "schema/Creacion.h"
 
@@ -168,9 +169,9 @@ void CrearTablaMaetdc(Creacion& creacion)
                         QStringLiteral("create table maetdc (tdccod int not null ") + creacion.Autoincremento()
                             + QStringLiteral(" PRIMARY KEY, tdcnom varchar(20))"));
     // The order gives the codes the whole program relies on: 1 forms, 2 sparring.
-    for (const char* clave : {"Formas", "Lucha", "Medialucha", "Luchaalpunto"})
+    for (const QString& clave : ClavesTiposCompetencia())
         creacion.Insertar(QStringLiteral("INSERT INTO maetdc (tdcnom) VALUES (?)"),
-                          {creacion.Generico(QLatin1String(clave)).left(20)});
+                          {creacion.Generico(clave).left(20)});
 }
 
 void CrearTablaMiembros(Creacion& creacion)

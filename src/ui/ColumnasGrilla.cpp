@@ -3,24 +3,34 @@
 #include "ui/GeometriaVentanas.h"
 #include "ui/Grilla.h"
 
+#include <QtCore/QList>
+
 namespace zeplar {
 
 bool RestaurarColumnasGrilla(const GeometriaVentanas& geometria, Grilla& grilla, const QString& clave)
 {
     bool hallada = false;
     bool conAncho = false;
+    QList<int> sinAncho;
     for (int columna = 0; columna < grilla.Cols(); ++columna) {
         const std::optional<qint32> ancho =
             geometria.LeerColumna(clave, ClaveColumna(grilla.objectName(), columna));
         if (!ancho)
             continue;
         grilla.setColWidth(columna, *ancho);
-        conAncho = conAncho || grilla.ColWidth(columna) > 0;
+        if (grilla.ColWidth(columna) > 0)
+            conAncho = true;
+        else
+            sinAncho.append(columna);
         grilla.model()->setHeaderData(columna, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
         hallada = true;
     }
-    if (!conAncho)
+    if (!conAncho) {
+        // Widths that are all 0 hide nothing: every column is fitted instead.
+        for (int columna : std::as_const(sinAncho))
+            grilla.setColumnHidden(columna, false);
         AjustarColumnasGrilla(grilla);
+    }
     return hallada;
 }
 
@@ -32,10 +42,9 @@ void GuardarColumnasGrilla(GeometriaVentanas& geometria, const Grilla& grilla, c
 
 void AjustarColumnasGrilla(Grilla& grilla)
 {
-    for (int columna = 0; columna < grilla.Cols(); ++columna) {
-        grilla.setColumnHidden(columna, false);
-        grilla.resizeColumnToContents(columna);
-    }
+    for (int columna = 0; columna < grilla.Cols(); ++columna)
+        if (!grilla.isColumnHidden(columna))
+            grilla.resizeColumnToContents(columna);
 }
 
 void AjustarGrillaConFilas(Grilla& grilla)

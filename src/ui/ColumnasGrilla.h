@@ -14,7 +14,7 @@ class Grilla;
 bool RestaurarColumnasGrilla(const GeometriaVentanas& geometria, Grilla& grilla, const QString& clave);
 // Stores the width of every column, hidden ones (0) included.
 void GuardarColumnasGrilla(GeometriaVentanas& geometria, const Grilla& grilla, const QString& clave);
-// Every column to its own contents; hidden columns show again.
+// Every shown column to its own contents; hidden columns stay hidden.
 void AjustarColumnasGrilla(Grilla& grilla);
 // The same, only when the grid has a data row.
 void AjustarGrillaConFilas(Grilla& grilla);

@@ -94,7 +94,15 @@ QString FiltroDialogo(const QString& filtro)
     for (int i = 0; i + 1 < partes.size(); i += 2) {
         QString patrones = partes.at(i + 1);
         patrones.replace(u';', u' ');
-        filtros.append(QStringLiteral("%1 (%2)").arg(partes.at(i).trimmed(), patrones.simplified()));
+        // A description that already names its patterns in brackets names
+        // them once: the dialog reads the last brackets as the patterns.
+        QString descripcion = partes.at(i).trimmed();
+        if (descripcion.endsWith(u')')) {
+            const qsizetype abre = descripcion.lastIndexOf(u'(');
+            if (abre >= 0)
+                descripcion = descripcion.left(abre).trimmed();
+        }
+        filtros.append(QStringLiteral("%1 (%2)").arg(descripcion, patrones.simplified()));
     }
     return filtros.join(QStringLiteral(";;"));
 }

@@ -21,7 +21,9 @@ void ConvertirTeclaFuncion(int codigo, QString& nombre, bool& encontrada);
 // Letter case ignored; 0 for any other name.
 qint16 TraerCodigoTeclaFuncion(const QString& nombre);
 
-// The file dialog's filter from the windows' form "description |patterns|...".
+// The file dialog's filter from the windows' form "description |patterns|...":
+// "description (patterns)" for each, the patterns named once even where the
+// description already shows them in brackets.
 QString FiltroDialogo(const QString& filtro);
 // The file chosen, or the current file when the operator cancels.
 QString ElegirArchivo(QWidget* padre, const QString& carpeta, const QString& titulo, const QString& filtro,

@@ -16,8 +16,8 @@ class PruebaFrmiplocal : public QObject {
     Q_OBJECT
 
 private slots:
-    // The rows come from Setup.NNN as stored; the password shows only while
-    // the reveal button is down.
+    // The rows come from Setup.NNN as stored, the port as the phones' codes
+    // give it; the password shows only while the reveal button is down.
     void muestraSetup_data() { pruebas::AgregarMotores(); }
     void muestraSetup()
     {
@@ -29,14 +29,15 @@ private slots:
         pruebas::PonerSetup(3, "usuario", QStringLiteral("jueces"));
         pruebas::PonerSetup(3, "ClavedeAcceso", QStringLiteral("s3creta"));
         pruebas::PonerSetup(3, "basededatos", QStringLiteral("torneo"));
+        pruebas::PonerSetup(3, "servidor", QStringLiteral("192.168.0.9:33694"));
         QPointer<frmiplocal> ventana = escritorio.contexto.Mostrar<frmiplocal>();
         QCOMPARE(ventana->windowTitle(), QStringLiteral("frmiplocal/Caption"));
         QCOMPARE((QStringList{ventana->Wifi->text(), ventana->SisSql->text(), ventana->HostName->text(),
                               ventana->user->text(), ventana->Basedatos->text(), ventana->Puerto->text(),
                               ventana->PhpFil->text(), ventana->Servidor->text()}),
                  (QStringList{QStringLiteral("TORNEO 1"), QStringLiteral("MySql"), QStringLiteral("192.168.0.7"),
-                              QStringLiteral("jueces"), QStringLiteral("torneo"), QStringLiteral("1433"),
-                              QStringLiteral("torneo.php"), QStringLiteral("0")}));
+                              QStringLiteral("jueces"), QStringLiteral("torneo"), QStringLiteral("33694"),
+                              QStringLiteral("torneo.php"), QStringLiteral("192.168.0.9:33694")}));
         QCOMPARE(ventana->Password->text(), frmiplocal::ClaveOculta());
         ventana->VerClave->click();
         QCOMPARE(ventana->Password->text(), QStringLiteral("s3creta"));

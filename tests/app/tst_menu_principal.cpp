@@ -314,7 +314,7 @@ private slots:
             QCOMPARE(accion->isEnabled(), activas.contains(nombre));
         }
         QCOMPARE(principal->findChild<QMenu*>("mcom")->title(), QStringLiteral("&Competencia"));
-        QCOMPARE(principal->findChild<QAction*>("minfcompcomb")->text(), QStringLiteral("Consulta de Falllos de Lucha"));
+        QCOMPARE(principal->findChild<QAction*>("minfcompcomb")->text(), QStringLiteral("Consulta de Fallos de Lucha"));
         QCOMPARE(principal->findChild<QAction*>("zpopPexRed")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F11")));
         const QList<QToolButton*> botones = principal->findChild<QWidget*>("BarMenu")->findChildren<QToolButton*>();
         QCOMPARE(botones.size(), 9);

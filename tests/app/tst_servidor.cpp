@@ -9,9 +9,11 @@
 #include "common/Red.h"
 #include "ui/CuadroTexto.h"
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -331,6 +333,74 @@ private slots:
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
         QVERIFY(principal.isNull());
+    }
+
+    // Aceptar pressed again, and Cancelar, while a box of Aceptar is up (an
+    // accessibility tool can press them under a modal box) do nothing: the
+    // box's event loop would otherwise run a second acceptance, or delete the
+    // window, inside the first. The first goes on alone, the program keeps
+    // answering the mouse, and after a refusal the commands work again.
+    void aceptarBajoSuCaja_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("caja");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, changed connection", motor) << m << "nueva" << "Generic/Verificar";
+            QTest::addRow("%s, refused field", motor) << m << "a,b" << "Generic/SeparadorEnCampo";
+        }
+    }
+    void aceptarBajoSuCaja()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, clave);
+        QFETCH(QString, caja);
+        GuardarEstacion();
+        Escritorio escritorio(prueba, 1);
+        QPointer<mdimenu> principal = new mdimenu(escritorio.entorno);
+        principal->show();
+        QPointer<Setup> ventana = Setup::Mostrar(escritorio.entorno);
+        ventana->ClavedeAcceso->setText(clave);
+        pruebas::MensajeroDePrueba& mensajero = prueba.mensajero();
+        mensajero.alMostrar = [&](const pruebas::MensajeroDePrueba::Mensaje&) {
+            mensajero.alMostrar = nullptr;
+            // The presses run in the box's own event loop, and so does what
+            // they leave to the loop (a closed window's deletion).
+            QEventLoop enCaja;
+            QTimer::singleShot(0, &enCaja, [&] {
+                if (ventana) {
+                    ventana->CmdAprueba->click();
+                    ventana->CmdCancela->click();
+                }
+                pruebas::Eliminar();
+                enCaja.quit();
+            });
+            enCaja.exec();
+            QVERIFY(ventana);
+        };
+        ventana->CmdAprueba->click();
+        pruebas::Eliminar();
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QCOMPARE(mensajero.mostrados.last().texto, caja);
+        const bool cambio = caja == QLatin1String("Generic/Verificar");
+        QCOMPARE(escritorio.logins, cambio ? 1 : 0);
+        QCOMPARE(ventana.isNull(), cambio);
+        QCOMPARE(principal.isNull(), cambio);
+
+        QWidget otra;
+        otra.resize(200, 100);
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        QTest::mouseClick(&otra, Qt::LeftButton);
+        if (cambio)
+            return;
+        QVERIFY(ventana->CmdAprueba->isEnabled() && ventana->CmdCancela->isEnabled());
+        ventana->CmdAprueba->click();
+        QCOMPARE(mensajero.mostrados.size(), 2);
+        ventana->close();
+        pruebas::Eliminar();
+        delete principal;
     }
 
     // Before a connection: modal, titled and worded from the notices; the

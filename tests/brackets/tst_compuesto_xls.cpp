@@ -5,6 +5,8 @@
 
 using namespace zeplar;
 
+Q_DECLARE_METATYPE(zeplar::DanoCompuesto)
+
 namespace {
 
 constexpr quint32 kLibre = 0xFFFFFFFF;
@@ -61,38 +63,58 @@ class PruebaCompuestoXls : public QObject {
 
 private slots:
     // Every sector the reader takes whole lies inside the file: a file whose
-    // DIFAT sector is its last and cut short is damaged, even where memory
-    // past the file's end would have read as a sound list (the file is a view
-    // on a longer buffer here, so a read past its end reads that buffer). A
-    // header whose small sectors are not of 64 bytes is damaged too.
+    // DIFAT sector is its last and cut short needs bytes it does not hold,
+    // even where memory past the file's end would have read as a sound list
+    // (the file is a view on a longer buffer here, so a read past its end
+    // reads that buffer); so does a header cut short. A header whose small
+    // sectors are not of 64 bytes cannot be followed.
     void sectoresDentroDelArchivo_data()
     {
         QTest::addColumn<qsizetype>("largo");
         QTest::addColumn<int>("desplazamientoMini"); // the small sectors' size as a power of two
-        QTest::addColumn<bool>("legible");
-        QTest::newRow("whole sectors") << qsizetype(2048) << 6 << true;
-        QTest::newRow("DIFAT in a partial last sector") << qsizetype(1636) << 6 << false;
-        QTest::newRow("DIFAT one byte short") << qsizetype(2047) << 6 << false;
-        QTest::newRow("no DIFAT sector at all") << qsizetype(1536) << 6 << false;
-        QTest::newRow("table sector cut") << qsizetype(700) << 6 << false;
+        QTest::addColumn<DanoCompuesto>("dano");
+        QTest::addColumn<qint64>("necesarios");
+        using D = DanoCompuesto;
+        QTest::newRow("whole sectors") << qsizetype(2048) << 6 << D::Ninguno << qint64(0);
+        QTest::newRow("DIFAT in a partial last sector") << qsizetype(1636) << 6 << D::FueraDelArchivo << qint64(2048);
+        QTest::newRow("DIFAT one byte short") << qsizetype(2047) << 6 << D::FueraDelArchivo << qint64(2048);
+        QTest::newRow("no DIFAT sector at all") << qsizetype(1536) << 6 << D::FueraDelArchivo << qint64(2048);
+        QTest::newRow("table sector cut") << qsizetype(700) << 6 << D::FueraDelArchivo << qint64(2048);
+        QTest::newRow("header only") << qsizetype(512) << 6 << D::FueraDelArchivo << qint64(2048);
+        QTest::newRow("header cut") << qsizetype(100) << 6 << D::FueraDelArchivo << qint64(512);
         // 518 would shift past a 64-bit integer (the processor would take it as 6).
-        QTest::newRow("small sectors shifted past the integer") << qsizetype(2048) << 518 << false;
-        QTest::newRow("small sectors of 128 bytes") << qsizetype(2048) << 7 << false;
+        QTest::newRow("small sectors shifted past the integer") << qsizetype(2048) << 518 << D::Estructura << qint64(0);
+        QTest::newRow("small sectors of 128 bytes") << qsizetype(2048) << 7 << D::Estructura << qint64(0);
     }
     void sectoresDentroDelArchivo()
     {
         QFETCH(qsizetype, largo);
         QFETCH(int, desplazamientoMini);
-        QFETCH(bool, legible);
         QByteArray completo = CompuestoVacio();
         qToLittleEndian<quint16>(quint16(desplazamientoMini), completo.data() + 0x20);
         const QByteArray archivo = QByteArray::fromRawData(completo.constData(), largo);
-        const std::optional<CompuestoXls> leido = LeerCompuestoXls(archivo);
-        QCOMPARE(leido.has_value(), legible);
-        if (leido) {
-            QVERIFY(!leido->conLibro);
-            QCOMPARE(leido->celdasDeclaradas, 0);
+        const CompuestoXls leido = LeerCompuestoXls(archivo);
+        QTEST(leido.dano, "dano");
+        QTEST(leido.bytesNecesarios, "necesarios");
+        if (leido.dano == DanoCompuesto::Ninguno) {
+            QVERIFY(!leido.conLibro);
+            QCOMPARE(leido.celdasDeclaradas, 0);
         }
+    }
+
+    // A directory cut part way through its sector is not read as a shorter
+    // one (whose workbook entry would seem missing): the file needs the
+    // directory's whole sector.
+    void directorioCortado()
+    {
+        // No DIFAT sector: the directory (sector 1) is the file's last.
+        QByteArray completo = CompuestoVacio();
+        PonerU32(completo, 0x44, kFin);
+        PonerU32(completo, 0x48, 0);
+        QCOMPARE(LeerCompuestoXls(completo.left(1536)).dano, DanoCompuesto::Ninguno);
+        const CompuestoXls leido = LeerCompuestoXls(QByteArray::fromRawData(completo.constData(), 1024 + 200));
+        QCOMPARE(leido.dano, DanoCompuesto::FueraDelArchivo);
+        QCOMPARE(leido.bytesNecesarios, qint64(1536));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ui/Grilla.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -187,6 +188,40 @@ private slots:
         dialogo->CmdBuscarEn->click();
         QVERIFY(dialogo->Origen->text().isEmpty());
         QCOMPARE(l.mensajero.mostrados.size(), casos.size());
+    }
+
+    // An .xls cut short, part way through its workbook stream or through its
+    // directory (its last sector): told as a damaged or incomplete workbook,
+    // with the sizes that show why.
+    void xlsCortado_data() { AgregarMotores(); }
+    void xlsCortado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Llaves l(prueba);
+        const QString ruta = carpeta_.filePath(QStringLiteral("entero.xls"));
+        if (!EscribirLibro(ruta, kHojaNombres, true))
+            QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+        QFile entero(ruta);
+        QVERIFY(entero.open(QIODevice::ReadOnly));
+        const QByteArray bytes = entero.readAll();
+        LlamadorDePrueba llamador(QStringLiteral("C"), 3);
+        for (const qsizetype largo : {bytes.size() / 2, bytes.size() - 300}) {
+            const QString cortado = carpeta_.filePath(QStringLiteral("cortado%1.xls").arg(largo));
+            QFile archivo(cortado);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write(bytes.left(largo));
+            archivo.close();
+            frmllaveimportar* dialogo = Abrir(l, llamador, cortado);
+            dialogo->Origen->setText(cortado);
+            dialogo->CmdOk->click();
+            const QString texto = l.mensajero.mostrados.last().texto;
+            QVERIFY2(texto.startsWith(QStringLiteral("No se pudo leer el libro %1.").arg(cortado)), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("El libro está dañado o incompleto (tiene %1 bytes de los ")
+                                        .arg(QLocale().toString(largo))),
+                     qPrintable(texto));
+            QVERIFY(!dialogo->EnRevision());
+            dialogo->close();
+        }
     }
 
 private:

@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("text file") << "texto" << int(FalloLibro::NoEsLibro);
         QTest::newRow("zip without workbook") << "zip" << int(FalloLibro::NoEsLibro);
         QTest::newRow("truncated xlsx") << "xlsx cortado" << int(FalloLibro::Danado);
-        QTest::newRow("truncated xls") << "xls cortado" << int(FalloLibro::Danado);
+        QTest::newRow("truncated xls") << "xls cortado" << int(FalloLibro::Incompleto);
         QTest::newRow("xls without its workbook's name") << "xls sin libro" << int(FalloLibro::Danado);
         QTest::newRow("xls without sheets") << "xls sin hojas" << int(FalloLibro::Danado);
         QTest::newRow("xls record past its stream") << "xls registro largo" << int(FalloLibro::Danado);
@@ -196,6 +196,43 @@ private slots:
         } catch (const ErrorLibro& error) {
             QCOMPARE(error.ruta(), ruta);
             QCOMPARE(int(error.fallo()), fallo);
+        }
+    }
+
+    // An .xls cut short at any length is damaged or incomplete, and says why:
+    // never "not a workbook", never without a cause; a cut its structure
+    // reaches past names the size it needs.
+    void xlsCortado()
+    {
+        const QString ruta = carpeta_.filePath(QStringLiteral("entero.xls"));
+        if (!EscribirXls(ruta, {HojaDeNombres()}))
+            QSKIP("python3-xlwt is not installed (scripts/test installs it)");
+        QFile entero(ruta);
+        QVERIFY(entero.open(QIODevice::ReadOnly));
+        const QByteArray bytes = entero.readAll();
+        QCOMPARE(LibroExcel(ruta).PrimeraColumna(QStringLiteral("Hoja1")), kColumnaEsperada);
+        const QString cortado = carpeta_.filePath(QStringLiteral("cortado.xls"));
+        for (qsizetype largo = 1; largo < bytes.size(); largo += largo < 16 ? 1 : 29) {
+            QFile archivo(cortado);
+            QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            archivo.write(bytes.left(largo));
+            archivo.close();
+            const QString caso = QStringLiteral("cut at %1 of %2 bytes").arg(largo).arg(bytes.size());
+            try {
+                LibroExcel libro(cortado);
+                libro.FilasUsadasHojaActiva();
+                libro.PrimeraColumna(QStringLiteral("Hoja1"));
+                QFAIL(qPrintable(caso + QStringLiteral(": read")));
+            } catch (const ErrorLibro& error) {
+                const QString visto = caso + QStringLiteral(": fault %1 (%2)").arg(int(error.fallo())).arg(error.detalle());
+                QVERIFY2(error.fallo() == FalloLibro::Danado || error.fallo() == FalloLibro::Incompleto,
+                         qPrintable(visto));
+                QVERIFY2(!error.detalle().isEmpty(), qPrintable(visto));
+                if (error.fallo() == FalloLibro::Incompleto) {
+                    QCOMPARE(error.limite(), qint64(largo));
+                    QVERIFY2(error.detalle().toLongLong() > largo, qPrintable(visto));
+                }
+            }
         }
     }
 

@@ -58,6 +58,18 @@ frmcfalst* Abrir(Catalogos& c, MarcadorDePrueba*& marcador, bool conCombates = t
     return ventana;
 }
 
+// The columns the grid hides, by number.
+QStringList Ocultas(const Grilla& grilla)
+{
+    QStringList ocultas;
+    for (int columna = 0; columna < grilla.Cols(); ++columna)
+        if (grilla.isColumnHidden(columna))
+            ocultas << QString::number(columna);
+    return ocultas;
+}
+
+const QStringList kOcultas{"3", "5", "6", "9"};
+
 void DobleClic(Grilla* grilla, int fila)
 {
     const QRect celda = grilla->visualItemRect(grilla->item(fila - grilla->FixedRows(), 0));
@@ -139,11 +151,7 @@ private slots:
         QCOMPARE(ventana->windowTitle(), QStringLiteral("Historial de combates del área: lucha"));
         QCOMPARE(Registros(*ventana->grilla), QStringList({"5", "2", "1"}));
         QCOMPARE(ventana->grilla->Row(), 1);
-        QStringList ocultas;
-        for (int columna = 0; columna < ventana->grilla->Cols(); ++columna)
-            if (ventana->grilla->isColumnHidden(columna))
-                ocultas << QString::number(columna);
-        QCOMPARE(ocultas, QStringList({"3", "5", "6", "9"}));
+        QCOMPARE(Ocultas(*ventana->grilla), kOcultas);
         DobleClic(ventana->grilla, 2);
         QCOMPARE(marcador->registro, 2);
         QTRY_VERIFY(!ventana);
@@ -166,8 +174,9 @@ private slots:
     }
 
     // The grid keeps its right and middle presses: the right one fits the
-    // columns to their contents and saves the widths when there is a bout
-    // listed; the middle one opens the window's popup.
+    // shown columns to their contents (the hidden ones stay hidden) and saves
+    // the widths when there is a bout listed; the middle one opens the
+    // window's popup.
     void clicsDeLaGrilla_data()
     {
         QTest::addColumn<QString>("motor");
@@ -197,6 +206,7 @@ private slots:
         QTest::mouseRelease(grilla->viewport(), Qt::RightButton, {}, punto);
         QVERIFY(principal.menus.isEmpty());
         QCOMPARE(grilla->columnWidth(4) > estrecha, conCombates);
+        QCOMPARE(Ocultas(*grilla), kOcultas);
         QCOMPARE(c.Contar(QStringLiteral("maegrd")) > 0, conCombates);
 
         QTest::mousePress(grilla->viewport(), Qt::MiddleButton, {}, punto);

@@ -31,6 +31,12 @@ public:
         {QStringLiteral("FormasIndividuales"), QStringLiteral("Formas individuales")},
         {QStringLiteral("FormasEquipo"), QStringLiteral("Formas por equipo")},
         {QStringLiteral("LuchaPreestablecida"), QStringLiteral("Lucha preestablecida")},
+        // The forms items' titles in another language than the program's own.
+        {QStringLiteral("ContenidoTecnico"), QStringLiteral("Technical Content")},
+        {QStringLiteral("RitmoOndulancia"), QStringLiteral("Rhythm and Sine Wave")},
+        {QStringLiteral("Poder"), QStringLiteral("Power")},
+        {QStringLiteral("Ritmo"), QStringLiteral("Rhythm")},
+        {QStringLiteral("Puntos"), QStringLiteral("Points")},
     };
     QString TraerTexto(const QString& seccion, const QString& etiqueta) const override
     {

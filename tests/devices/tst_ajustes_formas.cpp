@@ -30,27 +30,28 @@ private slots:
         QTest::addColumn<QStringList>("titulos");
         QTest::addColumn<QList<qint32>>("puntajeYSigno");
         QTest::newRow("ITF 1") << 1 << QList<qint32>{10, 0, 0} << QList<double>{0.2, 0, 0}
-                               << QStringList{"Contenido Tecnico", "", ""} << QList<qint32>{0, 10, 0};
+                               << QStringList{"Technical Content", "", ""} << QList<qint32>{0, 10, 0};
         QTest::newRow("team") << 2 << QList<qint32>{10, 0, 0} << QList<double>{0.2, 0, 0}
-                              << QStringList{"Contenido Tecnico", "", ""} << QList<qint32>{0, 10, 0};
+                              << QStringList{"Technical Content", "", ""} << QList<qint32>{0, 10, 0};
         QTest::newRow("SUMA") << 3 << QList<qint32>{10, 0, 0} << QList<double>{1, 0, 0}
-                              << QStringList{"Puntos", "", ""} << QList<qint32>{10, 0, 1};
+                              << QStringList{"Points", "", ""} << QList<qint32>{10, 0, 1};
         QTest::newRow("ITF 2") << 4 << QList<qint32>{5, 5, 5} << QList<double>{1, 1, 1}
-                               << QStringList{"Poder", "Ritmo", "Contenido Técnico"} << QList<qint32>{0, 15, 0};
+                               << QStringList{"Power", "Rhythm", "Technical Content"} << QList<qint32>{0, 15, 0};
         QTest::newRow("pre-arranged") << 5 << QList<qint32>{10, 0, 0} << QList<double>{0.2, 0, 0}
-                                      << QStringList{"Puntos", "", ""} << QList<qint32>{0, 10, 0};
+                                      << QStringList{"Points", "", ""} << QList<qint32>{0, 10, 0};
     }
     void sistemas()
     {
         QFETCH(int, sistema);
-        const std::optional<DefectosSistema> d = DefectosDeSistema(sistema);
+        const pruebas::TextosAjustes textos;
+        const std::optional<DefectosSistema> d = DefectosDeSistema(sistema, textos);
         QVERIFY(d);
         QTEST(QList<qint32>(d->topes.begin(), d->topes.end()), "topes");
         QTEST(QList<double>(d->pasos.begin(), d->pasos.end()), "pasos");
         QTEST(QStringList(d->titulos.begin(), d->titulos.end()), "titulos");
         QTEST((QList<qint32>{d->minimo, d->maximo, d->signo}), "puntajeYSigno");
-        QVERIFY(!DefectosDeSistema(0));
-        QVERIFY(!DefectosDeSistema(6));
+        QVERIFY(!DefectosDeSistema(0, textos));
+        QVERIFY(!DefectosDeSistema(6, textos));
     }
 
     // The pre-arranged times: all at 0 take 00:30 to 01:15 and switch on; any
@@ -88,7 +89,7 @@ private slots:
                                 a.LpMinMin, a.LpMinSeg, a.LpMaxMin, a.LpMaxSeg}),
                  (QList<qint32>{1, 3, 1, 0, 10, 8, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(QStringList(a.Ti.begin(), a.Ti.end()),
-                 (QStringList{"Contenido Técnico", "Ritmo Ondulancia", "Poder"}));
+                 (QStringList{"Technical Content", "Rhythm and Sine Wave", "Power"}));
         QCOMPARE(QList<qint32>(a.mi.begin(), a.mi.end()), (QList<qint32>{6, 2, 2}));
         QCOMPARE(QList<double>(a.di.begin(), a.di.end()), (QList<double>{0.2, 0.5, 0.5}));
         QVERIFY(!a.FalloDirecto && !a.Terminos && !a.Seguridad && !a.Sorteo && !a.LpState && !a.MostrarFallo);

@@ -81,6 +81,33 @@ private slots:
         QCOMPARE(pruebas::Escanear(ImagenQrEscalada(modulos, modulos.width() * 4)), texto.toUtf8());
     }
 
+    // The port the phones are given: the SQL Server engines' own; for any
+    // other engine the one the station's server names, else MySQL's.
+    void puerto_data()
+    {
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<QString>("puerto");
+        QTest::newRow("MySql, no port") << "MySql" << "srv" << "3306";
+        QTest::newRow("MySql on another port") << "MySql" << "srv:33694" << "33694";
+        QTest::newRow("an address and its port") << "MySql" << "10.1.1.1:3307" << "3307";
+        QTest::newRow("not a port") << "MySql" << "srv:99999" << "3306";
+        QTest::newRow("not a number") << "MySql" << "srv:x" << "3306";
+        QTest::newRow("the embedded file") << "Access" << "0" << "3306";
+        QTest::newRow("Sql Server") << "Sql Server 2008" << "srv:33694" << "1433";
+        QTest::newRow("Sql Server in lower case") << "sql server 2000" << "srv:4000" << "4000";
+    }
+    void puerto()
+    {
+        QFETCH(QString, sistema);
+        QFETCH(QString, servidor);
+        QTEST(PuertoMoviles(sistema, servidor), "puerto");
+        ConexionMoviles conexion;
+        conexion.Sistemabd = sistema;
+        conexion.Servername = servidor;
+        QCOMPARE(CargaQrJuez(conexion, 1, 1).split(u'|').at(5), PuertoMoviles(sistema, servidor));
+    }
+
     // The server the phones must reach: only an exact loopback name or address
     // becomes the station's, also with a port.
     void servidor_data()
@@ -137,7 +164,7 @@ private slots:
         c = LeerConexionMoviles(1, QStringLiteral("10.2.2.2"));
         QCOMPARE((QStringList{c.NombredeUsuario1, c.ClavedeAcceso1, c.BasedeDatos1}),
                  (QStringList{"mesa", "k", "copa"}));
-        QCOMPARE(PuertoMoviles(c.Sistemabd), QStringLiteral("3306"));
+        QCOMPARE(PuertoMoviles(c.Sistemabd, c.Servername), QStringLiteral("3306"));
     }
 
     // A code drawn larger keeps whole pixels per module.

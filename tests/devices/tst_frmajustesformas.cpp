@@ -50,7 +50,7 @@ private slots:
         frmajustesformas ventana(puesto.entorno);
         ventana.show();
         Elegir(ventana.Sistema, kSuma);
-        QCOMPARE(Puntuacion(ventana), (QStringList{"10", "00", "+", "Puntos", "10", "1.0", "", "00", "0.0", "",
+        QCOMPARE(Puntuacion(ventana), (QStringList{"10", "00", "+", "Points", "10", "1.0", "", "00", "0.0", "",
                                                    "00", "0.0"}));
         QVERIFY(ventana.LpFrame->isHidden());
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(ventana.Rondas->currentText(), QStringLiteral("2"));
         ventana.FalloDirecto->click();
         QCOMPARE(ventana.Sistema->currentData().toInt(), int(kItf1));
-        QCOMPARE(Puntuacion(ventana), (QStringList{"00", "10", "-", "Contenido Tecnico", "10", "0.2", "", "00",
+        QCOMPARE(Puntuacion(ventana), (QStringList{"00", "10", "-", "Technical Content", "10", "0.2", "", "00",
                                                    "0.0", "", "00", "0.0"}));
         ventana.CmdAceptar->click();
         QCOMPARE(puesto.Area(1, "arernd").toInt(), 1);

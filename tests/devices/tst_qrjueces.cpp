@@ -88,7 +88,8 @@ private slots:
     void cleanup() { QFile::remove(RutaSetup(3)); }
 
     // Five codes of the station's area, each readable as its payload; the
-    // loopback server becomes the station's address; the layout follows the
+    // loopback server becomes the station's address, and its port the
+    // payload's; the layout follows the
     // scoreboard's judges and keeps frames hidden once hidden, also after the
     // scoreboard closed.
     void codigos_data() { pruebas::AgregarMotores(); }
@@ -103,8 +104,12 @@ private slots:
         ventana.show();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(ventana.QR[i]->Texto(),
-                     QStringLiteral("ZP|10.1.1.1|jueces|s3|x|torneo|3306|3|%1|10.1.1.1:3307|0|").arg(i + 1));
+                     QStringLiteral("ZP|10.1.1.1|jueces|s3|x|torneo|3307|3|%1|10.1.1.1:3307|0|").arg(i + 1));
         QCOMPARE(pruebas::Escanear(ventana.QR[1]->grab().toImage()), ventana.QR[1]->Texto().toUtf8());
+        // The readable data gives the phones the same port.
+        QTest::mouseClick(ventana.QR[1], Qt::LeftButton);
+        QCOMPARE(ventana.Valor[5]->text(), QStringLiteral("3307"));
+        QTest::mouseClick(ventana.FraManual, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(puesto.mensajero.mostrados.isEmpty());
 
         const auto ocultos = [&ventana] {

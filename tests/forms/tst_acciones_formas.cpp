@@ -244,20 +244,36 @@ private slots:
         QVERIFY(ordenes.size() > 1);
     }
 
-    // The automatic close counts the time without a running bout; a round
-    // between does not start the count again.
+    // The automatic close counts only the time a bout runs with the
+    // scoreboard's clock stopped; those periods add up across a running clock
+    // and the pauses between rounds and bouts, and a close starts the count again.
+    void cierre_data()
+    {
+        QTest::addColumn<int>("tope");          // seconds
+        // One half-second tick each: 'p' a bout with the clock stopped, 'c' a
+        // bout with the clock running, 'e' no bout (between rounds or bouts).
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QList<int>>("cierres"); // the ticks that close the display
+        QTest::newRow("no limit") << 0 << "pppppppppp" << QList<int>{};
+        QTest::newRow("the clock running") << 2 << "cccccccccc" << QList<int>{};
+        QTest::newRow("between rounds and bouts") << 2 << "eeeeeeeeee" << QList<int>{};
+        QTest::newRow("stopped past the limit, twice") << 2 << "pppppppppp" << QList<int>{4, 9};
+        QTest::newRow("stopped periods add up") << 2 << "ppcccepepp" << QList<int>{9};
+        QTest::newRow("exactly the limit") << 2 << "ppppcccc" << QList<int>{};
+    }
     void cierre()
     {
+        QFETCH(int, tope);
+        QFETCH(QString, ticks);
+        QFETCH(QList<int>, cierres);
         qint64 contador = 0;
-        QVERIFY(!ContarCierre(contador, 500, 0, false)); // no limit
-        QVERIFY(!ContarCierre(contador, 500, 2, true));  // a round runs
-        QCOMPARE(contador, qint64(0));
-        for (int k = 0; k < 4; ++k)
-            QVERIFY(!ContarCierre(contador, 500, 2, false));
-        QVERIFY(!ContarCierre(contador, 500, 2, true));
-        QCOMPARE(contador, qint64(2000));
-        QVERIFY(ContarCierre(contador, 500, 2, false));
-        QCOMPARE(contador, qint64(0));
+        QList<int> cerrados;
+        for (int i = 0; i < ticks.size(); ++i) {
+            const QChar tick = ticks.at(i);
+            if (ContarCierre(contador, 500, tope, tick != u'e', tick == u'c'))
+                cerrados << i;
+        }
+        QCOMPARE(cerrados, cierres);
     }
 };
 

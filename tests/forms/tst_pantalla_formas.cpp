@@ -1,8 +1,10 @@
 #include "apoyo/DosPantallas.h"
+#include "apoyo/EnDialogo.h"
 #include "apoyo_EscritorioFormas.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/PantallasVentanaFormas.h"
 #include "forms/frmforcom2.h"
+#include "forms/frmforpun.h"
 #include "ui/BotonColor.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
@@ -206,8 +208,10 @@ private slots:
         QVERIFY(!pantalla->CompetidorRojo->isVisible());
     }
 
-    // The display closes itself once the area's minutes have passed without a
-    // running bout; a running round, however long, does not count.
+    // The display closes itself once a running bout has held the scoreboard's
+    // clock stopped (its manual-score dialog open) for more than the area's
+    // minutes, the stopped periods added up; the pause before a bout and a
+    // running clock, however long, never count.
     void cierrePropio_data() { SoloAccess(); }
     void cierrePropio()
     {
@@ -221,7 +225,7 @@ private slots:
         QPointer<frmforcom2> pantalla = estacion.Pantalla();
         QVERIFY(pantalla && pantalla->isVisible());
         pantalla->Timer4->stop(); // its half-second ticks are counted here
-        for (int k = 0; k < 100; ++k)
+        for (int k = 0; k < 400; ++k)
             pantalla->Tic();
         v->Boton[0]->click();
         QVERIFY(v->tablero().estado().Start);
@@ -229,15 +233,26 @@ private slots:
         for (int k = 0; k < 400; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
-        for (const char* juez : {"J1", "J2", "J3"})
-            estacion.mesa.Fila(QStringLiteral("nivel1"), QLatin1String(juez), 2, -0.5);
-        v->Boton[0]->click();
-        QVERIFY(!v->tablero().estado().Start);
-        for (int k = 100; k < 120; ++k)
+        // Fifty seconds with the dialog open (its activation may restart the
+        // display's own timer: a few real seconds more may count): still up.
+        const auto conDialogo = [&](int ticks) {
+            EnDialogo<frmforpun>([&pantalla, ticks](frmforpun&) {
+                for (int k = 0; k < ticks && pantalla; ++k)
+                    pantalla->Tic();
+            });
+            QTest::mouseDClick(v->ScoreRk, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (pantalla)
+                pantalla->Timer4->stop();
+        };
+        conDialogo(100);
+        QVERIFY(!pantalla.isNull() && pantalla->isVisible());
+        QVERIFY(!v->tablero().estado().RelojRetenido);
+        for (int k = 0; k < 400; ++k)
             pantalla->Tic();
         QVERIFY(!pantalla.isNull() && pantalla->isVisible());
-        pantalla->Tic();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Twenty seconds more of stopped clock pass the minute.
+        conDialogo(40);
         QVERIFY(pantalla.isNull() || !pantalla->isVisible());
     }
 

@@ -118,6 +118,7 @@ private slots:
         BaseDatos& base = prueba.base();
         pruebas::TextosFijos textos;
         textos.genericos.insert(QStringLiteral("Juez 5"), QStringLiteral("Judge 5"));
+        textos.genericos.insert(QStringLiteral("ContenidoTecnico"), QStringLiteral("Technical Content"));
         Sesion sesion;
         sesion.UsuarioActual = 4;
         Creacion creacion(base, textos, sesion);
@@ -130,7 +131,7 @@ private slots:
                             "arernd, aremin, areseg, areini, arefin, areti1, aremi1, areti2, aremi2, areti3, aremi3 "
                             "from maeare"),
                  (QStringList{"4", "9", "Presidente", "8", "Arbitro", "1", "Juez 1", "5", "Judge 5", "1", "1", "2",
-                              "0", "0", "10", "Contenido Tecnico", "10", "", "0", "", "0"}));
+                              "0", "0", "10", "Technical Content", "10", "", "0", "", "0"}));
         QCOMPARE(Fila(base, "select aremind, aresegd, aremine, aresege, areminm, aresegm, arenco, arekjl, arekjf, "
                             "areref, aremef, aresef, aresdl, arefpo, areter, arerde, aretlp, aretle, aresej, arelfd, "
                             "areffd, aresdf, areniv, arefde from maeare"),
@@ -170,6 +171,9 @@ private slots:
         BaseDatos& base = prueba.base();
         pruebas::TextosFijos textos;
         textos.genericos.insert(QStringLiteral("Presidente"), QStringLiteral("President"));
+        textos.genericos.insert(QStringLiteral("ContenidoTecnico"), QStringLiteral("Technical Content"));
+        textos.genericos.insert(QStringLiteral("RitmoOndulancia"), QStringLiteral("Rhythm and Sine Wave"));
+        textos.genericos.insert(QStringLiteral("Poder"), QStringLiteral("Power"));
         Sesion sesion;
         Creacion creacion(base, textos, sesion);
         CrearTablaMaeparusu(creacion);
@@ -181,7 +185,7 @@ private slots:
         QCOMPARE(Fila(base, "select areid, arenpr, arenar, arenj4, arenum, areti1, aremi1, areti2, aremi2, areti3, "
                             "aremi3, arekjf, arekjl, areter, arefde, aresit, areepo, arelda from maeare where arereg = 2"),
                  (QStringList{"6", "President", "Arbitro", "Juez 4", QString::number(area),
-                              QStringLiteral("Contenido Técnico"), "6", "Ritmo Ondulancia", "2", "Poder", "2", "3", "4",
+                              "Technical Content", "6", "Rhythm and Sine Wave", "2", "Power", "2", "3", "4",
                               "n", "1", "NULL", "NULL", "NULL"}));
         QSqlQuery otros = base.Ejecutar(QStringLiteral("select aredi1, aredi2, aredi3, arefre from maeare where arereg = 2"));
         QVERIFY(otros.next());

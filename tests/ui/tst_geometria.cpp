@@ -182,17 +182,20 @@ private slots:
         QCOMPARE(*geometria.LeerColumna("frmlista", "Grilla.ColWidth(1)"), grilla.ColWidth(1));
     }
 
-    // Fitting waits for a data row.
+    // Fitting waits for a data row; a hidden column stays hidden.
     void ajusteConFilas()
     {
         Grilla grilla;
-        grilla.setCols(2);
-        grilla.setColWidth(0, 0);
+        grilla.setCols(3);
+        grilla.setColWidth(0, 15);
+        grilla.setColWidth(2, 0);
+        const int estrecha = grilla.ColWidth(0);
         AjustarGrillaConFilas(grilla);
-        QCOMPARE(grilla.ColWidth(0), 0);
-        grilla.AgregarFila({"a", "b"});
+        QCOMPARE(grilla.ColWidth(0), estrecha);
+        grilla.AgregarFila({"a longer text", "b", "c"});
         AjustarGrillaConFilas(grilla);
-        QVERIFY(grilla.ColWidth(0) > 0);
+        QVERIFY(grilla.ColWidth(0) > estrecha);
+        QCOMPARE(grilla.ColWidth(2), 0);
     }
 
     // A maximised window is neither centred nor saved.

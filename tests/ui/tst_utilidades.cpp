@@ -39,9 +39,13 @@ private slots:
     void filtroDeArchivos()
     {
         QCOMPARE(FiltroDialogo(QStringLiteral("Imagenes (*.jpg; *.jpeg; *.bmp; *.gif) |*.jpg; *.jpeg; *.bmp; *.gif")),
-                 QStringLiteral("Imagenes (*.jpg; *.jpeg; *.bmp; *.gif) (*.jpg *.jpeg *.bmp *.gif)"));
+                 QStringLiteral("Imagenes (*.jpg *.jpeg *.bmp *.gif)"));
         QCOMPARE(FiltroDialogo(QStringLiteral("Sonido(*.*) |*.*|Texto|*.txt")),
-                 QStringLiteral("Sonido(*.*) (*.*);;Texto (*.txt)"));
+                 QStringLiteral("Sonido (*.*);;Texto (*.txt)"));
+        QCOMPARE(FiltroDialogo(QStringLiteral("Archivo Productos (*.csv) |*.csv")),
+                 QStringLiteral("Archivo Productos (*.csv)"));
+        QCOMPARE(FiltroDialogo(QStringLiteral("Archivo Productos |*.xls *.xlsx|")),
+                 QStringLiteral("Archivo Productos (*.xls *.xlsx)"));
     }
 
     void ventanasPorNombre()

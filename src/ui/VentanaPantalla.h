@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMargins>
 #include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
@@ -43,6 +44,9 @@ public:
     // leaves free or lets it cover. False, and nothing shown, when no part can
     // hold the smallest display (the caller tells the operator).
     bool MostrarPantalla();
+    // The smallest inside at which the display shows whole, in pixels: the
+    // operator's screen alone never gives it less.
+    virtual QSize TamanoMinimo() const;
     // Any button pressed on the bare window opens the display popup, not only the right one.
     void PonerMenuConCualquierBoton(bool cualquiera) { menuConCualquierBoton_ = cualquiera; }
 
@@ -82,6 +86,11 @@ private:
     QRect ParteCubribleDelOperador() const;
     // Keeps the window above the main window.
     void SobrePrincipal(QWidget* marco) const;
+    // Once the window manager has put its frame around the window, fits the
+    // frame into the place asked (lugarPedido_), once.
+    void EncajarEnLugar();
+    // The frame the window manager put around the last display, program-wide.
+    static QMargins& MarcoVisto();
     // Its place beside the operator's window on his screen; empty when there is no room.
     QRect LugarLibre() const;
     bool activando_ = false;
@@ -89,6 +98,7 @@ private:
     bool lugarGuardado_ = false;
     bool menuConCualquierBoton_ = false;
     QSize diseno_;
+    QRect lugarPedido_;
 };
 
 // True when the desktop has no monitor besides the operator's (the primary one).

@@ -83,7 +83,7 @@ private slots:
         base.Ejecutar(QStringLiteral("INSERT INTO maecdc (cdccod, cdcnom, cdcsum, cdcgrp) VALUES (1, 'INFANTIL', 0, 0)"));
         for (int i = 1; i <= 32; ++i)
             base.Ejecutar(QStringLiteral("INSERT INTO movdll (dlltco, dllnum, dllgrp, dllord, dllsoc, dllnom, dllins, "
-                                         "dlltip, dlltpa) VALUES ('C', 1, 1, ?, 0, ?, 1, 1, 'A')"),
+                                         "dlltip, dlltpa) VALUES ('C', 1, 1, ?, 0, ?, 1, 1, 1)"),
                           {i, QStringLiteral("COMPETIDOR NUMERO %1").arg(i, 2, 10, QLatin1Char('0'))});
         principal_ = mdimenu::Mostrar(estacion_->programa);
         QVERIFY(QTest::qWaitForWindowExposed(principal_));

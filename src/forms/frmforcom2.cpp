@@ -409,7 +409,8 @@ void frmforcom2::Disponer()
 QSize frmforcom2::TamanoMinimo() const
 {
     // Every judge's frame whole in its row: the frames are no narrower than a
-    // frame can be, the separations shrink with the window.
+    // frame can be, the separations shrink with the window (a pixel more for
+    // their rounding).
     const int n = UltimoJuez + 1;
     const double factor = double(n) * PixelesATwips(MarcoJuez[0]->minimumWidth())
                           / (kAnchoPantallaFormas - n * kSeparacion);

@@ -17,7 +17,7 @@ ZEPLAR_PAQUETES=(
   python3-xlwt
   libsdl2-dev
   libqrencode-dev zbar-tools
-  ffmpeg xvfb xauth
+  ffmpeg xvfb xauth openbox x11-utils
 )
 
 zeplar_como_root() {

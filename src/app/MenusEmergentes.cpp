@@ -14,8 +14,9 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kPaso = 100;   // twips per move
-constexpr int kTamano = 1000; // twips per size change
+// Twips per move and per size change: a display moves as far as it grows, a
+// step the operator sees (about 67 pixels at 96 dpi).
+constexpr int kPaso = 1000;
 
 QMenu* Menu(QWidget* principal, const char* nombre)
 {
@@ -68,8 +69,8 @@ void CrearMenusEmergentes(QWidget* principal, AccionesEmergentes& a, const Entor
     Entrada(pex, "zpopPexArr", "Mover hacia arriba", [&a] { a.Mover(0, -kPaso); }, Control(Qt::Key_F7));
     Entrada(pex, "zpopPexAba", "Mover hacia abajo", [&a] { a.Mover(0, kPaso); }, Control(Qt::Key_F8));
     pex->addSeparator();
-    Entrada(pex, "zpopPexAum", "Aumentar", [&a] { a.CambiarTamano(kTamano); }, Control(Qt::Key_F9));
-    Entrada(pex, "zpopPexRed", "Reducir", [&a] { a.CambiarTamano(-kTamano); }, Control(Qt::Key_F11));
+    Entrada(pex, "zpopPexAum", "Aumentar", [&a] { a.CambiarTamano(kPaso); }, Control(Qt::Key_F9));
+    Entrada(pex, "zpopPexRed", "Reducir", [&a] { a.CambiarTamano(-kPaso); }, Control(Qt::Key_F11));
     pex->addSeparator();
     Entrada(pex, "zpopPexSbo", "Sin bordes", [&a] { a.PonerBordes(false); }, Control(Qt::Key_S));
     Entrada(pex, "zpopPexCbo", "Con bordes", [&a] { a.PonerBordes(true); }, Control(Qt::Key_C));

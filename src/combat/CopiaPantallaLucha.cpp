@@ -1,8 +1,10 @@
 #include "combat/CopiaPantallaLucha.h"
 
 #include "scoreboard/ColoresMarcador.h"
+#include "ui/VentanaPantalla.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeplar {
 
@@ -121,18 +123,24 @@ void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint1
 {
     const int W = cliente.width();
     const int H = cliente.height();
+    // The separations shrink with a window smaller than its design (the
+    // operator's screen alone gives it a small one), never grow.
+    const double fx = std::clamp(double(W) / kAnchoPantallaDiseno, 0.0, 1.0);
+    const double fy = std::clamp(double(H) / kAltoPantallaDiseno, 0.0, 1.0);
+    const auto mx = [fx](int twips) { return int(std::lround(twips * fx)); };
+    const int margen = mx(kMargenPantalla);
     const auto juez = [](int i) { return QStringLiteral("MarcoJuez%1").arg(i); };
     const auto imagen = [](int i) { return QStringLiteral("Bj%1").arg(i); };
     const int ultimo = std::clamp<int>(ultimoJuez, 0, kJuecesLucha - 1);
     if (W > 0 && H > 0) {
         QRect primero = l.value(juez(0));
-        primero.moveLeft(int((qint64(W) - qint64(primero.width() + kMargenPantalla) * (ultimo + 1)) / 2));
-        primero.moveTop(H - primero.height() - kSobreElFondo);
+        primero.moveLeft(int((qint64(W) - qint64(primero.width() + margen) * (ultimo + 1)) / 2));
+        primero.moveTop(H - primero.height() - int(std::lround(kSobreElFondo * fy)));
         l[juez(0)] = primero;
         for (int i = 1; i <= ultimo; ++i) {
             QRect marco = l.value(juez(i));
             const QRect anterior = l.value(juez(i - 1));
-            marco.moveTopLeft(QPoint(anterior.left() + anterior.width() + kMargenPantalla, anterior.top()));
+            marco.moveTopLeft(QPoint(anterior.left() + anterior.width() + margen, anterior.top()));
             l[juez(i)] = marco;
         }
         QList<int> lefts;
@@ -148,13 +156,13 @@ void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& l, qint1
     const QRect fallo = l.value(QStringLiteral("ffallo"));
     const int altoBanda = std::max(0, H - (fallo.top() + fallo.height()));
     l[QStringLiteral("Tiempo")] = QRect(0, H - altoBanda, W, altoBanda);
-    l[QStringLiteral("Ronda")].moveLeft(W - l.value(QStringLiteral("Ronda")).width() - 240);
-    l[QStringLiteral("Area")].moveLeft(240);
+    l[QStringLiteral("Ronda")].moveLeft(W - l.value(QStringLiteral("Ronda")).width() - mx(240));
+    l[QStringLiteral("Area")].moveLeft(mx(240));
     const QRect nombreAzul = l.value(QStringLiteral("CompetidorAzul"));
     QRect imagenAzul = l.value(QStringLiteral("ImagenAzul"));
-    imagenAzul.moveTopLeft(QPoint(120, nombreAzul.top() + nombreAzul.height()));
+    imagenAzul.moveTopLeft(QPoint(mx(120), nombreAzul.top() + nombreAzul.height()));
     l[QStringLiteral("ImagenAzul")] = imagenAzul;
-    l[QStringLiteral("ImagenRojo")].moveTopLeft(QPoint(W - imagenAzul.width() - kMargenPantalla, imagenAzul.top()));
+    l[QStringLiteral("ImagenRojo")].moveTopLeft(QPoint(W - imagenAzul.width() - margen, imagenAzul.top()));
     if (izquierda == QLatin1String("rojo")) {
         const std::pair<const char*, const char*> pares[] = {{"CompetidorAzul", "CompetidorRojo"},
                                                              {"ScoreAk", "ScoreRk"},

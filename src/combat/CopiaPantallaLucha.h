@@ -87,7 +87,8 @@ JuecesVisibles VisibilidadJuecesPantalla(qint16 ultimoJuez, bool falloDirecto, b
 // "Tiempo", "ffallo", "Ronda", "Area", "CompetidorAzul", "CompetidorRojo",
 // "ImagenAzul", "ImagenRojo", "ScoreAk", "ScoreRk", "SumPtoAzu", "SumPtoRoj",
 // "SumAdvAzu", "SumAdvRoj"). The judge row is centred 600 twips above the bottom
-// and shuffled by mezclar; "rojo" on the left exchanges the sides' lefts.
+// and shuffled by mezclar; "rojo" on the left exchanges the sides' lefts. In a
+// client smaller than the design the separations shrink in proportion.
 void DisponerPantallaLucha(const QSize& cliente, QHash<QString, QRect>& lugares, qint16 ultimoJuez,
                            const QString& izquierda, const std::function<void(QList<int>&)>& mezclar);
 

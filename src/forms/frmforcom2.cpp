@@ -365,13 +365,18 @@ void frmforcom2::Disponer()
 {
     const int ancho = width();
     const int alto = height();
-    const int m = TwipsAPixeles(kSeparacion);
+    // The separations shrink with a window smaller than its design (the
+    // operator's screen alone gives it a small one), never grow.
+    const double fx = qMin(1.0, double(PixelesATwips(ancho)) / kAnchoPantallaFormas);
+    const double fy = qMin(1.0, double(PixelesATwips(alto)) / kAltoPantallaFormas);
+    const auto mx = [fx](int veces) { return TwipsAPixeles(veces * kSeparacion * fx); };
+    const auto my = [fy](int veces) { return TwipsAPixeles(veces * kSeparacion * fy); };
     if (ancho > 0 && alto > 0) {
         const int n = UltimoJuez + 1;
-        const int arriba = alto - MarcoJuez[0]->height() - 10 * m;
-        const int arribaBj = alto - Bj[0]->height() - m;
+        const int arriba = alto - MarcoJuez[0]->height() - my(10);
+        const int arribaBj = alto - Bj[0]->height() - my(1);
         // A new random order of the judges along one centred row, in whole pixels.
-        const QList<int> posiciones = PosicionesMarcos(ancho, MarcoJuez[0]->width(), m, n);
+        const QList<int> posiciones = PosicionesMarcos(ancho, MarcoJuez[0]->width(), mx(1), n);
         for (int i = 0; i < n; ++i) {
             MarcoJuez[size_t(i)]->move(posiciones.at(i), arriba);
             MarcoJuez[size_t(i)]->PonerCaption(QString());
@@ -379,10 +384,10 @@ void frmforcom2::Disponer()
             QLabel* imagen = Image1[size_t(i)];
             imagen->move((Bj[size_t(i)]->width() - imagen->width()) / 2, (Bj[size_t(i)]->height() - imagen->height()) / 2);
         }
-        ImagenAzul->move(2 * m, CompetidorAzul->y() + CompetidorAzul->height());
-        ImagenRojo->move(ancho - ImagenAzul->width() - m, ImagenAzul->y());
-        Ronda->move(ancho - Ronda->width() - 4 * m, Ronda->y());
-        Area->move(4 * m, Area->y());
+        ImagenAzul->move(mx(2), CompetidorAzul->y() + CompetidorAzul->height());
+        ImagenRojo->move(ancho - ImagenAzul->width() - mx(1), ImagenAzul->y());
+        Ronda->move(ancho - Ronda->width() - mx(4), Ronda->y());
+        Area->move(mx(4), Area->y());
         if (RojoALaIzquierda(izquierda)) {
             IntercambiarPosicion(CompetidorAzul, CompetidorRojo);
             IntercambiarPosicion(ScoreRk, ScoreAk);
@@ -393,13 +398,26 @@ void frmforcom2::Disponer()
             CompetidorAzul->move(CompetidorAzul->x(), ScoreAk->y() - CompetidorAzul->height());
             ScoreRk->move(ScoreRk->x(), ScoreAk->y());
             CompetidorRojo->move(CompetidorRojo->x(), CompetidorAzul->y());
-            ffallo->move(ffallo->x(), ScoreRk->y() + ScoreRk->height() + m);
+            ffallo->move(ffallo->x(), ScoreRk->y() + ScoreRk->height() + my(1));
         }
     }
     if (ultima_.tablero.directo)
         ffallo->move(ffallo->x(), ScoreRk->y() + ScoreRk->height());
     AjustarMarcosPantallaFormas();
     MostrarMarcosPantallaFormas();
+}
+
+QSize frmforcom2::TamanoMinimo() const
+{
+    // Every judge's frame whole in its row: the frames are no narrower than a
+    // frame can be, the separations shrink with the window (a pixel more for
+    // their rounding).
+    const int n = UltimoJuez + 1;
+    const double factor = double(n) * PixelesATwips(MarcoJuez[0]->minimumWidth())
+                          / (kAnchoPantallaFormas - n * kSeparacion);
+    const QSize fila(TwipsAPixelesMinimo(kAnchoPantallaFormas * factor) + 1,
+                     TwipsAPixelesMinimo(kAltoPantallaFormas * factor) + 1);
+    return VentanaPantalla::TamanoMinimo().expandedTo(fila);
 }
 
 void frmforcom2::closeEvent(QCloseEvent* evento)

@@ -39,6 +39,7 @@ public:
     ~frmforcom2() override;
 
     void Activar() override;
+    QSize TamanoMinimo() const override;
     // Copies the scoreboard's state.
     void Mostrar_Datos();
     // The half-second refresh (Timer4) and the blink step (Timer1).

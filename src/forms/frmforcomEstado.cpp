@@ -240,7 +240,8 @@ QRect frmforcom::ParteCubrible() const
     QList<QRect> aVeces;
     for (const QWidget* control : std::as_const(controles))
         aVeces.append(control->geometry());
-    return ParteSinControles(this, QSize(kAnchoPantallaFormas, kAltoPantallaFormas), aVeces);
+    // The vote counters' digits stay in sight; the blank around them may be covered.
+    return ParteSinControles(this, QSize(kAnchoPantallaFormas, kAltoPantallaFormas), aVeces, {ScoreRk, ScoreAk});
 }
 
 } // namespace zeplar

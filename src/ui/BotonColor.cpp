@@ -53,8 +53,13 @@ void BotonColor::paintEvent(QPaintEvent* evento)
 
 void BotonColor::Pintar()
 {
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
-                      .arg(ColorDesdeBgr(fondo_, palette()).name(), ColorDesdeBgr(letra_, palette()).name()));
+    const QColor fondo = ColorDesdeBgr(fondo_, palette());
+    const QColor letra = ColorDesdeBgr(letra_, palette());
+    // Disabled, its caption fades halfway into its face, as a disabled button's does.
+    const QColor apagada((letra.red() + fondo.red()) / 2, (letra.green() + fondo.green()) / 2,
+                         (letra.blue() + fondo.blue()) / 2);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; } QPushButton:disabled { color: %3; }")
+                      .arg(fondo.name(), letra.name(), apagada.name()));
 }
 
 } // namespace zeplar

@@ -124,8 +124,10 @@ void CentrarEnMonitorSecundario(QWidget* ventana)
                   QPoint(TwipsAPixeles(lugar->x()), TwipsAPixeles(lugar->y())));
 }
 
-QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno, const QRect& cubrible)
+QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const MedidasPantalla& medidas,
+                           const QRect& cubrible)
 {
+    const QSize& diseno = medidas.diseno;
     if (pantalla.isEmpty() || diseno.isEmpty())
         return {};
     QList<QRect> partes;
@@ -141,14 +143,16 @@ QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const Q
     }
     QRect mejor;
     for (const QRect& parte : std::as_const(partes)) {
-        if (parte.isEmpty())
+        const QRect adentro = parte.marginsRemoved(medidas.marco);
+        if (adentro.isEmpty())
             continue;
-        const QSize tamano = diseno.scaled(parte.size().boundedTo(diseno), Qt::KeepAspectRatio);
-        if (tamano.width() < kAnchoMinimoPantalla || tamano.height() < kAltoMinimoPantalla)
+        const QSize tamano = diseno.scaled(adentro.size().boundedTo(diseno), Qt::KeepAspectRatio);
+        if (tamano.width() < medidas.minimo.width() || tamano.height() < medidas.minimo.height())
             continue;
-        if (PixelesDe(QRect(QPoint(), tamano)) > PixelesDe(mejor)) {
-            mejor = QRect(QPoint(), tamano);
-            mejor.moveCenter(parte.center());
+        if (PixelesDe(QRect(QPoint(), tamano)) > PixelesDe(mejor.marginsRemoved(medidas.marco))) {
+            QRect lugar(QPoint(), tamano);
+            lugar.moveCenter(adentro.center());
+            mejor = lugar.marginsAdded(medidas.marco);
         }
     }
     return mejor;

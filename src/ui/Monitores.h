@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QMargins>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
@@ -44,13 +45,22 @@ void CentrarEnMonitorSecundario(QWidget* ventana);
 constexpr int kAnchoMinimoPantalla = 220;
 constexpr int kAltoMinimoPantalla = 130;
 
-// Where a display of that design size goes on a screen shared with the
-// operator's window: in the largest part of the screen's free area (pantalla)
-// that the operator's window leaves (right of it, left of it, below or above)
-// or of the part it may cover (cubrible: where the operator's window has no
-// command), with its design proportions and never larger than its design
-// size, centred in that part. Empty when no part holds it at the smallest size.
-QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const QSize& diseno,
+// What a display asks of its place on the operator's screen: its design size
+// (its proportions, and the largest it gets there), the smallest inside that
+// shows it whole, and the frame the window manager puts around it.
+struct MedidasPantalla {
+    QSize diseno;
+    QSize minimo{kAnchoMinimoPantalla, kAltoMinimoPantalla};
+    QMargins marco;
+};
+
+// Where a display goes on a screen shared with the operator's window, frame
+// included: in the largest part of the screen's free area (pantalla) that the
+// operator's window leaves (right of it, left of it, below or above) or of the
+// part it may cover (cubrible: where the operator's window has no command),
+// its inside at its design proportions and never larger than its design size,
+// centred in that part. Empty when no part holds its smallest inside.
+QRect LugarJuntoAlOperador(const QRect& pantalla, const QRect& operador, const MedidasPantalla& medidas,
                            const QRect& cubrible = {});
 
 // Makes a widget a public display window: a frameless top-level window whose

@@ -5,6 +5,7 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "ui/ContextoVentanas.h"
+#include "ui/MarcoDelGestor.h"
 #include "ui/Monitores.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
@@ -32,6 +33,27 @@ QString ClaveJuntoAlOperador(const QString& nombre)
 {
     return nombre + QStringLiteral(" junto");
 }
+
+namespace {
+
+// A window manager keeps a window above its owner only when it learns the
+// owner before the window maps (WM_TRANSIENT_FOR on X11), and Qt writes it
+// there for a dialog alone: a plain window's owner is dropped. The window
+// becomes a dialog with a border, its inside where it was (a change of flags
+// would put its frame there instead, and a window manager would move it down
+// by its frame at every opening).
+void DialogoConBorde(QWidget* marco)
+{
+    const Qt::WindowFlags tipo =
+        (marco->windowFlags() & ~(Qt::WindowType_Mask | Qt::FramelessWindowHint)) | Qt::Dialog;
+    if (marco->windowFlags() == tipo)
+        return;
+    const QRect dentro = marco->geometry();
+    marco->setWindowFlags(tipo);
+    marco->setGeometry(dentro);
+}
+
+} // namespace
 
 bool SoloPantallaDelOperador()
 {
@@ -100,35 +122,70 @@ bool VentanaPantalla::MostrarPantalla()
     if (SoloPantallaDelOperador()) {
         const QScreen* pantalla = QGuiApplication::primaryScreen();
         const bool dondeQuedo = lugarGuardado_ && pantalla && pantalla->availableGeometry().contains(marco->geometry());
+        // Never maximised here: it would cover the operator's window. Its
+        // border lets the operator move and size it, never below the size
+        // that shows it whole.
+        marco->setWindowState(marco->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        DialogoConBorde(marco);
+        marco->setMinimumSize(TamanoMinimo());
+        SobrePrincipal(marco);
+        // Its frame, as the window manager says before it maps, else as it
+        // put it around the last display: the place holds frame and inside.
+        if (const std::optional<QMargins> bordes = MarcoDelGestor(marco->windowHandle()))
+            MarcoVisto() = *bordes;
         if (!dondeQuedo) {
             lugar = LugarLibre();
             if (lugar.isEmpty())
                 return false;
+            marco->setGeometry(lugar.marginsRemoved(MarcoVisto()));
         }
-        // Never maximised here: it would cover the operator's window. Its
-        // border lets the operator move and size it.
-        marco->setWindowState(marco->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-        if (marco->windowFlags() & Qt::FramelessWindowHint)
-            marco->setWindowFlag(Qt::FramelessWindowHint, false);
-        if (!lugar.isEmpty())
-            marco->setGeometry(lugar);
-        SobrePrincipal(marco);
     }
+    lugarPedido_ = lugar;
     // Some window systems activate every window shown: the operator's gets the keyboard back.
     const QPointer<QWidget> activa = QApplication::activeWindow();
     if (marco->isMinimized())
         marco->showNormal();
     else
         marco->show();
-    // Its border, once it shows one, stays inside the place too.
-    const QRect conBorde = marco->frameGeometry();
-    if (!lugar.isEmpty() && conBorde != lugar) {
-        marco->resize(marco->size() - (conBorde.size() - lugar.size()));
-        marco->move(lugar.topLeft());
-    }
+    EncajarEnLugar();
     if (activa && activa != marco && !qobject_cast<VentanaPantalla*>(activa.data()))
         activa->activateWindow();
     return true;
+}
+
+void VentanaPantalla::EncajarEnLugar()
+{
+    QWidget* marco = MarcoPantalla();
+    const QRect conMarco = marco->frameGeometry();
+    const QRect dentro = marco->geometry();
+    // Nothing asked, or its frame not known yet (a window manager puts one
+    // around it once it maps, and then moves its inside).
+    if (lugarPedido_.isEmpty() || !marco->isVisible() || conMarco == dentro)
+        return;
+    const QMargins bordes(dentro.left() - conMarco.left(), dentro.top() - conMarco.top(),
+                          conMarco.right() - dentro.right(), conMarco.bottom() - dentro.bottom());
+    MarcoVisto() = bordes;
+    const QRect lugar = lugarPedido_;
+    lugarPedido_ = {};
+    if (conMarco == lugar)
+        return;
+    // Another frame than the one expected: the place is sought again with this
+    // one, else the old place holds what its frame leaves.
+    QRect nuevo = LugarLibre();
+    if (nuevo.isEmpty())
+        nuevo = lugar;
+    marco->setGeometry(nuevo.marginsRemoved(bordes));
+}
+
+QMargins& VentanaPantalla::MarcoVisto()
+{
+    static QMargins bordes;
+    return bordes;
+}
+
+QSize VentanaPantalla::TamanoMinimo() const
+{
+    return {kAnchoMinimoPantalla, kAltoMinimoPantalla};
 }
 
 QRect VentanaPantalla::ZonaOperador() const
@@ -174,8 +231,8 @@ QRect VentanaPantalla::ParteCubribleDelOperador() const
 QRect VentanaPantalla::LugarLibre() const
 {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
-    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(), diseno_,
-                                           ParteCubribleDelOperador())
+    return pantalla ? LugarJuntoAlOperador(pantalla->availableGeometry(), ZonaOperador(),
+                                           {diseno_, TamanoMinimo(), MarcoVisto()}, ParteCubribleDelOperador())
                     : QRect();
 }
 
@@ -184,6 +241,8 @@ void VentanaPantalla::SobrePrincipal(QWidget* marco) const
     const QMdiArea* area = contexto_.principal ? contexto_.principal->AreaHijas() : nullptr;
     if (!area)
         return;
+    // Owned by the main window (the top-level window that holds the
+    // scoreboards and boards) before it maps: see DialogoConBorde.
     marco->winId();
     if (QWindow* ventana = marco->windowHandle())
         ventana->setTransientParent(area->window()->windowHandle());
@@ -202,6 +261,10 @@ bool VentanaPantalla::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == this) {
         if (evento->type() == QEvent::Show)
             CargarPantalla();
+        else if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize)
+            EncajarEnLugar();
+        else if (evento->type() == QEvent::Hide)
+            lugarPedido_ = {};
         else if (evento->type() == QEvent::ContextMenu) {
             AbrirMenu();
             return true;

@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMargins>
 #include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
@@ -16,10 +17,10 @@ class ContextoVentanas;
 // unless a size is saved, with the station's stored state and border, its
 // controls scaled with it. It shows without taking the focus; a click on it
 // gives it the keyboard (Esc then closes it alone). With the operator's screen
-// alone it opens as a normal window beside the operator's window or over the
-// part of it that has no command, stays above the main window, and keeps its
-// own place and size, apart from those of the display monitor (see
-// MostrarPantalla). Its activation step runs when it shows and each
+// alone it opens as a dialog owned by the main window, beside the operator's
+// window or over the part of it that has no command, stays above the main
+// window, and keeps its own place and size, apart from those of the display
+// monitor (see MostrarPantalla). Its activation step runs when it shows and each
 // time it becomes active. Home puts it at the primary screen's corner, End just
 // right of the main window; the right press on the bare window opens the main
 // window's display popup on it (any press, for a display that asks so). When
@@ -37,12 +38,16 @@ public:
     void AbrirMenu();
     // Shows the window without taking the focus: where its load placed it when
     // there is a monitor besides the operator's. With the operator's screen
-    // alone: as a normal window with a border (moved and sized by hand), above
-    // the main window, where the operator left it while that place is on the
-    // screen, else in the largest part of the screen the operator's window
-    // leaves free or lets it cover. False, and nothing shown, when no part can
-    // hold the smallest display (the caller tells the operator).
+    // alone: as a dialog with a border (moved and sized by hand, never below
+    // TamanoMinimo) owned by the main window, so that a window manager keeps
+    // it above; where the operator left it while that place is on the screen,
+    // else, frame included, in the largest part of the screen the operator's
+    // window leaves free or lets it cover. False, and nothing shown, when no
+    // part can hold the smallest display (the caller tells the operator).
     bool MostrarPantalla();
+    // The smallest inside at which the display shows whole, in pixels: the
+    // operator's screen alone never gives it less.
+    virtual QSize TamanoMinimo() const;
     // Any button pressed on the bare window opens the display popup, not only the right one.
     void PonerMenuConCualquierBoton(bool cualquiera) { menuConCualquierBoton_ = cualquiera; }
 
@@ -82,6 +87,11 @@ private:
     QRect ParteCubribleDelOperador() const;
     // Keeps the window above the main window.
     void SobrePrincipal(QWidget* marco) const;
+    // Once the window manager has put its frame around the window, fits the
+    // frame into the place asked (lugarPedido_), once.
+    void EncajarEnLugar();
+    // The frame the window manager put around the last display, program-wide.
+    static QMargins& MarcoVisto();
     // Its place beside the operator's window on his screen; empty when there is no room.
     QRect LugarLibre() const;
     bool activando_ = false;
@@ -89,6 +99,7 @@ private:
     bool lugarGuardado_ = false;
     bool menuConCualquierBoton_ = false;
     QSize diseno_;
+    QRect lugarPedido_;
 };
 
 // True when the desktop has no monitor besides the operator's (the primary one).

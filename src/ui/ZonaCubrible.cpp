@@ -1,12 +1,16 @@
 #include "ui/ZonaCubrible.h"
 
+#include "ui/TextoAjustado.h"
+
 #include <QtCore/QPair>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -23,17 +27,32 @@ bool EsControlEntero(const QWidget* control)
            || qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractSlider*>(control);
 }
 
-void AgregarControles(const QWidget* ventana, const QWidget* padre, QList<QRect>& lugares)
+// Adds the places of the controls padre holds; true when it holds any visible
+// widget (one set apart included).
+bool AgregarControles(const QWidget* ventana, const QWidget* padre, const QList<const QWidget*>& aparte,
+                      QList<QRect>& lugares)
 {
+    bool alguno = false;
     for (const QWidget* hijo : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!hijo->isVisibleTo(ventana) || hijo->isWindow())
             continue;
-        const qsizetype antes = lugares.size();
-        if (!EsControlEntero(hijo))
-            AgregarControles(ventana, hijo, lugares);
-        if (lugares.size() == antes)
+        alguno = true;
+        if (aparte.contains(hijo))
+            continue;
+        if (EsControlEntero(hijo) || !AgregarControles(ventana, hijo, aparte, lugares))
             lugares.append(QRect(hijo->mapTo(ventana, QPoint(0, 0)), hijo->size()));
     }
+    return alguno;
+}
+
+// Where a label's text shows, in the window's coordinates: its font as drawn
+// to fit, aligned as the label aligns it.
+QRect LugarDelTexto(const QWidget* ventana, const QLabel* etiqueta)
+{
+    const QFont fuente = FuenteAjustada(etiqueta->font(), etiqueta->text(), etiqueta->size());
+    const QSize texto = QFontMetrics(fuente).size(0, etiqueta->text()).boundedTo(etiqueta->size());
+    const QRect dentro = QStyle::alignedRect(etiqueta->layoutDirection(), etiqueta->alignment(), texto, etiqueta->rect());
+    return dentro.translated(etiqueta->mapTo(ventana, QPoint(0, 0)));
 }
 
 } // namespace
@@ -87,16 +106,21 @@ QRect MayorParteLibre(const QRect& zona, const QList<QRect>& ocupados, const QSi
     return mejor;
 }
 
-QList<QRect> LugaresDeControles(const QWidget* ventana)
+QList<QRect> LugaresDeControles(const QWidget* ventana, const QList<const QWidget*>& aparte)
 {
     QList<QRect> lugares;
-    AgregarControles(ventana, ventana, lugares);
+    AgregarControles(ventana, ventana, aparte, lugares);
     return lugares;
 }
 
-QRect ParteSinControles(const QWidget* ventana, const QSize& proporciones, const QList<QRect>& aVeces)
+QRect ParteSinControles(const QWidget* ventana, const QSize& proporciones, const QList<QRect>& aVeces,
+                        const QList<const QLabel*>& porSuTexto)
 {
-    return MayorParteLibre(ventana->rect(), LugaresDeControles(ventana) + aVeces, proporciones);
+    QList<QRect> ocupados = LugaresDeControles(ventana, {porSuTexto.begin(), porSuTexto.end()}) + aVeces;
+    for (const QLabel* etiqueta : porSuTexto)
+        if (etiqueta->isVisibleTo(ventana))
+            ocupados.append(LugarDelTexto(ventana, etiqueta));
+    return MayorParteLibre(ventana->rect(), ocupados, proporciones);
 }
 
 } // namespace zeplar

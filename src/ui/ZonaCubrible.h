@@ -4,6 +4,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 
+class QLabel;
 class QWidget;
 
 namespace zeplar {
@@ -25,11 +26,15 @@ QRect MayorParteLibre(const QRect& zona, const QList<QRect>& ocupados, const QSi
 // Where a window's visible controls stand, in its coordinates: every button,
 // box, list, label or scroll bar, and every other widget that holds no visible
 // widget; the panes and frames that hold controls are looked into instead.
-QList<QRect> LugaresDeControles(const QWidget* ventana);
+// The widgets set apart (aparte) are left out.
+QList<QRect> LugaresDeControles(const QWidget* ventana, const QList<const QWidget*>& aparte = {});
 
 // The part of a window without controls where a display of those proportions
 // gets largest: MayorParteLibre over the window's controls and the places
-// (aVeces, in its coordinates) where others show at times.
-QRect ParteSinControles(const QWidget* ventana, const QSize& proporciones, const QList<QRect>& aVeces = {});
+// (aVeces, in its coordinates) where others show at times. The labels of
+// porSuTexto count only where their text shows (a large counter's digits, not
+// the blank around them).
+QRect ParteSinControles(const QWidget* ventana, const QSize& proporciones, const QList<QRect>& aVeces = {},
+                        const QList<const QLabel*>& porSuTexto = {});
 
 } // namespace zeplar

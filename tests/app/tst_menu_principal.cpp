@@ -398,7 +398,8 @@ private slots:
     }
 
     // The display-window menu stores the state and border that the window's
-    // next load applies; moves and size changes act only in the normal state.
+    // next load applies; moves and size changes act only in the normal state,
+    // by a step the operator sees.
     void menuPantalla()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -425,7 +426,7 @@ private slots:
         const QSize tamano = pantalla()->size();
         Disparar(principal, "zpopPexDer");
         Disparar(principal, "zpopPexAba");
-        QCOMPARE(pantalla()->pos(), lugar + QPoint(TwipsAPixeles(100), TwipsAPixeles(100)));
+        QCOMPARE(pantalla()->pos(), lugar + QPoint(TwipsAPixeles(1000), TwipsAPixeles(1000)));
         Disparar(principal, "zpopPexRed");
         QCOMPARE(pantalla()->size(), tamano - QSize(TwipsAPixeles(1000), TwipsAPixeles(1000)));
 

@@ -9,6 +9,7 @@
 #include "scoreboard/RegistroMarcador.h"
 #include "scoreboard/frmproximos.h"
 #include "ui/BotonColor.h"
+#include "ui/Framej.h"
 #include "ui/Monitores.h"
 #include "ui/TextoAjustado.h"
 
@@ -212,6 +213,46 @@ private slots:
         pantallaPublica = Abierta<frmcomcom2>(estacion, "frmcomcom2");
         QVERIFY(pantallaPublica && pantallaPublica->isVisible());
         QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
+    }
+
+    // At its smallest size, which the operator's border cannot go below, the
+    // extended scoreboard shows every judge's frame whole in one row under the
+    // scores and counters, with nothing empty below it.
+    void enteraEnSuMenorTamano_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+    }
+    void enteraEnSuMenorTamano()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba);
+        estacion.ventana->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> p = Abierta<frmcomcom2>(estacion, "frmcomcom2");
+        QVERIFY(p && p->isVisible());
+        MarcoDe(p)->resize(1, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(p->size(), QSize(kAnchoMinimoPantalla, kAltoMinimoPantalla));
+        int abajo = 0;
+        int jueces = 0;
+        for (size_t i = 0; i < p->MarcoJuez.size(); ++i) {
+            const Framej* juez = p->MarcoJuez[i];
+            if (!juez->isVisible())
+                continue;
+            ++jueces;
+            const QRect lugar = juez->geometry();
+            QVERIFY2(p->rect().contains(lugar), qPrintable(QStringLiteral("judge %1").arg(i + 1)));
+            for (size_t otro = 0; otro < i; ++otro)
+                QVERIFY(!p->MarcoJuez[otro]->isVisible() || !lugar.intersects(p->MarcoJuez[otro]->geometry()));
+            for (const QWidget* cifra : {static_cast<QWidget*>(p->ScoreAk), static_cast<QWidget*>(p->ScoreRk),
+                                         static_cast<QWidget*>(p->SumPtoAzu), static_cast<QWidget*>(p->SumPtoRoj),
+                                         static_cast<QWidget*>(p->SumAdvAzu), static_cast<QWidget*>(p->SumAdvRoj)})
+                QVERIFY2(!lugar.intersects(cifra->geometry()), qPrintable(cifra->objectName()));
+            abajo = qMax(abajo, lugar.bottom());
+        }
+        QVERIFY(jueces >= 3);
+        QVERIFY2(p->height() - 1 - abajo <= p->height() / 15, qPrintable(QString::number(abajo)));
     }
 
     // The display the operator opened names each round as it starts: a

@@ -5,9 +5,11 @@
 #include "forms/frmforcom2.h"
 #include "scoreboard/ColoresMarcador.h"
 #include "ui/BotonColor.h"
+#include "ui/Framej.h"
 #include "ui/Monitores.h"
 #include "ui/TextoAjustado.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -58,6 +60,19 @@ struct Portatil : Escritorio {
     PrincipalDePrueba principal;
 };
 
+// Where a control's drawing differs from its background (its corner), on the screen.
+QRect Tinta(QWidget* control)
+{
+    const QImage imagen = control->grab().toImage();
+    const QRgb fondo = imagen.pixel(0, 0);
+    QRect tinta;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (imagen.pixel(x, y) != fondo)
+                tinta |= QRect(x, y, 1, 1);
+    return tinta.translated(control->mapToGlobal(QPoint(0, 0)));
+}
+
 } // namespace
 
 // The forms scoreboard's display on a station with the operator's screen alone.
@@ -105,13 +120,15 @@ private slots:
         QCOMPARE(marco->windowHandle()->transientParent(), estacion.principal.ventana.windowHandle());
         for (const QWidget* control : v->findChildren<QWidget*>()) {
             const bool orden = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)
-                               || qobject_cast<const QLineEdit*>(control) || control == v->ScoreRk
-                               || control == v->ScoreAk;
+                               || qobject_cast<const QLineEdit*>(control);
             if (control == v->ffallo || (orden && control->isVisible())) {
                 const QRect enPantalla(control->mapToGlobal(QPoint(0, 0)), control->size());
                 QVERIFY2(!lugar.intersects(enPantalla), qPrintable(control->objectName()));
             }
         }
+        // The vote counters' digits stay in sight.
+        for (QWidget* votos : {static_cast<QWidget*>(v->ScoreRk), static_cast<QWidget*>(v->ScoreAk)})
+            QVERIFY2(!lugar.intersects(Tinta(votos)), qPrintable(votos->objectName()));
 
         // A click in the scoreboard leaves it up.
         QTest::mouseClick(v->ScoreR, Qt::LeftButton, {}, QPoint(4, v->ScoreR->height() - 4));
@@ -131,6 +148,51 @@ private slots:
         pantallaPublica = estacion.Pantalla();
         QVERIFY(pantallaPublica && pantallaPublica->isVisible());
         QCOMPARE(MarcoDe(pantallaPublica)->geometry(), movido);
+    }
+
+    // At its smallest size, which the operator's border cannot go below, the
+    // display shows every judge's frame whole in one row under the vote
+    // counters, with nothing empty below it.
+    void enteraEnSuMenorTamano_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("reglas");
+        QTest::addColumn<int>("jueces");
+        QTest::newRow("three judges") << QStringLiteral("Access") << QStringLiteral("arekjf = 3") << 3;
+        QTest::newRow("five judges") << QStringLiteral("Access") << QStringLiteral("arekjf = 5") << 5;
+    }
+    void enteraEnSuMenorTamano()
+    {
+        QFETCH(QString, reglas);
+        QFETCH(int, jueces);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, reglas);
+        estacion.ventana->Extended->click();
+        QCoreApplication::processEvents();
+        frmforcom2* p = estacion.Pantalla();
+        QVERIFY(p && p->isVisible());
+        QWidget* marco = MarcoDe(p);
+        marco->resize(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(p->width() >= kAnchoMinimoPantalla && p->height() >= kAltoMinimoPantalla);
+        QVERIFY2(p->width() < 300, qPrintable(QString::number(p->width())));
+        int abajo = 0;
+        for (int i = 0; i < kJuecesPantalla; ++i) {
+            const Framej* juez = p->MarcoJuez[size_t(i)];
+            QCOMPARE(juez->isVisible(), i < jueces);
+            if (i >= jueces)
+                continue;
+            const QRect lugar = juez->geometry();
+            QVERIFY2(p->rect().contains(lugar), qPrintable(QStringLiteral("judge %1").arg(i + 1)));
+            for (int otro = 0; otro < i; ++otro)
+                QVERIFY(!lugar.intersects(p->MarcoJuez[size_t(otro)]->geometry()));
+            for (const QWidget* votos : {static_cast<QWidget*>(p->ScoreAk), static_cast<QWidget*>(p->ScoreRk)})
+                QVERIFY2(!lugar.intersects(votos->geometry()), qPrintable(votos->objectName()));
+            for (const QWidget* cifra : juez->findChildren<QWidget*>())
+                QVERIFY2(!cifra->isVisible() || juez->rect().contains(cifra->geometry()), qPrintable(cifra->objectName()));
+            abajo = qMax(abajo, lugar.bottom());
+        }
+        QVERIFY2(p->height() - 1 - abajo <= p->height() / 15, qPrintable(QString::number(abajo)));
     }
 
     // The scoreboard's own popup opens on a right press on its bare background

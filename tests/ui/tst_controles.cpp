@@ -8,6 +8,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -162,6 +163,35 @@ private slots:
         QCOMPARE(boton.BackColor(), RGB(255, 0, 0));
         boton.setBackColor(RGB(255, 0, 0));
         QCOMPARE(cambios.size(), 1);
+    }
+
+    // A coloured button, disabled, draws its caption in another colour than
+    // its own, also when the caption is fitted to it.
+    void botonConColorDeshabilitado_data()
+    {
+        QTest::addColumn<bool>("ajustar");
+        QTest::newRow("caption as it is") << false;
+        QTest::newRow("caption fitted") << true;
+    }
+    void botonConColorDeshabilitado()
+    {
+        QFETCH(bool, ajustar);
+        BotonColor boton(QStringLiteral("LLAVES"));
+        boton.resize(120, 40);
+        boton.setAjustarTexto(ajustar);
+        boton.setBackColor(RGB(40, 40, 40));
+        boton.setForeColor(RGB(255, 255, 255));
+        const auto pixelesDeLetra = [&boton] {
+            const QImage imagen = boton.grab().toImage();
+            int cuantos = 0;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    cuantos += imagen.pixelColor(x, y) == Qt::white;
+            return cuantos;
+        };
+        QVERIFY(pixelesDeLetra() > 0);
+        boton.setEnabled(false);
+        QCOMPARE(pixelesDeLetra(), 0);
     }
 
     void limpiarEInicializar()

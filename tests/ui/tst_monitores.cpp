@@ -129,13 +129,39 @@ private slots:
         QFETCH(QRect, lugar);
         QFETCH(QRect, cubrible);
         const QRect pantalla(0, 0, 1366, 768);
-        const QRect obtenido = LugarJuntoAlOperador(pantalla, operador, QSize(1204, 715), cubrible);
+        const QRect obtenido = LugarJuntoAlOperador(pantalla, operador, {QSize(1204, 715)}, cubrible);
         QCOMPARE(obtenido.size(), lugar.size());
         if (obtenido.isEmpty())
             return;
         QVERIFY(pantalla.contains(obtenido));
         QVERIFY(!obtenido.intersects(operador) || cubrible.contains(obtenido.intersected(operador)));
         QCOMPARE(obtenido, lugar);
+    }
+
+    // The place holds the frame the window manager puts around the display
+    // and, inside it, the display at its proportions and no smaller than its
+    // smallest size.
+    void juntoAlOperadorConMarco_data()
+    {
+        QTest::addColumn<QRect>("cubrible");
+        QTest::addColumn<QSize>("minimo");
+        QTest::addColumn<QRect>("lugar");
+        const QSize comun(kAnchoMinimoPantalla, kAltoMinimoPantalla);
+        QTest::newRow("frame and inside in the part")
+            << QRect(0, 150, 282, 300) << comun << QRect(0, 205, 282, 191);
+        QTest::newRow("the frame leaves too little inside") << QRect(0, 150, 282, 150) << comun << QRect();
+        QTest::newRow("a display that asks for more") << QRect(0, 150, 282, 300) << QSize(300, 180) << QRect();
+    }
+    void juntoAlOperadorConMarco()
+    {
+        QFETCH(QRect, cubrible);
+        QFETCH(QSize, minimo);
+        const QMargins marco(1, 20, 1, 5);
+        const QRect obtenido = LugarJuntoAlOperador(QRect(0, 0, 1366, 768), QRect(52, 19, 1261, 730),
+                                                    {QSize(1204, 715), minimo, marco}, cubrible);
+        QTEST(obtenido, "lugar");
+        if (!obtenido.isEmpty())
+            QCOMPARE(obtenido.marginsRemoved(marco).size(), QSize(1204, 715).scaled(280, 275, Qt::KeepAspectRatio));
     }
 
     // The free part of a window a display may cover is the one where the
@@ -184,6 +210,23 @@ private slots:
         QList<QRect> lugares = LugaresDeControles(&ventana);
         std::sort(lugares.begin(), lugares.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
         QCOMPARE(lugares, (QList<QRect>{QRect(0, 0, 80, 20), QRect(110, 110, 50, 20), QRect(0, 250, 400, 50)}));
+    }
+
+    // A counter counted by its text leaves the blank around its digit free,
+    // never the digit; counted whole, it leaves nothing.
+    void porSuTexto()
+    {
+        QWidget ventana;
+        ventana.resize(400, 300);
+        auto* panel = new QWidget(&ventana);
+        panel->setGeometry(ventana.rect());
+        auto* votos = new QLabel(QStringLiteral("0"), panel);
+        votos->setGeometry(panel->rect());
+        votos->setAlignment(Qt::AlignCenter);
+        QVERIFY(ParteSinControles(&ventana, QSize(100, 100)).isEmpty());
+        const QRect parte = ParteSinControles(&ventana, QSize(100, 100), {}, {votos});
+        QVERIFY(parte.width() >= 150 && parte.height() == 300);
+        QVERIFY(!parte.contains(ventana.rect().center()));
     }
 
     // A display window is frameless and closing it does not end the program.

@@ -55,7 +55,6 @@ qint16 EtapaTrasRound(qint16 etapa, qint16 rondas, qint16 ronda, qint16 kontEmpa
     }
 }
 
-// The round a start opens.
 qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate)
 {
     switch (etapa) {

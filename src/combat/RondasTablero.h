@@ -16,6 +16,11 @@ class Sonidos;
 class TableroLucha;
 struct Sesion;
 
+// The round a start opens, by the bout's stage (EtapaCombate below): round 1
+// of a new bout, the one after the round last played, or, in the tie-break
+// rounds, the same one again.
+qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate);
+
 // The rounds of a sparring bout on the combat scoreboard, without a window: the
 // start button and its checks, the start and end of rounds with rests,
 // tie-break rounds and the golden point, pause, medical time, the round clock,

@@ -2,6 +2,7 @@
 
 #include "combat/PartidasEquipo.h"
 #include "combat/RelojLucha.h"
+#include "combat/RondasTablero.h"
 #include "combat/VistaLucha.h"
 #include "common/BaseDatos.h"
 #include "common/Carpetas.h"
@@ -226,6 +227,21 @@ void TableroLucha::NombrarCategoria()
 }
 
 // ---- What the window's fields and dialogs change ----
+
+void TableroLucha::PonerRonda(qint16 ronda)
+{
+    if (ronda == e_.Ronda)
+        return;
+    // A bout whose rounds run past its last one never comes to its end.
+    const bool fuera =
+        ronda < 1 || ronda > e_.Rondas || RondaAlIniciar(e_.EtapaCombate, ronda, e_.KontEmpate) > e_.Rondas;
+    if (fuera || e_.Start) {
+        if (vistaLucha_)
+            vistaLucha_->Pitar();
+        return;
+    }
+    e_.Ronda = ronda;
+}
 
 void TableroLucha::EscribirLlave(qint16 llave)
 {

@@ -90,7 +90,10 @@ public:
     void NombrarCategoria();
 
     // ---- What the window's fields and dialogs change ----
-    void PonerRonda(qint16 ronda) { e_.Ronda = ronda; }
+    // The round typed on the board: only between rounds, one of the bout's (1
+    // up to its rounds) after which the next start still opens one of them;
+    // anything else is refused with a beep.
+    void PonerRonda(qint16 ronda);
     void PonerControl(qint32 control) { e_.Control = control; }
     // The bracket or group typed: kept as the station's last.
     void EscribirLlave(qint16 llave);

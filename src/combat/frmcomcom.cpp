@@ -452,14 +452,10 @@ void frmcomcom::Conectar()
     connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.CambiarFinal(marcada); }); });
     for (QWidget* campo : {static_cast<QWidget*>(Sistema), static_cast<QWidget*>(FinalCasilla)})
         MoverFocoConIntro(campo);
-    const auto numero = [this](EdicionNumerica* campo, auto poner) {
-        connect(campo, &EdicionNumerica::editingFinished, this,
-                [this, campo, poner] { Hacer([campo, poner] { poner(campo->value()); }); });
-    };
-    numero(Ronda, [this](double v) { tablero_.PonerRonda(EnteroOCero(v)); });
-    numero(Control, [this](double v) { tablero_.PonerControl(qint32(v)); });
-    numero(LlaveNumero, [this](double v) { tablero_.EscribirLlave(EnteroOCero(v)); });
-    numero(GrupoNumero, [this](double v) { tablero_.EscribirGrupo(EnteroOCero(v)); });
+    ConectarNumero(Ronda, [this](double v) { tablero_.PonerRonda(EnteroOCero(v)); });
+    ConectarNumero(Control, [this](double v) { tablero_.PonerControl(qint32(v)); });
+    ConectarNumero(LlaveNumero, [this](double v) { tablero_.EscribirLlave(EnteroOCero(v)); });
+    ConectarNumero(GrupoNumero, [this](double v) { tablero_.EscribirGrupo(EnteroOCero(v)); });
 }
 
 // ---- The shell's steps ----
@@ -645,16 +641,10 @@ void frmcomcom::MostrarSelectores()
         const QSignalBlocker bloqueo(FinalCasilla);
         FinalCasilla->setChecked(e.Final);
     }
-    const auto numero = [](EdicionNumerica* campo, double valor) {
-        if (!campo->hasFocus() && campo->value() != valor) {
-            const QSignalBlocker bloqueo(campo);
-            campo->setValue(valor);
-        }
-    };
-    numero(Ronda, e.Ronda);
-    numero(Control, e.Control);
-    numero(LlaveNumero, e.Llave);
-    numero(GrupoNumero, e.Grupo);
+    MostrarNumero(Ronda, e.Ronda);
+    MostrarNumero(Control, e.Control);
+    MostrarNumero(LlaveNumero, e.Llave);
+    MostrarNumero(GrupoNumero, e.Grupo);
     TxtCatCuadro->setText(e.TxtCat);
     Pdatos->setEnabled(e.PdatosHabilitado);
 }

@@ -340,17 +340,6 @@ void frmforcom::Conectar()
     connect(Tcron, &QTimer::timeout, this, [this] { Hacer([this] { tablero_.TicCron(); }); });
 }
 
-void frmforcom::ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner)
-{
-    // The rules' own values are put in with the signals blocked: only typing comes here.
-    connect(campo, &QDoubleSpinBox::textChanged, this, [this, campo] { tecleados_.insert(campo); });
-    connect(campo, &EdicionNumerica::editingFinished, this, [this, campo, poner] {
-        if (!tecleados_.remove(campo))
-            return;
-        Hacer([campo, &poner] { poner(campo->value()); });
-    });
-}
-
 // ---- Load, activation, unload ----
 
 void frmforcom::CargarTablero()

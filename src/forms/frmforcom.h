@@ -9,10 +9,7 @@
 #include "scoreboard/VentanaDeMarcador.h"
 #include "ui/ZonaCubrible.h"
 
-#include <QtCore/QSet>
-
 #include <array>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -211,13 +208,6 @@ private:
     void ConstruirDatos();
     void ConstruirBotones();
     void Conectar();
-    // A number field of the board: what the operator typed goes to the rules
-    // when the editing ends (Enter, or the focus gone), and the field then shows
-    // what the rules kept. A field left untouched sends nothing, so a value the
-    // rules changed meanwhile is never written back over.
-    void ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner);
-    // The rules' value in the field, unless the operator is typing in it.
-    void MostrarNumero(EdicionNumerica* campo, double valor);
     void LlenarSelectores();
     void Disponer();
     void MostrarSelectores();
@@ -230,7 +220,6 @@ private:
     MedidasFormas medidas_;
     DisposicionFormas disposicion_;
     int dispuestoPara_ = -1; // the judges and clock the controls were last laid out for
-    QSet<const EdicionNumerica*> tecleados_; // number fields typed in since they last showed the rules' value
 
     // ---- The screen recording: WebCam and TimerV (frmforcomGrabacion.cpp) ----
 public:

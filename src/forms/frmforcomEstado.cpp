@@ -4,7 +4,6 @@
 #include "forms/frmforcom2.h"
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
-#include "ui/EdicionNumerica.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
 #include "ui/Unidades.h"
@@ -84,14 +83,6 @@ void frmforcom::MostrarSelectores()
                          e.reglas.sistema != 5);
     Nivel->setVisible(e.MarcoNivelVisible);
     Nivel->setText(e.NivelTexto);
-}
-
-void frmforcom::MostrarNumero(EdicionNumerica* campo, double valor)
-{
-    if ((campo->hasFocus() && tecleados_.contains(campo)) || (campo->value() == valor && !campo->Vacia()))
-        return;
-    const QSignalBlocker bloqueo(campo);
-    campo->setValue(valor);
 }
 
 void frmforcom::MostrarJueces()

@@ -7,6 +7,7 @@
 #include "common/Textos.h"
 #include "scoreboard/MotorMarcador.h"
 #include "ui/ContextoVentanas.h"
+#include "ui/EdicionNumerica.h"
 #include "ui/Traduccion.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
@@ -101,6 +102,25 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
         });
     }
     MostrarEstado();
+}
+
+void VentanaDeMarcador::ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner)
+{
+    // The rules' own values are put in with the signals blocked: only typing comes here.
+    connect(campo, &QDoubleSpinBox::textChanged, this, [this, campo] { tecleados_.insert(campo); });
+    connect(campo, &EdicionNumerica::editingFinished, this, [this, campo, poner] {
+        if (!tecleados_.remove(campo))
+            return;
+        Hacer([campo, &poner] { poner(campo->value()); });
+    });
+}
+
+void VentanaDeMarcador::MostrarNumero(EdicionNumerica* campo, double valor)
+{
+    if ((campo->hasFocus() && tecleados_.contains(campo)) || (campo->value() == valor && !campo->Vacia()))
+        return;
+    const QSignalBlocker bloqueo(campo);
+    campo->setValue(valor);
 }
 
 void VentanaDeMarcador::Resguardar(const std::function<void()>& accion)

@@ -4,6 +4,7 @@
 #include "brackets/Marcador.h"
 #include "scoreboard/VistaMarcador.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -11,6 +12,7 @@ class QLabel;
 
 namespace zeplar {
 
+class EdicionNumerica;
 class MotorMarcador;
 
 // What both scoreboard windows are alike: the load once at the first show, the
@@ -75,6 +77,14 @@ protected:
     // Runs a command on the rules; whatever it throws is told once; the state
     // is shown after.
     void Hacer(const std::function<void()>& accion);
+    // A number field of the board: what the operator typed goes to the rules
+    // (through Hacer) when the editing ends (Enter, or the focus gone), and the
+    // field then shows what the rules kept. A field left untouched sends
+    // nothing, so a value the rules changed meanwhile (a bout handed over, a
+    // new bout number) is never written back over.
+    void ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner);
+    // The rules' value in a number field, unless the operator is typing in it.
+    void MostrarNumero(EdicionNumerica* campo, double valor);
     // The frame, borders and title included, 300 twips inside the main
     // window's area unless a geometry was saved.
     void RestaurarEnArea();
@@ -119,6 +129,7 @@ private:
     void ColocarAviso();
 
     MotorMarcador* motor_ = nullptr;
+    QSet<const EdicionNumerica*> tecleados_; // number fields typed in since they last showed the rules' value
     bool activando_ = false;
     bool avisando_ = false;
     bool cerrarSinPreguntar_ = false;

@@ -4,6 +4,7 @@
 #include "apoyo/TextosDeLaBase.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
+#include "brackets/ColumnasCompetencia.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllave.h"
@@ -67,6 +68,21 @@ void CuandoAparezca(std::function<void(Dialogo&)> pasos)
         if (dialogo->isVisible())
             QTimer::singleShot(0, dialogo, &QWidget::close);
     });
+}
+
+// A bout handed over as a bracket board hands one: its bracket and group kept
+// as the station's last and put on the scoreboard, then the board closed.
+void Entregar(Escritorio& escritorio, qint16 llave, qint16 grupo)
+{
+    const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
+    GrabarParametroUsuario(escritorio.base, 1, lucha.claveUltimaLlave, llave);
+    GrabarParametroUsuario(escritorio.base, 1, lucha.claveUltimoGrupo, grupo);
+    frmcomcom* v = escritorio.ventana;
+    v->PonerLlave(llave);
+    v->PonerGrupo(grupo);
+    v->PonerCancelar(0);
+    GrabarParametroUsuario(escritorio.base, 1, QStringLiteral("Viene de llave"), 1);
+    v->VolverDeLlave();
 }
 
 } // namespace
@@ -465,6 +481,72 @@ private slots:
                  elegida);
         QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movdll")).toInt(),
                  como == QLatin1String("boton") ? 1 : 0);
+    }
+
+    // The bout-data fields send the board only what the operator typed. One
+    // left untouched with the focus in it shows what a bracket board's
+    // hand-over brought (its bracket and group; a new bout number, another
+    // area having recorded a bout meanwhile), and gives nothing back when the
+    // focus goes. One typed in sends its value at Enter and then shows what
+    // the board kept: a round the bout does not have is refused.
+    void camposNumericos_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("tecleado"); // empty: nothing typed, a bout handed over
+        QTest::addColumn<int>("queda");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, bracket handed over", motor) << m << "Llave" << "" << 9;
+            QTest::addRow("%s, group handed over", motor) << m << "Grupo" << "" << 3;
+            QTest::addRow("%s, new bout number", motor) << m << "Control" << "" << 41;
+            QTest::addRow("%s, bracket typed", motor) << m << "Llave" << "7" << 7;
+            QTest::addRow("%s, group typed", motor) << m << "Grupo" << "5" << 5;
+            QTest::addRow("%s, bout number typed", motor) << m << "Control" << "12" << 12;
+            QTest::addRow("%s, round typed", motor) << m << "Ronda" << "3" << 3;
+            QTest::addRow("%s, round past the bout typed", motor) << m << "Ronda" << "4" << 1;
+        }
+    }
+    void camposNumericos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, campo);
+        QFETCH(QString, tecleado);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arernd = 3"));
+        frmcomcom* v = escritorio.Abrir();
+        const EstadoLucha& e = v->tablero().estado();
+        const auto valor = [&e, &campo]() -> qint32 {
+            if (campo == QLatin1String("Llave"))
+                return e.Llave;
+            if (campo == QLatin1String("Grupo"))
+                return e.Grupo;
+            return campo == QLatin1String("Control") ? e.Control : e.Ronda;
+        };
+        auto* numero = v->Pdatos->findChild<EdicionNumerica*>(campo);
+        QVERIFY(numero);
+        QApplication::setActiveWindow(v);
+        numero->setFocus();
+        QTRY_VERIFY(numero->hasFocus());
+        if (tecleado.isEmpty()) {
+            // Another area records a bout meanwhile: the next bout takes the number after it.
+            escritorio.base.Ejecutar(QStringLiteral("insert into movcom (comreg, comnco, comare, comtco, comrec) "
+                                                    "values (40, 40, 2, 2, 'F100')"));
+            Entregar(escritorio, 9, 3);
+            QTRY_COMPARE(LeerParametroUsuario(escritorio.base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+            QVERIFY(numero->hasFocus());
+        } else {
+            numero->selectAll();
+            QTest::keyClicks(numero, tecleado);
+            QTest::keyClick(numero, Qt::Key_Return);
+        }
+        QFETCH(int, queda);
+        QCOMPARE(valor(), queda);
+        QCOMPARE(numero->value(), double(queda));
+        v->setFocus();
+        QTRY_VERIFY(!numero->hasFocus());
+        QCOMPARE(valor(), queda);
+        QCOMPARE(numero->value(), double(queda));
     }
 
     // "FALLOS" tells when no sparring bout is stored; else it opens the area's

@@ -326,6 +326,52 @@ private slots:
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 2);
     }
 
+    // A round typed on the board of a bout of three rounds: taken between
+    // rounds when it is one of the bout's and the next start still opens one
+    // of them; anything else beeps and leaves the round as it was. The next
+    // start opens a round of the bout either way.
+    void rondaTecleada_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("jugadas"); // rounds ended before; -1: the first still runs
+        QTest::addColumn<int>("tecleada");
+        QTest::addColumn<int>("queda");
+        QTest::addColumn<int>("abre"); // the round the next start opens
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, before the bout, its last round", motor) << m << 0 << 3 << 3 << 1;
+            QTest::addRow("%s, before the bout, past its rounds", motor) << m << 0 << 4 << 1 << 1;
+            QTest::addRow("%s, before the bout, round 0", motor) << m << 0 << 0 << 1 << 1;
+            QTest::addRow("%s, while a round runs", motor) << m << -1 << 2 << 1 << 2;
+            QTest::addRow("%s, between rounds, one still to come", motor) << m << 1 << 2 << 2 << 3;
+            QTest::addRow("%s, between rounds, none to come", motor) << m << 1 << 3 << 1 << 2;
+        }
+    }
+    void rondaTecleada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.Area(QStringLiteral("arernd = 3"));
+        m.tablero.Cargar();
+        QFETCH(int, jugadas);
+        if (jugadas != 0)
+            m.juego.PulsarBoton1();
+        if (jugadas > 0)
+            m.juego.PulsarBoton1(); // tied, a rest, the next round to come
+        QCOMPARE(m.e().Ronda, 1);
+        const int pitidos = m.vista.pitidos;
+        QFETCH(int, tecleada);
+        m.tablero.PonerRonda(qint16(tecleada));
+        QFETCH(int, queda);
+        QCOMPARE(m.e().Ronda, queda);
+        QCOMPARE(m.vista.pitidos - pitidos, queda == tecleada ? 0 : 1);
+        if (m.e().Start)
+            m.juego.PulsarBoton1();
+        m.juego.PulsarBoton1();
+        QVERIFY(m.e().Start);
+        QTEST(int(m.e().Ronda), "abre");
+    }
+
     // The clock of the rounds: a final's rounds take the final's time, the last
     // tie-break round counts up from 00:00; pause keeps the tick running; the
     // last second needs a round under way.

@@ -91,7 +91,11 @@ public:
 
     // ---- Area ----
     void CargarAreaFormas();
+    // After the area settings: their area, when they moved the station to
+    // another one, through the gate as the selector's; else the area read again.
+    void RecargarAreaFormas();
     void ReiniciarPuntajesFormas();
+    // The area selector: another area is another bout's place, through the gate.
     void ElegirArea(qint16 area);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
@@ -108,6 +112,8 @@ public:
     void CambiarGrupo(qint16 grupo);
 
     // ---- The bout's data on the board ----
+    // The Final box ticked or cleared by the operator.
+    void CambiarFinal(bool final);
     void PonerRonda(qint16 ronda);
     void PonerControl(qint32 control);
     // A form accepted by the draw.
@@ -171,6 +177,9 @@ public:
     void BuscarLlave();
     // The form button: the draw at any time.
     void SortearForma();
+    // A press on a bout's command that the running round turned off (the new
+    // bout, "LLAVES", "CATEGORÍAS", "FALLOS"): it says why, rather than nothing.
+    void AvisarComandoEnRound();
 
     // ---- Maintenance gestures, each asked Yes/No ----
     void VaciarDiario();             // Boton1, right press

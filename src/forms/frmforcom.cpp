@@ -331,7 +331,7 @@ void frmforcom::Conectar()
     connect(Dispositivo, &QComboBox::activated, this, [this] {
         Hacer([this] { tablero_.ElegirDispositivo(ConvertirOCero(ConvertirAEntero, Dispositivo->currentData())); });
     });
-    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.PonerFinal(marcada); }); });
+    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.CambiarFinal(marcada); }); });
     connect(Ronda, &EdicionNumerica::editingFinished, this, [this] {
         Hacer([this] { tablero_.PonerRonda(ConvertirOCero(ConvertirAEntero, Ronda->value())); });
     });
@@ -453,6 +453,13 @@ bool frmforcom::eventFilter(QObject* objeto, QEvent* evento)
         Hacer([this] { tablero_.PulsarAsignar(); });
         return true;
     }
+    // The bout's commands that a running round turned off say why.
+    if (tipo == QEvent::MouseButtonPress && boton == TableroFormas::kIzquierdo)
+        for (int k : {1, 3, 4, 5})
+            if (objeto == Boton[k] && !Boton[k]->isEnabled()) {
+                Hacer([this] { tablero_.AvisarComandoEnRound(); });
+                return true;
+            }
     // The maintenance gestures of the command row, each asked first.
     const std::function<void()> gestos[][2] = {
         {[this] { tablero_.VaciarDiario(); }, nullptr},
@@ -519,7 +526,7 @@ void frmforcom::CodigosTelefonos()
 
 void frmforcom::RecargarArea()
 {
-    Hacer([this] { tablero_.CargarAreaFormas(); });
+    Hacer([this] { tablero_.RecargarAreaFormas(); });
 }
 
 // ---- Marcador ----

@@ -212,13 +212,6 @@ void VentanaDeMarcador::VolverDeLlave()
     ActivarLuego();
 }
 
-bool VentanaDeMarcador::PermitirOtroCombate()
-{
-    bool permitido = false;
-    Hacer([this, &permitido] { permitido = motor_ && motor_->PermitirOtroCombate(); });
-    return permitido;
-}
-
 void VentanaDeMarcador::CerrarPorInactividad()
 {
     // A dialog of the scoreboard (the area settings, a question) is answered first.
@@ -292,14 +285,16 @@ QString VentanaDeMarcador::CompetidorAzul() const
     return motor_ ? motor_->Comun().CompetidorAzul : QString();
 }
 
-void VentanaDeMarcador::PonerCompetidorRojo(const QString& nombre)
+bool VentanaDeMarcador::RecibirCombate(const std::function<void(CombateNuevo&)>& escritura)
 {
-    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(1, nombre); });
+    bool recibido = false;
+    Hacer([this, &escritura, &recibido] { recibido = motor_ && motor_->OtroCombate(escritura); });
+    return recibido;
 }
 
-void VentanaDeMarcador::PonerCompetidorAzul(const QString& nombre)
+void VentanaDeMarcador::CorregirCompetidor(qint16 color, const QString& nombre)
 {
-    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(2, nombre); });
+    Escribir([color, &nombre](MotorMarcador& m) { m.CorregirCompetidor(color, nombre); });
 }
 
 qint16 VentanaDeMarcador::Llave() const
@@ -307,19 +302,9 @@ qint16 VentanaDeMarcador::Llave() const
     return motor_ ? motor_->Comun().Llave : 0;
 }
 
-void VentanaDeMarcador::PonerLlave(qint16 llave)
-{
-    Escribir([llave](MotorMarcador& m) { m.PonerLlave(llave); });
-}
-
 qint16 VentanaDeMarcador::Grupo() const
 {
     return motor_ ? motor_->Comun().Grupo : 0;
-}
-
-void VentanaDeMarcador::PonerGrupo(qint16 grupo)
-{
-    Escribir([grupo](MotorMarcador& m) { m.PonerGrupo(grupo); });
 }
 
 qint16 VentanaDeMarcador::Instancia() const
@@ -327,30 +312,14 @@ qint16 VentanaDeMarcador::Instancia() const
     return motor_ ? motor_->Comun().Instancia : 0;
 }
 
-void VentanaDeMarcador::PonerInstancia(qint16 instancia)
-{
-    if (motor_)
-        motor_->PonerInstancia(instancia);
-}
-
 bool VentanaDeMarcador::Final() const
 {
     return motor_ && motor_->Comun().Final;
 }
 
-void VentanaDeMarcador::PonerFinal(bool final)
-{
-    Escribir([final](MotorMarcador& m) { m.PonerFinal(final); });
-}
-
 QString VentanaDeMarcador::TxtCat() const
 {
     return motor_ ? motor_->Comun().TxtCat : QString();
-}
-
-void VentanaDeMarcador::PonerTxtCat(const QString& texto)
-{
-    Escribir([&texto](MotorMarcador& m) { m.PonerTxtCat(texto); });
 }
 
 qint16 VentanaDeMarcador::Cancelar() const
@@ -377,12 +346,6 @@ void VentanaDeMarcador::PonerTemp(const QString& texto)
 qint32 VentanaDeMarcador::Registro() const
 {
     return motor_ ? motor_->Comun().Registro : 0;
-}
-
-void VentanaDeMarcador::PonerRegistro(qint32 registro)
-{
-    if (motor_)
-        motor_->PonerRegistro(registro);
 }
 
 } // namespace zeplar

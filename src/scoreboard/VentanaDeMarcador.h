@@ -40,28 +40,23 @@ public:
     qint16 Area() const override;
     QString CompetidorRojo() const override;
     QString CompetidorAzul() const override;
-    void PonerCompetidorRojo(const QString& nombre) override;
-    void PonerCompetidorAzul(const QString& nombre) override;
     qint16 Llave() const override;
-    void PonerLlave(qint16 llave) override;
     qint16 Grupo() const override;
-    void PonerGrupo(qint16 grupo) override;
     qint16 Instancia() const override;
-    void PonerInstancia(qint16 instancia) override;
     bool Final() const override;
-    void PonerFinal(bool final) override;
     QString TxtCat() const override;
-    void PonerTxtCat(const QString& texto) override;
+    // The engine's gate; a failure of the step is told once, and the board is
+    // shown as it then stands.
+    bool RecibirCombate(const std::function<void(CombateNuevo&)>& escritura) override;
+    void CorregirCompetidor(qint16 color, const QString& nombre) override;
     qint16 Cancelar() const override;
     void PonerCancelar(qint16 valor) override;
     QString Temp() const override;
     void PonerTemp(const QString& texto) override;
     qint32 Registro() const override;
-    void PonerRegistro(qint32 registro) override;
     // The bracket board has closed: the board comes to the front and takes
     // what it was handed, as at its activation.
     void VolverDeLlave() override;
-    bool PermitirOtroCombate() override;
 
     // The lasting notice of a failing database, over the top of the board.
     QLabel* AvisoBase = nullptr;

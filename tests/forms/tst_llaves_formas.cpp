@@ -415,9 +415,10 @@ private slots:
         QCOMPARE(buscado, accion == QLatin1String("F1"));
         if (accion != QLatin1String("hand-over")) {
             // The left bout continues from the history with its scores.
-            v->PonerRegistro(PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"),
-                                         {numero})
-                                 .toInt());
+            const qint32 registro =
+                PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"), {numero})
+                    .toInt();
+            v->RecibirCombate([registro](CombateNuevo& nuevo) { nuevo.PonerRegistro(registro); });
             QVERIFY(v->tablero().RecuperarCombateFormas());
             v->Boton[5]->click();
             QVERIFY(e.RondaIniciada);

@@ -158,7 +158,9 @@ qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcad
             Decir(QStringLiteral("MENSAJE bracket %1 has no bout to send %2").arg(llave).arg(error));
             return -1;
         }
-        EntregarCombate(base, sesion.UsuarioActual, marcador, modelo, envio->combate);
+        marcador.RecibirCombate([&](CombateNuevo& nuevo) {
+            EntregarCombate(base, sesion.UsuarioActual, marcador, nuevo, modelo, envio->combate);
+        });
         marcador.PonerCancelar(0);
         GrabarParametroUsuario(base, sesion.UsuarioActual, QStringLiteral("Viene de llave"), 1);
         marcador.VolverDeLlave();

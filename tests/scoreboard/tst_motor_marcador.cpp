@@ -446,7 +446,9 @@ private slots:
         m.motor.grabacionFalla = falla;
         m.motor.interrupcionFalla = falla;
         prueba.mensajero().conEnter = !si;
-        QCOMPARE(m.motor.PermitirOtroCombate(), permite);
+        int pasos = 0;
+        QCOMPARE(m.motor.OtroCombate([&pasos](CombateNuevo&) { ++pasos; }), permite);
+        QCOMPARE(pasos, permite ? 1 : 0);
         QCOMPARE(m.motor.reintentos, pendiente ? 1 : 0);
         QCOMPARE(prueba.mensajero().mostrados.size(), mensaje.isEmpty() ? 0 : 1);
         if (!mensaje.isEmpty()) {

@@ -177,9 +177,6 @@ public:
     void BuscarLlave();
     // The form button: the draw at any time.
     void SortearForma();
-    // A press on a bout's command that the running round turned off (the new
-    // bout, "LLAVES", "CATEGORÍAS", "FALLOS"): it says why, rather than nothing.
-    void AvisarComandoEnRound();
 
     // ---- Maintenance gestures, each asked Yes/No ----
     void VaciarDiario();             // Boton1, right press

@@ -51,8 +51,9 @@ std::optional<bool> TableroFormas::LeerAreaFormas()
     e_.Reloj = QStringLiteral("00:00");
     if (r.rondas == 1 || r.rondas == 2)
         e_.Rondas = r.rondas;
-    // A reload while a round runs keeps the bout's number: its record goes on in one row.
-    if (!e_.RondaIniciada)
+    // A reload while a round runs or the second round is due keeps the bout's
+    // number: its record goes on in one row.
+    if (!e_.RondaIniciada && !e_.essegunda)
         e_.Control = UltimoCombate(base_) + 1;
     e_.Tempj = e_.Maxjueces;
     e_.Maxjueces = r.maxjueces;

@@ -255,19 +255,15 @@ void TableroFormas::Reanudar()
     PulsarBoton1();
 }
 
-void TableroFormas::AvisarComandoEnRound()
-{
-    if (RoundEnCurso() && !Ocupado())
-        Preguntar(QStringLiteral("ComandoEnRound"), Botones::Aceptar, Icono::Informacion);
-}
-
 void TableroFormas::PulsarBoton7()
 {
     if (Ocupado() || !e_.Boton7Habilitado)
         return;
     ventanas_->AjustesArea();
     RecargarAreaFormas();
-    ReiniciarPuntajesFormas();
+    // Between the rounds of a bout the scores shown are the first round's: kept.
+    if (!CombateEnCurso())
+        ReiniciarPuntajesFormas();
 }
 
 void TableroFormas::EditarCompetidor(qint16 color)

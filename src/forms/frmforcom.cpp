@@ -314,6 +314,9 @@ void frmforcom::Conectar()
     clic(Boton[4], [this] { tablero_.PulsarBoton5(); });
     clic(Boton[5], [this] { tablero_.PulsarBoton6(); });
     clic(Boton[6], [this] { tablero_.PulsarBoton7(); });
+    // The new bout, the brackets, the categories and the stored bouts are off
+    // while a round runs: a press says so.
+    ExplicarEnRound({Boton[1], Boton[3], Boton[4], Boton[5], Nueva_Llave});
     clic(CompetidorRojoBoton, [this] { tablero_.EditarCompetidor(1); });
     clic(CompetidorAzulBoton, [this] { tablero_.EditarCompetidor(2); });
     clic(FormaBoton, [this] { tablero_.SortearForma(); });
@@ -453,13 +456,6 @@ bool frmforcom::eventFilter(QObject* objeto, QEvent* evento)
         Hacer([this] { tablero_.PulsarAsignar(); });
         return true;
     }
-    // The bout's commands that a running round turned off say why.
-    if (tipo == QEvent::MouseButtonPress && boton == TableroFormas::kIzquierdo)
-        for (int k : {1, 3, 4, 5})
-            if (objeto == Boton[k] && !Boton[k]->isEnabled()) {
-                Hacer([this] { tablero_.AvisarComandoEnRound(); });
-                return true;
-            }
     // The maintenance gestures of the command row, each asked first.
     const std::function<void()> gestos[][2] = {
         {[this] { tablero_.VaciarDiario(); }, nullptr},

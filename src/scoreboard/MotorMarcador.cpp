@@ -178,6 +178,12 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
     return Resguardar([this] { DejarCombateInterrumpido(); });
 }
 
+void MotorMarcador::AvisarComandoEnRound()
+{
+    if (RoundEnCurso() && !Ocupado())
+        Preguntar(QStringLiteral("ComandoEnRound"), Botones::Aceptar, Icono::Informacion);
+}
+
 void MotorMarcador::Fallo(const ErrorBase& error)
 {
     vigia_.Fallo(error);

@@ -92,6 +92,9 @@ public:
     // may ask in its own words where its rules have them.
     bool OtroCombate(const std::function<void(CombateNuevo&)>& paso,
                      const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
+    // A press on a command that would put another bout in the board's place
+    // and that the running round turned off: it says why, rather than nothing.
+    void AvisarComandoEnRound();
     // A bout is under way, from its first round to its saved verdict (rests,
     // tie-break questions and a final save that waits included).
     virtual bool CombateEnCurso() const = 0;

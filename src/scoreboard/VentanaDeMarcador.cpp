@@ -14,6 +14,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -27,6 +28,28 @@ namespace zeplar {
 namespace {
 
 constexpr int kAltoAviso = 30; // pixels
+
+// Hands a left press on a switched-off control to its step; a control that is
+// on goes its own way.
+class PulsacionApagada : public QObject {
+public:
+    PulsacionApagada(QObject* padre, std::function<void()> paso) : QObject(padre), paso_(std::move(paso)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* control = qobject_cast<QWidget*>(objeto);
+        if (control && !control->isEnabled() && evento->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            paso_();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> paso_;
+};
 
 } // namespace
 
@@ -101,6 +124,18 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
         });
     }
     MostrarEstado();
+}
+
+void VentanaDeMarcador::ExplicarEnRound(const QList<QWidget*>& comandos)
+{
+    auto* filtro = new PulsacionApagada(this, [this] {
+        Hacer([this] {
+            if (motor_)
+                motor_->AvisarComandoEnRound();
+        });
+    });
+    for (QWidget* comando : comandos)
+        comando->installEventFilter(filtro);
 }
 
 void VentanaDeMarcador::Resguardar(const std::function<void()>& accion)

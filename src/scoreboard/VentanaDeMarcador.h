@@ -70,6 +70,10 @@ protected:
     // Runs a command on the rules; whatever it throws is told once; the state
     // is shown after.
     void Hacer(const std::function<void()>& accion);
+    // The board's commands that would put another bout in its place and that
+    // a running round turns off: a left press on one, while it is off, says
+    // why (MotorMarcador::AvisarComandoEnRound).
+    void ExplicarEnRound(const QList<QWidget*>& comandos);
     // The frame, borders and title included, 300 twips inside the main
     // window's area unless a geometry was saved.
     void RestaurarEnArea();

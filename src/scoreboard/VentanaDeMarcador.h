@@ -21,7 +21,7 @@ class MotorMarcador;
 // it was, never inside another such message. A board's window derives from it,
 // builds its controls and wires them to its engine. To the bracket windows it
 // answers what both boards hold alike (Marcador); their writes go through the
-// engine and redraw the window.
+// engine, a new bout through its gate, and redraw the window.
 class VentanaDeMarcador : public QWidget, public VistaMarcador, public Marcador {
     Q_OBJECT
 public:

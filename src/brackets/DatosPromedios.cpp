@@ -19,6 +19,9 @@ namespace {
 const QString kActuaciones =
     QStringLiteral(" FROM movcom WHERE comtco = 1 AND comlla = ? AND (comroj = ? OR comazu = ?)");
 
+const QString kColumnasActuacion = QStringLiteral("SELECT comreg, comroj, comazu, compr1, compr2, compr3, compr4, "
+                                                  "compr5, compa1, compa2, compa3, compa4, compa5");
+
 std::array<double, 5> Puntajes(const QSqlQuery& fila, const QString& prefijo)
 {
     std::array<double, 5> p{};
@@ -29,13 +32,9 @@ std::array<double, 5> Puntajes(const QSqlQuery& fila, const QString& prefijo)
 
 } // namespace
 
-DatosPromedios::Actuacion DatosPromedios::UltimaActuacion(const QString& nombre)
+DatosPromedios::Actuacion DatosPromedios::LeerActuacion(QSqlQuery& fila, const QString& nombre)
 {
     Actuacion a;
-    QSqlQuery fila = base_.Ejecutar(QStringLiteral("SELECT comreg, comroj, comazu, compr1, compr2, compr3, compr4, "
-                                                   "compr5, compa1, compa2, compa3, compa4, compa5")
-                                        + kActuaciones + QStringLiteral(" ORDER BY comreg DESC"),
-                                    {llave_, nombre, nombre});
     if (!fila.next())
         return a;
     a.registro = ConvertirALargo(fila.value(0));
@@ -46,16 +45,17 @@ DatosPromedios::Actuacion DatosPromedios::UltimaActuacion(const QString& nombre)
     return a;
 }
 
-std::array<double, 5> DatosPromedios::LeerPuntajes(const QString& nombre, int jueces)
+DatosPromedios::Actuacion DatosPromedios::UltimaActuacion(const QString& nombre)
 {
-    const Actuacion a = UltimaActuacion(nombre);
-    std::array<double, 5> p{};
-    // Blue wins when the name stood in both corners, as it is read last.
-    for (const auto& [esta, puntajes] : {std::pair{a.rojo, a.rojos}, std::pair{a.azul, a.azules}})
-        if (esta)
-            for (int j = 0; j < jueces && j < 5; ++j)
-                p[j] = puntajes[j];
-    return p;
+    QSqlQuery fila = base_.Ejecutar(kColumnasActuacion + kActuaciones + QStringLiteral(" ORDER BY comreg DESC"),
+                                    {llave_, nombre, nombre});
+    return LeerActuacion(fila, nombre);
+}
+
+DatosPromedios::Actuacion DatosPromedios::ActuacionGuardada(qint32 registro, const QString& nombre)
+{
+    QSqlQuery fila = base_.Ejecutar(kColumnasActuacion + QStringLiteral(" FROM movcom WHERE comreg = ?"), {registro});
+    return LeerActuacion(fila, nombre);
 }
 
 QList<FilaPromedio> DatosPromedios::Leer(int jueces)
@@ -71,8 +71,16 @@ QList<FilaPromedio> DatosPromedios::Leer(int jueces)
         f.orden = f.sombra = int(filas.size()) + 1;
         filas.append(f);
     }
-    for (FilaPromedio& f : filas)
-        f.puntajes = LeerPuntajes(f.nombre, jueces);
+    for (FilaPromedio& f : filas) {
+        const Actuacion a = UltimaActuacion(f.nombre);
+        f.actuacion = a.registro;
+        // Blue wins when the name stood in both corners, as it is read last.
+        for (const auto& [esta, puntajes] : {std::pair{a.rojo, a.rojos}, std::pair{a.azul, a.azules}})
+            if (esta)
+                for (int j = 0; j < jueces && j < 5; ++j)
+                    f.puntajes[j] = puntajes[j];
+        f.leidos = f.puntajes;
+    }
     return filas;
 }
 
@@ -112,7 +120,9 @@ void DatosPromedios::Guardar(const QList<FilaPromedio>& filas, int jueces)
             continue;
         base_.Ejecutar(QStringLiteral("UPDATE movdll SET dllnom = ?, dllord = ? WHERE dllreg = ?"),
                        {f.nombre, r + 1, f.registro});
-        const Actuacion a = UltimaActuacion(f.nombre);
+        if (f.actuacion <= 0 || f.puntajes == f.leidos)
+            continue;
+        const Actuacion a = ActuacionGuardada(f.actuacion, f.nombre);
         if (a.registro <= 0)
             continue;
         for (const auto& [esta, prefijo] :

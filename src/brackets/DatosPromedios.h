@@ -2,6 +2,8 @@
 
 #include "brackets/ListaPromedios.h"
 
+class QSqlQuery;
+
 namespace zeplar {
 
 class BaseDatos;
@@ -23,9 +25,9 @@ public:
     qint16 Grupo() const { return grupo_; }
 
     // The bracket's rows by stage and order, each with the scores of its latest
-    // forms bout (highest comreg) in whichever corner it stood; 0 without one.
+    // forms bout (highest comreg) in whichever corner it stood, and that
+    // bout's key; 0 without one.
     QList<FilaPromedio> Leer(int jueces);
-    std::array<double, 5> LeerPuntajes(const QString& nombre, int jueces);
     // The distinct names of the bracket.
     qint32 Competidores();
     // Some name stands in more than one row of the bracket.
@@ -38,8 +40,9 @@ public:
     QString TextoCategoria();
 
     // Writes the rows in the given order: each stored row gets its name and its
-    // position (dllord, from 1), and the scores go into the latest forms bout
-    // of its name, the record the list showed. One transaction.
+    // position (dllord, from 1), and scores changed since they were read go
+    // into the forms bout they were read from, the record the list showed (a
+    // bout recorded or continued since keeps its own). One transaction.
     void Guardar(const QList<FilaPromedio>& filas, int jueces);
     // Every judge's score of every forms bout of the bracket number, any group, to 0.
     void LimpiarPuntajes();
@@ -55,8 +58,8 @@ public:
     bool Reubicar();
 
 private:
-    // The latest forms bout of a name: its key, and whether the name was red
-    // and blue there; key 0 without one.
+    // A forms bout of a name: its key, and whether the name was red and blue
+    // there; key 0 without one.
     struct Actuacion {
         qint32 registro = 0;
         bool rojo = false;
@@ -64,7 +67,13 @@ private:
         std::array<double, 5> rojos{};
         std::array<double, 5> azules{};
     };
+    // The latest forms bout of a name.
     Actuacion UltimaActuacion(const QString& nombre);
+    // The forms bout of that key, for the name; key 0 when it is gone.
+    Actuacion ActuacionGuardada(qint32 registro, const QString& nombre);
+    // The next row of a statement over a forms bout's key, corners and
+    // scores, for the name; key 0 when there is none.
+    static Actuacion LeerActuacion(QSqlQuery& fila, const QString& nombre);
 
     BaseDatos& base_;
     QString tcom_;

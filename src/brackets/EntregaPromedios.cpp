@@ -4,7 +4,7 @@
 
 namespace zeplar {
 
-void EntregarPromedios(Marcador& formas, const EnvioPromedios& envio, qint16 llave, const QString& categoria)
+void EntregarPromedios(CombateNuevo& formas, const EnvioPromedios& envio, qint16 llave, const QString& categoria)
 {
     formas.PonerCompetidorRojo(envio.rojo);
     formas.PonerCompetidorAzul(envio.azul);
@@ -12,7 +12,6 @@ void EntregarPromedios(Marcador& formas, const EnvioPromedios& envio, qint16 lla
     formas.PonerFinal(false);
     formas.PonerLlave(llave);
     formas.PonerTxtCat(categoria);
-    formas.PonerCancelar(0);
 }
 
 } // namespace zeplar

@@ -4,11 +4,11 @@
 
 namespace zeplar {
 
-class Marcador;
+class CombateNuevo;
 
-// What the ranking's send writes into the forms scoreboard: the pair called,
-// the first stage, no final, the bracket and its category's text as the
-// scoreboard shows it, then Cancelar cleared (the pair is chosen).
-void EntregarPromedios(Marcador& formas, const EnvioPromedios& envio, qint16 llave, const QString& categoria);
+// What the ranking's send writes into the forms scoreboard, through the writer
+// its gate handed out: the pair called, the first stage, no final, the bracket
+// and its category's text as the scoreboard shows it.
+void EntregarPromedios(CombateNuevo& formas, const EnvioPromedios& envio, qint16 llave, const QString& categoria);
 
 } // namespace zeplar

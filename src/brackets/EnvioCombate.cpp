@@ -28,6 +28,16 @@ constexpr int kIndiceSemifinal = 3;
 // The scoreboard's Cancelar once a bout was chosen for it.
 constexpr qint16 kElegido = 0;
 
+// Both competitors, the stage and, when the bout says, the Final box.
+void EscribirPareja(CombateNuevo& nuevo, const CombateEnviado& combate)
+{
+    nuevo.PonerCompetidorRojo(combate.rojo);
+    nuevo.PonerCompetidorAzul(combate.azul);
+    nuevo.PonerInstancia(combate.instancia);
+    if (combate.final)
+        nuevo.PonerFinal(*combate.final);
+}
+
 } // namespace
 
 EnvioCombate::EnvioCombate(const ModeloLlave& modelo, const QString& modo, qint16 sistema)
@@ -174,31 +184,21 @@ QString TituloRonda(const FuenteTextos& textos, qint16 indice)
     }
 }
 
-AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, const ModeloLlave& modelo,
-                              const CombateEnviado& combate, AlcanceEntrega alcance)
+AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, CombateNuevo& nuevo,
+                              const ModeloLlave& modelo, const CombateEnviado& combate, AlcanceEntrega alcance)
 {
-    marcador.PonerCompetidorRojo(combate.rojo);
-    marcador.PonerCompetidorAzul(combate.azul);
-    marcador.PonerInstancia(combate.instancia);
-    if (combate.final)
-        marcador.PonerFinal(*combate.final);
-    if (alcance == AlcanceEntrega::SoloCombate)
+    if (alcance == AlcanceEntrega::SoloCombate) {
+        EscribirPareja(nuevo, combate);
         return {};
-    marcador.PonerLlave(modelo.Llave());
-    marcador.PonerGrupo(modelo.Grupo());
-
+    }
     // Each competitor's school logo, for the scoreboard's picture; one without
     // a logo leaves the picture as it was.
-    const QString logoRojo = LogoEscuela(base, estacion, marcador.CompetidorRojo()).trimmed();
+    const QString logoRojo = LogoEscuela(base, estacion, combate.rojo).trimmed();
     if (!logoRojo.isEmpty())
         GrabarParametroUsuario(base, kEstacionCompartida, kImagenRojo, logoRojo);
-    const QString logoAzul = LogoEscuela(base, estacion, marcador.CompetidorAzul()).trimmed();
+    const QString logoAzul = LogoEscuela(base, estacion, combate.azul).trimmed();
     if (!logoAzul.isEmpty())
         GrabarParametroUsuario(base, kEstacionCompartida, kImagenAzul, logoAzul);
-    if (!logoRojo.isEmpty())
-        marcador.Cargar_Imagen(1);
-    if (!logoAzul.isEmpty())
-        marcador.Cargar_Imagen(2);
 
     // The scoreboard reloads its bracket and group from these when it prepares the bout.
     if (const ColumnasCompetencia* c = ColumnasDe(marcador.TipoCompetencia())) {
@@ -208,13 +208,21 @@ AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcad
     QString categoria;
     if (const ColumnasCompetencia* c = ColumnasDe(modelo.tcom()))
         categoria = TraerCampo(base, c->tablaCategorias, c->Categoria("nom"), c->Categoria("cod"), modelo.Llave());
-    marcador.PonerTxtCat(RellenarEspacios(modelo.Llave(), 3) + QLatin1Char('-') + categoria);
+
+    EscribirPareja(nuevo, combate);
+    nuevo.PonerLlave(modelo.Llave());
+    nuevo.PonerGrupo(modelo.Grupo());
+    nuevo.PonerTxtCat(RellenarEspacios(modelo.Llave(), 3) + QLatin1Char('-') + categoria);
+    if (!logoRojo.isEmpty())
+        marcador.Cargar_Imagen(1);
+    if (!logoAzul.isEmpty())
+        marcador.Cargar_Imagen(2);
 
     AvisoProximos aviso;
     aviso.tipo = modelo.tcom();
     aviso.llave = modelo.Llave();
-    aviso.rojo = marcador.CompetidorRojo();
-    aviso.azul = marcador.CompetidorAzul();
+    aviso.rojo = combate.rojo;
+    aviso.azul = combate.azul;
     aviso.rojoSiguiente = combate.rojoSiguiente;
     aviso.azulSiguiente = combate.azulSiguiente;
     aviso.categoria = modelo.Competencia;
@@ -258,13 +266,16 @@ std::optional<AvisoProximos> EnviarDesdeTablero(const ResultadoEnvio& envio, Ele
         QApplication::beep();
         return std::nullopt;
     }
-    // A bout under way on the scoreboard is not replaced unasked; the
-    // scoreboard may have closed during its question.
-    if (!m->PermitirOtroCombate() || !abierto || !marcador)
-        return std::nullopt;
-    AvisoProximos aviso;
-    if (!ConBase(datos.base, [&] { aviso = EntregarCombate(datos.base, datos.estacion, *m, modelo, envio.combate,
-                                                            datos.alcance); }))
+    // A bout under way on the scoreboard is not replaced unasked; the board
+    // or the scoreboard may have closed during its question.
+    std::optional<AvisoProximos> aviso;
+    m->RecibirCombate([&](CombateNuevo& nuevo) {
+        if (abierto && marcador)
+            ConBase(datos.base, [&] {
+                aviso = EntregarCombate(datos.base, datos.estacion, *m, nuevo, modelo, envio.combate, datos.alcance);
+            });
+    });
+    if (!aviso || !marcador)
         return std::nullopt;
     m->PonerCancelar(kElegido);
     return aviso;

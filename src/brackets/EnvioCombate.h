@@ -12,6 +12,7 @@ class QWidget;
 namespace zeplar {
 
 class BaseDatos;
+class CombateNuevo;
 class EnlaceMarcador;
 class FuenteTextos;
 class Marcador;
@@ -101,10 +102,11 @@ struct DatosEnvio {
 // The one send of both bracket boards. The click's place becomes the board's
 // chosen place (LugarElegido); then nothing for a chosen place, a beep for an
 // incomplete pair, the warning for a refused third place, the question (No by
-// default) before a result is overwritten; then the scoreboard lets a bout
-// under way go (or keeps it: nothing is handed); then the bout is written into
-// the scoreboard (EntregarCombate) and its Cancelar cleared. The board and the
-// scoreboard are held through the question: a board closed meanwhile hands
+// default) before a result is overwritten; then the bout goes through the
+// scoreboard's gate (Marcador::RecibirCombate), which lets a bout under way go
+// or keeps it (nothing is handed, nothing written), and is written into the
+// scoreboard (EntregarCombate) with its Cancelar cleared. The board and the
+// scoreboard are held through the questions: a board closed meanwhile hands
 // nothing, a scoreboard closed meanwhile gets a beep. Answers what the
 // next-bouts display is to show once the bout was handed over (the board then
 // closes); none when the board stays open (a failed write is told).
@@ -116,12 +118,15 @@ std::optional<AvisoProximos> EnviarDesdeTablero(const ResultadoEnvio& envio, Ele
 // one: 2 "Octavos de final" ... 5 the final, 6 the third place; 0 and 1 none.
 QString TituloRonda(const FuenteTextos& textos, qint16 indice);
 
-// Writes a bout into the scoreboard: both competitors, the stage, the Final
-// box; in full also the bracket and group, the category text, the station's
-// last bracket and group, and each competitor's school logo (station 0) when
-// there is one, showing it on the scoreboard. Answers what the next-bouts
-// display is to show (nothing when only the bout was handed). Throws ErrorBase.
-AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, const ModeloLlave& modelo,
-                              const CombateEnviado& combate, AlcanceEntrega alcance = AlcanceEntrega::Completo);
+// Writes a bout into the scoreboard, through the writer its gate handed out:
+// both competitors, the stage, the Final box; in full also the bracket and
+// group, the category text, the station's last bracket and group, and each
+// competitor's school logo (station 0) when there is one, showing it on the
+// scoreboard. The database is written before the scoreboard. Answers what the
+// next-bouts display is to show (nothing when only the bout was handed).
+// Throws ErrorBase.
+AvisoProximos EntregarCombate(BaseDatos& base, qint16 estacion, Marcador& marcador, CombateNuevo& nuevo,
+                              const ModeloLlave& modelo, const CombateEnviado& combate,
+                              AlcanceEntrega alcance = AlcanceEntrega::Completo);
 
 } // namespace zeplar

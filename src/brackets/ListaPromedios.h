@@ -15,6 +15,8 @@ struct FilaPromedio {
     std::array<double, 5> puntajes{}; // judges 1 to 5; 4 and 5 stay 0 with three judges
     QString puesto;                   // the place given by Ordenar; empty before
     qint32 registro = 0;              // the bracket row's key (dllreg); 0 for none
+    qint32 actuacion = 0;             // the forms bout record the scores were read from; 0 for none
+    std::array<double, 5> leidos{};   // the scores as they were read from it
     int orden = 0;                    // the position at loading, from 1
     int sombra = 0;                   // the shading's position: stays in place when two rows change places
 };

@@ -3,9 +3,32 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace zeplar {
+
+// What puts another bout on a scoreboard: the pair, the bracket (the category
+// code) and group, the stage (1 to 4 the stage columns, 5 the final, 6 the
+// third-place bout), the Final box, the category text (the bracket code
+// right-aligned in three characters, "-" and the category name), or the stored
+// bout to load back (a bout record key). A scoreboard hands it out only inside
+// its gate, Marcador::RecibirCombate, and only for as long as the step runs.
+class CombateNuevo {
+public:
+    virtual void PonerCompetidorRojo(const QString& nombre) = 0;
+    virtual void PonerCompetidorAzul(const QString& nombre) = 0;
+    virtual void PonerLlave(qint16 llave) = 0;
+    virtual void PonerGrupo(qint16 grupo) = 0;
+    virtual void PonerInstancia(qint16 instancia) = 0;
+    virtual void PonerFinal(bool final) = 0;
+    virtual void PonerTxtCat(const QString& texto) = 0;
+    virtual void PonerRegistro(qint32 registro) = 0;
+
+protected:
+    ~CombateNuevo() = default;
+};
 
 // What the bracket windows, the category search, the name dialog, the
 // next-bouts display and the bout history read and write of a scoreboard, the
@@ -23,25 +46,27 @@ public:
     // The competition area it runs.
     virtual qint16 Area() const = 0;
 
-    // The competitors' names as the scoreboard shows them.
+    // The bout on the board, as CombateNuevo names its parts.
     virtual QString CompetidorRojo() const = 0;
     virtual QString CompetidorAzul() const = 0;
-    virtual void PonerCompetidorRojo(const QString& nombre) = 0;
-    virtual void PonerCompetidorAzul(const QString& nombre) = 0;
-
-    // The bout's bracket (the category code), its group, its stage (1 to 4 the
-    // stage columns, 5 the final, 6 the third-place bout) and whether it is a final.
     virtual qint16 Llave() const = 0;
-    virtual void PonerLlave(qint16 llave) = 0;
     virtual qint16 Grupo() const = 0;
-    virtual void PonerGrupo(qint16 grupo) = 0;
     virtual qint16 Instancia() const = 0;
-    virtual void PonerInstancia(qint16 instancia) = 0;
     virtual bool Final() const = 0;
-    virtual void PonerFinal(bool final) = 0;
-    // The bracket code right-aligned in three characters, "-" and the category name.
     virtual QString TxtCat() const = 0;
-    virtual void PonerTxtCat(const QString& texto) = 0;
+
+    // The one way another bout comes onto the board (a bracket board's or the
+    // ranking's hand-over, a stored bout from the history, and the board's own
+    // new bout, bracket, category, area and history commands): a decided bout
+    // whose final save failed is saved first, else refused with its reason; a
+    // bout under way is asked about (No on Enter) and, confirmed, left
+    // interrupted under its own number. Only then does the step run, with what
+    // writes the new bout. False when the bout on the board stays, or when the
+    // step failed (told once).
+    virtual bool RecibirCombate(const std::function<void(CombateNuevo&)>& escritura) = 0;
+    // The name dialog's correction of a competitor's name (1 red, 2 blue) of
+    // the bout on the board: never while a round runs.
+    virtual void CorregirCompetidor(qint16 color, const QString& nombre) = 0;
 
     // The answer of the bracket dialogs: -1 nothing chosen or cancelled, 0 chosen.
     virtual qint16 Cancelar() const = 0;
@@ -61,7 +86,6 @@ public:
 
     // The stored bout to load back (a bout record key; below 1 none).
     virtual qint32 Registro() const = 0;
-    virtual void PonerRegistro(qint32 registro) = 0;
 
     // Shows the competitor's picture stored for the colour (1 red, 2 blue).
     virtual void Cargar_Imagen(qint16 color) = 0;
@@ -74,10 +98,6 @@ public:
     // what the board handed it, as at its activation (a child window of the
     // main window is not activated by the board's close).
     virtual void VolverDeLlave() {}
-    // Whether a bout may be handed over now: a bout under way is asked about
-    // first (No on Enter) and, confirmed, left interrupted under its own
-    // number; false when it stays (or a decided bout still waits for its save).
-    virtual bool PermitirOtroCombate() { return true; }
 };
 
 // A scoreboard held by another window: none once its window has closed.

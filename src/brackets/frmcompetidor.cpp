@@ -70,12 +70,8 @@ void frmcompetidor::Aceptar()
         Nombre->setFocus();
         return;
     }
-    if (Marcador* marcador = F.get()) {
-        if (Color == 1)
-            marcador->PonerCompetidorRojo(nombre);
-        else if (Color == 2)
-            marcador->PonerCompetidorAzul(nombre);
-    }
+    if (Marcador* marcador = F.get())
+        marcador->CorregirCompetidor(Color, nombre);
     close();
 }
 

@@ -470,16 +470,28 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
         Avisar("MarcadorFormasCerrado", Icono::Exclamacion);
         return;
     }
-    // The station's last bracket first: the list stays open, nothing handed
-    // over, when the database cannot answer.
+    BaseDatos& base = entorno_.contexto.base;
     QString categoria;
-    if (!ConBase(entorno_.contexto.base, [&] {
-            categoria = datos_.TextoCategoria();
-            GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas,
-                                   NumeroLlave());
-        }))
+    if (!ConBase(base, [&] { categoria = datos_.TextoCategoria(); }))
         return;
-    EntregarPromedios(*formas, envio, NumeroLlave(), categoria);
+    // Through the scoreboard's gate: a bout under way there is not replaced
+    // unasked, and kept, the list stays as it was, open and unsaved. The
+    // station's last bracket is written first: the list stays open, nothing
+    // handed over, when the database cannot answer.
+    const QPointer<frmllaveprom> abierta(this);
+    bool entregado = false;
+    formas->RecibirCombate([&](CombateNuevo& nuevo) {
+        if (!abierta)
+            return;
+        entregado = ConBase(base, [&] {
+            GrabarParametroUsuario(base, entorno_.contexto.sesion.UsuarioActual, kUltimaLlaveFormas, NumeroLlave());
+        });
+        if (entregado)
+            EntregarPromedios(nuevo, envio, NumeroLlave(), categoria);
+    });
+    if (!entregado || !F)
+        return;
+    formas->PonerCancelar(0);
     if (entorno_.contexto.sesion.parametros.AvisoCompetidoresActivo == 1)
         if (ProximosCombates* proximos = ProximosCombatesPantalla()) {
             AvisoProximos aviso;

@@ -149,9 +149,12 @@ void frmcfalst::Elegir()
     if (!grilla->EsFilaDatos(grilla->Row()))
         return;
     const qint32 registro = ConvertirOCero(ConvertirALargo, grilla->TextMatrix(grilla->Row(), ColReg));
-    if (Marcador* marcador = marcador_.get())
-        marcador->PonerRegistro(registro);
-    accept();
+    // The stored bout takes the place of the one on the board through its gate.
+    Marcador* marcador = marcador_.get();
+    if (marcador && marcador->RecibirCombate([registro](CombateNuevo& nuevo) { nuevo.PonerRegistro(registro); }))
+        accept();
+    else
+        reject();
 }
 
 void frmcfalst::Eliminar()

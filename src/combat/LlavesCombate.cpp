@@ -90,11 +90,13 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
-    if (tablero_.estado().Start || !tablero_.PermitirOtroCombate())
+    if (tablero_.estado().Start)
         return;
-    tablero_.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
-    tablero_.PonerGrupo(1);
-    SiguienteCombate();
+    tablero_.OtroCombate([this](CombateNuevo& nuevo) {
+        nuevo.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));
+        nuevo.PonerGrupo(1);
+        SiguienteCombate();
+    });
 }
 
 void LlavesCombate::SalirLlave()

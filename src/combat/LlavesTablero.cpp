@@ -22,9 +22,10 @@ void LlavesTablero::CargarUltimaLlave()
 {
     const qint16 estacion = sesion_.UsuarioActual;
     const ColumnasCompetencia& lucha = *ColumnasDe(QStringLiteral("C"));
-    tablero_.PonerLlave(EnteroOCero(LeerParametroUsuario(base_, estacion, lucha.claveUltimaLlave, 1)));
+    EstadoLucha& e = tablero_.EstadoEditable();
+    e.Llave = EnteroOCero(LeerParametroUsuario(base_, estacion, lucha.claveUltimaLlave, 1));
     tablero_.NombrarCategoria();
-    tablero_.PonerGrupo(EnteroOCero(LeerParametroUsuario(base_, estacion, lucha.claveUltimoGrupo, 1)));
+    e.Grupo = EnteroOCero(LeerParametroUsuario(base_, estacion, lucha.claveUltimoGrupo, 1));
 }
 
 qint16 LlavesTablero::ContarCompetidores(qint16 llave, qint16 grupo)

@@ -16,17 +16,19 @@
 
 namespace zeplar {
 
-bool RondasTablero::AbrirEleccionCombate()
+void RondasTablero::ElegirCombateGuardado(const std::function<void()>& historial)
 {
-    // Another stored bout takes the board's place: a bout under way is asked about first.
-    if (!t_.PermitirOtroCombate())
-        return false;
-    if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
-        t_.Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
-        return false;
-    }
-    e_.Registro = 0;
-    return true;
+    // Another stored bout takes the board's place: through the gate.
+    t_.OtroCombate([this, &historial](CombateNuevo&) {
+        if (ContarCombatesPorTipo(base_, ActaCombate::kTipoLucha) == 0) {
+            t_.Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
+            return;
+        }
+        e_.Registro = 0;
+        historial();
+        if (e_.Registro >= 1)
+            RecuperarCombateLucha(e_.Registro);
+    });
 }
 
 bool RondasTablero::RecuperarCombateLucha(qint32 registro)

@@ -659,8 +659,8 @@ void RondasTablero::PulsarBoton6()
 {
     if (e_.Boton6Reset)
         t_.LimpiarPuntosJuecesLucha();
-    else if (t_.PermitirOtroCombate())
-        t_.llaves().Categorias();
+    else
+        t_.OtroCombate([this](CombateNuevo&) { t_.llaves().Categorias(); });
 }
 
 // ---- New bout and pictures ----

@@ -6,6 +6,7 @@
 #include "combat/EstadoLucha.h"
 #include "combat/RelojLucha.h"
 
+#include <functional>
 #include <optional>
 
 namespace zeplar {
@@ -92,9 +93,10 @@ public:
     void PulsarBoton6();
 
     // ---- Stored bouts ----
-    // Boton7 with nothing loaded: false, after telling so, when no sparring bout
-    // is stored; else the key is cleared for the bout history to write.
-    bool AbrirEleccionCombate();
+    // Boton7 with nothing loaded, through the board's gate: tells so when no
+    // sparring bout is stored; else the bout history (the step given) writes
+    // the chosen record key, and that bout is loaded.
+    void ElegirCombateGuardado(const std::function<void()>& historial);
     // Loads the stored bout of that key; false when it is no longer there.
     bool RecuperarCombateLucha(qint32 registro);
     // Boton7 on a loaded bout: its figures go back to the journal (unless the

@@ -344,17 +344,19 @@ void TableroLucha::PulsarBoton4()
         const bool finalEntreRondas = e_.Final && e_.Rondas > 1 && e_.EtapaCombate == 1;
         const QString pregunta =
             finalEntreRondas ? QStringLiteral("MensajeLucha40") : QStringLiteral("CombateEnCursoOtro");
-        if (!PermitirOtroCombate(pregunta))
-            return;
-        e_.RecuperandoCombate = false;
-        rondas_->NuevoCombate(0);
-        e_.EtapaCombate = 0;
-        e_.Modo = QStringLiteral("I");
-        area_.MarcarArea(e_.Area, 0);
-        llaves_->CargarUltimaLlave();
-        rondas_->BorrarImagenes();
-        if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
-            RestablecerJuecesLucha();
+        OtroCombate(
+            [this](CombateNuevo&) {
+                e_.RecuperandoCombate = false;
+                rondas_->NuevoCombate(0);
+                e_.EtapaCombate = 0;
+                e_.Modo = QStringLiteral("I");
+                area_.MarcarArea(e_.Area, 0);
+                llaves_->CargarUltimaLlave();
+                rondas_->BorrarImagenes();
+                if (e_.SistemadeLucha == sistema_lucha::kPuntoDeLucha)
+                    RestablecerJuecesLucha();
+            },
+            pregunta);
         return;
     }
     e_.Respuesta = vistaLucha_ ? vistaLucha_->PreguntarCompetidor(Generico(QStringLiteral("descalificacion")).toLower()) : QString();

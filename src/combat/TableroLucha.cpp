@@ -204,20 +204,19 @@ void TableroLucha::GrabarActaEnCurso()
 
 void TableroLucha::SiguienteCombate()
 {
-    if (PermitirOtroCombate())
-        llaves_->SiguienteCombate();
+    OtroCombate([this](CombateNuevo&) { llaves_->SiguienteCombate(); });
 }
 
 void TableroLucha::BuscarLlave()
 {
-    if (!PermitirOtroCombate())
-        return;
-    llaves_->BuscarLlave();
-    if (e_.Cancelar == -1)
-        return;
-    e_.Llave = EnteroOCero(e_.Temp);
-    NombrarCategoria();
-    llaves_->SiguienteCombate();
+    OtroCombate([this](CombateNuevo& nuevo) {
+        llaves_->BuscarLlave();
+        if (e_.Cancelar == -1)
+            return;
+        nuevo.PonerLlave(EnteroOCero(e_.Temp));
+        NombrarCategoria();
+        llaves_->SiguienteCombate();
+    });
 }
 
 void TableroLucha::NombrarCategoria()
@@ -386,9 +385,10 @@ void TableroLucha::Terminologia()
 
 void TableroLucha::CambiarArea(qint16 area)
 {
-    if (area > 0 && area != e_.Area && !e_.CargandoArea && !PermitirOtroCombate())
-        return;
-    ElegirArea(area);
+    if (area > 0 && area != e_.Area && !e_.CargandoArea)
+        OtroCombate([this, area](CombateNuevo&) { ElegirArea(area); });
+    else
+        ElegirArea(area);
 }
 
 void TableroLucha::ElegirArea(qint16 area)
@@ -446,7 +446,14 @@ void TableroLucha::AjustesArea()
 {
     pantallas_->Refrescar(0);
     dispositivos_->MostrarAjustesArea();
-    CargarAreaLucha();
+    // The settings may have moved the station to another area: that is the
+    // selector's area change, through the gate; otherwise the area's settings
+    // are read again.
+    const qint16 antes = e_.Area;
+    if (const std::optional<qint16> otra = area_.OtraAreaGuardada(e_.Area))
+        CambiarArea(*otra);
+    if (e_.Area == antes)
+        CargarAreaLucha();
 }
 
 // ---- Shared steps ----

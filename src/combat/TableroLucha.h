@@ -81,9 +81,10 @@ public:
     void AsegurarRondaInicial();
     // The window closes: the area is free, the displays close.
     void Descargar();
-    // F5, and the brackets button between bouts: the bracket board for the next bout.
+    // F5, and the brackets button between bouts: the bracket board for the
+    // next bout, through the gate (OtroCombate).
     void SiguienteCombate();
-    // F1: the bracket search, then that bracket's next bout.
+    // F1, through the gate: the bracket search, then that bracket's next bout.
     void BuscarLlave();
     // TxtCat: the bracket number right-aligned in three characters, "-" and
     // its category's name (none when no category has that code).
@@ -113,7 +114,7 @@ public:
     void CargarAreaLucha();
     void Terminologia();
     void ElegirArea(qint16 area);
-    // The operator chose another area: a bout under way is asked about first.
+    // The operator chose another area: through the gate.
     void CambiarArea(qint16 area);
     void ElegirModalidad(qint32 modalidad);
     void ElegirRondas(qint16 rondas);
@@ -121,7 +122,8 @@ public:
     // The judges' devices: 0 phones and mouse, 1 joysticks.
     void ElegirDispositivo(qint16 dispositivo);
     void CambiarFinal(bool final);
-    // The settings button: closes the displays, shows the area settings, reloads.
+    // The settings button: closes the displays, shows the area settings,
+    // reloads; another area chosen there is taken as CambiarArea takes it.
     void AjustesArea();
 
     // ---- Journal ----
@@ -174,7 +176,7 @@ public:
     void RestablecerJuecesLucha();
     // MsgPtoYes (true) and MsgPtoNo.
     void ConfirmarPunto(bool si);
-    // Reset between bouts, disqualification while a round runs.
+    // Reset between bouts (through the gate), disqualification while a round runs.
     void PulsarBoton4();
     // Brackets between bouts, abandonment while a round runs.
     void PulsarBoton5();

@@ -106,13 +106,7 @@ void frmcomcom::PulsarBoton7()
         Hacer([this] { rondas_->ContinuarCombate(); });
         return;
     }
-    bool elegir = false;
-    Hacer([this, &elegir] { elegir = rondas_->AbrirEleccionCombate(); });
-    if (!elegir)
-        return;
-    frmcfalst::Mostrar(entorno_, frmcfalst::kLucha, this);
-    if (const qint32 registro = Registro(); registro >= 1)
-        Hacer([this, registro] { rondas_->RecuperarCombateLucha(registro); });
+    Hacer([this] { rondas_->ElegirCombateGuardado([this] { frmcfalst::Mostrar(entorno_, frmcfalst::kLucha, this); }); });
 }
 
 void frmcomcom::AjustarReloj()

@@ -92,7 +92,11 @@ public:
 
     // ---- Area ----
     void CargarAreaFormas();
+    // After the area settings: their area, when they moved the station to
+    // another one, through the gate as the selector's; else the area read again.
+    void RecargarAreaFormas();
     void ReiniciarPuntajesFormas();
+    // The area selector: another area is another bout's place, through the gate.
     void ElegirArea(qint16 area);
     void ElegirRondas(qint16 rondas);
     void ElegirSistema(qint16 sistema);
@@ -109,6 +113,8 @@ public:
     void CambiarGrupo(qint16 grupo);
 
     // ---- The bout's data on the board ----
+    // The Final box ticked or cleared by the operator.
+    void CambiarFinal(bool final);
     // The round typed on the board: only a round of the bout (1 up to the
     // bout's rounds) between rounds; anything else is refused with a beep.
     void PonerRonda(qint16 ronda);

@@ -51,8 +51,9 @@ std::optional<bool> TableroFormas::LeerAreaFormas()
     e_.Reloj = QStringLiteral("00:00");
     if (r.rondas == 1 || r.rondas == 2)
         e_.Rondas = r.rondas;
-    // A reload while a round runs keeps the bout's number: its record goes on in one row.
-    if (!e_.RondaIniciada)
+    // A reload while a round runs or the second round is due keeps the bout's
+    // number: its record goes on in one row.
+    if (!e_.RondaIniciada && !e_.essegunda)
         e_.Control = UltimoCombate(base_) + 1;
     e_.Tempj = e_.Maxjueces;
     e_.Maxjueces = r.maxjueces;
@@ -104,10 +105,28 @@ void TableroFormas::Terminologia()
 
 void TableroFormas::ElegirArea(qint16 area)
 {
-    if (area <= 0 || cargando_ || (area != e_.Area && !PermitirOtroCombate()))
+    if (area <= 0 || cargando_)
         return;
-    estacion_.GuardarArea(area);
-    CargarAreaFormas();
+    const auto elegir = [this, area] {
+        estacion_.GuardarArea(area);
+        CargarAreaFormas();
+    };
+    if (area == e_.Area)
+        elegir();
+    else
+        OtroCombate([&elegir](CombateNuevo&) { elegir(); });
+}
+
+void TableroFormas::RecargarAreaFormas()
+{
+    // The settings may have moved the station to another area: that is the
+    // selector's area change, through the gate; otherwise the area's settings
+    // are read again.
+    const qint16 antes = e_.Area;
+    if (const std::optional<qint16> otra = estacion_.OtraAreaGuardada(e_.Area))
+        ElegirArea(*otra);
+    if (e_.Area == antes)
+        CargarAreaFormas();
 }
 
 void TableroFormas::ElegirRondas(qint16 rondas)
@@ -203,6 +222,11 @@ void TableroFormas::RotularCompetidoresFormas()
 }
 
 // ---- The bout's data on the board ----
+
+void TableroFormas::CambiarFinal(bool final)
+{
+    e_.Final = final;
+}
 
 void TableroFormas::PonerRonda(qint16 ronda)
 {

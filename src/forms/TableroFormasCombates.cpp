@@ -48,11 +48,11 @@ void TableroFormas::PulsarBoton2()
         Pitar();
         return;
     }
-    if (!PermitirOtroCombate())
-        return;
-    e_.Recuperable = false;
-    e_.CombateReanudado = false;
-    NuevoCombate();
+    OtroCombate([this](CombateNuevo&) {
+        e_.Recuperable = false;
+        e_.CombateReanudado = false;
+        NuevoCombate();
+    });
 }
 
 void TableroFormas::NuevoCombate()
@@ -117,78 +117,84 @@ void TableroFormas::SortearForma()
 
 void TableroFormas::PulsarBoton4()
 {
-    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C") || !PermitirOtroCombate())
+    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C"))
         return;
-    if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) == 0) {
-        Preguntar(QStringLiteral("NoHayCompetidoresLlave"), Botones::Aceptar, Icono::Informacion);
-        return;
-    }
-    PulsarBoton2();
-    SiguienteCombateFormas();
+    OtroCombate([this](CombateNuevo&) {
+        if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) == 0) {
+            Preguntar(QStringLiteral("NoHayCompetidoresLlave"), Botones::Aceptar, Icono::Informacion);
+            return;
+        }
+        PulsarBoton2();
+        SiguienteCombateFormas();
+    });
 }
 
 void TableroFormas::PulsarBoton5()
 {
-    if (Ocupado() || !e_.BotonesLlave || !PermitirOtroCombate())
+    if (Ocupado() || !e_.BotonesLlave)
         return;
-    if (base_.ContarFilasConsulta(QStringLiteral("select * from maecdf")) == 0) {
-        Preguntar(QStringLiteral("MensajeLucha08"), Botones::Aceptar, Icono::Informacion);
-        return;
-    }
-    ventanas_->BuscarLlave();
-    if (e_.Cancelar == -1)
-        return;
-    RestaurarUltimaLlaveFormas();
-    qint32 n = ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo);
-    if (n == 0 && !ExisteLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo)) {
-        GenerarLlave(base_, sesion_.parametros.CodigoTorneo, QStringLiteral("F"), e_.Llave, e_.Grupo);
-        n = ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo);
-    }
-    if (n <= kMaxCompetidoresLlave)
-        SiguienteCombateFormas();
-    else
-        Preguntar(QStringLiteral("MensajeLucha09"), Botones::Aceptar, Icono::Informacion);
+    OtroCombate([this](CombateNuevo&) {
+        if (base_.ContarFilasConsulta(QStringLiteral("select * from maecdf")) == 0) {
+            Preguntar(QStringLiteral("MensajeLucha08"), Botones::Aceptar, Icono::Informacion);
+            return;
+        }
+        ventanas_->BuscarLlave();
+        if (e_.Cancelar == -1)
+            return;
+        RestaurarUltimaLlaveFormas();
+        qint32 n = ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo);
+        if (n == 0 && !ExisteLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo)) {
+            GenerarLlave(base_, sesion_.parametros.CodigoTorneo, QStringLiteral("F"), e_.Llave, e_.Grupo);
+            n = ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo);
+        }
+        if (n <= kMaxCompetidoresLlave)
+            SiguienteCombateFormas();
+        else
+            Preguntar(QStringLiteral("MensajeLucha09"), Botones::Aceptar, Icono::Informacion);
+    });
 }
 
 void TableroFormas::SiguienteCombateFormas()
 {
     // The bracket board hands the next bout over: not in place of one under way unasked.
-    if (!PermitirOtroCombate())
-        return;
-    e_.Temp = QStringLiteral("Forma");
-    if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) > kMaxCompetidoresLlave) {
-        Pitar();
-        return;
-    }
-    pantalla_->Mostrar(0);
-    if (area_.LeerEntero(e_.Area, QStringLiteral("arelpp")) == 0)
-        ventanas_->AbrirTableroLlave();
-    else
-        ventanas_->AbrirRanking();
-    e_.Forma.clear();
+    OtroCombate([this](CombateNuevo&) {
+        e_.Temp = QStringLiteral("Forma");
+        if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) > kMaxCompetidoresLlave) {
+            Pitar();
+            return;
+        }
+        pantalla_->Mostrar(0);
+        if (area_.LeerEntero(e_.Area, QStringLiteral("arelpp")) == 0)
+            ventanas_->AbrirTableroLlave();
+        else
+            ventanas_->AbrirRanking();
+        e_.Forma.clear();
+    });
 }
 
 void TableroFormas::NuevaLlave()
 {
-    if (e_.RondaIniciada || !PermitirOtroCombate())
+    if (e_.RondaIniciada)
         return;
-    // The category text and the station's last bracket stay as they were
-    // until the board hands a bout over.
-    e_.Llave = qint16(PrepararLlaveNueva(base_, QStringLiteral("F")));
-    e_.Grupo = 1;
-    SiguienteCombateFormas();
+    OtroCombate([this](CombateNuevo& nuevo) {
+        // The category text and the station's last bracket stay as they were
+        // until the board hands a bout over.
+        nuevo.PonerLlave(qint16(PrepararLlaveNueva(base_, QStringLiteral("F"))));
+        nuevo.PonerGrupo(1);
+        SiguienteCombateFormas();
+    });
 }
 
 void TableroFormas::BuscarLlave()
 {
-    if (!PermitirOtroCombate())
-        return;
-    ventanas_->BuscarLlave();
-    if (e_.Cancelar == -1)
-        return;
-    e_.Llave = ConvertirOCero(ConvertirAEntero, QVariant(e_.Temp));
-    NombrarCategoria();
-    SiguienteCombateFormas();
+    OtroCombate([this](CombateNuevo& nuevo) {
+        ventanas_->BuscarLlave();
+        if (e_.Cancelar == -1)
+            return;
+        nuevo.PonerLlave(ConvertirOCero(ConvertirAEntero, QVariant(e_.Temp)));
+        NombrarCategoria();
+        SiguienteCombateFormas();
+    });
 }
 
 void TableroFormas::PulsarBoton6()
@@ -200,19 +206,19 @@ void TableroFormas::PulsarBoton6()
         Reanudar();
         return;
     }
-    if (!PermitirOtroCombate())
-        return;
-    if (ContarCombatesPorTipo(base_, ActaFormas::kTipoFormas) == 0) {
-        Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
-        return;
-    }
-    e_.Registro = 0;
-    e_.Registro = ventanas_->ElegirCombate();
-    if (e_.Registro < 1)
-        return;
-    e_.Boton1Habilitado = e_.Boton3Habilitado = e_.BotonesLlave = e_.Boton7Habilitado = false;
-    e_.Modo = QStringLiteral("S");
-    RecuperarCombateFormas();
+    OtroCombate([this](CombateNuevo&) {
+        if (ContarCombatesPorTipo(base_, ActaFormas::kTipoFormas) == 0) {
+            Preguntar(QStringLiteral("MensajeLucha11"), Botones::Aceptar, Icono::Informacion);
+            return;
+        }
+        e_.Registro = 0;
+        e_.Registro = ventanas_->ElegirCombate();
+        if (e_.Registro < 1)
+            return;
+        e_.Boton1Habilitado = e_.Boton3Habilitado = e_.BotonesLlave = e_.Boton7Habilitado = false;
+        e_.Modo = QStringLiteral("S");
+        RecuperarCombateFormas();
+    });
 }
 
 void TableroFormas::Reanudar()
@@ -254,8 +260,10 @@ void TableroFormas::PulsarBoton7()
     if (Ocupado() || !e_.Boton7Habilitado)
         return;
     ventanas_->AjustesArea();
-    CargarAreaFormas();
-    ReiniciarPuntajesFormas();
+    RecargarAreaFormas();
+    // Between the rounds of a bout the scores shown are the first round's: kept.
+    if (!CombateEnCurso())
+        ReiniciarPuntajesFormas();
 }
 
 void TableroFormas::EditarCompetidor(qint16 color)

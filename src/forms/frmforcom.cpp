@@ -314,6 +314,9 @@ void frmforcom::Conectar()
     clic(Boton[4], [this] { tablero_.PulsarBoton5(); });
     clic(Boton[5], [this] { tablero_.PulsarBoton6(); });
     clic(Boton[6], [this] { tablero_.PulsarBoton7(); });
+    // The new bout, the brackets, the categories and the stored bouts are off
+    // while a round runs: a press says so.
+    ExplicarEnRound({Boton[1], Boton[3], Boton[4], Boton[5], Nueva_Llave});
     clic(CompetidorRojoBoton, [this] { tablero_.EditarCompetidor(1); });
     clic(CompetidorAzulBoton, [this] { tablero_.EditarCompetidor(2); });
     clic(FormaBoton, [this] { tablero_.SortearForma(); });
@@ -331,7 +334,7 @@ void frmforcom::Conectar()
     connect(Dispositivo, &QComboBox::activated, this, [this] {
         Hacer([this] { tablero_.ElegirDispositivo(ConvertirOCero(ConvertirAEntero, Dispositivo->currentData())); });
     });
-    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.PonerFinal(marcada); }); });
+    connect(FinalCasilla, &QCheckBox::clicked, this, [this](bool marcada) { Hacer([this, marcada] { tablero_.CambiarFinal(marcada); }); });
     ConectarNumero(Ronda, [this](double v) { tablero_.PonerRonda(ConvertirOCero(ConvertirAEntero, QVariant(v))); });
     ConectarNumero(Control, [this](double v) { tablero_.PonerControl(qint32(v)); });
     ConectarNumero(LlaveNumero, [this](double v) { tablero_.CambiarLlave(ConvertirOCero(ConvertirAEntero, QVariant(v))); });
@@ -512,7 +515,7 @@ void frmforcom::CodigosTelefonos()
 
 void frmforcom::RecargarArea()
 {
-    Hacer([this] { tablero_.CargarAreaFormas(); });
+    Hacer([this] { tablero_.RecargarAreaFormas(); });
 }
 
 // ---- Marcador ----

@@ -54,6 +54,15 @@ void EstacionMarcador::GuardarArea(qint16 area)
                     {estacion_});
 }
 
+std::optional<qint16> EstacionMarcador::OtraAreaGuardada(qint16 area)
+{
+    const qint16 guardada = LeerParametros().area;
+    if (guardada == area)
+        return std::nullopt;
+    GuardarArea(area);
+    return guardada;
+}
+
 void EstacionMarcador::GuardarDispositivo(qint16 dispositivo)
 {
     ActualizarCampo(base_, QStringLiteral("partdm"), QStringLiteral("maeparusu"), QStringLiteral("parcod = ?"),

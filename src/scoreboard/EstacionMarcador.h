@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -27,6 +29,10 @@ public:
     // The station's idle time-out in minutes (parldi), 1 when it has no row.
     qint16 LeerMinutosInactividad();
     void GuardarArea(qint16 area);
+    // The station's area when a settings window moved it away from the
+    // board's: the station goes back to the board's area, so that the other
+    // one is taken only through the board's gate, as a choice of its selector.
+    std::optional<qint16> OtraAreaGuardada(qint16 area);
     // The judges' devices of the station (partdm): 0 phones and mouse, 1 joysticks.
     void GuardarDispositivo(qint16 dispositivo);
     void GuardarRondas(qint16 area, qint16 rondas);

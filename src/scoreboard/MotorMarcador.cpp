@@ -130,6 +130,33 @@ void MotorMarcador::GuardarAlTerminar()
     callado([this] { GrabarActaEnCurso(); });
 }
 
+// The writer of the new bout, over the board's state: handed to a step of the
+// gate only.
+class MotorMarcador::Escritura final : public CombateNuevo {
+public:
+    explicit Escritura(EstadoMotor& e) : e_(e) {}
+    void PonerCompetidorRojo(const QString& nombre) override { e_.CompetidorRojo = nombre; }
+    void PonerCompetidorAzul(const QString& nombre) override { e_.CompetidorAzul = nombre; }
+    void PonerLlave(qint16 llave) override { e_.Llave = llave; }
+    void PonerGrupo(qint16 grupo) override { e_.Grupo = grupo; }
+    void PonerInstancia(qint16 instancia) override { e_.Instancia = instancia; }
+    void PonerFinal(bool final) override { e_.Final = final; }
+    void PonerTxtCat(const QString& texto) override { e_.TxtCat = texto; }
+    void PonerRegistro(qint32 registro) override { e_.Registro = registro; }
+
+private:
+    EstadoMotor& e_;
+};
+
+bool MotorMarcador::OtroCombate(const std::function<void(CombateNuevo&)>& paso, const QString& pregunta)
+{
+    if (!PermitirOtroCombate(pregunta))
+        return false;
+    Escritura escritura(ComunEditable());
+    paso(escritura);
+    return true;
+}
+
 bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
 {
     // Nothing takes the bout's place inside a question or a round's end.
@@ -149,6 +176,12 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
     if (Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
         return false;
     return Resguardar([this] { DejarCombateInterrumpido(); });
+}
+
+void MotorMarcador::AvisarComandoEnRound()
+{
+    if (RoundEnCurso() && !Ocupado())
+        Preguntar(QStringLiteral("ComandoEnRound"), Botones::Aceptar, Icono::Informacion);
 }
 
 void MotorMarcador::Fallo(const ErrorBase& error)
@@ -177,8 +210,10 @@ QString MotorMarcador::Aviso() const
     return base + QLatin1Char(' ') + propio;
 }
 
-void MotorMarcador::PonerCompetidor(qint16 color, const QString& nombre)
+void MotorMarcador::CorregirCompetidor(qint16 color, const QString& nombre)
 {
+    if (RoundEnCurso())
+        return;
     if (color == 1)
         ComunEditable().CompetidorRojo = nombre;
     else if (color == 2)

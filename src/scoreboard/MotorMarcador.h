@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brackets/Marcador.h"
 #include "common/Mensajero.h"
 #include "scoreboard/ColaDiario.h"
 #include "scoreboard/DiarioFallos.h"
@@ -76,16 +77,24 @@ public:
     // record takes the journal as it stands. Nothing is asked, nothing fails
     // aloud: what cannot be written stays as the last step left it.
     void GuardarAlTerminar();
-    // Whether another bout may take the board's place now (a hand-over, the
-    // bracket board, a reset, another area, a stored bout): the same on both
-    // boards. A decided bout whose final save failed is saved first if the
-    // database lets, else refused with its reason; a bout under way is asked
-    // about with No on Enter, and Yes leaves it interrupted (its record as its
-    // journal stands, still running, under its own number; the next bout
-    // takes a new one). False when refused, or when that record could not be
-    // written (the bout then goes on as it was). The question is a "Generic"
-    // text; a board may ask in its own words where its rules have them.
-    bool PermitirOtroCombate(const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
+    // The one gate of the board for another bout in its place: whatever puts
+    // another pair, bout or area on it (a bracket board's or the ranking's
+    // hand-over, the bracket board opened, a reset, another area, a stored
+    // bout) is the step given here, the same on both boards. A decided bout
+    // whose final save failed is saved first if the database lets, else
+    // refused with its reason; a bout under way is asked about with No on
+    // Enter, and Yes leaves it interrupted (its record as its journal stands,
+    // still running, under its own number; the next bout takes a new one).
+    // Only then does the step run, with the writer of the new bout's pair,
+    // bracket, stage and record key. False when refused, or when that record
+    // could not be written (the bout then goes on as it was); what the step
+    // throws reaches the caller. The question is a "Generic" text; a board
+    // may ask in its own words where its rules have them.
+    bool OtroCombate(const std::function<void(CombateNuevo&)>& paso,
+                     const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
+    // A press on a command that would put another bout in the board's place
+    // and that the running round turned off: it says why, rather than nothing.
+    void AvisarComandoEnRound();
     // A bout is under way, from its first round to its saved verdict (rests,
     // tie-break questions and a final save that waits included).
     virtual bool CombateEnCurso() const = 0;
@@ -120,16 +129,12 @@ public:
 
     // ---- What the windows read, and what the bracket windows write ----
     virtual const EstadoMotor& Comun() const = 0;
-    // A competitor's name (1 red, 2 blue).
-    void PonerCompetidor(qint16 color, const QString& nombre);
-    void PonerLlave(qint16 llave) { ComunEditable().Llave = llave; }
-    void PonerGrupo(qint16 grupo) { ComunEditable().Grupo = grupo; }
-    void PonerInstancia(qint16 instancia) { ComunEditable().Instancia = instancia; }
-    void PonerFinal(bool final) { ComunEditable().Final = final; }
-    void PonerTxtCat(const QString& texto) { ComunEditable().TxtCat = texto; }
+    // The name dialog's correction of a competitor's name (1 red, 2 blue) of
+    // the bout on the board; refused while a round runs.
+    void CorregirCompetidor(qint16 color, const QString& nombre);
+    // The bracket dialogs' answer and mailbox.
     void PonerCancelar(qint16 valor) { ComunEditable().Cancelar = valor; }
     void PonerTemp(const QString& texto) { ComunEditable().Temp = texto; }
-    void PonerRegistro(qint32 registro) { ComunEditable().Registro = registro; }
 
 protected:
     MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
@@ -177,6 +182,10 @@ protected:
     DiarioFallos diario_;
 
 private:
+    class Escritura;
+
+    // Whether another bout may take the board's place now (the gate's question).
+    bool PermitirOtroCombate(const QString& pregunta);
     // One beat.
     void Latir();
     void ContarAviso(EstadoMotor& e);

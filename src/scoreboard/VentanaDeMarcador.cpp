@@ -15,6 +15,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -28,6 +29,28 @@ namespace zeplar {
 namespace {
 
 constexpr int kAltoAviso = 30; // pixels
+
+// Hands a left press on a switched-off control to its step; a control that is
+// on goes its own way.
+class PulsacionApagada : public QObject {
+public:
+    PulsacionApagada(QObject* padre, std::function<void()> paso) : QObject(padre), paso_(std::move(paso)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* control = qobject_cast<QWidget*>(objeto);
+        if (control && !control->isEnabled() && evento->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            paso_();
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> paso_;
+};
 
 } // namespace
 
@@ -121,6 +144,18 @@ void VentanaDeMarcador::MostrarNumero(EdicionNumerica* campo, double valor)
         return;
     const QSignalBlocker bloqueo(campo);
     campo->setValue(valor);
+}
+
+void VentanaDeMarcador::ExplicarEnRound(const QList<QWidget*>& comandos)
+{
+    auto* filtro = new PulsacionApagada(this, [this] {
+        Hacer([this] {
+            if (motor_)
+                motor_->AvisarComandoEnRound();
+        });
+    });
+    for (QWidget* comando : comandos)
+        comando->installEventFilter(filtro);
 }
 
 void VentanaDeMarcador::Resguardar(const std::function<void()>& accion)
@@ -232,13 +267,6 @@ void VentanaDeMarcador::VolverDeLlave()
     ActivarLuego();
 }
 
-bool VentanaDeMarcador::PermitirOtroCombate()
-{
-    bool permitido = false;
-    Hacer([this, &permitido] { permitido = motor_ && motor_->PermitirOtroCombate(); });
-    return permitido;
-}
-
 void VentanaDeMarcador::CerrarPorInactividad()
 {
     // A dialog of the scoreboard (the area settings, a question) is answered first.
@@ -312,14 +340,16 @@ QString VentanaDeMarcador::CompetidorAzul() const
     return motor_ ? motor_->Comun().CompetidorAzul : QString();
 }
 
-void VentanaDeMarcador::PonerCompetidorRojo(const QString& nombre)
+bool VentanaDeMarcador::RecibirCombate(const std::function<void(CombateNuevo&)>& escritura)
 {
-    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(1, nombre); });
+    bool recibido = false;
+    Hacer([this, &escritura, &recibido] { recibido = motor_ && motor_->OtroCombate(escritura); });
+    return recibido;
 }
 
-void VentanaDeMarcador::PonerCompetidorAzul(const QString& nombre)
+void VentanaDeMarcador::CorregirCompetidor(qint16 color, const QString& nombre)
 {
-    Escribir([&nombre](MotorMarcador& m) { m.PonerCompetidor(2, nombre); });
+    Escribir([color, &nombre](MotorMarcador& m) { m.CorregirCompetidor(color, nombre); });
 }
 
 qint16 VentanaDeMarcador::Llave() const
@@ -327,19 +357,9 @@ qint16 VentanaDeMarcador::Llave() const
     return motor_ ? motor_->Comun().Llave : 0;
 }
 
-void VentanaDeMarcador::PonerLlave(qint16 llave)
-{
-    Escribir([llave](MotorMarcador& m) { m.PonerLlave(llave); });
-}
-
 qint16 VentanaDeMarcador::Grupo() const
 {
     return motor_ ? motor_->Comun().Grupo : 0;
-}
-
-void VentanaDeMarcador::PonerGrupo(qint16 grupo)
-{
-    Escribir([grupo](MotorMarcador& m) { m.PonerGrupo(grupo); });
 }
 
 qint16 VentanaDeMarcador::Instancia() const
@@ -347,30 +367,14 @@ qint16 VentanaDeMarcador::Instancia() const
     return motor_ ? motor_->Comun().Instancia : 0;
 }
 
-void VentanaDeMarcador::PonerInstancia(qint16 instancia)
-{
-    if (motor_)
-        motor_->PonerInstancia(instancia);
-}
-
 bool VentanaDeMarcador::Final() const
 {
     return motor_ && motor_->Comun().Final;
 }
 
-void VentanaDeMarcador::PonerFinal(bool final)
-{
-    Escribir([final](MotorMarcador& m) { m.PonerFinal(final); });
-}
-
 QString VentanaDeMarcador::TxtCat() const
 {
     return motor_ ? motor_->Comun().TxtCat : QString();
-}
-
-void VentanaDeMarcador::PonerTxtCat(const QString& texto)
-{
-    Escribir([&texto](MotorMarcador& m) { m.PonerTxtCat(texto); });
 }
 
 qint16 VentanaDeMarcador::Cancelar() const
@@ -397,12 +401,6 @@ void VentanaDeMarcador::PonerTemp(const QString& texto)
 qint32 VentanaDeMarcador::Registro() const
 {
     return motor_ ? motor_->Comun().Registro : 0;
-}
-
-void VentanaDeMarcador::PonerRegistro(qint32 registro)
-{
-    if (motor_)
-        motor_->PonerRegistro(registro);
 }
 
 } // namespace zeplar

@@ -23,7 +23,7 @@ class MotorMarcador;
 // it was, never inside another such message. A board's window derives from it,
 // builds its controls and wires them to its engine. To the bracket windows it
 // answers what both boards hold alike (Marcador); their writes go through the
-// engine and redraw the window.
+// engine, a new bout through its gate, and redraw the window.
 class VentanaDeMarcador : public QWidget, public VistaMarcador, public Marcador {
     Q_OBJECT
 public:
@@ -42,28 +42,23 @@ public:
     qint16 Area() const override;
     QString CompetidorRojo() const override;
     QString CompetidorAzul() const override;
-    void PonerCompetidorRojo(const QString& nombre) override;
-    void PonerCompetidorAzul(const QString& nombre) override;
     qint16 Llave() const override;
-    void PonerLlave(qint16 llave) override;
     qint16 Grupo() const override;
-    void PonerGrupo(qint16 grupo) override;
     qint16 Instancia() const override;
-    void PonerInstancia(qint16 instancia) override;
     bool Final() const override;
-    void PonerFinal(bool final) override;
     QString TxtCat() const override;
-    void PonerTxtCat(const QString& texto) override;
+    // The engine's gate; a failure of the step is told once, and the board is
+    // shown as it then stands.
+    bool RecibirCombate(const std::function<void(CombateNuevo&)>& escritura) override;
+    void CorregirCompetidor(qint16 color, const QString& nombre) override;
     qint16 Cancelar() const override;
     void PonerCancelar(qint16 valor) override;
     QString Temp() const override;
     void PonerTemp(const QString& texto) override;
     qint32 Registro() const override;
-    void PonerRegistro(qint32 registro) override;
     // The bracket board has closed: the board comes to the front and takes
     // what it was handed, as at its activation.
     void VolverDeLlave() override;
-    bool PermitirOtroCombate() override;
 
     // The lasting notice of a failing database, over the top of the board.
     QLabel* AvisoBase = nullptr;
@@ -85,6 +80,10 @@ protected:
     void ConectarNumero(EdicionNumerica* campo, const std::function<void(double)>& poner);
     // The rules' value in a number field, unless the operator is typing in it.
     void MostrarNumero(EdicionNumerica* campo, double valor);
+    // The board's commands that would put another bout in its place and that
+    // a running round turns off: a left press on one, while it is off, says
+    // why (MotorMarcador::AvisarComandoEnRound).
+    void ExplicarEnRound(const QList<QWidget*>& comandos);
     // The frame, borders and title included, 300 twips inside the main
     // window's area unless a geometry was saved.
     void RestaurarEnArea();

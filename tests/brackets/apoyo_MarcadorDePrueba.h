@@ -6,14 +6,29 @@
 
 namespace zeplar::pruebas {
 
-// A scoreboard that keeps what the bracket windows and the bout history write into it.
-class MarcadorDePrueba : public QWidget, public Marcador {
+// A scoreboard that keeps what the bracket windows and the bout history write
+// into it. Its gate lets every bout in, or none (permite).
+class MarcadorDePrueba : public QWidget, public Marcador, public CombateNuevo {
 public:
     QWidget* VentanaMarcador() override { return this; }
     QString TipoCompetencia() const override { return tipo; }
     qint16 Area() const override { return area; }
     QString CompetidorRojo() const override { return rojo; }
     QString CompetidorAzul() const override { return azul; }
+    bool RecibirCombate(const std::function<void(CombateNuevo&)>& escritura) override
+    {
+        ++pedidos;
+        if (permite)
+            escritura(*this);
+        return permite;
+    }
+    void CorregirCompetidor(qint16 color, const QString& nombre) override
+    {
+        if (color == 1)
+            rojo = nombre;
+        else if (color == 2)
+            azul = nombre;
+    }
     void PonerCompetidorRojo(const QString& nombre) override { rojo = nombre; }
     void PonerCompetidorAzul(const QString& nombre) override { azul = nombre; }
     qint16 Llave() const override { return llave; }
@@ -56,6 +71,8 @@ public:
     QList<qint16> imagenes; // the pictures shown, by colour
     bool tv = false;
     int vueltas = 0; // brought to the front by a closing bracket window
+    bool permite = true;
+    int pedidos = 0; // bouts offered through the gate
 };
 
 } // namespace zeplar::pruebas

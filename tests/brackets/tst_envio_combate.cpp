@@ -156,7 +156,7 @@ private slots:
         MarcadorDePrueba marcador;
         marcador.final = true;
 
-        const AvisoProximos aviso = EntregarCombate(base, 2, marcador, modelo, combate);
+        const AvisoProximos aviso = EntregarCombate(base, 2, marcador, marcador, modelo, combate);
         QCOMPARE(marcador.rojo, combate.rojo);
         QCOMPARE(marcador.azul, combate.azul);
         QCOMPARE(marcador.instancia, qint16(3));
@@ -178,7 +178,7 @@ private slots:
         // the final is left as it was when the bout does not say.
         ModeloLlave sinCategoria(base, QStringLiteral("C"), 12, 1);
         combate.final.reset();
-        EntregarCombate(base, 2, marcador, sinCategoria, combate);
+        EntregarCombate(base, 2, marcador, marcador, sinCategoria, combate);
         QCOMPARE(marcador.txtCat, QStringLiteral(" 12-"));
         QCOMPARE(marcador.final, false);
 
@@ -191,7 +191,7 @@ private slots:
         combate.final = true;
         combate.instancia = 5;
         base.Ejecutar(QStringLiteral("DELETE FROM movtemp"));
-        const AvisoProximos nada = EntregarCombate(base, 2, otro, modelo, combate, AlcanceEntrega::SoloCombate);
+        const AvisoProximos nada = EntregarCombate(base, 2, otro, otro, modelo, combate, AlcanceEntrega::SoloCombate);
         QCOMPARE(otro.rojo, combate.rojo);
         QCOMPARE(otro.azul, combate.azul);
         QCOMPARE(otro.instancia, qint16(5));

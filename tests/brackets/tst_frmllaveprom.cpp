@@ -137,8 +137,9 @@ private slots:
                  QStringList({"G", "F", "A", "B", "C", "D", "E"}));
     }
 
-    // Refusals: no tick or three, a ticked row without a name, a closed
-    // scoreboard; the list stays open and nothing is sent.
+    // Refusals: no tick or three, a ticked row without a name, a scoreboard
+    // that keeps its bout under way, a closed scoreboard; the list stays open
+    // as it was and nothing is sent.
     void rechazos_data() { AgregarMotores(); }
     void rechazos()
     {
@@ -152,6 +153,17 @@ private slots:
         QCOMPARE(p.mensajero.mostrados.size(), 1);
         QCOMPARE(p.mensajero.mostrados.at(0).texto, p.textos.TraerTexto("Generic", "CantidadErronea"));
         Marcar(*lista, 1);
+        formas->permite = false;
+        const bool editada = lista->lista().editada;
+        lista->Competir();
+        QCOMPARE(formas->pedidos, 1);
+        QVERIFY(formas->rojo.isEmpty());
+        QCOMPARE(formas->cancelar, qint16(-1));
+        QCOMPARE(p.mensajero.mostrados.size(), 1);
+        QVERIFY(lista->isVisible());
+        QCOMPARE(lista->grilla->item(0, ListaPromedios::kMarca)->checkState(), Qt::Checked);
+        QCOMPARE(lista->lista().editada, editada);
+        QVERIFY(Parametro(p, "Ultima llave ingresada en formas").isEmpty());
         delete formas;
         lista->Competir();
         QCOMPARE(p.mensajero.mostrados.size(), 2);

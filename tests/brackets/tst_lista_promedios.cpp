@@ -228,9 +228,10 @@ private slots:
         QVERIFY(datos.CompetenciaIniciada());
     }
 
-    // Saving writes the list's order into the bracket rows and the scores into
-    // the record the list showed, the latest of the name, in its corner; the
-    // older record keeps its scores.
+    // Saving writes the list's order into the bracket rows and the scores
+    // edited into the record the list showed, the latest of the name when it
+    // was read, in its corner; the older record keeps its scores, and so does
+    // a bout recorded while the list was open.
     void guardar_data() { AgregarMotores(); }
     void guardar()
     {
@@ -244,9 +245,12 @@ private slots:
         ListaPromedios lista(JuecesFormasArea(p.base, 1));
         QCOMPARE(lista.Jueces(), 5);
         lista.Cargar(datos.Leer(5));
+        const qint32 despues = p.Actuacion(QStringLiteral("ANA"), {3, 3, 3, 3, 3}, QStringLiteral("BETO"), {4, 4, 4, 4, 4});
         lista.PonerPuntaje(0, 4, QStringLiteral("9.5"));
         lista.Ordenar();
         datos.Guardar(lista.Filas(), 5);
+        QCOMPARE(p.Filas(QStringLiteral("select compr1, compr5, compa5 from movcom where comreg = ?"), {despues}),
+                 QStringList({"3|3|4"}));
         QCOMPARE(p.Filas(QStringLiteral("select dllreg, dllord from movdll order by dllreg")),
                  QStringList({QStringLiteral("%1|2").arg(ana), QStringLiteral("%1|1").arg(beto)}));
         QCOMPARE(p.Filas(QStringLiteral("select compr1, compa1, compa5 from movcom where comreg = ?"), {vieja}),

@@ -78,8 +78,10 @@ void Entregar(Escritorio& escritorio, qint16 llave, qint16 grupo)
     GrabarParametroUsuario(escritorio.base, 1, lucha.claveUltimaLlave, llave);
     GrabarParametroUsuario(escritorio.base, 1, lucha.claveUltimoGrupo, grupo);
     frmcomcom* v = escritorio.ventana;
-    v->PonerLlave(llave);
-    v->PonerGrupo(grupo);
+    QVERIFY(v->RecibirCombate([llave, grupo](CombateNuevo& combate) {
+        combate.PonerLlave(llave);
+        combate.PonerGrupo(grupo);
+    }));
     v->PonerCancelar(0);
     GrabarParametroUsuario(escritorio.base, 1, QStringLiteral("Viene de llave"), 1);
     v->VolverDeLlave();

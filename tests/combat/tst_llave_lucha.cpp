@@ -1,12 +1,18 @@
+#include "apoyo/DosPantallas.h"
+#include "apoyo/ElegirEnHistorial.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/GeneracionLlave.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllave.h"
+#include "brackets/LugaresTablero.h"
+#include "brackets/frmllave2.h"
 #include "combat/RondasTablero.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcronometro.h"
 #include "common/ParametrosUsuario.h"
+#include "devices/frmajusteslucha.h"
+#include "scoreboard/Latido.h"
 #include "schema/TablaByes.h"
 #include "schema/TablasCatalogo.h"
 #include "schema/TablasCombate.h"
@@ -18,8 +24,11 @@
 #include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -118,6 +127,21 @@ QList<QPair<int, int>> SumaActa(Escritorio& escritorio, qint32 numero)
         sumas.append({columna("compr"), columna("compa")});
     }
     return sumas;
+}
+
+// Area 2 chosen in an area list, as the operator chooses it.
+void ElegirArea2(QComboBox& lista)
+{
+    const int otra = lista.findText(QStringLiteral("2"));
+    lista.setCurrentIndex(otra);
+    emit lista.activated(otra);
+}
+
+// The names a bout's record holds, red and blue.
+QString NombresActa(Escritorio& escritorio, qint32 numero)
+{
+    return FilasUnidas(escritorio.base, QStringLiteral("select comroj, comazu from movcom where comnco = ?"), {numero})
+        .value(0);
 }
 
 } // namespace
@@ -264,32 +288,54 @@ private slots:
     }
 
     // A bout under way, reached with the window's own buttons and the real
-    // timers, meets what would put another bout in its place: the hand-over
-    // from the bracket board, F5, F1, the reset, the close. Each asks with No
-    // on Enter (the close its own question); while the decided bout's save is
-    // refused, each but the close is refused with its reason. Kept, the bout
-    // goes on as it was. Left, it keeps its record, still running, holding
-    // what its journal holds, under its own number: the next bout takes a new
-    // one and a record of its own, and the history continues the left one.
+    // timers, meets every path that would put another bout in its place: the
+    // hand-over from the bracket board and from its public board, F5, F1, the
+    // categories button, the stored bouts, a new bracket, another area (by the
+    // selector or in the area settings), the reset, the close. Each asks with
+    // No on Enter (the close its own question); a button that the running
+    // round turns off says so; while the decided bout's save is refused, each
+    // but the close is refused with its reason. Kept, the bout goes on as it
+    // was, and its record under its names. Left, it keeps its record, still
+    // running, holding what its journal holds, under its own number and
+    // names: the next bout takes a new one and a record of its own, and the
+    // history continues the left one.
     void combateProtegido_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("momento");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<bool>("si");
+        // Each path where it is first met, both ways; the hand-over and the
+        // close at every moment, F5, F1 and the reset left at every moment.
+        struct Camino {
+            const char* accion;
+            const char* primero;
+            bool apagadoEnRonda; // its button is off during a round
+        };
+        const Camino caminos[] = {{"hand-over", "round", false},    {"public board", "round", false},
+                                  {"F5", "round", false},           {"F1", "round", false},
+                                  {"categories", "rest", true},     {"stored bout", "rest", true},
+                                  {"new bracket", "rest", true},    {"area", "rest", false},
+                                  {"area in settings", "rest", false}, {"reset", "rest", false},
+                                  {"close", "round", false}};
+        const QStringList siempre{"hand-over", "close"};
+        const QStringList aCadaMomento{"F5", "F1", "reset"};
         for (const char* motor : {"Access", "MySql"})
             for (const char* momento : {"round", "rest", "tie-break", "golden point", "unsaved"})
-                for (const char* accion : {"hand-over", "F5", "F1", "reset", "close"})
+                for (const Camino& camino : caminos)
                     for (const bool si : {false, true}) {
-                        const QString m = QLatin1String(momento), a = QLatin1String(accion);
+                        const QString m = QLatin1String(momento), a = QLatin1String(camino.accion);
                         // During a round the reset button disqualifies; the close is asked with Enter only.
                         const bool enRonda = m == QLatin1String("round") || m == QLatin1String("golden point");
-                        if ((a == QLatin1String("reset") && enRonda) ||
-                            (a == QLatin1String("close") && si) ||
-                            (!si && a != QLatin1String("hand-over") && a != QLatin1String("close")))
+                        if ((a == QLatin1String("reset") && enRonda) || (a == QLatin1String("close") && si))
                             continue;
-                        QTest::addRow("%s, %s, %s, %s", motor, momento, accion, si ? "yes" : "Enter")
-                            << QString::fromLatin1(motor) << m << a << si;
+                        const bool fila = m == QLatin1String("round") && camino.apagadoEnRonda
+                                              ? !si
+                                              : m == QLatin1String(camino.primero) || siempre.contains(a)
+                                                    || (si && aCadaMomento.contains(a));
+                        if (fila)
+                            QTest::addRow("%s, %s, %s, %s", motor, momento, camino.accion, si ? "yes" : "Enter")
+                                << QString::fromLatin1(motor) << m << a << si;
                     }
     }
     void combateProtegido()
@@ -309,6 +355,8 @@ private slots:
         BaseDatos& base = escritorio.base;
         MensajeroDePrueba& mensajero = escritorio.mensajero;
         const EstadoLucha& e = v->tablero().estado();
+        const bool entrega = accion == QLatin1String("hand-over");
+        const bool publica = accion == QLatin1String("public board");
 
         // The first semifinal, handed over between bouts.
         QPointer<frmllave> tablero = TableroPorF5(escritorio);
@@ -316,9 +364,18 @@ private slots:
         QTest::mouseClick(tablero->Col[4][0], Qt::LeftButton);
         QTRY_VERIFY(!tablero);
         QCOMPARE(e.CompetidorRojo, QStringLiteral("O'NEILL LUIS"));
-        if (accion == QLatin1String("hand-over")) {
+        QPointer<frmllave2> publico;
+        if (entrega || publica) {
             tablero = TableroPorF5(escritorio);
             QVERIFY(tablero);
+        }
+        if (publica) {
+            tablero->Extended->click();
+            publico = qobject_cast<frmllave2*>(
+                escritorio.contexto.registro.Abierta(ClaseDePantalla(QStringLiteral("frmllave2"))));
+            QVERIFY(publico);
+            QTRY_VERIFY(!publico->Comp->text().isEmpty());
+            QCOMPARE(publico->lugares->Col[3][3]->text(), QStringLiteral("PAZ EVA"));
         }
 
         // The moment of the bout.
@@ -357,23 +414,62 @@ private slots:
         const QList<QPair<int, int>> suma = SumaDiario(escritorio);
         const bool corriendo = e.Start;
         const qint16 etapa = e.EtapaCombate, kont = e.KontEmpate;
+        const qint32 registro =
+            PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
 
         // The action.
         mensajero.mostrados.clear();
         mensajero.respuestas.clear();
         mensajero.conEnter = !si;
-        bool buscado = false;
-        if (accion == QLatin1String("hand-over")) {
+        const bool pendiente = momento == QLatin1String("unsaved");
+        const bool apagado = e.Start && (accion == QLatin1String("categories") || accion == QLatin1String("stored bout")
+                                         || accion == QLatin1String("new bracket"));
+        // What the path opens once the bout is let go.
+        const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
+                          || accion == QLatin1String("stored bout") || accion == QLatin1String("new bracket");
+        bool abierto = false;
+        if (si && !pendiente) {
+            if (accion == QLatin1String("stored bout"))
+                EnDialogo<frmcfalst>([&abierto, registro](frmcfalst& historial) {
+                    abierto = true;
+                    QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
+                });
+            else if (accion == QLatin1String("F1") || accion == QLatin1String("categories"))
+                EnDialogo<frmllabus>([&abierto](frmllabus& busqueda) {
+                    abierto = true;
+                    QTest::keyClick(&busqueda, Qt::Key_Escape);
+                });
+        }
+        if (accion == QLatin1String("area in settings"))
+            EnDialogo<frmajusteslucha>([](frmajusteslucha& ajustes) {
+                ElegirArea2(*ajustes.CmbAre);
+                ajustes.CmdCancelar->click();
+            });
+        if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+        } else if (publica) {
+            QTest::mouseClick(publico->lugares->Col[4][1], Qt::LeftButton);
         } else if (accion == QLatin1String("F5")) {
             escritorio.Pulsar(Qt::Key_F5);
         } else if (accion == QLatin1String("F1")) {
-            if (si && momento != QLatin1String("unsaved"))
-                EnDialogo<frmllabus>([&buscado](frmllabus& dialogo) {
-                    buscado = true;
-                    QTest::keyClick(&dialogo, Qt::Key_Escape);
-                });
             escritorio.Pulsar(Qt::Key_F1);
+        } else if (accion == QLatin1String("categories")) {
+            QCOMPARE(v->Boton[5]->isEnabled(), !apagado);
+            QTest::mouseClick(v->Boton[5], Qt::LeftButton);
+        } else if (accion == QLatin1String("stored bout")) {
+            QCOMPARE(v->Boton[6]->isEnabled(), !apagado);
+            QTest::mouseClick(v->Boton[6], Qt::LeftButton);
+        } else if (accion == QLatin1String("new bracket")) {
+            QCOMPARE(v->Nueva_Llave->isEnabled(), !apagado);
+            QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
+            tablero = TableroAbierto(escritorio);
+            abierto = tablero;
+        } else if (accion == QLatin1String("area")) {
+            QVERIFY(v->CmbAre->isEnabled());
+            ElegirArea2(*v->CmbAre);
+        } else if (accion == QLatin1String("area in settings")) {
+            QVERIFY(v->Boton[7]->isEnabled());
+            QTest::mouseClick(v->Boton[7], Qt::LeftButton);
         } else if (accion == QLatin1String("reset")) {
             QTest::mouseClick(v->Boton[3], Qt::LeftButton);
         } else {
@@ -383,13 +479,15 @@ private slots:
         mensajero.conEnter = false;
         QVERIFY(v);
 
-        const bool pendiente = momento == QLatin1String("unsaved");
         const bool cierre = accion == QLatin1String("close");
         QCOMPARE(mensajero.mostrados.size(), 1);
         const CajaMensaje& caja = mensajero.mostrados.first();
         if (pendiente && !cierre) {
             QCOMPARE(caja.texto,
                      escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(caja.botones, Botones::Aceptar);
+        } else if (apagado) {
+            QCOMPARE(caja.texto, escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ComandoEnRound")));
             QCOMPARE(caja.botones, Botones::Aceptar);
         } else {
             const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
@@ -400,34 +498,57 @@ private slots:
             PrimerValor(base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero}).toString();
         QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
         QCOMPARE(SumaActa(escritorio, numero), suma);
+        const QString nombres = NombresActa(escritorio, numero);
+        QCOMPARE(nombres, QStringLiteral("O'NEILL LUIS|RIVAS ELENA"));
 
         if (!si || pendiente) {
-            // Kept: the bout goes on as it was, its journal and names untouched.
-            QVERIFY(!buscado);
+            // Kept: the bout goes on as it was, its journal, names and area untouched.
+            QVERIFY(!abierto);
             QCOMPARE(e.Control, numero);
             QCOMPARE(e.Start, corriendo);
             QCOMPARE(e.EtapaCombate, etapa);
             QCOMPARE(e.KontEmpate, kont);
             QCOMPARE(e.CompetidorRojo, QStringLiteral("O'NEILL LUIS"));
+            QCOMPARE(e.Area, qint16(1));
+            QCOMPARE(escritorio.Valor(QStringLiteral("select parare from maeparusu where parcod = 1")).toInt(), 1);
+            QCOMPARE(v->CmbAre->currentText(), QStringLiteral("1"));
             QCOMPARE(SumaDiario(escritorio), suma);
             QCOMPARE(v->rondas().CierrePendiente(), pendiente);
-            if (corriendo)
+            QVERIFY(!publica || publico);
+            if (corriendo) {
                 QVERIFY(e.RelojEnMarcha());
+                // The record keeps the bout's names at the next saves too.
+                QSignalSpy latio(&v->tablero().latido(), &Latido::Latio);
+                QVERIFY(latio.wait(3000));
+                QCOMPARE(NombresActa(escritorio, numero), nombres);
+            }
             return;
         }
 
-        // Left: the board waits for a new bout under a new number.
-        QVERIFY(!e.Start);
-        QCOMPARE(e.EtapaCombate, qint16(0));
-        QCOMPARE(e.KontEmpate, qint16(0));
-        QVERIFY(e.Control != numero);
-        QCOMPARE(buscado, accion == QLatin1String("F1"));
-        if (accion == QLatin1String("hand-over")) {
-            QTRY_VERIFY(!tablero);
-            QApplication::setActiveWindow(v);
-            QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+        QCOMPARE(abierto, abre);
+        if (accion == QLatin1String("stored bout")) {
+            // Left, then picked in the history: the board holds it again, to be continued.
+            QCOMPARE(e.Control, numero);
+            QCOMPARE(e.Boton7Estado, EstadoLucha::Recuperacion::Continuar);
+        } else {
+            // Left: the board waits for a new bout under a new number.
+            QVERIFY(!e.Start);
+            QCOMPARE(e.EtapaCombate, qint16(0));
+            QCOMPARE(e.KontEmpate, qint16(0));
+            QVERIFY(e.Control != numero);
+        }
+        if (accion.startsWith(QLatin1String("area")))
+            QCOMPARE(e.Area, qint16(2));
+        if (entrega || publica) {
+            if (entrega) {
+                QTRY_VERIFY(!tablero);
+                QApplication::setActiveWindow(v);
+                QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+                QVERIFY(SumaDiario(escritorio).at(0).first == 0);
+            } else {
+                QTRY_VERIFY(!publico);
+            }
             QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
-            QVERIFY(SumaDiario(escritorio).at(0).first == 0);
             // The new bout's record is its own; the left one's stays as it was.
             const qint32 nuevo = e.Control;
             QVERIFY(nuevo != numero);
@@ -437,6 +558,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(SumaActa(escritorio, nuevo).at(2).second, 1, 5000);
             QCOMPARE(SumaActa(escritorio, nuevo).at(0).first, 0);
             QCOMPARE(SumaActa(escritorio, numero), suma);
+            QCOMPARE(NombresActa(escritorio, numero), nombres);
             return;
         }
         if (tablero)
@@ -445,12 +567,12 @@ private slots:
         // The left bout continues from the history with what it had; left with
         // the tie-break offered, it goes on with the tie-break round, which
         // starts its judges from nothing.
-        const qint32 registro =
-            PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ?"), {numero}).toInt();
-        QVERIFY(v->rondas().RecuperarCombateLucha(registro));
+        if (accion != QLatin1String("stored bout"))
+            QVERIFY(v->rondas().RecuperarCombateLucha(registro));
         v->rondas().ContinuarCombate();
         QVERIFY(e.RoundEnCurso());
         QCOMPARE(e.Control, numero);
+        QCOMPARE(e.Area, qint16(1));
         if (momento == QLatin1String("tie-break")) {
             QCOMPARE(e.KontEmpate, kont);
             QCOMPARE(SumaDiario(escritorio), (QList<QPair<int, int>>(3, {0, 0})));
@@ -463,5 +585,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(PruebaLlaveLucha)
+// The public bracket board shows on a screen of its own.
+int main(int argc, char** argv)
+{
+    return EjecutarConDosPantallas<PruebaLlaveLucha>(argc, argv, __FILE__);
+}
+
 #include "tst_llave_lucha.moc"

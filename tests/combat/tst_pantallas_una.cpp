@@ -145,7 +145,7 @@ private slots:
         QVERIFY(pantalla->width() >= kAnchoMinimoPantalla);
         QCOMPARE(QApplication::activeWindow(), activa);
 
-        v->tablero().PonerCompetidor(1, QStringLiteral("Kim Min-jun"));
+        v->CorregirCompetidor(1, QStringLiteral("Kim Min-jun"));
         v->tablero().pantallas().Refrescar(-1);
         QCOMPARE(pantalla->CompetidorRojo->text(), QStringLiteral("Kim Min-jun"));
 

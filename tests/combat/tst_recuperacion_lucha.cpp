@@ -74,7 +74,7 @@ private slots:
         MesaRondas m(prueba);
         m.Area(QStringLiteral("arernd = 3, arekjl = 4, areju4 = '4', arenj4 = 'Dan'"));
         m.tablero.Cargar();
-        m.tablero.PonerInstancia(3);
+        m.tablero.EstadoEditable().Instancia = 3;
         const qint32 numero = m.e().Control;
         m.juego.PulsarBoton1();
         m.Todos(1);
@@ -87,7 +87,7 @@ private slots:
         FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 1);
         const qint64 filas = Filas(m.base);
 
-        m.tablero.PonerInstancia(0);
+        m.tablero.EstadoEditable().Instancia = 0;
         m.tablero.Cargar(); // the station comes back
         const qint32 registro = PrimerValor(m.base, QStringLiteral("select max(comreg) from movcom")).toInt();
         QVERIFY(m.juego.RecuperarCombateLucha(registro));

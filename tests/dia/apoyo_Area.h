@@ -140,7 +140,9 @@ private:
         return Paso([&] {
             ModeloLlave modelo(motor_->base, QStringLiteral("C"), llave, 1);
             modelo.DibujarLlave();
-            EntregarCombate(motor_->base, area_, motor_->marcador, modelo, envio.combate);
+            motor_->marcador.RecibirCombate([&](CombateNuevo& nuevo) {
+                EntregarCombate(motor_->base, area_, motor_->marcador, nuevo, modelo, envio.combate);
+            });
             motor_->marcador.PonerCancelar(0);
             GrabarParametroUsuario(motor_->base, area_, QStringLiteral("Viene de llave"), 1);
             motor_->tablero.Activar();

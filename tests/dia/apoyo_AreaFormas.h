@@ -40,7 +40,9 @@ public:
                 return false;
             if (!envio)
                 return true;
-            EntregarCombate(base_, area_, marcador_, modelo, envio->combate);
+            marcador_.RecibirCombate([&](CombateNuevo& nuevo) {
+                EntregarCombate(base_, area_, marcador_, nuevo, modelo, envio->combate);
+            });
             Activado();
             if (!Jugar(envio->combate.rojo, envio->combate.azul))
                 return false;
@@ -63,7 +65,8 @@ public:
                 error_ = QStringLiteral("forms category %1: the list refused rows %2 and %3").arg(llave).arg(fila).arg(fila + 1);
                 return std::nullopt;
             }
-            EntregarPromedios(marcador_, envio, llave, datos.TextoCategoria());
+            marcador_.RecibirCombate(
+                [&](CombateNuevo& nuevo) { EntregarPromedios(nuevo, envio, llave, datos.TextoCategoria()); });
             if (!Jugar(envio.rojo, envio.azul))
                 return std::nullopt;
         }

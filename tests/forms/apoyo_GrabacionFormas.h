@@ -86,7 +86,7 @@ struct FilmacionFormas {
         const qint32 registro =
             PrimerValor(mesa.base, QStringLiteral("select comreg from movcom where comnco = ? and comtco = 1"), {numero})
                 .toInt();
-        v->PonerRegistro(registro);
+        v->RecibirCombate([registro](CombateNuevo& nuevo) { nuevo.PonerRegistro(registro); });
         if (!v->tablero().RecuperarCombateFormas())
             return {};
         v->MostrarEstado();

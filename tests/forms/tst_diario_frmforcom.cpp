@@ -163,7 +163,7 @@ private slots:
         QApplication::setActiveWindow(Ventana::De(v)->Marco());
         v->LlaveNumero->setFocus();
         QTRY_VERIFY(v->LlaveNumero->hasFocus());
-        v->PonerLlave(9);
+        QVERIFY(v->RecibirCombate([](CombateNuevo& combate) { combate.PonerLlave(9); }));
         QCOMPARE(v->LlaveNumero->value(), 9.0);
         v->GrupoNumero->setFocus();
         QTRY_VERIFY(v->GrupoNumero->hasFocus());

@@ -1,12 +1,17 @@
 #include "apoyo_EscritorioLlaves.h"
+#include "apoyo/DosPantallas.h"
+#include "apoyo/ElegirEnHistorial.h"
 #include "apoyo/EnDialogo.h"
 #include "brackets/ConsultasLlave.h"
 #include "brackets/ListaPromedios.h"
 #include "brackets/ModeloLlave.h"
+#include "brackets/LugaresTablero.h"
 #include "brackets/frmllave.h"
+#include "brackets/frmllave2.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllaveprom.h"
 #include "common/ParametrosUsuario.h"
+#include "devices/frmajustesformas.h"
 #include "schema/TablasCatalogo.h"
 #include "schema/TablasReserva.h"
 #include "ui/BotonColor.h"
@@ -16,6 +21,8 @@
 #include "ui/Ventana.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 
 #include <cmath>
 
@@ -54,6 +61,22 @@ QList<QPair<double, double>> PuntajesDe(const EstadoFormas& e)
     for (int juez = 0; juez < 3; ++juez)
         puntajes.append({std::round(e.puntajes[juez].rojo1 * 10) / 10, std::round(e.puntajes[juez].azul1 * 10) / 10});
     return puntajes;
+}
+
+// The names a forms bout's record holds, red and blue.
+QString NombresActaFormas(BaseDatos& base, qint32 numero)
+{
+    return FilasUnidas(base, QStringLiteral("select comroj, comazu from movcom where comtco = 1 and comnco = ?"),
+                       {numero})
+        .value(0);
+}
+
+// Area 2 chosen in an area list, as the operator chooses it.
+void ElegirArea2(QComboBox& lista)
+{
+    const int otra = lista.findText(QStringLiteral("2"));
+    lista.setCurrentIndex(otra);
+    emit lista.activated(otra);
 }
 
 } // namespace
@@ -196,32 +219,57 @@ private slots:
 
     // A forms bout under way (a round, the second round due, a tie-break
     // offered, a decided bout whose save is refused), reached with the
-    // board's own buttons and real timers, meets what would put another bout
-    // in its place: the bracket board's hand-over, F5, F1, the new-bout
-    // button, the close. Each asks with No on Enter (the new-bout button is
-    // refused with a beep while the second round is due); while the save is
-    // refused each but the close is refused with its reason. Kept, the bout
-    // goes on as it was; left, its record stays running with its scores, the
-    // history continues it, and a hand-over's bout takes a new number and a
-    // record of its own.
+    // board's own buttons and real timers, meets every path that would put
+    // another bout in its place: the hand-over from the bracket board, from
+    // its public board and from the ranking list, F5, F1, the new-bout,
+    // brackets, categories and stored-bout buttons, a new bracket, another
+    // area (by the selector or in the area settings), the close. Each asks
+    // with No on Enter; a button that the running round turns off says so
+    // (the new-bout button is refused with a beep while the second round is
+    // due); while the save is refused each but the close is refused with its
+    // reason. Kept, the bout goes on as it was, its record under its names,
+    // and the list that sent stays as it was; left, its record stays running
+    // with its scores and names, the history continues it, and a hand-over's
+    // bout takes a new number and a record of its own.
     void combateProtegido_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("momento");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<bool>("si");
+        // Each path where it is first met, both ways; the hand-over and the
+        // close at every moment, F5, F1 and the new-bout button left at every
+        // moment but where they were met.
+        struct Camino {
+            const char* accion;
+            const char* primero;
+            bool apagadoEnRonda; // its button is off during a round
+        };
+        const Camino caminos[] = {
+            {"hand-over", "round", false},         {"public board", "round", false},
+            {"ranking", "round", false},           {"F5", "round", false},
+            {"F1", "round", false},                {"new bout", "round", true},
+            {"brackets", "second round due", true}, {"categories", "second round due", true},
+            {"stored bout", "second round due", true}, {"new bracket", "second round due", true},
+            {"area", "second round due", false},   {"area in settings", "second round due", false},
+            {"close", "round", false}};
+        const QStringList siempre{"hand-over", "close"};
+        const QStringList aCadaMomento{"F5", "F1", "new bout"};
         for (const char* motor : {"Access", "MySql"})
             for (const char* momento : {"round", "second round due", "tie-break", "unsaved"})
-                for (const char* accion : {"hand-over", "F5", "F1", "new bout", "close"})
+                for (const Camino& camino : caminos)
                     for (const bool si : {false, true}) {
-                        const QString m = QLatin1String(momento), a = QLatin1String(accion);
-                        // The new-bout button is off during a round; the close is asked with Enter only.
-                        if ((a == QLatin1String("new bout") && m == QLatin1String("round")) ||
-                            (a == QLatin1String("close") && si) ||
-                            (!si && a != QLatin1String("hand-over") && a != QLatin1String("close")))
+                        const QString m = QLatin1String(momento), a = QLatin1String(camino.accion);
+                        // The close is asked with Enter only.
+                        if (a == QLatin1String("close") && si)
                             continue;
-                        QTest::addRow("%s, %s, %s, %s", motor, momento, accion, si ? "yes" : "Enter")
-                            << QString::fromLatin1(motor) << m << a << si;
+                        const bool fila = m == QLatin1String("round") && camino.apagadoEnRonda
+                                              ? !si
+                                              : m == QLatin1String(camino.primero) || siempre.contains(a)
+                                                    || (si && aCadaMomento.contains(a));
+                        if (fila)
+                            QTest::addRow("%s, %s, %s, %s", motor, momento, camino.accion, si ? "yes" : "Enter")
+                                << QString::fromLatin1(motor) << m << a << si;
                     }
     }
     void combateProtegido()
@@ -253,14 +301,42 @@ private slots:
                 QTest::qWaitFor([&tablero] { return tablero && tablero->Col[3][3]->text() == QLatin1String("DANI"); });
             return tablero;
         };
+        const bool entrega = accion == QLatin1String("hand-over");
+        const bool publica = accion == QLatin1String("public board");
+        const bool ranking = accion == QLatin1String("ranking");
         QPointer<frmllave> tablero = abrirTablero();
         QVERIFY(tablero);
         QTest::mouseClick(tablero->Col[4][0], Qt::LeftButton);
         QTRY_VERIFY(!tablero);
         QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
-        if (accion == QLatin1String("hand-over")) {
+        // The window that sends the second semifinal, opened between bouts.
+        QPointer<QWidget> envia;
+        QPointer<frmllave2> publico;
+        QPointer<frmllaveprom> lista;
+        if (entrega || publica) {
             tablero = abrirTablero();
             QVERIFY(tablero);
+            envia = tablero.data();
+        }
+        if (publica) {
+            tablero->Extended->click();
+            publico = qobject_cast<frmllave2*>(
+                escritorio.contexto.registro.Abierta(ClaseDePantalla(QStringLiteral("frmllave2"))));
+            QVERIFY(publico);
+            QTRY_VERIFY(!publico->Comp->text().isEmpty());
+            QCOMPARE(publico->lugares->Col[3][3]->text(), QStringLiteral("DANI"));
+            envia = publico.data();
+        }
+        if (ranking) {
+            // The area ranks its forms by average: F5 opens the list, which ticks the pair.
+            base.Ejecutar(QStringLiteral("update maeare set arelpp = 1"));
+            escritorio.Pulsar(v, Qt::Key_F5);
+            lista = escritorio.Lista();
+            QVERIFY(lista);
+            QTRY_COMPARE(lista->lista().Cantidad(), 4);
+            for (int fila : {3, 4})
+                lista->grilla->item(fila - 1, ListaPromedios::kMarca)->setCheckState(Qt::Checked);
+            envia = lista.data();
         }
 
         // The moment of the bout, the judges' phones writing.
@@ -275,6 +351,11 @@ private slots:
         const bool conFilas = momento != QLatin1String("tie-break");
         QTRY_VERIFY_WITH_TIMEOUT(
             ActaFormasDe(base, numero) == PuntajesDe(e) && (!conFilas || PuntajesDe(e).at(2).second < 10), 5000);
+        const qint32 registro =
+            PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"), {numero})
+                .toInt();
+        const QString nombresActa = NombresActaFormas(base, numero);
+        QCOMPARE(nombresActa, QStringLiteral("ANA|BETO"));
         if (momento == QLatin1String("second round due")) {
             v->Boton[0]->click();
             QVERIFY(e.essegunda);
@@ -292,31 +373,67 @@ private slots:
         const bool enRonda = e.RondaIniciada;
         const bool segunda = e.essegunda;
         const qint16 empate = e.Hayempate;
-
         // The action.
         mensajero.mostrados.clear();
         mensajero.respuestas.clear();
         mensajero.conEnter = !si;
-        bool buscado = false;
-        if (accion == QLatin1String("hand-over")) {
+        const QHash<QString, int> botones{{"new bout", 1}, {"brackets", 3}, {"categories", 4}, {"stored bout", 5}};
+        const bool apagado = e.Start && (botones.contains(accion) || accion == QLatin1String("new bracket"));
+        // What the path opens once the bout is let go.
+        const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
+                          || accion == QLatin1String("stored bout") || accion == QLatin1String("brackets")
+                          || accion == QLatin1String("new bracket");
+        bool abierto = false;
+        if (si && !pendiente) {
+            if (accion == QLatin1String("stored bout"))
+                EnDialogo<frmcfalst>([&abierto, registro](frmcfalst& historial) {
+                    abierto = true;
+                    QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
+                });
+            else if (accion == QLatin1String("F1") || accion == QLatin1String("categories"))
+                EnDialogo<frmllabus>([&abierto](frmllabus& busqueda) {
+                    abierto = true;
+                    QTest::keyClick(&busqueda, Qt::Key_Escape);
+                });
+        }
+        if (accion == QLatin1String("area in settings"))
+            EnDialogo<frmajustesformas>([](frmajustesformas& ajustes) {
+                ElegirArea2(*ajustes.CmbAre);
+                ajustes.CmdCancelar->click();
+            });
+        if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+        } else if (publica) {
+            QTest::mouseClick(publico->lugares->Col[4][1], Qt::LeftButton);
+        } else if (ranking) {
+            QTest::mouseClick(lista->CompetirBoton, Qt::LeftButton);
         } else if (accion == QLatin1String("F5")) {
             escritorio.Pulsar(v, Qt::Key_F5);
         } else if (accion == QLatin1String("F1")) {
-            if (si && !pendiente)
-                EnDialogo<frmllabus>([&buscado](frmllabus& dialogo) {
-                    buscado = true;
-                    QTest::keyClick(&dialogo, Qt::Key_Escape);
-                });
             escritorio.Pulsar(v, Qt::Key_F1);
-        } else if (accion == QLatin1String("new bout")) {
-            v->Boton[1]->click();
+        } else if (botones.contains(accion)) {
+            BotonColor* boton = v->Boton[botones.value(accion)];
+            QCOMPARE(boton->isEnabled(), !apagado);
+            QTest::mouseClick(boton, Qt::LeftButton);
+        } else if (accion == QLatin1String("new bracket")) {
+            QCOMPARE(v->Nueva_Llave->isEnabled(), !apagado);
+            QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
+        } else if (accion == QLatin1String("area")) {
+            QVERIFY(v->CmbAre->isEnabled());
+            ElegirArea2(*v->CmbAre);
+        } else if (accion == QLatin1String("area in settings")) {
+            QVERIFY(v->Boton[6]->isEnabled());
+            QTest::mouseClick(v->Boton[6], Qt::LeftButton);
         } else {
             Ventana::De(v)->Marco()->close();
             QCoreApplication::processEvents();
         }
         mensajero.conEnter = false;
         QVERIFY(v);
+        if (accion == QLatin1String("brackets") || accion == QLatin1String("new bracket")) {
+            tablero = escritorio.Tablero();
+            abierto = tablero;
+        }
 
         const bool cierre = accion == QLatin1String("close");
         // The new-bout button is refused between the two rounds with a beep.
@@ -326,6 +443,9 @@ private slots:
             si = false;
         } else if (pendiente && !cierre) {
             QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("CombateSinGrabar")));
+            QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
+        } else if (apagado) {
+            QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("ComandoEnRound")));
             QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
         } else {
             const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
@@ -346,33 +466,59 @@ private slots:
                 .toString();
         QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
         QCOMPARE(ActaFormasDe(base, numero), puntajes);
+        QCOMPARE(NombresActaFormas(base, numero), nombresActa);
         if (!si) {
-            QVERIFY(!buscado);
+            // Kept: the bout, its area and the window that sent are as they were.
+            QVERIFY(!abierto);
             QCOMPARE(e.RondaIniciada, enRonda);
             QCOMPARE(e.essegunda, segunda);
             QCOMPARE(e.Hayempate, empate);
             QCOMPARE(e.Control, numero);
             QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QCOMPARE(e.Area, qint16(1));
+            QCOMPARE(PrimerValor(base, QStringLiteral("select parare from maeparusu where parcod = 1")).toInt(), 1);
+            QCOMPARE(v->CmbAre->currentText(), QStringLiteral("1"));
             QCOMPARE(PuntajesDe(e), puntajes);
+            QVERIFY(envia || (!entrega && !publica && !ranking));
+            if (ranking)
+                for (int fila = 1; fila <= 4; ++fila)
+                    QCOMPARE(lista->grilla->item(fila - 1, ListaPromedios::kMarca)->checkState(),
+                             fila >= 3 ? Qt::Checked : Qt::Unchecked);
+            if (enRonda) {
+                // The record keeps the bout's names at the next saves too.
+                EsperarLatido(v->tablero());
+                QCOMPARE(NombresActaFormas(base, numero), nombresActa);
+            }
             return;
         }
 
-        // Left: the board waits for a new bout under a new number.
-        QVERIFY(!e.Start);
-        QVERIFY(!e.essegunda);
-        QCOMPARE(e.Hayempate, qint16(0));
-        QCOMPARE(e.Ronda, qint16(1));
-        QVERIFY(e.Control != numero);
-        QCOMPARE(buscado, accion == QLatin1String("F1"));
-        if (accion != QLatin1String("hand-over")) {
+        QCOMPARE(abierto, abre);
+        if (accion == QLatin1String("stored bout")) {
+            // Left, then picked in the history: the board holds it again, to be continued.
+            QCOMPARE(e.Control, numero);
+            QVERIFY(e.Recuperable);
+        } else {
+            // Left: the board waits for a new bout under a new number.
+            QVERIFY(!e.Start);
+            QVERIFY(!e.essegunda);
+            QCOMPARE(e.Hayempate, qint16(0));
+            QCOMPARE(e.Ronda, qint16(1));
+            QVERIFY(e.Control != numero);
+        }
+        if (accion.startsWith(QLatin1String("area")))
+            QCOMPARE(e.Area, qint16(2));
+        if (!entrega && !publica && !ranking) {
+            if (tablero)
+                tablero->Cerrar();
             // The left bout continues from the history with its scores.
-            v->PonerRegistro(PrimerValor(base, QStringLiteral("select comreg from movcom where comtco = 1 and comnco = ?"),
-                                         {numero})
-                                 .toInt());
-            QVERIFY(v->tablero().RecuperarCombateFormas());
+            if (accion != QLatin1String("stored bout")) {
+                v->RecibirCombate([registro](CombateNuevo& nuevo) { nuevo.PonerRegistro(registro); });
+                QVERIFY(v->tablero().RecuperarCombateFormas());
+            }
             v->Boton[5]->click();
             QVERIFY(e.RondaIniciada);
             QCOMPARE(e.CompetidorRojo, QStringLiteral("ANA"));
+            QCOMPARE(e.Area, qint16(1));
             if (empate > 0) {
                 // Left with the tie-break offered: the next round starts under a
                 // number and a record of its own, as a tie-break always does; the
@@ -385,10 +531,12 @@ private slots:
             QTRY_COMPARE(PuntajesDe(e), puntajes);
             return;
         }
-        QTRY_VERIFY(!tablero);
-        // The forms scoreboard comes to the front and takes the bout.
-        QTRY_VERIFY(v->isActiveWindow());
-        QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+        QTRY_VERIFY(!envia);
+        if (!publica) {
+            // The forms scoreboard comes to the front and takes the bout.
+            QTRY_VERIFY(v->isActiveWindow());
+            QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+        }
         QCOMPARE(e.CompetidorRojo, QStringLiteral("CARO"));
         v->Boton[0]->click();
         QVERIFY(e.RondaIniciada);
@@ -398,8 +546,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ActaFormasDe(base, nuevo) == PuntajesDe(e), 5000);
         QVERIFY(ActaFormasDe(base, nuevo) != puntajes || momento == QLatin1String("tie-break"));
         QCOMPARE(ActaFormasDe(base, numero), puntajes);
+        QCOMPARE(NombresActaFormas(base, numero), nombresActa);
+        QCOMPARE(NombresActaFormas(base, nuevo), QStringLiteral("CARO|DANI"));
     }
 };
 
-QTEST_MAIN(PruebaLlavesFormas)
+// The public bracket board shows on a screen of its own.
+int main(int argc, char** argv)
+{
+    return EjecutarConDosPantallas<PruebaLlavesFormas>(argc, argv, __FILE__);
+}
+
 #include "tst_llaves_formas.moc"

@@ -26,6 +26,7 @@
 // where state is "start=0|1 ronda=n control=n"; "HECHO llave" adds the stage
 // handed over ("etapa=n", "etapa=-1" when nothing was).
 
+#include "apoyo/ElegirEnHistorial.h"
 #include "apoyo/SiguienteEnvio.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TextosEspanol.h"
@@ -43,7 +44,6 @@
 #include "forms/frmforcom.h"
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
-#include "ui/Grilla.h"
 #include "ui/TextoAjustado.h"
 
 #include <QtCore/QElapsedTimer>
@@ -124,27 +124,6 @@ QString TextoEstado(const Estado& e)
     return QStringLiteral("start=%1 ronda=%2 control=%3").arg(int(e.Start)).arg(e.Ronda).arg(e.Control);
 }
 
-// Picks the record in the bout history with a double click, as the operator does.
-void ElegirEnHistorial(frmcfalst& historial, const QString& registro)
-{
-    Grilla* grilla = historial.grilla;
-    int columna = 0;
-    while (columna < grilla->columnCount() && grilla->ColWidth(columna) == 0)
-        ++columna;
-    for (int fila = grilla->FixedRows(); fila < grilla->Rows(); ++fila) {
-        if (grilla->TextMatrix(fila, historial.ColReg).trimmed() != registro)
-            continue;
-        QTableWidgetItem* celda = grilla->item(fila - grilla->FixedRows(), columna);
-        grilla->scrollToItem(celda);
-        const QPoint punto = grilla->visualItemRect(celda).center();
-        QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, punto);
-        QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, punto);
-        return;
-    }
-    Decir(QStringLiteral("MENSAJE record %1 not in the history").arg(registro));
-    historial.reject();
-}
-
 // The bracket board's send of the bracket's next bout, then the board's close
 // that activates the scoreboard; the stage handed over, -1 for none.
 qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcador, qint16 llave)
@@ -158,7 +137,9 @@ qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcad
             Decir(QStringLiteral("MENSAJE bracket %1 has no bout to send %2").arg(llave).arg(error));
             return -1;
         }
-        EntregarCombate(base, sesion.UsuarioActual, marcador, modelo, envio->combate);
+        marcador.RecibirCombate([&](CombateNuevo& nuevo) {
+            EntregarCombate(base, sesion.UsuarioActual, marcador, nuevo, modelo, envio->combate);
+        });
         marcador.PonerCancelar(0);
         GrabarParametroUsuario(base, sesion.UsuarioActual, QStringLiteral("Viene de llave"), 1);
         marcador.VolverDeLlave();
@@ -250,7 +231,10 @@ int main(int argc, char** argv)
                 Decir(QStringLiteral("MODAL ") + ahora->objectName());
                 if (auto* historial = qobject_cast<frmcfalst*>(ahora); historial && !registroPedido.isEmpty())
                     QTimer::singleShot(0, historial, [historial, r = std::exchange(registroPedido, {})] {
-                        ElegirEnHistorial(*historial, r);
+                        if (!pruebas::ElegirEnHistorial(*historial, r)) {
+                            Decir(QStringLiteral("MENSAJE record %1 not in the history").arg(r));
+                            historial->reject();
+                        }
                     });
             }
         }

@@ -412,10 +412,11 @@ private slots:
         QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla);
     }
 
-    // Another bout in the board's place (a hand-over, the bracket board, a
-    // reset, another area): a decided bout not saved is saved first, else
-    // refused with its reason; a bout under way asks, No on Enter, and Yes
-    // leaves it interrupted, unless its record cannot be written.
+    // Another bout in the board's place through the gate (a hand-over, the
+    // bracket board, a reset, another area): a decided bout not saved is saved
+    // first, else refused with its reason; a bout under way asks, No on Enter,
+    // and Yes leaves it interrupted, unless its record cannot be written; the
+    // step writes the new bout only when the gate lets it.
     void otroCombate_data()
     {
         QTest::addColumn<bool>("enCurso");
@@ -446,7 +447,19 @@ private slots:
         m.motor.grabacionFalla = falla;
         m.motor.interrupcionFalla = falla;
         prueba.mensajero().conEnter = !si;
-        QCOMPARE(m.motor.PermitirOtroCombate(), permite);
+        m.motor.e.CompetidorRojo = QStringLiteral("ROJO 1");
+        int pasos = 0;
+        QCOMPARE(m.motor.OtroCombate(
+                     [&pasos](CombateNuevo& nuevo) {
+                         ++pasos;
+                         nuevo.PonerCompetidorRojo(QStringLiteral("OTRO"));
+                         nuevo.PonerRegistro(7);
+                     }),
+                 permite);
+        // The step, and with it the new bout's writes, only once the bout was let go.
+        QCOMPARE(pasos, permite ? 1 : 0);
+        QCOMPARE(m.motor.e.CompetidorRojo, permite ? QStringLiteral("OTRO") : QStringLiteral("ROJO 1"));
+        QCOMPARE(m.motor.e.Registro, permite ? 7 : 0);
         QCOMPARE(m.motor.reintentos, pendiente ? 1 : 0);
         QCOMPARE(prueba.mensajero().mostrados.size(), mensaje.isEmpty() ? 0 : 1);
         if (!mensaje.isEmpty()) {
@@ -458,6 +471,26 @@ private slots:
         }
         QCOMPARE(m.motor.interrumpidos, enCurso && si && !falla ? 1 : 0);
         QCOMPARE(m.motor.Aviso().isEmpty(), !falla);
+    }
+
+    // The name dialog corrects a name of the bout on the board between its
+    // rounds, never during one; a press on a bout command that a running
+    // round turned off says why, and says nothing between rounds.
+    void correccionYComandoApagado()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.enCurso = true;
+        m.motor.CorregirCompetidor(1, QStringLiteral("OTRO"));
+        QVERIFY(m.motor.e.CompetidorRojo.isEmpty());
+        m.motor.AvisarComandoEnRound();
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+        QCOMPARE(prueba.mensajero().mostrados.first().texto, m.Texto("ComandoEnRound"));
+        m.motor.enCurso = false;
+        m.motor.CorregirCompetidor(2, QStringLiteral("OTRO"));
+        QCOMPARE(m.motor.e.CompetidorAzul, QStringLiteral("OTRO"));
+        m.motor.AvisarComandoEnRound();
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
     }
 
     // The timed notice stays its full seconds, measured on the time source,

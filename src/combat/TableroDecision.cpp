@@ -114,8 +114,7 @@ void TableroLucha::DeshacerPuntosJueces()
     // are still there: nothing else is decided, so they never propose (or
     // score) again. Once it is written (DiarioBorrado) the tally reads afresh.
     // A press made meanwhile is no row of the exchange and stays.
-    puntosPorBorrar_ = true;
-    Anotar(AsientoDiario{e_.Area, {}, {}, false, clavesPuntos_});
+    puntosPorBorrar_ = !Anotar(AsientoDiario{e_.Area, {}, {}, false, clavesPuntos_});
 }
 
 void TableroLucha::DecidirPuntoDeLucha()

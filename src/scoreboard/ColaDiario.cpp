@@ -260,8 +260,9 @@ void ColaDiario::Vaciar()
     try {
         if (!conciliada_)
             Conciliar();
-        if (!apartadas_.isEmpty())
+        if (reclamar_ && !apartadas_.isEmpty())
             Reclamar();
+        reclamar_ = false;
         while (!entradas_.isEmpty()) {
             Entrada& primera = entradas_.first();
             const qint64 numero = primera.guardada.numero;
@@ -285,7 +286,7 @@ void ColaDiario::Vaciar()
             if (asiento.Borra() && alBorrar_)
                 alBorrar_(asiento.area);
         }
-    } catch (const ErrorBase&) {
+    } catch (...) {
         Conservar();
         throw;
     }
@@ -293,7 +294,11 @@ void ColaDiario::Vaciar()
 
 void ColaDiario::Descartar(qint16 area)
 {
-    const auto delArea = [area](const Entrada& entrada) { return entrada.guardada.asiento.area == area; };
+    // Those from before the end are not this journal's to lose: the journal of
+    // their bout decides when the database answers.
+    const auto delArea = [area](const Entrada& entrada) {
+        return entrada.guardada.asiento.area == area && !entrada.anterior;
+    };
     const bool guardadas = std::any_of(entradas_.cbegin(), entradas_.cend(),
                                        [&](const Entrada& entrada) { return delArea(entrada) && entrada.enDisco; });
     if (entradas_.removeIf(delArea) > 0 && guardadas)

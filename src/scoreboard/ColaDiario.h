@@ -49,13 +49,18 @@ public:
     // Writes what waits, in order; throws ErrorBase at the first refusal, the
     // rest still waiting.
     void Vaciar();
-    // Forgets the inputs waiting for an area whose journal is emptied.
+    // Forgets the inputs of this run waiting for an area whose journal is emptied.
     void Descartar(qint16 area);
     int Pendientes() const { return int(entradas_.size()); }
 
     // The area's journal belongs from now on to that bout record (0: to none):
-    // the inputs made there are that bout's.
-    void PonerDiario(qint16 area, qint32 registro) { diarios_.insert(area, registro); }
+    // the inputs made there are that bout's, and those set aside for it go to
+    // the queue at the next write (once the database says it is so).
+    void PonerDiario(qint16 area, qint32 registro)
+    {
+        diarios_.insert(area, registro);
+        reclamar_ = true;
+    }
     // Every area's journal belongs to none.
     void SoltarDiarios() { diarios_.clear(); }
     // Writes to the disk what waits and is not there yet; false when some of
@@ -79,7 +84,8 @@ private:
     // are dropped, those of a bout whose journal is now another's set aside,
     // and what waits is numbered after the last number stored.
     void Conciliar();
-    // Inputs set aside whose bout has its journal again go to the queue.
+    // Inputs set aside whose bout has its journal again (as the database says)
+    // go to the queue.
     void Reclamar();
     void QuitarPrimera();
     // The file written anew with all that waits; false when the disk refuses.
@@ -103,6 +109,7 @@ private:
     qint64 siguiente_ = 1;          // the next input's number
     bool abierta_ = false;
     bool conciliada_ = false;
+    bool reclamar_ = false;    // a journal was taken: those set aside for it may go to the queue
     bool usable_ = true;       // the file may be read and written (no other queue holds it)
     bool alDia_ = false;       // the file holds what waits, but for inputs not yet kept, to be added at its end
     bool conEntradas_ = false; // the file holds waiting inputs (some may have gone in since)

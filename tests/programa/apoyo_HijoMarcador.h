@@ -296,6 +296,20 @@ public:
         proceso_->waitForFinished(10000);
         historia_ << QStringLiteral("killed");
     }
+    // SIGTERM, as the system's shutdown sends it: true when it ended by
+    // itself, cleanly.
+    bool Senal()
+    {
+        proceso_->terminate();
+        if (proceso_->waitForFinished(20000)) {
+            historia_ << QStringLiteral("ended on SIGTERM: status %1, code %2")
+                             .arg(proceso_->exitStatus())
+                             .arg(proceso_->exitCode());
+            return proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
+        }
+        Matar();
+        return false;
+    }
     // Its input closed: it closes its window and ends.
     bool Terminar()
     {

@@ -401,7 +401,9 @@ private slots:
         {
             ColaDiario cola(base, diario, archivo, 1);
             cola.Vaciar();
+            // The bout continued: the board takes its journal again.
             acta.TomarDiario(kArea, 7);
+            cola.PonerDiario(kArea, 7);
             cola.Vaciar();
         }
         QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});

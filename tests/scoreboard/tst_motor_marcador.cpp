@@ -8,6 +8,7 @@
 #include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/MotorMarcador.h"
@@ -31,7 +32,7 @@ class MotorDePrueba : public MotorMarcador, public VistaMarcador {
 public:
     MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                   const Sesion& sesion, const FuenteTiempo& tiempo)
-        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo)
+        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Prueba"))
     {
         PonerVista(this);
     }
@@ -90,6 +91,7 @@ struct Mesa {
     {
         Creacion creacion(base, textos, sesion);
         CrearTablaFallos(creacion);
+        CrearTablaMovtemp(creacion);
     }
     FilaFallo Fila(int puntos) const
     {

@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/BytesArchivo.h"
 #include "apoyo/OtraEstacion.h"
 #include "apoyo/RelevoTcp.h"
 #include "apoyo/TextosEspanol.h"
@@ -71,19 +72,6 @@ QStringList Puntos(BaseDatos& base)
     QStringList puntos = FilasUnidas(base, QStringLiteral("select puntos from fallos where area = ?"), {kArea});
     puntos.sort();
     return puntos;
-}
-
-QByteArray Contenido(const QString& ruta)
-{
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
-void Reponer(const QString& ruta, const QByteArray& bytes)
-{
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(archivo.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -250,7 +238,7 @@ private slots:
             cola->Vaciar();
             cola.reset();
             // The station ended before its file let the input go.
-            Reponer(archivo, guardado);
+            Escribir(archivo, guardado);
             cola = std::make_unique<ColaDiario>(estacion, diario, archivo, 1);
             break;
         }
@@ -315,7 +303,7 @@ private slots:
             bytes.append(QByteArray(-corte, '\x5a'));
         if (cambiado)
             bytes[segundo + 12] = char(bytes[segundo + 12] ^ 0x40);
-        Reponer(archivo, bytes);
+        Escribir(archivo, bytes);
         {
             ColaDiario cola(base, diario, archivo, 2);
             cola.Vaciar();

@@ -119,7 +119,7 @@ struct Tablero {
     Marcador* marcador = nullptr;
     BotonColor* inicio = nullptr; // starts or ends a round
     BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
-    QLabel* aviso = nullptr;
+    QPointer<QLabel> aviso; // gone with the window (closed with "cerrar")
     MotorMarcador* motor = nullptr;
     std::function<QString()> estado;
     std::function<QWidget*(int juez, qint16 color)> cifra; // a judge's figure of the round that runs

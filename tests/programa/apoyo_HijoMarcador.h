@@ -82,6 +82,15 @@ inline void PrepararMarcador(BaseDatos& base, const Marcador& m)
     base.Ejecutar(QStringLiteral("update maeare set ") + area + QStringLiteral(" where arenum = 1"));
 }
 
+// The same for a bout of one round.
+inline Marcador PrepararUnRound(BaseDatos& base, Marcador m)
+{
+    m.rondas = 1;
+    PrepararMarcador(base, m);
+    base.Ejecutar(QStringLiteral("update maeare set arernd = 1 where arenum = 1"));
+    return m;
+}
+
 // A bracket of eight competitors in its quarter-final column (stage 3), as
 // the bracket engine places them.
 inline void PrepararLlave(BaseDatos& base, const Marcador& m, qint16 llave)

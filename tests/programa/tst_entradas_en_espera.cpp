@@ -50,10 +50,9 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(int, fin);
         BaseDatos& base = prueba.base();
-        Marcador m = Marcador::Lucha();
-        m.rondas = 1;
-        PrepararMarcador(base, m);
-        base.Ejecutar(QStringLiteral("update maeare set arernd = 1, aremin = 5 where arenum = 1"));
+        const Marcador m = PrepararUnRound(base, Marcador::Lucha());
+        // A round long enough for all that happens in it.
+        base.Ejecutar(QStringLiteral("update maeare set aremin = 5 where arenum = 1"));
         const quint32 semilla = Semilla();
         QRandomGenerator azar(semilla);
         Telefonos telefonos(base.datos(), m, azar);

@@ -160,6 +160,9 @@ void Medir(const char* motor, const DatosConexion& datos, int areas, int segundo
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacion(argc, argv);
+    // The stations' own files (their queues of waiting inputs) in a folder of the run's.
+    const QTemporaryDir programa;
+    qputenv("ZEPLAR_HOME", programa.path().toUtf8());
     const int segundos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     const quint64 semilla = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : quint64(QDateTime::currentMSecsSinceEpoch());
     std::printf("%d s of inputs per engine and number of areas, as much again on the floor; seed %llu\n", segundos,

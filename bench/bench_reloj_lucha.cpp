@@ -151,6 +151,9 @@ bool Preparar(const DatosConexion& datos)
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacion(argc, argv);
+    // The stations' own files (their queues of waiting inputs) in a folder of the run's.
+    const QTemporaryDir programa;
+    qputenv("ZEPLAR_HOME", programa.path().toUtf8());
     const int segundos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
     Contar("idle", segundos, nullptr);
     {

@@ -127,6 +127,9 @@ void RondasTablero::ContinuarCombate()
 {
     if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera())
         return;
+    // What the station typed before, this bout's presses that waited for the
+    // database through the program's end among them, goes in first.
+    t_.EscribirPendientes();
     // The area's journal is newer than the record (up to a second, and what the
     // phones sent while the station was down) when it is that bout's own. Any
     // other journal is another bout's, or none, and is never given to this

@@ -11,7 +11,6 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
-#include "scoreboard/ActaMarcador.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 
@@ -135,7 +134,7 @@ void RondasTablero::VaciarDiario()
     if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
     // No interrupted bout may take the rows written after this for its own.
-    ActaMarcador(base_).SoltarDiarios();
+    t_.SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
     t_.LimpiarFallosLucha();
@@ -262,7 +261,7 @@ void RondasTablero::GrabarInicio(bool limpiar)
         LimpiarDiarioRound();
     MarcarArea(1);
     // From now on the area's journal is this bout's.
-    ActaMarcador(base_).TomarDiario(e_.Area, acta_.Grabar(e_));
+    t_.TomarDiario(e_.Area, acta_.Grabar(e_));
     transaccion.Confirmar();
 }
 
@@ -682,7 +681,7 @@ void RondasTablero::NuevoCombate(qint16 desdeLlave)
     e_.KontEmpate = 0;
     t_.PonerCerosLucha();
     // Released before it is emptied: an interrupted bout never takes this bout's rows.
-    ActaMarcador(base_).SoltarDiario(e_.Area);
+    t_.SoltarDiario(e_.Area);
     t_.LimpiarFallosLucha();
     OlvidarTiemposMedicos();
     e_.RojaL0Visible = e_.RojaL1Visible = false;

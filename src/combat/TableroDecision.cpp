@@ -108,14 +108,13 @@ void TableroLucha::TerminarCombate()
 
 void TableroLucha::DeshacerPuntosJueces()
 {
-    try {
-        LimpiarPuntosJuecesLucha();
-    } catch (const ErrorBase& error) {
-        // The rows of the answered exchange are still there: they are deleted
-        // before anything else is decided, so they never propose (or score) again.
-        puntosPorBorrar_ = true;
-        Fallo(error);
-    }
+    if (clavesPuntos_.isEmpty())
+        return;
+    // While the deletion waits in the queue the rows of the answered exchange
+    // are still there: nothing else is decided, so they never propose (or
+    // score) again. Once it is written (DiarioBorrado) the tally reads afresh.
+    // A press made meanwhile is no row of the exchange and stays.
+    puntosPorBorrar_ = !Anotar(AsientoDiario{e_.Area, {}, {}, false, clavesPuntos_});
 }
 
 void TableroLucha::DecidirPuntoDeLucha()
@@ -123,8 +122,8 @@ void TableroLucha::DecidirPuntoDeLucha()
     if (e_.CombateConcluido)
         return;
     if (puntosPorBorrar_) {
-        // The judges' counts still hold those rows: the next tally starts afresh.
-        DeshacerPuntosJueces();
+        // The judges' counts still hold those rows: the tally starts afresh
+        // once their deletion is written.
         return;
     }
     for (int i = 0; i <= e_.Maxjueces; ++i) {
@@ -223,11 +222,10 @@ void TableroLucha::TerminarPorTope()
         for (qint16 color : {1, 2})
             filas.append({operacion::sumar, e_.IdJue[a], e_.Area, e_.Ronda, color,
                           color == 1 ? e_.lpRojo : e_.LpAzul});
+    // The judges' points the tally counted give way to the final score, as one
+    // input of the station (it waits in the queue while the database is away).
     try {
-        diario_.ReemplazarPuntosJueces(e_.Area, filas);
-        ++borrados_;
-        lector_.Releer();
-        if (!e_.RecuperandoCombate)
+        if (Anotar(AsientoDiario{e_.Area, {}, filas, false, clavesPuntos_}) && !e_.RecuperandoCombate)
             RecalcularFallosLucha();
     } catch (const ErrorBase& error) {
         Fallo(error);

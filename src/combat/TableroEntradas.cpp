@@ -6,7 +6,6 @@
 #include "common/Conversiones.h"
 #include "common/ErrorBase.h"
 #include "common/Textos.h"
-#include "common/Transaccion.h"
 #include "ui/Sonidos.h"
 
 #include <QtCore/QRandomGenerator>
@@ -77,15 +76,17 @@ void TableroLucha::LimpiarFallosLucha()
 
 void TableroLucha::ReescribirDiario(const QList<FilaFallo>& filas)
 {
-    {
-        Transaccion transaccion(base_);
-        diario_.BorrarArea(e_.Area);
-        for (const FilaFallo& fila : filas)
-            diario_.Registrar(fila);
-        transaccion.Confirmar();
-    }
+    // Through the queue, numbered as any input: once in the journal, and never
+    // taken for a press.
+    AnotarAhora(AsientoDiario{e_.Area, {}, filas, true, {}});
+}
+
+void TableroLucha::DiarioBorrado(qint16 area)
+{
+    if (area != e_.Area)
+        return;
     ++borrados_;
-    DescartarPendientes(e_.Area);
+    puntosPorBorrar_ = false;
     lector_.Releer();
 }
 
@@ -189,13 +190,18 @@ void TableroLucha::PulsarAsignar()
 void TableroLucha::RecalcularFallosLucha()
 {
     const LectorDiario::Lectura lectura = lector_.Leer(e_.Area);
-    if (lectura.completa)
+    if (lectura.completa) {
         sumas_.Vaciar();
+        clavesPuntos_.clear();
+    }
     QList<FilaFallo> avisos;
     for (const FilaFallo& fila : std::as_const(lectura.filas)) {
         sumas_.Sumar(fila);
-        if (fila.operacion.trimmed() == operacion::aviso)
+        const QString operacion = fila.operacion.trimmed();
+        if (operacion == operacion::aviso)
             avisos.append(fila);
+        if (operacion == operacion::sumar || operacion == operacion::restar)
+            clavesPuntos_.append(fila.registro);
     }
     const ContadoresLucha antes = e_.contadores;
     e_.contadores = sumas_.Contadores(Ids());

@@ -29,7 +29,8 @@ constexpr qint16 kSinTope = 9999;
 
 TableroLucha::TableroLucha(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                            const Sesion& sesion, const FuenteTiempo& tiempo)
-    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo), area_(base, textos, sesion.UsuarioActual),
+    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Lucha")),
+      area_(base, textos, sesion.UsuarioActual),
       lector_(diario_, tiempo)
 {
     e_.RutadelSistema = CarpetaPrograma();

@@ -71,6 +71,10 @@ public:
     // Writes the station's inputs that wait, in order (before the writes of a
     // round's start); throws ErrorBase.
     using MotorMarcador::EscribirPendientes;
+    // Whose the area's journal is (the rounds give it and take it back).
+    using MotorMarcador::SoltarDiario;
+    using MotorMarcador::SoltarDiarios;
+    using MotorMarcador::TomarDiario;
 
     // ---- Load, activation, unload ----
     // The load's steps that are not the window's, each run on its own: a step
@@ -132,7 +136,8 @@ public:
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
     void LimpiarFallosLucha();
-    // Replaces the area's journal with the rows, in one transaction.
+    // Replaces the area's journal with the rows, as one input of the station
+    // behind those waiting; throws ErrorBase when the database refuses.
     void ReescribirDiario(const QList<FilaFallo>& filas);
     void LimpiarPuntosJuecesLucha();
     // Replaces one judge's rows of one colour with one row (the manual score); false
@@ -206,6 +211,7 @@ protected:
     void GrabarActaEnCurso() override;
     void DejarCombateInterrumpido() override;
     QString AvisoTablero() const override;
+    void DiarioBorrado(qint16 area) override;
 
 private:
     std::array<QString, kJuecesLucha> Ids() const;
@@ -227,6 +233,8 @@ private:
     // Takes the which-competitor answer: sets the code and shows the notices; false
     // when nothing was chosen.
     bool Excluir(qint16 codigoAmbos, qint16 codigoRojo, qint16 codigoAzul, const QString& texto);
+    // The judges' points the tally counted (the answered exchange) leave the
+    // journal, by their keys, as one input of the station.
     void DeshacerPuntosJueces();
     QString Sonido(const char* archivo) const;
 
@@ -254,6 +262,7 @@ private:
     bool puntajeManual_ = false;
     qint64 borrados_ = 0;
     bool puntosPorBorrar_ = false; // the judges' points of an answered exchange wait to be deleted
+    QList<qint32> clavesPuntos_;   // the judges' points rows the tally has counted, by key
 };
 
 } // namespace zeplar

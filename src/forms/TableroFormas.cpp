@@ -34,7 +34,8 @@ const QString kVieneDeLlave = QStringLiteral("Viene de llave");
 
 TableroFormas::TableroFormas(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                              const Sesion& sesion, const FuenteTiempo& tiempo)
-    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo), estacion_(base, sesion.UsuarioActual),
+    : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Formas")),
+      estacion_(base, sesion.UsuarioActual),
       area_(base, textos, sesion.UsuarioActual), acta_(base), cron_(tiempo)
 {
 }

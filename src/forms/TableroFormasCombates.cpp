@@ -13,7 +13,6 @@
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
-#include "common/Transaccion.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/AjustesPantallas.h"
 #include "scoreboard/VistaMarcador.h"
@@ -74,7 +73,7 @@ void TableroFormas::NuevoCombate()
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
     // Released before it is emptied: an interrupted bout never takes this bout's rows.
-    ActaMarcador(base_).SoltarDiario(e_.Area);
+    SoltarDiario(e_.Area);
     LimpiarFallosFormas();
     GrabarNivelArea(0);
     RestaurarUltimaLlaveFormas();
@@ -229,22 +228,25 @@ void TableroFormas::Reanudar()
     // sent since the last save count); otherwise the journal is written again
     // from the record, in one transaction.
     const bool enRound = !e_.CortadoEnDescanso;
+    // What the station typed before, this bout's inputs that waited for the
+    // database through the program's end among them, goes in first.
+    EscribirPendientes();
     if (enRound && !ActaMarcador(base_).ConservaDiario(e_.Registro, e_.Area)) {
         // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
         const double ptf = e_.reglas.ptf;
         const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
-        DescartarPendientes(e_.Area);
-        Transaccion transaccion(base_);
-        diario_.BorrarArea(e_.Area);
+        AsientoDiario rehecho{e_.Area, {}, {}, true, {}};
         for (int j = 0; j <= e_.Maxjueces; ++j) {
             const PuntajesJuez& p = e_.puntajes[j];
             const double rojo = e_.Ronda == 2 ? p.rojo2 : p.rojo1;
             const double azul = e_.Ronda == 2 ? p.azul2 : p.azul1;
             for (const auto& [color, puntaje] : {std::pair<qint16, double>{1, rojo}, {2, azul}})
-                diario_.Registrar(FilaFallo{operacion_formas::nivel3, e_.IdJue[j], e_.Area, e_.Ronda, color,
-                                            PuntosDiario(signo * (puntaje - ptf))});
+                rehecho.filas.append(FilaFallo{operacion_formas::nivel3, e_.IdJue[j], e_.Area, e_.Ronda, color,
+                                               PuntosDiario(signo * (puntaje - ptf))});
         }
-        transaccion.Confirmar();
+        // Through the queue, numbered as any input: once in the journal, and
+        // never taken for a judge's input.
+        AnotarAhora(rehecho);
     }
     e_.Recuperable = false;
     e_.Boton6Habilitado = false;

@@ -128,7 +128,7 @@ void TableroFormas::VaciarDiario()
         !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
     // No interrupted bout may take the rows written after this for its own.
-    ActaMarcador(base_).SoltarDiarios();
+    SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
     DescartarPendientes(e_.Area);

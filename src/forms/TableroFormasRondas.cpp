@@ -14,7 +14,6 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
-#include "scoreboard/ActaMarcador.h"
 #include "scoreboard/AjustesPantallas.h"
 #include "scoreboard/VistaMarcador.h"
 #include "ui/Sonidos.h"
@@ -182,7 +181,7 @@ void TableroFormas::IniciarRound()
             e_.CronPausado = false;
         }
         // From now on the area's journal is this bout's.
-        ActaMarcador(base_).TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
+        TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
         transaccion.Confirmar();
     } catch (...) {
         e_ = antes;

@@ -88,10 +88,14 @@ void ActaMarcador::SoltarDiarios()
     base_.Ejecutar(QStringLiteral("delete from movtemp where tmpkey = ?"), {kDiarioDe});
 }
 
+qint32 ActaMarcador::DiarioDe(qint16 area)
+{
+    return ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0));
+}
+
 bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
 {
-    return registro > 0 && ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0)) == registro &&
-           !DiarioFallos(base_).Leer(area).isEmpty();
+    return registro > 0 && DiarioDe(area) == registro && !DiarioFallos(base_).Leer(area).isEmpty();
 }
 
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)

@@ -38,6 +38,8 @@ public:
     void SoltarDiario(qint16 area);
     // Every area's journal was emptied.
     void SoltarDiarios();
+    // The key of the record whose journal the area's is; 0 for none.
+    qint32 DiarioDe(qint16 area);
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);

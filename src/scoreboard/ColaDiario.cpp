@@ -1,67 +1,308 @@
 #include "scoreboard/ColaDiario.h"
 
+#include "common/ArchivoTexto.h"
+#include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
+#include "scoreboard/ActaMarcador.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 
 namespace zeplar {
 
-void ColaDiario::Anotar(const FilaFallo& fila)
+namespace {
+
+// Numbers given before the first write of a run start from the clock (a
+// thousand and more per millisecond), so that they follow those of the runs
+// before it without the database having been asked.
+constexpr qint64 kNumerosPorMilisegundo = 1024;
+
+} // namespace
+
+ColaDiario::ColaDiario(BaseDatos& base, DiarioFallos& diario, const QString& archivo, qint16 estacion)
+    : base_(base), diario_(diario), contador_(base, estacion), archivo_(archivo),
+      siguiente_(QDateTime::currentMSecsSinceEpoch() * kNumerosPorMilisegundo)
 {
-    Anotar(AsientoDiario{fila.area, {}, {fila}});
+}
+
+ColaDiario::~ColaDiario() = default;
+
+void ColaDiario::Abrir()
+{
+    if (abierta_)
+        return;
+    abierta_ = true;
+    identidad_ = QUuid::createUuid();
+    const DatosConexion& datos = base_.datos();
+    datosBase_ = QStringList{datos.motor, datos.servidor, datos.baseDeDatos}.join(QLatin1Char('|'));
+    Leer();
+    contador_.PonerIdentidad(identidad_);
+}
+
+void ColaDiario::Leer()
+{
+    cerrojo_ = std::make_unique<QLockFile>(archivo_.ruta() + QStringLiteral(".lck"));
+    cerrojo_->setStaleLockTime(0);
+    if (!cerrojo_->tryLock(0) && cerrojo_->error() == QLockFile::LockFailedError) {
+        // Another queue of this station keeps its inputs there.
+        usable_ = false;
+        rehusa_ = QStringLiteral("%1: in use by another scoreboard").arg(archivo_.ruta());
+        return;
+    }
+    try {
+        ArchivoEntradas::Lectura lectura;
+        try {
+            lectura = archivo_.Leer();
+        } catch (const ErrorArchivo& error) {
+            if (error.limite() == LimiteArchivo::Ninguno)
+                throw;
+            archivo_.Apartar();
+            return;
+        }
+        if (!lectura.contenido) {
+            // A file that is not a queue's: kept aside, never overwritten.
+            const QFileInfo info(archivo_.ruta());
+            if (info.isFile() && info.size() > 0)
+                archivo_.Apartar();
+            return;
+        }
+        const ContenidoEntradas& contenido = *lectura.contenido;
+        identidad_ = contenido.identidad;
+        if (contenido.base != datosBase_) {
+            // The inputs of another database never go into this one: kept aside.
+            if (!contenido.entradas.isEmpty() || !contenido.apartadas.isEmpty())
+                archivo_.Apartar();
+            return;
+        }
+        for (const EntradaGuardada& guardada : contenido.entradas) {
+            entradas_.append(Entrada{guardada, true, false, true});
+            siguiente_ = std::max(siguiente_, guardada.numero + 1);
+        }
+        apartadas_ = contenido.apartadas;
+        conEntradas_ = !entradas_.isEmpty();
+        // A record cut short at its end is left out by writing the file anew.
+        alDia_ = lectura.entera;
+    } catch (const ErrorArchivo& error) {
+        // What it may hold is never overwritten.
+        usable_ = false;
+        rehusa_ = error.detalle();
+    }
+}
+
+ContenidoEntradas ColaDiario::Contenido() const
+{
+    ContenidoEntradas contenido{identidad_, datosBase_, {}, apartadas_};
+    for (const Entrada& entrada : entradas_)
+        contenido.entradas.append(entrada.guardada);
+    return contenido;
+}
+
+bool ColaDiario::Reescribir()
+{
+    if (!usable_)
+        return false;
+    try {
+        archivo_.Reescribir(Contenido());
+    } catch (const ErrorArchivo& error) {
+        alDia_ = false;
+        rehusa_ = error.detalle();
+        return false;
+    }
+    for (Entrada& entrada : entradas_)
+        entrada.enDisco = true;
+    conEntradas_ = !entradas_.isEmpty();
+    alDia_ = true;
+    rehusa_.clear();
+    return true;
+}
+
+bool ColaDiario::Conservar()
+{
+    Abrir();
+    QList<EntradaGuardada> nuevas;
+    for (const Entrada& entrada : std::as_const(entradas_))
+        if (!entrada.enDisco)
+            nuevas.append(entrada.guardada);
+    if (!alDia_) {
+        Reescribir();
+    } else if (!nuevas.isEmpty()) {
+        try {
+            archivo_.Agregar(nuevas);
+            for (Entrada& entrada : entradas_)
+                entrada.enDisco = true;
+            conEntradas_ = true;
+            rehusa_.clear();
+        } catch (const ErrorArchivo& error) {
+            // A record cut short may lie at its end: the next time it is written anew.
+            alDia_ = false;
+            rehusa_ = error.detalle();
+        }
+    }
+    return DiscoRehusa().isEmpty();
+}
+
+QString ColaDiario::DiscoRehusa() const
+{
+    const bool guardadas = alDia_ && std::all_of(entradas_.cbegin(), entradas_.cend(),
+                                                 [](const Entrada& entrada) { return entrada.enDisco; });
+    if (guardadas || (entradas_.isEmpty() && apartadas_.isEmpty()))
+        return {};
+    return rehusa_;
+}
+
+void ColaDiario::Agregar(const AsientoDiario& asiento)
+{
+    Abrir();
+    entradas_.append(Entrada{{siguiente_++, diarios_.value(asiento.area), asiento}, false, false, false});
 }
 
 void ColaDiario::Anotar(const AsientoDiario& asiento)
 {
-    Guardar(asiento);
+    Agregar(asiento);
     Vaciar();
 }
 
-bool ColaDiario::YaEscrito(const Pendiente& pendiente)
+void ColaDiario::Guardar(const AsientoDiario& asiento)
 {
-    const AsientoDiario& asiento = pendiente.asiento;
-    // Deletions alone are done again: doing them twice changes nothing.
-    if (!pendiente.incierto || asiento.filas.isEmpty())
-        return false;
-    // The rows go in together or not at all: the last one tells.
-    const qint32 clave = diario_.Buscar(asiento.filas.last(), claves_.value(asiento.area));
-    if (clave == 0)
-        return false;
-    claves_[asiento.area] = clave;
-    return true;
+    Agregar(asiento);
+    Conservar();
+}
+
+void ColaDiario::Conciliar()
+{
+    const qint64 hecho = contador_.Leer();
+    QHash<qint16, qint32> diarios;
+    const auto diarioDe = [&](qint16 area) {
+        if (!diarios.contains(area))
+            diarios.insert(area, ActaMarcador(base_).DiarioDe(area));
+        return diarios.value(area);
+    };
+    QList<Entrada> quedan;
+    QList<EntradaGuardada> aparte;
+    for (const Entrada& entrada : std::as_const(entradas_)) {
+        const EntradaGuardada& guardada = entrada.guardada;
+        if (entrada.anterior && guardada.numero <= hecho)
+            continue; // it went in before the end
+        if (entrada.anterior && guardada.diarioDe > 0 && diarioDe(guardada.asiento.area) != guardada.diarioDe)
+            aparte.append(guardada);
+        else
+            quedan.append(entrada);
+    }
+    // Numbers follow the last one stored; numbered anew only when the clock
+    // went back.
+    bool renumerar = false;
+    qint64 anterior = hecho;
+    for (const Entrada& entrada : std::as_const(quedan)) {
+        renumerar = renumerar || entrada.guardada.numero <= anterior;
+        anterior = entrada.guardada.numero;
+    }
+    qint64 numero = hecho;
+    for (Entrada& entrada : quedan) {
+        entrada.anterior = false;
+        if (renumerar)
+            entrada.guardada.numero = ++numero;
+    }
+    siguiente_ = std::max(siguiente_, (quedan.isEmpty() ? hecho : quedan.last().guardada.numero) + 1);
+    entradas_ = quedan;
+    apartadas_ += aparte;
+    conciliada_ = true;
+    if (renumerar || !aparte.isEmpty())
+        Reescribir();
+}
+
+void ColaDiario::Reclamar()
+{
+    QHash<qint16, qint32> diarios;
+    QList<Entrada> vuelven;
+    QList<EntradaGuardada> siguen;
+    for (const EntradaGuardada& apartada : std::as_const(apartadas_)) {
+        const qint16 area = apartada.asiento.area;
+        if (!diarios.contains(area))
+            diarios.insert(area, ActaMarcador(base_).DiarioDe(area));
+        if (diarios.value(area) == apartada.diarioDe)
+            vuelven.append(Entrada{apartada, false, false, false});
+        else
+            siguen.append(apartada);
+    }
+    if (vuelven.isEmpty())
+        return;
+    // They go to the queue only once the file says so: kept both ways, a
+    // later run would write them again.
+    const QList<Entrada> antes = entradas_;
+    const QList<EntradaGuardada> apartadasAntes = apartadas_;
+    const qint64 siguienteAntes = siguiente_;
+    for (Entrada& entrada : vuelven)
+        entrada.guardada.numero = siguiente_++;
+    entradas_ += vuelven;
+    apartadas_ = siguen;
+    if (!Reescribir()) {
+        entradas_ = antes;
+        apartadas_ = apartadasAntes;
+        siguiente_ = siguienteAntes;
+    }
+}
+
+void ColaDiario::QuitarPrimera()
+{
+    entradas_.removeFirst();
+    // Nothing waits: the file keeps only what is set aside.
+    if (entradas_.isEmpty() && conEntradas_)
+        Reescribir();
 }
 
 void ColaDiario::Vaciar()
 {
-    while (!asientos_.isEmpty()) {
-        Pendiente& pendiente = asientos_.first();
-        const AsientoDiario& asiento = pendiente.asiento;
-        if (!claves_.contains(asiento.area))
-            claves_.insert(asiento.area, diario_.UltimaClave(asiento.area));
-        if (YaEscrito(pendiente)) {
-            asientos_.removeFirst();
-            continue;
+    Abrir();
+    if (entradas_.isEmpty() && apartadas_.isEmpty())
+        return;
+    try {
+        if (!conciliada_)
+            Conciliar();
+        if (reclamar_ && !apartadas_.isEmpty())
+            Reclamar();
+        reclamar_ = false;
+        while (!entradas_.isEmpty()) {
+            Entrada& primera = entradas_.first();
+            const qint64 numero = primera.guardada.numero;
+            if (primera.cortada) {
+                if (contador_.Leer() >= numero) {
+                    QuitarPrimera();
+                    continue;
+                }
+                primera.cortada = false;
+            }
+            const AsientoDiario asiento = primera.guardada.asiento;
+            try {
+                diario_.Asentar(asiento, [this, numero] { contador_.Escribir(numero); });
+            } catch (const ErrorBase& error) {
+                // A lost connection leaves the write's outcome unknown; any
+                // other refusal wrote nothing.
+                primera.cortada = error.clase() == ClaseFallo::General;
+                throw;
+            }
+            QuitarPrimera();
+            if (asiento.Borra() && alBorrar_)
+                alBorrar_(asiento.area);
         }
-        qint32 clave = 0;
-        try {
-            if (asiento.borrados.isEmpty() && asiento.filas.size() == 1)
-                clave = diario_.Registrar(asiento.filas.first());
-            else
-                clave = diario_.Asentar(asiento);
-        } catch (const ErrorBase& error) {
-            // A lost connection leaves the write's outcome unknown; any other
-            // refusal wrote nothing.
-            pendiente.incierto = error.clase() == ClaseFallo::General;
-            throw;
-        }
-        claves_[asiento.area] = std::max(claves_.value(asiento.area), clave);
-        asientos_.removeFirst();
+    } catch (...) {
+        Conservar();
+        throw;
     }
 }
 
 void ColaDiario::Descartar(qint16 area)
 {
-    asientos_.removeIf([area](const Pendiente& pendiente) { return pendiente.asiento.area == area; });
+    // Those from before the end are not this journal's to lose: the journal of
+    // their bout decides when the database answers.
+    const auto delArea = [area](const Entrada& entrada) {
+        return entrada.guardada.asiento.area == area && !entrada.anterior;
+    };
+    const bool guardadas = std::any_of(entradas_.cbegin(), entradas_.cend(),
+                                       [&](const Entrada& entrada) { return delArea(entrada) && entrada.enDisco; });
+    if (entradas_.removeIf(delArea) > 0 && guardadas)
+        Reescribir();
 }
 
 } // namespace zeplar

@@ -26,6 +26,12 @@ qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
 // server (and the server may choose to scan the whole table for a list of
 // keys, locking every area), so a phone's row arriving meanwhile would wait on
 // it or be refused as a deadlock; a row deleted by its key locks only itself.
+void BorrarClaves(BaseDatos& base, const QVariantList& claves)
+{
+    for (const QVariant& clave : claves)
+        base.EjecutarPreparada(QStringLiteral("delete from fallos where registro = ?"), {clave});
+}
+
 void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valores)
 {
     QSqlQuery consulta = base.Ejecutar(QStringLiteral("select registro from fallos where ") + condicion, valores);
@@ -33,8 +39,7 @@ void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valor
     while (consulta.next())
         claves.append(consulta.value(0));
     consulta.finish();
-    for (const QVariant& clave : claves)
-        base.EjecutarPreparada(QStringLiteral("delete from fallos where registro = ?"), {clave});
+    BorrarClaves(base, claves);
 }
 
 void BorrarJueces(BaseDatos& base, qint16 area)
@@ -48,31 +53,6 @@ void BorrarJueces(BaseDatos& base, qint16 area)
 qint32 DiarioFallos::Registrar(const FilaFallo& fila)
 {
     return Insertar(base_, fila);
-}
-
-qint32 DiarioFallos::UltimaClave(qint16 area)
-{
-    qint32 clave = 0;
-    base_.EjecutarPreparada(QStringLiteral("select max(registro) from fallos where area = ?"), {area},
-                            [&clave](QSqlQuery& consulta) {
-                                if (consulta.next())
-                                    clave = consulta.value(0).toInt();
-                            });
-    return clave;
-}
-
-qint32 DiarioFallos::Buscar(const FilaFallo& fila, qint32 desde)
-{
-    qint32 clave = 0;
-    base_.EjecutarPreparada(QStringLiteral("select registro from fallos where area = ? and registro > ? "
-                                           "and operacion = ? and juez = ? and round = ? and color = ? "
-                                           "and puntos = ? order by registro"),
-                            {fila.area, desde, fila.operacion, fila.juez, fila.round, fila.color, fila.puntos},
-                            [&clave](QSqlQuery& consulta) {
-                                if (consulta.next())
-                                    clave = consulta.value(0).toInt();
-                            });
-    return clave;
 }
 
 void DiarioFallos::BorrarArea(qint16 area)
@@ -103,16 +83,22 @@ void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 colo
         Borrar(base_, QStringLiteral("round = ? and area = ? and juez = ? and color = ?"), {round, area, juez, color});
 }
 
-qint32 DiarioFallos::Asentar(const AsientoDiario& asiento)
+void DiarioFallos::Asentar(const AsientoDiario& asiento, const std::function<void()>& ademas)
 {
     Transaccion transaccion(base_);
+    if (asiento.vaciar)
+        BorrarArea(asiento.area);
+    QVariantList claves;
+    for (qint32 clave : asiento.claves)
+        claves.append(clave);
+    BorrarClaves(base_, claves);
     for (const BorradoJuez& borrado : asiento.borrados)
         BorrarJuezColor(asiento.area, borrado.juez, borrado.color, borrado.round);
-    qint32 clave = 0;
     for (const FilaFallo& fila : asiento.filas)
-        clave = Insertar(base_, fila);
+        Insertar(base_, fila);
+    if (ademas)
+        ademas();
     transaccion.Confirmar();
-    return clave;
 }
 
 void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila)
@@ -120,15 +106,6 @@ void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 
     Transaccion transaccion(base_);
     Borrar(base_, QStringLiteral("area = ? and juez = ? and color = ?"), {area, juez, color});
     Insertar(base_, fila);
-    transaccion.Confirmar();
-}
-
-void DiarioFallos::ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& filas)
-{
-    Transaccion transaccion(base_);
-    BorrarJueces(base_, area);
-    for (const FilaFallo& fila : filas)
-        Insertar(base_, fila);
     transaccion.Confirmar();
 }
 

@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -42,12 +44,18 @@ struct BorradoJuez {
     qint16 round = 0;
 };
 
-// What one input does to an area's journal, as one piece: the deletions first,
-// then the rows (a judge's vote rewritten, a colour reset).
+// What one input does to an area's journal, as one piece: the deletions first
+// (the whole area, rows by their keys, a judge's rows of a colour), then the
+// rows (a judge's vote rewritten, a colour reset, a bout's figures written
+// again, a confirmed point's rows taken away).
 struct AsientoDiario {
     qint16 area = 0;
     QList<BorradoJuez> borrados;
     QList<FilaFallo> filas;
+    bool vaciar = false;  // every row of the area goes first
+    QList<qint32> claves{}; // rows deleted by their keys
+
+    bool Borra() const { return vaciar || !claves.isEmpty() || !borrados.isEmpty(); }
 };
 
 // The judge-input journal of every area, shared by both scoreboards and by the
@@ -59,11 +67,6 @@ public:
 
     // Writes the row; returns its key.
     qint32 Registrar(const FilaFallo& fila);
-    // The highest key of the area's rows; 0 when it has none.
-    qint32 UltimaClave(qint16 area);
-    // The key of the first row of the fila's area above desde that holds what
-    // the fila holds (operation, judge, round, colour, points); 0 when none.
-    qint32 Buscar(const FilaFallo& fila, qint32 desde);
 
     // Deletes every row of the area.
     void BorrarArea(qint16 area);
@@ -77,14 +80,12 @@ public:
     // the round given.
     void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
-    // The deletions, then the rows, in one transaction; returns the key of the
-    // last row written (0 when it writes none).
-    qint32 Asentar(const AsientoDiario& asiento);
+    // The deletions, then the rows, then what else the caller writes with them
+    // (ademas), in one transaction.
+    void Asentar(const AsientoDiario& asiento, const std::function<void()>& ademas = {});
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.
     void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);
-    // Replaces the area's judges' points with the given rows, in one transaction.
-    void ReemplazarPuntosJueces(qint16 area, const QList<FilaFallo>& filas);
 
     // The area's rows whose key is above the given one, in key order.
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);

@@ -4,6 +4,8 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "scoreboard/ActaMarcador.h"
+#include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/VistaMarcador.h"
 
@@ -12,10 +14,12 @@
 namespace zeplar {
 
 MotorMarcador::MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
-                             const Sesion& sesion, const FuenteTiempo& tiempo)
+                             const Sesion& sesion, const FuenteTiempo& tiempo, const QString& tablero)
     : base_(base), textos_(textos), mensajero_(mensajero), sonidos_(sonidos), sesion_(sesion), tiempo_(tiempo),
-      diario_(base), cola_(diario_), vigia_(base, textos, tiempo), latido_([this] { Latir(); }, tiempo)
+      diario_(base), cola_(base, diario_, RutaEntradas(tablero, sesion.UsuarioActual), sesion.UsuarioActual),
+      vigia_(base, textos, tiempo), latido_([this] { Latir(); }, tiempo)
 {
+    cola_.AlBorrar([this](qint16 area) { DiarioBorrado(area); });
 }
 
 QString MotorMarcador::Generico(const QString& clave) const
@@ -69,6 +73,24 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
     return true;
 }
 
+void MotorMarcador::TomarDiario(qint16 area, qint32 registro)
+{
+    ActaMarcador(base_).TomarDiario(area, registro);
+    cola_.PonerDiario(area, registro);
+}
+
+void MotorMarcador::SoltarDiario(qint16 area)
+{
+    ActaMarcador(base_).SoltarDiario(area);
+    cola_.PonerDiario(area, 0);
+}
+
+void MotorMarcador::SoltarDiarios()
+{
+    ActaMarcador(base_).SoltarDiarios();
+    cola_.SoltarDiarios();
+}
+
 void MotorMarcador::MostrarAviso(const QString& texto, qint16 segundos)
 {
     EstadoMotor& e = ComunEditable();
@@ -101,6 +123,10 @@ bool MotorMarcador::PuedeCerrar()
             Fallo(error);
         }
     }
+    // Inputs that wait for the database go to the next run through the
+    // station's disk; when the disk refuses them, the window would take them.
+    if (!cola_.Conservar() && !ConfirmarBorrado(QStringLiteral("EntradasSinGuardarCerrar")))
+        return false;
     if (!CombateEnCurso())
         return true;
     // A refusal keeps the bout, and the round's film goes on with it.
@@ -122,6 +148,8 @@ void MotorMarcador::GuardarAlTerminar()
         }
     };
     callado([this] { EscribirPendientes(); });
+    // What could not be written stays on the station's disk for the next run.
+    cola_.Conservar();
     if (GrabacionFinalPendiente())
         callado([this] { ReintentarGrabacionFinal(); });
     if (!RoundEnCurso())
@@ -203,7 +231,10 @@ bool MotorMarcador::Resguardar(const std::function<void()>& paso)
 
 QString MotorMarcador::Aviso() const
 {
-    const QString base = vigia_.Aviso(cola_.Pendientes());
+    QString base = vigia_.Aviso(cola_.Pendientes());
+    const QString disco = cola_.DiscoRehusa();
+    if (!disco.isEmpty())
+        base += QLatin1Char(' ') + ReemplazarMarcas(Generico(QStringLiteral("MarcadorEntradasSinDisco")), {disco});
     const QString propio = AvisoTablero();
     if (base.isEmpty() || propio.isEmpty())
         return base + propio;
@@ -235,6 +266,9 @@ void MotorMarcador::Latir()
             vigia_.Fallo(QString::fromLocal8Bit(error.what()));
         }
     }
+    // What waits and is not on the station's disk yet (the disk refused it) is
+    // tried again.
+    cola_.Conservar();
     e.AvisoBase = Aviso();
     ContarAviso(e);
     const bool cerrar = inactividad::Latir(e, CombateEnCurso());

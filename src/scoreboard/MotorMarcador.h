@@ -68,9 +68,11 @@ public:
     // Enter answers No. True on Yes.
     bool ConfirmarBorrado(const QString& clave, Icono icono = Icono::Exclamacion);
     // Whether the window may close now, the same on both boards. A decided bout
-    // whose final save failed is saved first if the database lets; then, while
-    // a bout is under way (that bout still not saved included), the operator is
-    // asked with No on Enter. Yes leaves the bout interrupted.
+    // whose final save failed is saved first if the database lets; inputs that
+    // wait and that the station's disk refuses to keep are asked about (No on
+    // Enter); then, while a bout is under way (that bout still not saved
+    // included), the operator is asked with No on Enter. Yes leaves the bout
+    // interrupted.
     bool PuedeCerrar();
     // The program ends from outside: what waits is written, a decided bout
     // whose final save failed is tried once more, and a running round's
@@ -102,7 +104,8 @@ public:
     virtual bool Ocupado() const { return preguntas_ > 0; }
 
     // An input made at the station goes to the journal behind those waiting;
-    // false when it waits for the database (the lasting notice says so).
+    // false when it waits for the database (the lasting notice says so), kept
+    // on the station's disk.
     bool Anotar(const FilaFallo& fila);
     // The same for an input that rewrites some of a judge's rows: written whole.
     bool Anotar(const AsientoDiario& asiento);
@@ -124,7 +127,8 @@ public:
     // Whether the database may be used now: a lost connection is opened again
     // first when its pause is over (before a retry the operator asked for).
     bool BaseDisponible() { return vigia_.Disponible(); }
-    // The lasting notice as it stands: the database's, then the board's own.
+    // The lasting notice as it stands: the database's (with the inputs that
+    // wait, and whether the station's disk keeps them), then the board's own.
     QString Aviso() const;
 
     // ---- What the windows read, and what the bracket windows write ----
@@ -137,8 +141,9 @@ public:
     void PonerTemp(const QString& texto) { ComunEditable().Temp = texto; }
 
 protected:
+    // tablero names the scoreboard in the file of its waiting inputs.
     MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
-                  const Sesion& sesion, const FuenteTiempo& tiempo);
+                  const Sesion& sesion, const FuenteTiempo& tiempo, const QString& tablero);
 
     // The board's state, of which the engine keeps its part (the board owns it,
     // so it may be changed here).
@@ -170,8 +175,20 @@ protected:
     // Writes the station's inputs that wait, in order; throws ErrorBase at the
     // first refusal (the rest still waiting).
     void EscribirPendientes() { cola_.Vaciar(); }
+    // An input the caller needs in the journal now (a bout's figures written
+    // again before it goes on), behind those waiting; throws ErrorBase when the
+    // database refuses (it waits, as any input).
+    void AnotarAhora(const AsientoDiario& asiento) { cola_.Anotar(asiento); }
     // Forgets the inputs waiting for an area whose journal has been emptied.
     void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
+    // Whose the area's journal is (ActaMarcador), and so whose bout the inputs
+    // made there belong to: a round's start gives it to its bout's record, a
+    // new bout to none, the table made anew every area's to none.
+    void TomarDiario(qint16 area, qint32 registro);
+    void SoltarDiario(qint16 area);
+    void SoltarDiarios();
+    // An input of the station that deleted rows of the area went into the journal.
+    virtual void DiarioBorrado(qint16 area) { Q_UNUSED(area) }
 
     BaseDatos& base_;
     const FuenteTextos& textos_;

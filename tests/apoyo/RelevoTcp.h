@@ -22,7 +22,7 @@ namespace zeplar::pruebas {
 
 // A TCP relay between a station and the MySQL server, on a port of its own on
 // the loopback, that the test can make misbehave the way a hall's network
-// does: go silent, or lose a reply. It reads the client's stream as MySQL packets (three bytes of length,
+// does: go silent, lose a reply, or lose the server altogether. It reads the client's stream as MySQL packets (three bytes of length,
 // one of sequence, then the command byte) to know which command is under way.
 class RelevoTcp {
 public:
@@ -76,6 +76,10 @@ public:
     // closed; a new connection is taken by the system but never answered.
     // Released, what was held passes on, as a network that heals.
     void Retener(bool retener) { retenido_ = retener; }
+    // The server cannot be reached: every connection through the relay is
+    // closed, and a new one is closed as soon as it is taken, as when the
+    // server's machine is down. Released, connections pass again.
+    void Cortar(bool cortar) { cortado_ = cortar; }
     // Replies lost so far.
     int Perdidas() const { return perdidas_; }
 
@@ -157,6 +161,11 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
             }
+            if (cortado_) {
+                for (Par& par : pares_)
+                    Cerrar(par);
+                pares_.clear();
+            }
             std::vector<pollfd> vigilados{{escucha_, POLLIN, 0}};
             for (const Par& par : pares_) {
                 vigilados.push_back({par.cliente, POLLIN, 0});
@@ -188,7 +197,9 @@ private:
                 }
             }
             std::erase_if(pares_, [](const Par& par) { return par.cliente < 0; });
-            if (vigilados[0].revents & POLLIN)
+            if ((vigilados[0].revents & POLLIN) && cortado_)
+                ::close(::accept(escucha_, nullptr, nullptr));
+            else if (vigilados[0].revents & POLLIN)
                 Aceptar();
         }
     }
@@ -201,6 +212,7 @@ private:
     std::thread hilo_;
     std::atomic<bool> fin_ = false;
     std::atomic<bool> retenido_ = false;
+    std::atomic<bool> cortado_ = false;
     std::atomic<int> comando_ = kSinComando;
     std::atomic<int> cual_ = 0;
     std::atomic<int> perdidas_ = 0;

@@ -242,7 +242,8 @@ private slots:
 
     // A point confirmed while the journal refuses deletes: the point counts
     // once, and the judges' rows of that exchange propose nothing again; they
-    // go as soon as the journal lets them.
+    // go as soon as the journal lets them, and they alone: the presses the
+    // judges made meanwhile, for the next exchange, stay.
     void puntoConfirmadoSinBorrado_data() { AgregarMotores(); }
     void puntoConfirmadoSinBorrado()
     {
@@ -266,15 +267,24 @@ private slots:
             mesa.tablero.latido().Latir();
             QCOMPARE(e.lpRojo, qint16(1));
             QVERIFY(!e.ConfirmacionPendiente);
+            if (latido == 1) {
+                // The next exchange begins, split: it proposes nothing.
+                Entrada(mesa, "sumar", Juez(0), 2, 1);
+                Entrada(mesa, "sumar", Juez(1), 1, 1);
+            }
         }
         QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 2);
 
         base.Ejecutar(QStringLiteral("drop trigger sin_borrar"));
         mesa.tablero.latido().Latir();
         mesa.tablero.latido().Latir();
-        QCOMPARE(Cuenta(base, QStringLiteral("operacion = 'sumar'")), 0);
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select juez, color from fallos where operacion = 'sumar' "
+                                                  "order by registro")),
+                 QStringList({QStringLiteral("1|2"), QStringLiteral("2|1")}));
         QCOMPARE(e.lpRojo, qint16(1));
         QVERIFY(!e.ConfirmacionPendiente);
+        QCOMPARE(e.contadores.jueces[0].A1p, 1);
+        QCOMPARE(e.contadores.jueces[1].R1p, 1);
     }
 
     // The cap reached by the opponent's penalties; equal penalties never reach it.

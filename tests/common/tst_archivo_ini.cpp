@@ -1,3 +1,4 @@
+#include "apoyo/BytesArchivo.h"
 #include "common/ArchivoIni.h"
 #include "common/ArchivoTexto.h"
 
@@ -7,23 +8,7 @@
 #include <QtTest/QTest>
 
 using namespace zeplar;
-
-namespace {
-
-QByteArray Contenido(const QString& ruta)
-{
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    archivo.write(bytes);
-}
-
-} // namespace
+using namespace zeplar::pruebas;
 
 class PruebaArchivoIni : public QObject {
     Q_OBJECT

@@ -82,6 +82,15 @@ inline void PrepararMarcador(BaseDatos& base, const Marcador& m)
     base.Ejecutar(QStringLiteral("update maeare set ") + area + QStringLiteral(" where arenum = 1"));
 }
 
+// The same for a bout of one round.
+inline Marcador PrepararUnRound(BaseDatos& base, Marcador m)
+{
+    m.rondas = 1;
+    PrepararMarcador(base, m);
+    base.Ejecutar(QStringLiteral("update maeare set arernd = 1 where arenum = 1"));
+    return m;
+}
+
 // A bracket of eight competitors in its quarter-final column (stage 3), as
 // the bracket engine places them.
 inline void PrepararLlave(BaseDatos& base, const Marcador& m, qint16 llave)
@@ -295,6 +304,20 @@ public:
         proceso_->kill();
         proceso_->waitForFinished(10000);
         historia_ << QStringLiteral("killed");
+    }
+    // SIGTERM, as the system's shutdown sends it: true when it ended by
+    // itself, cleanly.
+    bool Senal()
+    {
+        proceso_->terminate();
+        if (proceso_->waitForFinished(20000)) {
+            historia_ << QStringLiteral("ended on SIGTERM: status %1, code %2")
+                             .arg(proceso_->exitStatus())
+                             .arg(proceso_->exitCode());
+            return proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
+        }
+        Matar();
+        return false;
     }
     // Its input closed: it closes its window and ends.
     bool Terminar()

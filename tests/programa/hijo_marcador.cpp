@@ -17,6 +17,11 @@
 //                            figure of colour C (1 red, 2 blue) of the round
 //            parada          the longest stall of the event loop since the
 //                            last ask, told as "PARADA ms"
+//            aviso           the lasting notice's text, told as "TEXTOAVISO text"
+//            pendientes      the inputs waiting at the station, "PENDIENTES n"
+//            cerrar          Esc on the window, as the operator closes it
+// SIGTERM ends it as it ends the program: the window closes as being ended
+// from outside, then the database, and it exits with 0.
 // Lines out: LISTO state            the window is up
 //            HECHO command state    a command returned
 //            PREGUNTA text          a question waits for si / no
@@ -39,6 +44,7 @@
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
+#include "common/SenalTerminar.h"
 #include "common/Sesion.h"
 #include "forms/RegistroFormas.h"
 #include "forms/frmforcom.h"
@@ -113,7 +119,8 @@ struct Tablero {
     Marcador* marcador = nullptr;
     BotonColor* inicio = nullptr; // starts or ends a round
     BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
-    QLabel* aviso = nullptr;
+    QPointer<QLabel> aviso; // gone with the window (closed with "cerrar")
+    MotorMarcador* motor = nullptr;
     std::function<QString()> estado;
     std::function<QWidget*(int juez, qint16 color)> cifra; // a judge's figure of the round that runs
 };
@@ -186,6 +193,7 @@ int main(int argc, char** argv)
              v->Boton[0],
              v->Boton[6],
              v->AvisoBase,
+             &v->tablero(),
              [v] { return TextoEstado(v->tablero().estado()); },
              [v](int juez, qint16 color) -> QWidget* { return color == 1 ? v->R1p[size_t(juez)] : v->A1p[size_t(juez)]; }};
     } else {
@@ -201,6 +209,7 @@ int main(int argc, char** argv)
              v->Boton[0],
              v->Boton[5],
              v->AvisoBase,
+             &v->tablero(),
              [v] { return TextoEstado(v->tablero().estado()); },
              [v](int juez, qint16 color) -> QWidget* {
                  const bool segunda = v->tablero().estado().Ronda == 2;
@@ -270,6 +279,17 @@ int main(int argc, char** argv)
         } else if (orden == QLatin1String("parada")) {
             Decir(QStringLiteral("PARADA %1").arg(std::exchange(parada, 0)));
             return;
+        } else if (orden == QLatin1String("aviso")) {
+            Decir(QStringLiteral("TEXTOAVISO ") + (t.aviso ? t.aviso->text() : QString()));
+            return;
+        } else if (orden == QLatin1String("pendientes")) {
+            Decir(QStringLiteral("PENDIENTES %1").arg(t.ventana ? t.motor->Pendientes() : -1));
+            return;
+        } else if (orden == QLatin1String("cerrar")) {
+            if (t.ventana)
+                QTest::keyClick(t.ventana, Qt::Key_Escape);
+            Decir(QStringLiteral("HECHO cerrar %1").arg(t.ventana && t.ventana->isVisible() ? 1 : 0));
+            return;
         } else if (orden == QLatin1String("recuperar")) {
             registroPedido = linea.section(QLatin1Char(' '), 1, 1);
             t.guardados->click();
@@ -304,6 +324,16 @@ int main(int argc, char** argv)
             else if (!linea.isEmpty())
                 QTimer::singleShot(0, &aplicacion, [ejecutar, linea] { ejecutar(linea); });
         }
+    });
+
+    // Ended from outside as the program is (Programa::Cerrar).
+    const SenalTerminar senal([&] {
+        contexto.Terminando = true;
+        base.Callar();
+        if (t.ventana)
+            t.ventana->close();
+        base.Cerrar();
+        QCoreApplication::exit(0);
     });
 
     Decir(QStringLiteral("LISTO ") + t.estado());

@@ -43,10 +43,7 @@ private slots:
         BaseDePrueba prueba(QStringLiteral("MySql"));
         BaseDatos& base = prueba.base();
         QVERIFY(base.BaseConectada());
-        Marcador m = Marcador::Lucha();
-        m.rondas = 1;
-        PrepararMarcador(base, m);
-        base.Ejecutar(QStringLiteral("update maeare set arernd = 1 where arenum = 1"));
+        const Marcador m = PrepararUnRound(base, Marcador::Lucha());
         const quint32 semilla = Semilla();
         QRandomGenerator azar(semilla);
         Telefonos telefonos(base.datos(), m, azar);

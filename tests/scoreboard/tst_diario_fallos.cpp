@@ -1,17 +1,24 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/BytesArchivo.h"
 #include "apoyo/OtraEstacion.h"
 #include "apoyo/RelevoTcp.h"
 #include "apoyo/TextosEspanol.h"
 #include "common/Sesion.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
+#include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ColaDiario.h"
 #include "scoreboard/DiarioFallos.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -25,16 +32,46 @@ FilaFallo Fila(qint16 area, int puntos)
     return FilaFallo{operacion::sumar, QStringLiteral("1"), area, 1, 1, puntos};
 }
 
+// Judge 1's press of a red point of that many points.
+AsientoDiario Pulsacion(int puntos)
+{
+    return AsientoDiario{kArea, {}, {Fila(kArea, puntos)}, false, {}};
+}
+
 // MySQL commands as the client sends them.
 constexpr quint8 kTextoSentencia = 0x03;
 constexpr quint8 kEjecutarPreparada = 0x17;
 
+// How the outcome of the station's write became unknown.
+enum class Corte { RespuestaInicio, RespuestaFila, RespuestaConfirmacion, FinAntes, FinDespues };
+// What happened at the journal around it.
+enum class Suceso { Nada, Telefono, MismoJuez, DiarioRehecho, CombateSeguido };
+
+// The journal table, made anew.
 void CrearDiario(BaseDatos& base)
 {
     const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
     Sesion sesion;
     Creacion creacion(base, textos, sesion);
     CrearTablaFallos(creacion);
+}
+
+// The journal and the stations' settings, where a queue keeps its number.
+void CrearTablas(BaseDatos& base)
+{
+    CrearDiario(base);
+    const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+    Sesion sesion;
+    Creacion creacion(base, textos, sesion);
+    CrearTablaMovtemp(creacion);
+}
+
+// The area's points, sorted.
+QStringList Puntos(BaseDatos& base)
+{
+    QStringList puntos = FilasUnidas(base, QStringLiteral("select puntos from fallos where area = ?"), {kArea});
+    puntos.sort();
+    return puntos;
 }
 
 } // namespace
@@ -91,56 +128,275 @@ private slots:
         QVERIFY(std::any_of(filas.cbegin(), filas.cend(), [](const FilaFallo& f) { return f.puntos.toInt() == 9; }));
     }
 
-    // The network fails after the server took a station's input and before
-    // its answer came back: the station cannot tell whether the input went in.
-    // Written again once the connection is back, each of its rows is in the
-    // journal once, whichever of its statements lost its answer.
+    // The outcome of a station's write is unknown: the network failed around
+    // it (the answer to the transaction's start, to the row or to the commit
+    // lost, the server having done what it was told), or the station ended
+    // just before the write or just after its commit, its queue taken up again
+    // from the station's file. Meanwhile the journal holds rows equal to the
+    // input: a phone's, the same judge's next press, a continued bout's
+    // figures written again; or the journal table was made anew before.
+    // Written again once the database answers, the input is in the journal
+    // once: no equal row is taken for it, and none is missed.
     void respuestaPerdidaCuentaUnaVez_data()
     {
-        QTest::addColumn<bool>("reescribe");
-        QTest::addColumn<int>("comando");
-        QTest::addColumn<int>("cual");
-        QTest::newRow("a press, after its commit") << false << int(kEjecutarPreparada) << 1;
-        QTest::newRow("a judge's rows rewritten, after the commit") << true << int(kTextoSentencia) << 2;
-        QTest::newRow("a judge's rows rewritten, before the transaction") << true << int(kTextoSentencia) << 1;
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("corte");
+        QTest::addColumn<int>("suceso");
+        QTest::addColumn<bool>("reescribe"); // the input rewrites a judge's rows
+        QTest::addColumn<QString>("esperadas"); // the area's points, sorted
+        const QString mysql = QStringLiteral("MySql");
+        QTest::newRow("MySql, start's answer lost, a phone's equal row")
+            << mysql << int(Corte::RespuestaInicio) << int(Suceso::Telefono) << false << "1|1|1";
+        QTest::newRow("MySql, row's answer lost, a phone's equal row")
+            << mysql << int(Corte::RespuestaFila) << int(Suceso::Telefono) << false << "1|1|1";
+        QTest::newRow("MySql, commit's answer lost, a phone's equal row")
+            << mysql << int(Corte::RespuestaConfirmacion) << int(Suceso::Telefono) << false << "1|1|1";
+        QTest::newRow("MySql, commit's answer lost, the journal made anew before")
+            << mysql << int(Corte::RespuestaConfirmacion) << int(Suceso::DiarioRehecho) << false << "1";
+        QTest::newRow("MySql, start's answer lost, a continued bout's figures")
+            << mysql << int(Corte::RespuestaInicio) << int(Suceso::CombateSeguido) << false << "1|1|1";
+        QTest::newRow("MySql, commit's answer lost, the same judge presses again")
+            << mysql << int(Corte::RespuestaConfirmacion) << int(Suceso::MismoJuez) << false << "1|1|1";
+        QTest::newRow("MySql, a judge's rows rewritten, commit's answer lost")
+            << mysql << int(Corte::RespuestaConfirmacion) << int(Suceso::Nada) << true << "10|11";
+        QTest::newRow("MySql, a judge's rows rewritten, start's answer lost, a phone's equal row")
+            << mysql << int(Corte::RespuestaInicio) << int(Suceso::Telefono) << true << "10|11";
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, ended before the write, a phone's equal row", motor)
+                << m << int(Corte::FinAntes) << int(Suceso::Telefono) << false << "1|1|1";
+            QTest::addRow("%s, ended after the commit, a phone's equal row", motor)
+                << m << int(Corte::FinDespues) << int(Suceso::Telefono) << false << "1|1|1";
+            QTest::addRow("%s, ended after the commit, the journal made anew before", motor)
+                << m << int(Corte::FinDespues) << int(Suceso::DiarioRehecho) << false << "1";
+            QTest::addRow("%s, ended before the write, a continued bout's figures", motor)
+                << m << int(Corte::FinAntes) << int(Suceso::CombateSeguido) << false << "1|1|1";
+            QTest::addRow("%s, ended after the commit, the same judge presses again", motor)
+                << m << int(Corte::FinDespues) << int(Suceso::MismoJuez) << false << "1|1|1";
+            QTest::addRow("%s, a judge's rows rewritten, ended after the commit", motor)
+                << m << int(Corte::FinDespues) << int(Suceso::Nada) << true << "10|11";
+        }
     }
     void respuestaPerdidaCuentaUnaVez()
     {
-        if (!HayServidorMySql())
-            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, corte);
+        QFETCH(int, suceso);
         QFETCH(bool, reescribe);
-        QFETCH(int, comando);
-        QFETCH(int, cual);
-        BaseDePrueba prueba(QStringLiteral("MySql"));
-        CrearDiario(prueba.base());
-        RelevoTcp relevo(prueba.base().datos());
+        QFETCH(QString, esperadas);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        // A lost answer needs the network: the station reaches the server through the relay.
+        const bool enRed = corte <= int(Corte::RespuestaConfirmacion);
+        std::unique_ptr<RelevoTcp> relevo;
         MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
+        BaseDatos porRelevo(mensajero);
+        if (enRed) {
+            relevo = std::make_unique<RelevoTcp>(base.datos());
+            porRelevo.Conectar(relevo->Datos());
+            QVERIFY(porRelevo.BaseConectada());
+        }
+        BaseDatos& estacion = enRed ? porRelevo : base;
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasLucha.001"));
         DiarioFallos diario(estacion);
-        ColaDiario cola(diario);
-        cola.Anotar(Fila(kArea, 1));
+        auto cola = std::make_unique<ColaDiario>(estacion, diario, archivo, 1);
+        cola->Anotar(Pulsacion(1));
+
+        if (suceso == int(Suceso::DiarioRehecho))
+            CrearDiario(base);
+        if (suceso == int(Suceso::CombateSeguido))
+            cola->Anotar(AsientoDiario{kArea, {}, {Fila(kArea, 1), Fila(kArea, 1)}, true, {}});
 
         // A press is one row; a rewrite deletes the judge's rows and writes two.
-        AsientoDiario asiento{kArea, {}, {Fila(kArea, 10)}};
+        AsientoDiario asiento = Pulsacion(reescribe ? 10 : 1);
         if (reescribe) {
             asiento.borrados.append({QStringLiteral("1"), 1, 0});
             asiento.filas.append(Fila(kArea, 11));
         }
-        relevo.PerderRespuestaA(quint8(comando), cual);
-        QVERIFY_THROWS_EXCEPTION(ErrorBase, cola.Anotar(asiento));
-        QCOMPARE(relevo.Perdidas(), 1);
-        QCOMPARE(cola.Pendientes(), 1);
-        QVERIFY(estacion.Reabrir());
-        cola.Vaciar();
-        QCOMPARE(cola.Pendientes(), 0);
+        switch (Corte(corte)) {
+        case Corte::RespuestaInicio:
+        case Corte::RespuestaFila:
+        case Corte::RespuestaConfirmacion: {
+            // The transaction's start and its commit are statements' texts; the row is a prepared statement's run.
+            const bool fila = corte == int(Corte::RespuestaFila);
+            relevo->PerderRespuestaA(fila ? kEjecutarPreparada : kTextoSentencia,
+                                     corte == int(Corte::RespuestaConfirmacion) ? 2 : 1);
+            QVERIFY_THROWS_EXCEPTION(ErrorBase, cola->Anotar(asiento));
+            QCOMPARE(relevo->Perdidas(), 1);
+            QCOMPARE(cola->Pendientes(), 1);
+            break;
+        }
+        case Corte::FinAntes:
+            cola->Guardar(asiento);
+            cola.reset();
+            cola = std::make_unique<ColaDiario>(estacion, diario, archivo, 1);
+            break;
+        case Corte::FinDespues: {
+            cola->Guardar(asiento);
+            const QByteArray guardado = Contenido(archivo);
+            cola->Vaciar();
+            cola.reset();
+            // The station ended before its file let the input go.
+            Escribir(archivo, guardado);
+            cola = std::make_unique<ColaDiario>(estacion, diario, archivo, 1);
+            break;
+        }
+        }
+        if (suceso == int(Suceso::Telefono))
+            DiarioFallos(base).Registrar(asiento.filas.last());
+        if (suceso == int(Suceso::MismoJuez))
+            cola->Guardar(Pulsacion(1));
 
-        const QStringList esperadas = reescribe ? QStringList{QStringLiteral("10"), QStringLiteral("11")}
-                                                : QStringList{QStringLiteral("1"), QStringLiteral("10")};
-        QCOMPARE(FilasUnidas(prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by registro"),
-                             {kArea}),
-                 esperadas);
+        if (enRed)
+            QVERIFY(porRelevo.Reabrir());
+        cola->Vaciar();
+        QCOMPARE(cola->Pendientes(), 0);
+        QCOMPARE(Puntos(base), esperadas.split(QLatin1Char('|')));
+        // Taken up once more, the station's file holds nothing that goes in again.
+        cola.reset();
+        ColaDiario(estacion, diario, archivo, 1).Vaciar();
+        QCOMPARE(Puntos(base), esperadas.split(QLatin1Char('|')));
+    }
+
+    // The station ended while writing its file: a record cut short, or bytes
+    // that are no record, at its end (or a heading cut short). What is whole
+    // is taken up and written once; the rest is left out, and the file goes on
+    // taking inputs.
+    void archivoCortado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("corte"); // bytes cut from the end; negative: bytes of garbage added
+        QTest::addColumn<bool>("cambiado"); // a byte of the second record changed
+        QTest::addColumn<QString>("esperadas");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, the last record cut short", motor) << m << 3 << false << "1|2|4";
+            QTest::addRow("%s, garbage after the last record", motor) << m << -7 << false << "1|2|3|4";
+            QTest::addRow("%s, a byte of the second record changed", motor) << m << 0 << true << "1|4";
+            QTest::addRow("%s, the heading cut short", motor) << m << 100000 << false << "4";
+        }
+    }
+    void archivoCortado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, corte);
+        QFETCH(bool, cambiado);
+        QFETCH(QString, esperadas);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasFormas.002"));
+        DiarioFallos diario(base);
+        qsizetype segundo = 0;
+        {
+            ColaDiario cola(base, diario, archivo, 2);
+            cola.Guardar(Pulsacion(1));
+            segundo = Contenido(archivo).size();
+            cola.Guardar(Pulsacion(2));
+            cola.Guardar(Pulsacion(3));
+        }
+        QByteArray bytes = Contenido(archivo);
+        if (corte > 0)
+            bytes.chop(std::min<qsizetype>(corte, bytes.size() - 5));
+        else
+            bytes.append(QByteArray(-corte, '\x5a'));
+        if (cambiado)
+            bytes[segundo + 12] = char(bytes[segundo + 12] ^ 0x40);
+        Escribir(archivo, bytes);
+        {
+            ColaDiario cola(base, diario, archivo, 2);
+            cola.Vaciar();
+            cola.Guardar(Pulsacion(4));
+        }
+        ColaDiario(base, diario, archivo, 2).Vaciar();
+        QCOMPARE(Puntos(base), esperadas.split(QLatin1Char('|')));
+    }
+
+    // The station's disk refuses (full, or its folder gone): what waits is
+    // not kept, and the queue says so and why; once the disk takes it again,
+    // it is kept, and taken up after the end.
+    void discoQueRehusa_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("lleno"); // the file and its new copy are the full device; else the folder is gone
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, a full disk", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, no folder", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void discoQueRehusa()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, lleno);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString dentro = carpeta.filePath(QStringLiteral("estacion"));
+        const QString archivo = dentro + QStringLiteral("/EntradasLucha.001");
+        if (lleno) {
+            QVERIFY(QDir().mkpath(dentro));
+            for (const QString& nombre : {archivo, archivo + QStringLiteral(".nuevo")})
+                QVERIFY(QFile::link(QStringLiteral("/dev/full"), nombre));
+        }
+        DiarioFallos diario(base);
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            QVERIFY(cola.Conservar()); // nothing waits: nothing is lost
+            cola.Guardar(Pulsacion(1));
+            QVERIFY(!cola.Conservar());
+            QVERIFY2(!cola.DiscoRehusa().isEmpty(), "the refusal is told");
+            if (lleno) {
+                for (const QString& nombre : {archivo, archivo + QStringLiteral(".nuevo")})
+                    QVERIFY(QFile::remove(nombre));
+            } else {
+                QVERIFY(QDir().mkpath(dentro));
+            }
+            cola.Guardar(Pulsacion(2));
+            QVERIFY(cola.Conservar());
+            QCOMPARE(cola.DiscoRehusa(), QString());
+        }
+        ColaDiario(base, diario, archivo, 1).Vaciar();
+        QCOMPARE(Puntos(base), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    // An input kept from before the end goes only into the journal of the bout
+    // it was made in: while the area's journal is another bout's it waits aside
+    // (through further ends), and goes in once that bout has its journal again.
+    void apartadaHastaSuCombate_data() { AgregarMotores(); }
+    void apartadaHastaSuCombate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasLucha.001"));
+        DiarioFallos diario(base);
+        ActaMarcador acta(base);
+        acta.TomarDiario(kArea, 7);
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.PonerDiario(kArea, 7);
+            cola.Guardar(Pulsacion(1));
+        }
+        acta.TomarDiario(kArea, 9);
+        for (int fin = 0; fin < 2; ++fin) {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Vaciar();
+            QCOMPARE(cola.Pendientes(), 0);
+            QCOMPARE(Puntos(base), QStringList());
+        }
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Vaciar();
+            // The bout continued: the board takes its journal again.
+            acta.TomarDiario(kArea, 7);
+            cola.PonerDiario(kArea, 7);
+            cola.Vaciar();
+        }
+        QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});
+        ColaDiario(base, diario, archivo, 1).Vaciar();
+        QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});
     }
 };
 

@@ -8,12 +8,16 @@
 #include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
+#include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/MotorMarcador.h"
 #include "scoreboard/VistaMarcador.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlDatabase>
 #include <QtTest/QTest>
@@ -31,7 +35,7 @@ class MotorDePrueba : public MotorMarcador, public VistaMarcador {
 public:
     MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                   const Sesion& sesion, const FuenteTiempo& tiempo)
-        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo)
+        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Prueba"))
     {
         PonerVista(this);
     }
@@ -90,6 +94,7 @@ struct Mesa {
     {
         Creacion creacion(base, textos, sesion);
         CrearTablaFallos(creacion);
+        CrearTablaMovtemp(creacion);
     }
     FilaFallo Fila(int puntos) const
     {
@@ -369,32 +374,53 @@ private slots:
 
     // Closing: a bout decided but not saved is saved first; while a bout is
     // under way (or that save still fails) the close asks, No on Enter, and
-    // Yes leaves the bout interrupted.
+    // Yes leaves the bout interrupted. Inputs waiting for the database that
+    // the station's disk does not keep (full) would go with the window: the
+    // close asks about them first, No on Enter.
     void cierre_data()
     {
         QTest::addColumn<bool>("enCurso");
         QTest::addColumn<bool>("pendiente");
         QTest::addColumn<bool>("falla");
+        QTest::addColumn<bool>("sinDisco");
         QTest::addColumn<bool>("si");
         QTest::addColumn<bool>("pregunta");
         QTest::addColumn<bool>("cierra");
-        QTest::newRow("no bout") << false << false << false << false << false << true;
-        QTest::newRow("bout, kept") << true << false << false << false << true << false;
-        QTest::newRow("bout, left") << true << false << false << true << true << true;
-        QTest::newRow("unsaved, saved now") << false << true << false << false << false << true;
-        QTest::newRow("unsaved, kept") << false << true << true << false << true << false;
-        QTest::newRow("unsaved, left") << false << true << true << true << true << true;
+        QTest::newRow("no bout") << false << false << false << false << false << false << true;
+        QTest::newRow("bout, kept") << true << false << false << false << false << true << false;
+        QTest::newRow("bout, left") << true << false << false << false << true << true << true;
+        QTest::newRow("unsaved, saved now") << false << true << false << false << false << false << true;
+        QTest::newRow("unsaved, kept") << false << true << true << false << false << true << false;
+        QTest::newRow("unsaved, left") << false << true << true << false << true << true << true;
+        QTest::newRow("inputs the disk refuses, kept") << false << false << false << true << false << true << false;
+        QTest::newRow("inputs the disk refuses, lost") << false << false << false << true << true << true << true;
     }
     void cierre()
     {
         QFETCH(bool, enCurso);
         QFETCH(bool, pendiente);
         QFETCH(bool, falla);
+        QFETCH(bool, sinDisco);
         QFETCH(bool, si);
         QFETCH(bool, pregunta);
         QFETCH(bool, cierra);
         BaseDePrueba prueba(QStringLiteral("Access"));
+        // The queue's file and its new copy are a full device.
+        const QString archivo = RutaEntradas(QStringLiteral("Prueba"), 1);
+        const QStringList lleno{archivo, archivo + QStringLiteral(".nuevo")};
+        const auto vaciado = qScopeGuard([&lleno] {
+            for (const QString& nombre : lleno)
+                QFile::remove(nombre);
+        });
         Mesa m(prueba);
+        if (sinDisco) {
+            for (const QString& nombre : lleno) {
+                QFile::remove(nombre);
+                QVERIFY(QFile::link(QStringLiteral("/dev/full"), nombre));
+            }
+            m.PerderConexion();
+            QVERIFY(!m.motor.Anotar(m.Fila(1)));
+        }
         m.motor.enCurso = enCurso;
         m.motor.pendiente = pendiente;
         m.motor.grabacionFalla = falla;
@@ -404,12 +430,16 @@ private slots:
         QCOMPARE(prueba.mensajero().mostrados.size(), pregunta ? 1 : 0);
         if (pregunta) {
             const CajaMensaje& caja = prueba.mensajero().mostrados.first();
-            QCOMPARE(caja.texto, ReemplazarMarcas(m.Texto("MensajeLucha23")));
+            QCOMPARE(caja.texto,
+                     ReemplazarMarcas(m.Texto(sinDisco ? "EntradasSinGuardarCerrar" : "MensajeLucha23")));
             QCOMPARE(caja.botones, Botones::SiNo);
             QCOMPARE(caja.porDefecto, Respuesta::No);
         }
-        QCOMPARE(m.motor.interrumpidos, pregunta && cierra ? 1 : 0);
-        QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla);
+        QCOMPARE(m.motor.interrumpidos, pregunta && cierra && !sinDisco ? 1 : 0);
+        QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla && !sinDisco);
+        // The notice says the inputs are not kept, and why.
+        QCOMPARE(m.motor.e.AvisoBase.contains(m.Texto("MarcadorEntradasSinDisco").section(QLatin1Char('('), 0, 0)),
+                 sinDisco);
     }
 
     // Another bout in the board's place through the gate (a hand-over, the

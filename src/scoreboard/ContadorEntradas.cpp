@@ -1,0 +1,59 @@
+#include "scoreboard/ContadorEntradas.h"
+
+#include "common/BaseDatos.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <algorithm>
+
+namespace zeplar {
+
+void ContadorEntradas::PonerIdentidad(const QUuid& identidad)
+{
+    identidad_ = identidad;
+    registro_ = QVariant();
+}
+
+QString ContadorEntradas::Clave() const
+{
+    return QStringLiteral("Entradas ") + identidad_.toString(QUuid::WithoutBraces);
+}
+
+qint64 ContadorEntradas::Leer()
+{
+    QSqlQuery consulta = base_.Ejecutar(
+        QStringLiteral("select tmpreg, tmpdet from movtemp where tmpkey = ? and tmpusr = ? order by tmpreg"),
+        {Clave(), estacion_});
+    qint64 numero = 0;
+    bool hay = false;
+    while (consulta.next()) {
+        if (!hay)
+            registro_ = consulta.value(0);
+        hay = true;
+        numero = std::max(numero, consulta.value(1).toLongLong());
+    }
+    consulta.finish();
+    if (!hay)
+        Crear(0);
+    return numero;
+}
+
+void ContadorEntradas::Escribir(qint64 numero)
+{
+    int cambiadas = 0;
+    if (registro_.isValid())
+        base_.EjecutarPreparada(QStringLiteral("update movtemp set tmpdet = ? where tmpreg = ?"),
+                                {QString::number(numero), registro_},
+                                [&cambiadas](QSqlQuery& consulta) { cambiadas = consulta.numRowsAffected(); });
+    if (cambiadas < 1)
+        Crear(numero);
+}
+
+void ContadorEntradas::Crear(qint64 numero)
+{
+    base_.EjecutarPreparada(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, ?)"),
+                            {Clave(), QString::number(numero), estacion_},
+                            [this](QSqlQuery& consulta) { registro_ = consulta.lastInsertId(); });
+}
+
+} // namespace zeplar

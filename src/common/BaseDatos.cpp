@@ -1,12 +1,14 @@
 #include "common/BaseDatos.h"
 
 #include "common/CorteConsultas.h"
+#include "common/ReaperturaBase.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlError>
+#include <algorithm>
 #include <utility>
 
 namespace zeplar {
@@ -50,7 +52,8 @@ QSqlError ErrorPropio(const QString& texto, const QString& codigo)
 BaseDatos::BaseDatos(Mensajero& mensajero)
     : mensajero_(mensajero),
       dialecto_(Dialecto::Para(QStringLiteral("Access"))),
-      nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
+      nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
+      reapertura_(std::make_unique<ReaperturaBase>(*this))
 {
 }
 
@@ -421,15 +424,26 @@ void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base,
 
 // ---- Statements ----
 
-BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite)
-    : base_(base), antes_(base.limiteEspera_)
+namespace {
+
+std::chrono::milliseconds MenorCota(const QList<std::chrono::milliseconds>& cotas)
 {
-    base_.limiteEspera_ = limite;
+    return cotas.isEmpty() ? std::chrono::milliseconds(0) : *std::min_element(cotas.cbegin(), cotas.cend());
+}
+
+} // namespace
+
+BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite)
+    : base_(base), limite_(limite)
+{
+    base_.cotas_.append(limite);
+    base_.limiteEspera_ = MenorCota(base_.cotas_);
 }
 
 BaseDatos::EsperasAcotadas::~EsperasAcotadas()
 {
-    base_.limiteEspera_ = antes_;
+    base_.cotas_.removeOne(limite_);
+    base_.limiteEspera_ = MenorCota(base_.cotas_);
 }
 
 void BaseDatos::EmpezarSentencia()

@@ -11,7 +11,13 @@ namespace zeplar {
 SondaServidor::Resultado ReaperturaBase::Sondear(const QString& anfitrion, int puerto)
 {
     using Reloj = std::chrono::steady_clock;
-    const Reloj::time_point hasta = Reloj::now() + (sondaEnCurso_ ? std::chrono::milliseconds(0) : kEsperaSonda);
+    // A statement cut since the last try says the network is silent: a probe
+    // started now could not answer within the wait, so it is not waited for.
+    const int cortadas = base_.SentenciasCortadas();
+    const bool callada = cortadas != cortadasVistas_;
+    cortadasVistas_ = cortadas;
+    const bool esperar = !sondaEnCurso_ && !callada;
+    const Reloj::time_point hasta = Reloj::now() + (esperar ? kEsperaSonda : std::chrono::milliseconds(0));
     SondaServidor::Resultado resultado;
     while ((resultado = sonda_.Probar(anfitrion, puerto)) == SondaServidor::Resultado::Pendiente &&
            Reloj::now() < hasta)

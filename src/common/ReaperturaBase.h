@@ -16,7 +16,8 @@ class BaseDatos;
 // and to a server only once a probe (SondaServidor, on a thread of its own)
 // has heard from it: opening over a network gone silent would hold the caller
 // for the client's whole connect timeout. A try that starts a probe waits for
-// it a moment (a server that answers does so at once); while that probe is
+// it a moment (a server that answers does so at once), unless a statement was
+// just cut for waiting too long (the network is silent); while that probe is
 // still under way, later tries do not wait at all. The connection holds it
 // (BaseDatos::Reapertura), so whoever finds the connection lost tells every
 // other user of it.
@@ -48,6 +49,7 @@ private:
     BaseDatos& base_;
     bool perdida_ = false;
     bool sondaEnCurso_ = false;
+    int cortadasVistas_ = 0; // the connection's cut statements at the last probe
     // Asked without waiting: the wait is Sondear's, which knows whether the
     // probe is a new one.
     SondaServidor sonda_{std::chrono::milliseconds(500), std::chrono::milliseconds(0)};

@@ -191,8 +191,12 @@ void Ventana::ConLaBase(const std::function<void()>& paso)
     } catch (const ErrorBase& error) {
         if (avisoDeFallo_)
             avisoDeFallo_(error);
-        else
+        else if (error.clase() != ClaseFallo::General)
             contexto_.base.AvisarError(error.error(), error.clase());
+        // A database that is away costs the window its saved place only: it
+        // opens at its default place, and what the window itself does meets
+        // the database's absence there (a dialog of a board in a bout asks no
+        // box for it).
     }
 }
 

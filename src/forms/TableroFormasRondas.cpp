@@ -269,21 +269,25 @@ void TableroFormas::FinalizarRound()
                 EstadoFormas cierre = e_;
                 for (;;) {
                     try {
-                        GrabarCierre(cierre);
-                        CierreGrabado(cierre);
-                        break;
-                    } catch (const ErrorBase& error) {
-                        Fallo(error);
-                        // With the database away nothing is asked: a retry now could only fail again.
-                        if (error.clase() == ClaseFallo::General ||
-                            Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) !=
-                                Respuesta::Si) {
-                            // Decided, not saved: the heartbeat writes it when the database lets.
-                            sinGrabar_ = cierre;
-                            e_.CierrePendiente = true;
+                        // A lost connection is opened again first; with the
+                        // database away nothing is asked: a retry now could
+                        // only fail again.
+                        if (BaseAlMando()) {
+                            GrabarCierre(cierre);
+                            CierreGrabado(cierre);
                             break;
                         }
+                    } catch (const ErrorBase& error) {
+                        Fallo(error);
+                        if (error.clase() != ClaseFallo::General &&
+                            Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) ==
+                                Respuesta::Si)
+                            continue;
                     }
+                    // Decided, not saved: the heartbeat writes it when the database lets.
+                    sinGrabar_ = cierre;
+                    e_.CierrePendiente = true;
+                    break;
                 }
             }
         }

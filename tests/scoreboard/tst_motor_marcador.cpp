@@ -4,10 +4,12 @@
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "common/ErrorBase.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/MotorMarcador.h"
@@ -292,6 +294,53 @@ private slots:
                              {kArea}),
                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         QVERIFY(mensajero.mostrados.isEmpty());
+    }
+
+    // The board and the settings routines open a lost connection again the
+    // same one way: a window's settings read that finds the connection lost
+    // opens it again, and the board knows it is back (an input is written at
+    // once, not queued behind a lost connection).
+    void reaperturaCompartida_data() { AgregarMotores(); }
+    void reaperturaCompartida()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Mesa m(prueba);
+        Creacion creacion(m.base, m.textos, m.sesion);
+        CrearTablaMovtemp(creacion);
+        m.PerderConexion();
+        QVERIFY(!m.motor.Anotar(m.Fila(1)));
+        QVERIFY(m.motor.vigia().Caida());
+        QCOMPARE(LeerParametroUsuario(m.base, 1, QStringLiteral("clave"), 5), QVariant(5));
+        QVERIFY(!m.motor.vigia().Caida());
+        QVERIFY(m.motor.Anotar(m.Fila(2)));
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(FilasUnidas(m.base, QStringLiteral("select puntos from fallos where area = ? order by registro"),
+                             {kArea}),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // While a bout is under way every statement of the station is bounded,
+    // whoever runs it (a window's read between the board's own steps): over a
+    // silent network it is cut at the engine's bound. The beat takes the
+    // bound inside its own, which ends first.
+    void combateAcotado()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        BaseDePrueba prueba(QStringLiteral("MySql"));
+        RelevoTcp relevo(prueba.base().datos());
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo.Datos());
+        QVERIFY(estacion.BaseConectada());
+        Mesa m(estacion, mensajero);
+        m.motor.enCurso = true;
+        m.motor.latido().Latir();
+        relevo.Retener(true);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, estacion.Ejecutar(QStringLiteral("select 1")));
+        QCOMPARE(estacion.SentenciasCortadas(), 1);
+        relevo.Retener(false);
     }
 
     // While the database cannot be reached, tries to reopen wait their pause.

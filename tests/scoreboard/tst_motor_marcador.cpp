@@ -112,6 +112,16 @@ struct Mesa {
     MotorDePrueba motor;
 };
 
+// A station that reaches the tests' MariaDB server through a relay the test
+// can silence.
+struct EstacionPorRelevo {
+    EstacionPorRelevo() { estacion.Conectar(relevo.Datos()); }
+    BaseDePrueba prueba{QStringLiteral("MySql")};
+    RelevoTcp relevo{prueba.base().datos()};
+    MensajeroDePrueba mensajero;
+    BaseDatos estacion{mensajero};
+};
+
 } // namespace
 
 // The heartbeat, the failure policy and idleness both scoreboards share.
@@ -257,13 +267,11 @@ private slots:
     {
         if (!HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
-        BaseDePrueba prueba(QStringLiteral("MySql"));
-        RelevoTcp relevo(prueba.base().datos());
-        MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
-        Mesa m(estacion, mensajero);
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        BaseDatos& estacion = r.estacion;
+        RelevoTcp& relevo = r.relevo;
+        Mesa m(estacion, r.mensajero);
         QVERIFY(m.motor.Anotar(m.Fila(1)));
 
         relevo.Retener(true);
@@ -290,10 +298,10 @@ private slots:
         }
         QVERIFY(!m.motor.vigia().Caida());
         QCOMPARE(m.motor.Pendientes(), 0);
-        QCOMPARE(FilasUnidas(prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by puntos"),
+        QCOMPARE(FilasUnidas(r.prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by puntos"),
                              {kArea}),
                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-        QVERIFY(mensajero.mostrados.isEmpty());
+        QVERIFY(r.mensajero.mostrados.isEmpty());
     }
 
     // The board and the settings routines open a lost connection again the
@@ -328,19 +336,15 @@ private slots:
     {
         if (!HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
-        BaseDePrueba prueba(QStringLiteral("MySql"));
-        RelevoTcp relevo(prueba.base().datos());
-        MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
-        Mesa m(estacion, mensajero);
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        Mesa m(r.estacion, r.mensajero);
         m.motor.enCurso = true;
         m.motor.latido().Latir();
-        relevo.Retener(true);
-        QVERIFY_THROWS_EXCEPTION(ErrorBase, estacion.Ejecutar(QStringLiteral("select 1")));
-        QCOMPARE(estacion.SentenciasCortadas(), 1);
-        relevo.Retener(false);
+        r.relevo.Retener(true);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, r.estacion.Ejecutar(QStringLiteral("select 1")));
+        QCOMPARE(r.estacion.SentenciasCortadas(), 1);
+        r.relevo.Retener(false);
     }
 
     // While the database cannot be reached, tries to reopen wait their pause.

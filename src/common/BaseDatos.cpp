@@ -557,6 +557,18 @@ bool ConBase(BaseDatos& base, const std::function<void()>& paso)
     }
 }
 
+bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        if (error.clase() != ClaseFallo::General)
+            base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
 qint32 BaseDatos::ContarFilasConsulta(const QString& fuente)
 {
     const QString desde = Dialecto::EsIdentificador(fuente) ? dialecto_->CitarIdentificador(fuente)

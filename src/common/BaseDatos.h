@@ -188,5 +188,9 @@ private:
 // Runs a step that reads or writes the database; a failed statement is told to
 // the operator (BaseDatos::AvisarError). False when the step failed.
 bool ConBase(BaseDatos& base, const std::function<void()>& paso);
+// The same for a step a running bout may meet with the database away (a
+// display, a recorder, a window's place): that failure is passed over, the
+// board's lasting notice tells it; any other is told.
+bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso);
 
 } // namespace zeplar

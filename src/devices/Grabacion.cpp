@@ -2,7 +2,6 @@
 
 #include "app/ComandosSistema.h"
 #include "common/BaseDatos.h"
-#include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -92,7 +91,7 @@ void Grabacion::IniciarRonda(const RondaGrabada& ronda)
     }
     filmando_ = std::pair{generacion_, ronda.area};
     // The film runs: a mark the database refuses is told, and filming goes on.
-    EnLaBase([&] { GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1); });
+    ConBaseSalvoCaida(base_, [&] { GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1); });
     estado_ = EstadoGrabadora::Grabando;
     video_.clear();
 }
@@ -193,7 +192,7 @@ bool Grabacion::PulsarBoton(bool combateGuardado, qint32 registro)
 std::optional<AjustesGrabadora> Grabacion::Ajustes()
 {
     std::optional<AjustesGrabadora> ajustes;
-    EnLaBase([&] { ajustes = LeerAjustesGrabadora(base_, sesion_.UsuarioActual); });
+    ConBaseSalvoCaida(base_, [&] { ajustes = LeerAjustesGrabadora(base_, sesion_.UsuarioActual); });
     return ajustes;
 }
 
@@ -295,7 +294,7 @@ void Grabacion::TerminarRenombre(const Renombre& renombre, const QString& ruta)
     if (renombre.generacion == generacion_)
         video_ = guardada;
     // One step, the bout's path first: a database that cannot answer is told once.
-    EnLaBase([&] {
+    ConBaseSalvoCaida(base_, [&] {
         GrabarRuta(renombre.ronda, guardada);
         if (!filmando_ || filmando_->second != renombre.ronda.area)
             GrabarParametroUsuario(base_, renombre.ronda.area, kGrabandoVideo, 0);
@@ -320,18 +319,6 @@ void Grabacion::GrabarRuta(const RondaGrabada& ronda, const QString& ruta)
     const qint16 tipo = tablero_ == TableroGrabado::Lucha ? kTipoLucha : kTipoFormas;
     base_.Ejecutar(QStringLiteral("update movcom set comvid = ? where comnco = ? and comare = ? and comtco = ?"),
                    {Texto(ruta), ronda.combate, ronda.area, tipo});
-}
-
-bool Grabacion::EnLaBase(const std::function<void()>& paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (const ErrorBase& error) {
-        if (error.clase() != ClaseFallo::General)
-            base_.AvisarError(error.error(), error.clase());
-        return false;
-    }
 }
 
 void Grabacion::Avisar(const QString& clave, Icono icono, const QStringList& valores)

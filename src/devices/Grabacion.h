@@ -138,9 +138,6 @@ private:
     QString NuevoNombre(const RondaGrabada& ronda) const;
     // Throws ErrorBase.
     void GrabarRuta(const RondaGrabada& ronda, const QString& ruta);
-    // Runs a step on the database; a failure is told, unless the database is
-    // away. False when it failed.
-    bool EnLaBase(const std::function<void()>& paso);
     void Avisar(const QString& clave, Icono icono, const QStringList& valores = {});
     bool Preguntar(const QString& clave, Icono icono = Icono::Pregunta);
     void AvisarFallo(const Grabadora& grabadora);

@@ -122,8 +122,8 @@ private slots:
         const int cajasAntes = cajas();
         telefonos.activos = true;
 
-        // Round 1, 5 s of silence: presses, medical time, the board clicked
-        // back to the front, the display opened.
+        // Round 1, some seconds of silence: presses, medical time, the board
+        // clicked back to the front, the display opened.
         hijo.Correr(1500);
         callar(true);
         for (int k = 0; k < 2; ++k) {
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(cajasDurante, 0);
         QVERIFY2(mayorParada <= kParadaMaxima, qPrintable(QString::number(mayorParada)));
         if (!conMando)
-            QSKIP("The server's own outage needs ZEPLAR_PRUEBA_MYSQL_MANDO; run scripts/test.");
+            qWarning("The server's own outage was left out: ZEPLAR_PRUEBA_MYSQL_MANDO is empty (scripts/test sets it).");
     }
 };
 

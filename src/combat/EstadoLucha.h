@@ -18,12 +18,15 @@ struct EstadoLucha : EstadoMotor {
     // ---- The station and the area's rules (CargarAreaLucha) ----
     QString Cuenta = QStringLiteral("R"); // "R" the clock counts down, "P" up
     QString SndFin;                       // end-of-round sound
+    QString SndEsp;                       // the bell at the end of a wait, empty: the program's own
     qint16 Tdd = 0;                       // 0 phones and mouse, 1 joysticks
     QString RutadelSistema;               // the station's data folder
     QString Duracion = QStringLiteral("00:00:00"); // of a round, "00:mm:ss"
     qint32 Cronometro = 0;                // the round clock, in seconds
     QString Reloj = QStringLiteral("00:00");
     qint16 MinR = 0, SegR = 0, MinE = 0, SegE = 0, MinD = 0, SegD = 0, Minm = 0, Segm = 0, Minf = 0, SegF = 0;
+    bool ReiniciaMedico = false;          // every medical time counts from the full time (arerem)
+    qint16 Parpadeo = 0;                  // the displays' verdict banner blinks (areblk 1)
     qint16 Maxjueces = 2;                 // the last judge's index
     std::array<QString, 6> IdJue;         // judges 0 to 3, the president (4) and the referee (5)
     std::array<QString, kJuecesLucha> NombreJuez; // the captions of the judge frames

@@ -39,6 +39,7 @@ InstantaneaLucha InstantaneaDe(const EstadoLucha& e, const QString& textoDescali
     i.TcronActivo = e.TcronActivo;
     i.FalloDirecto = e.FalloDirecto;
     i.Resultado = e.Resultado;
+    i.Parpadeo = e.Parpadeo;
     i.txtdct = e.palabras.txtdct;
     i.txtadv = e.palabras.txtadv;
     i.txtgan = e.palabras.txtgan;

@@ -45,6 +45,7 @@ struct InstantaneaLucha {
     bool TcronActivo = false;
     bool FalloDirecto = false;
     qint16 Resultado = 0;
+    qint16 Parpadeo = 0; // the verdict banner blinks (the area's areblk 1)
     // The command words the displays show or compare with.
     QString txtdct, txtadv, txtgan, txtroj, txtazu;
     CuentaPublica cuenta;

@@ -41,6 +41,8 @@ std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
     r.segE = CampoEntero(fila, "aresege");
     r.minM = CampoEntero(fila, "areminm");
     r.segM = CampoEntero(fila, "aresegm");
+    r.reiniciaMedico = CampoEntero(fila, "arerem");
+    r.parpadeo = CampoEntero(fila, "areblk");
     r.rondasFinal = CampoEntero(fila, "areref");
     r.minF = CampoEntero(fila, "aremef");
     r.segF = CampoEntero(fila, "aresef");

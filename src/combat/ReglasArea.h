@@ -23,6 +23,8 @@ struct ReglasAreaLucha {
     qint16 minD = 0, segD = 0;  // rest
     qint16 minE = 0, segE = 0;  // tie-break round
     qint16 minM = 0, segM = 0;  // medical time
+    qint16 reiniciaMedico = 0;  // arerem: 1 every medical time counts from the full time
+    qint16 parpadeo = 0;        // areblk: 1 the displays' verdict banner blinks
     qint16 rondasFinal = 0;     // areref
     qint16 minF = 0, segF = 0;  // round time of a final
     qint16 jueces = 3;          // arekjl, as JuecesLucha reads it

@@ -174,6 +174,13 @@ bool RondasTablero::VerificarInicioLucha()
 
 void RondasTablero::IniciarRoundLucha()
 {
+    // The bout begins here: from its first read on, no statement holds the window.
+    const BaseDatos::EsperasAcotadas acotadas(base_, MotorMarcador::kEsperaMaxima);
+    // With the database away nothing is started (the record could not be written first).
+    if (!t_.BaseAlMando()) {
+        t_.RehusarSinBase();
+        return;
+    }
     if (CierreEnEspera() || !VerificarInicioLucha())
         return;
     // A refused start starts nothing: clock, recorder, displays and state stay as they were.
@@ -318,6 +325,7 @@ void RondasTablero::LimpiarDiarioRound()
 
 void RondasTablero::OlvidarTiemposMedicos()
 {
+    medicosSinGrabar_.clear();
     base_.Ejecutar(QStringLiteral("delete from movtemp where tmpusr = ? and tmpkey like ?"),
                    {e_.Area, kTiempoMedico.trimmed() + QLatin1Char('%')});
 }
@@ -439,23 +447,25 @@ void RondasTablero::CerrarCombate()
 {
     for (;;) {
         try {
+            // A lost connection is opened again first; with the database away
+            // nothing is asked: a retry now could only fail again.
+            if (!t_.BaseAlMando())
+                break;
             GrabarCierre(true);
-            break;
+            CierreHecho();
+            return;
         } catch (const ErrorBase& error) {
             t_.Fallo(error);
-            if (t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si) {
-                // Decided but not saved: nothing advanced, the stage kept; the
-                // heartbeat tries again at every step, as the bout stands now.
-                // The area stays busy until it is saved or left interrupted.
-                cierre_ = Cierre{e_, t_.BorradosDiario()};
-                OcuparArea();
-                return;
-            }
-            // A lost connection is opened again before the retry.
-            t_.BaseDisponible();
+            if (error.clase() == ClaseFallo::General ||
+                t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
+                break;
         }
     }
-    CierreHecho();
+    // Decided but not saved: nothing advanced, the stage kept; the heartbeat
+    // tries again at every step, as the bout stands now. The area stays busy
+    // until it is saved or left interrupted.
+    cierre_ = Cierre{e_, t_.BorradosDiario()};
+    OcuparArea();
 }
 
 void RondasTablero::GrabarCierre(bool releer)
@@ -484,8 +494,19 @@ bool RondasTablero::CierreEnEspera()
 {
     if (!cierre_)
         return false;
-    // The last bout's result goes in first: no round starts before it is saved.
-    t_.Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+    // The last bout's result goes in first, tried again now: no round starts
+    // before it is saved.
+    try {
+        ReintentarCierre();
+        return false;
+    } catch (const ErrorBase& error) {
+        t_.Fallo(error);
+    }
+    // Away, the lasting notice says it all; otherwise the reason is told.
+    if (t_.vigia().Caida())
+        t_.RehusarSinBase();
+    else
+        t_.Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
     return true;
 }
 
@@ -550,16 +571,8 @@ QString RondasTablero::Esperar(const QString& modo, qint16 min, qint16 seg, qint
     datos.seg = seg;
     datos.minReset = minReset;
     datos.segReset = segReset;
-    try {
-        datos.sonido = ConvertirATexto(BuscarValor(base_, QStringLiteral("parsde"), QStringLiteral("maeparusu"),
-                                                   QStringLiteral("parcod = ?"), QVariant(), {sesion_.UsuarioActual}))
-                           .trimmed();
-    } catch (const ErrorBase& error) {
-        // The wait is counted all the same, with the program's bell.
-        t_.Fallo(error);
-    }
-    if (datos.sonido.isEmpty())
-        datos.sonido = e_.RutadelSistema + QStringLiteral("/Sonidos/bell.mp3");
+    // The station's bell, read with its parameters: a wait reads nothing.
+    datos.sonido = e_.SndEsp.isEmpty() ? e_.RutadelSistema + QStringLiteral("/Sonidos/bell.mp3") : e_.SndEsp;
     if (t_.vista())
         t_.vista()->Refrescar();
     return espera_.Esperar(datos);
@@ -636,21 +649,38 @@ void RondasTablero::PulsarBoton3()
 void RondasTablero::ContarTiempoMedico()
 {
     const QString clave = kTiempoMedico + e_.Respuesta;
-    const QString resto = ConvertirATexto(
-        LeerParametroUsuario(base_, e_.Area, clave, TextoMinutosSegundos(e_.Minm, e_.Segm)));
+    const QString completo = TextoMinutosSegundos(e_.Minm, e_.Segm);
+    const QString guardada = QString::number(e_.Area) + QLatin1Char('|') + clave;
+    // What the board could not write yet is newer than what the database holds.
+    QString resto = medicosSinGrabar_.value(guardada);
+    if (resto.isEmpty()) {
+        try {
+            resto = ConvertirATexto(LeerParametroUsuario(base_, e_.Area, clave, completo));
+        } catch (const ErrorBase& error) {
+            // The competitor is counted all the same, from the full time; the
+            // lasting notice says why.
+            t_.Fallo(error);
+            resto = completo;
+        }
+    }
     qint16 min = EnteroOCero(resto.left(2));
     qint16 seg = EnteroOCero(resto.right(2));
     if (min == 0 && seg == 0) {
         t_.Preguntar(QStringLiteral("MensajeLucha03"), Botones::Aceptar, Icono::Critico);
-    } else {
-        const qint16 reinicia = EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arerem"),
-                                                       QStringLiteral("arenum"), e_.Area));
-        if (reinicia == 1) {
-            min = e_.Minm;
-            seg = e_.Segm;
-        }
-        const qint32 queda = SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm));
-        GrabarParametroUsuario(base_, e_.Area, clave, TextoReloj(queda));
+        return;
+    }
+    if (e_.ReiniciaMedico) {
+        min = e_.Minm;
+        seg = e_.Segm;
+    }
+    const QString queda = TextoReloj(SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm)));
+    try {
+        GrabarParametroUsuario(base_, e_.Area, clave, queda);
+        medicosSinGrabar_.remove(guardada);
+    } catch (const ErrorBase& error) {
+        // Kept here until the bout's medical times are forgotten.
+        t_.Fallo(error);
+        medicosSinGrabar_.insert(guardada, queda);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "combat/EstadoLucha.h"
 #include "combat/RelojLucha.h"
 
+#include <QtCore/QHash>
+
 #include <functional>
 #include <optional>
 
@@ -141,12 +143,15 @@ private:
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
     void CierreHecho();
-    // A closing waits: told, and true (no round may start).
+    // A closing waits: it is tried again; when it still waits, the start is
+    // refused (told, or a beep while the database is away) and true.
     bool CierreEnEspera();
     // The loaded bout is offered to be continued (again).
     void Recuperable();
     // The competitor's medical countdown, from what is left of it; what is
-    // left after it is stored.
+    // left after it is stored. The database's failures are the lasting notice
+    // only: the countdown runs from the full time when what is left cannot be
+    // read, and what could not be stored is kept on the board meanwhile.
     void ContarTiempoMedico();
     QString Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset);
     QString Generico(const char* clave) const;
@@ -161,6 +166,8 @@ private:
     RelojLucha reloj_;
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
+    // Medical time left that the database did not take: by area and key.
+    QHash<QString, QString> medicosSinGrabar_;
 };
 
 } // namespace zeplar

@@ -297,6 +297,7 @@ void TableroLucha::CargarAreaLucha()
         e_.Area = p.area;
         e_.Cuenta = p.cuenta;
         e_.SndFin = p.sndFin;
+        e_.SndEsp = p.sndEspera;
         e_.Tdd = p.tdd;
         if (!p.ruta.isEmpty())
             e_.RutadelSistema = p.ruta;
@@ -304,6 +305,7 @@ void TableroLucha::CargarAreaLucha()
         e_.Area = 1;
         e_.Cuenta = QStringLiteral("R");
         e_.SndFin = Sonido("Bounce.wav");
+        e_.SndEsp.clear();
         e_.Tdd = 0;
     }
     const std::optional<ReglasAreaLucha> reglas = area_.LeerReglas(e_.Area);
@@ -328,6 +330,8 @@ void TableroLucha::CargarAreaLucha()
     e_.SegE = r.segE;
     e_.Minm = r.minM;
     e_.Segm = r.segM;
+    e_.ReiniciaMedico = r.reiniciaMedico == 1;
+    e_.Parpadeo = r.parpadeo;
     e_.Minf = r.minF;
     e_.SegF = r.segF;
     e_.Maxjueces = qint16(r.jueces - 1);
@@ -498,14 +502,26 @@ void TableroLucha::FinalizarRoundLucha()
         bool& finalizando;
         ~Fin() { finalizando = false; }
     } fin{finalizando_};
+    // Not on old figures: the round ends once the journal can be read. With the
+    // database away the end is taken all the same: the clock stops now, the
+    // lasting notice shows, and the end is done at the first step that reads.
+    const auto esperar = [this] {
+        finPendiente_ = true;
+        DetenerRelojLucha();
+    };
+    if (!BaseAlMando()) {
+        esperar();
+        return;
+    }
     try {
         EscribirPendientes();
         RecalcularFallosLucha();
-    } catch (const ErrorBase&) {
-        // Not on old figures: the round ends once the journal can be read.
-        finPendiente_ = true;
-        DetenerRelojLucha();
-        throw;
+    } catch (const ErrorBase& error) {
+        esperar();
+        if (error.clase() != ClaseFallo::General)
+            throw;
+        Fallo(error);
+        return;
     }
     finPendiente_ = false;
     if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)

@@ -195,9 +195,9 @@ public:
     void AlternarSonidoFin();
     // Ends the round on the journal as it stands: what waits is written and the
     // journal read first. When that fails the round is not ended on old
-    // figures: the clock stays stopped, the failure throws, and the end is done
-    // at the next step of the heartbeat that reads the journal (or at the
-    // operator's next press).
+    // figures: the clock stays stopped and the end is done at the next step of
+    // the heartbeat that reads the journal (or at the operator's next press);
+    // a database that is away is the lasting notice, any other failure throws.
     void FinalizarRoundLucha();
     bool FinPendiente() const { return finPendiente_; }
 

@@ -204,10 +204,7 @@ void frmcomcom2::Copiar()
     if (!marcador)
         return; // the scoreboard has closed: the last picture stays
     ultima_ = marcador->Instantanea();
-    const qint16 parpadeo =
-        ultima_.ffalloVisible ? qint16(CampoArea(contexto_.base, ultima_.Area, QStringLiteral("areblk")).toInt())
-                              : qint16(0);
-    copia_ = CopiarMarcadorPantalla(ultima_, parpadeo, copia_);
+    copia_ = CopiarMarcadorPantalla(ultima_, ultima_.ffalloVisible ? ultima_.Parpadeo : qint16(0), copia_);
     Mostrar();
 }
 

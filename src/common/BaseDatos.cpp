@@ -2,12 +2,14 @@
 
 #include "common/CorteConsultas.h"
 #include "common/DireccionServidor.h"
+#include "common/ReaperturaBase.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlError>
+#include <algorithm>
 #include <utility>
 
 namespace zeplar {
@@ -32,7 +34,8 @@ QSqlError ErrorPropio(const QString& texto, const QString& codigo)
 BaseDatos::BaseDatos(Mensajero& mensajero)
     : mensajero_(mensajero),
       dialecto_(Dialecto::Para(QStringLiteral("Access"))),
-      nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
+      nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
+      reapertura_(std::make_unique<ReaperturaBase>(*this))
 {
 }
 
@@ -403,15 +406,26 @@ void BaseDatos::CrearBaseSqlServer(const QString& servidor, const QString& base,
 
 // ---- Statements ----
 
-BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite)
-    : base_(base), antes_(base.limiteEspera_)
+namespace {
+
+std::chrono::milliseconds MenorCota(const QList<std::chrono::milliseconds>& cotas)
 {
-    base_.limiteEspera_ = limite;
+    return cotas.isEmpty() ? std::chrono::milliseconds(0) : *std::min_element(cotas.cbegin(), cotas.cend());
+}
+
+} // namespace
+
+BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite)
+    : base_(base), limite_(limite)
+{
+    base_.cotas_.append(limite);
+    base_.limiteEspera_ = MenorCota(base_.cotas_);
 }
 
 BaseDatos::EsperasAcotadas::~EsperasAcotadas()
 {
-    base_.limiteEspera_ = antes_;
+    base_.cotas_.removeOne(limite_);
+    base_.limiteEspera_ = MenorCota(base_.cotas_);
 }
 
 void BaseDatos::EmpezarSentencia()
@@ -521,6 +535,18 @@ bool ConBase(BaseDatos& base, const std::function<void()>& paso)
         return true;
     } catch (const ErrorBase& error) {
         base.AvisarError(error.error(), error.clase());
+        return false;
+    }
+}
+
+bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso)
+{
+    try {
+        paso();
+        return true;
+    } catch (const ErrorBase& error) {
+        if (error.clase() != ClaseFallo::General)
+            base.AvisarError(error.error(), error.clase());
         return false;
     }
 }

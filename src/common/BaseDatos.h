@@ -17,6 +17,7 @@
 namespace zeplar {
 
 class CorteConsultas;
+class ReaperturaBase;
 
 // What the station's settings name: engine, server, database (for "Access" the
 // file), user and password.
@@ -64,6 +65,9 @@ public:
     // when the database cannot be reached now.
     bool Reabrir();
     void Cerrar();
+    // How the connection is opened again once a statement found it lost: the
+    // one way for everyone who uses it (ReaperturaBase).
+    ReaperturaBase& Reapertura() { return *reapertura_; }
 
     // Flags left by the last connect call; closing clears BaseConectada. A
     // database name that is no identifier is refused before anything changes:
@@ -102,6 +106,7 @@ public:
     // While it lives, each statement to a server waits at most limite: one that
     // waits longer (the network gone silent) is cut and fails as a lost
     // connection (CorteConsultas). For the work that must never hold a window.
+    // Several may live at once, ending in any order: the shortest limit holds.
     class EsperasAcotadas {
     public:
         EsperasAcotadas(BaseDatos& base, std::chrono::milliseconds limite);
@@ -111,7 +116,7 @@ public:
 
     private:
         BaseDatos& base_;
-        std::chrono::milliseconds antes_;
+        std::chrono::milliseconds limite_;
     };
     // Statements cut so far for waiting too long.
     int SentenciasCortadas() const;
@@ -170,8 +175,10 @@ private:
     bool conectada_ = false;
     bool recienCreada_ = false;
     bool callada_ = false;
-    std::chrono::milliseconds limiteEspera_{0}; // 0: statements wait as long as the library lets them
+    QList<std::chrono::milliseconds> cotas_; // of the EsperasAcotadas alive
+    std::chrono::milliseconds limiteEspera_{0}; // the shortest of them; 0: statements wait as long as the library lets them
     std::unique_ptr<CorteConsultas> corte_;
+    std::unique_ptr<ReaperturaBase> reapertura_;
     QVariant valorAuxiliar_;
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
@@ -181,5 +188,9 @@ private:
 // Runs a step that reads or writes the database; a failed statement is told to
 // the operator (BaseDatos::AvisarError). False when the step failed.
 bool ConBase(BaseDatos& base, const std::function<void()>& paso);
+// The same for a step a running bout may meet with the database away (a
+// display, a recorder, a window's place): that failure is passed over, the
+// board's lasting notice tells it; any other is told.
+bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso);
 
 } // namespace zeplar

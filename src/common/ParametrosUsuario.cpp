@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/ErrorBase.h"
+#include "common/ReaperturaBase.h"
 
 namespace zeplar {
 
@@ -18,16 +19,22 @@ QString ClaveGuardada(const QString& clave)
 
 const QString kBuscar = QStringLiteral("SELECT tmpreg, tmpdet FROM movtemp WHERE tmpkey = ? AND tmpusr = ? ORDER BY tmpreg");
 
-// Runs the step; when it failed because the connection was lost, and no
-// transaction is open, opens the connection again and runs it once more. Both
-// steps are whole: a write whose reply was lost looks its row up again.
+// Runs the step; when it failed because the connection was lost, the
+// connection is opened again the one way the program has (ReaperturaBase:
+// never inside a transaction, never to a server that does not answer) and the
+// step runs once more. Both steps are whole: a write whose reply was lost
+// looks its row up again.
 template <typename Paso>
 auto ConReconexion(BaseDatos& base, const Paso& paso)
 {
     try {
         return paso();
     } catch (const ErrorBase& error) {
-        if (error.clase() != ClaseFallo::General || !base.Reabrir())
+        if (error.clase() != ClaseFallo::General)
+            throw;
+        ReaperturaBase& reapertura = base.Reapertura();
+        reapertura.Perdida();
+        if (reapertura.Intentar() != ReaperturaBase::Resultado::Abierta)
             throw;
     }
     return paso();

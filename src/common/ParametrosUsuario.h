@@ -11,10 +11,11 @@ class BaseDatos;
 // number (0 = shared by every station; some keys use an area number instead).
 // Keys are kept to their first 50 characters. A read or a write that finds the
 // connection lost (a server restarted, a session ended) opens it again without
-// asking (BaseDatos::Reabrir) and runs once more; inside a transaction it does
-// not, since the reopening would drop the transaction and write the rest
-// outside it. Any other failure, and one that persists, reaches the caller as
-// ErrorBase with nothing shown: the caller decides what it means where it asks.
+// asking, as everything else that finds it lost does (ReaperturaBase: not
+// inside a transaction, which the reopening would drop, and not while the
+// server does not answer), and runs once more. Any other failure, and one that
+// persists, reaches the caller as ErrorBase with nothing shown: the caller
+// decides what it means where it asks.
 
 // The stored text of the key, or the default when the station has none.
 QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& porDefecto);

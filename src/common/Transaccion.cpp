@@ -11,7 +11,9 @@ namespace {
 [[noreturn]] void Fallar(BaseDatos& base)
 {
     const QSqlError error = base.conexion().lastError();
-    throw ErrorBase(error, base.dialecto().Clasificar(error));
+    // A connection that is not open (lost, and not opened again yet) is a
+    // database that cannot be reached, whatever the driver kept of it.
+    throw ErrorBase(error, base.conexion().isOpen() ? base.dialecto().Clasificar(error) : ClaseFallo::General);
 }
 
 } // namespace

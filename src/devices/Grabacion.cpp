@@ -91,7 +91,7 @@ void Grabacion::IniciarRonda(const RondaGrabada& ronda)
     }
     filmando_ = std::pair{generacion_, ronda.area};
     // The film runs: a mark the database refuses is told, and filming goes on.
-    ConBase(base_, [&] { GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1); });
+    ConBaseSalvoCaida(base_, [&] { GrabarParametroUsuario(base_, ronda.area, kGrabandoVideo, 1); });
     estado_ = EstadoGrabadora::Grabando;
     video_.clear();
 }
@@ -192,7 +192,7 @@ bool Grabacion::PulsarBoton(bool combateGuardado, qint32 registro)
 std::optional<AjustesGrabadora> Grabacion::Ajustes()
 {
     std::optional<AjustesGrabadora> ajustes;
-    ConBase(base_, [&] { ajustes = LeerAjustesGrabadora(base_, sesion_.UsuarioActual); });
+    ConBaseSalvoCaida(base_, [&] { ajustes = LeerAjustesGrabadora(base_, sesion_.UsuarioActual); });
     return ajustes;
 }
 
@@ -294,7 +294,7 @@ void Grabacion::TerminarRenombre(const Renombre& renombre, const QString& ruta)
     if (renombre.generacion == generacion_)
         video_ = guardada;
     // One step, the bout's path first: a database that cannot answer is told once.
-    ConBase(base_, [&] {
+    ConBaseSalvoCaida(base_, [&] {
         GrabarRuta(renombre.ronda, guardada);
         if (!filmando_ || filmando_->second != renombre.ronda.area)
             GrabarParametroUsuario(base_, renombre.ronda.area, kGrabandoVideo, 0);

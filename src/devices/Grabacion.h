@@ -45,7 +45,10 @@ ColorBgr ColorBotonGrabadora(EstadoGrabadora estado);
 // the delayed stop and the wait for the video to be complete are counted in
 // ticks, so nothing here waits. The settings are read from the station's
 // parameters at each use. Questions and messages go through the Mensajero, in
-// the "Generic" texts; the button's state is a value the window shows.
+// the "Generic" texts; the button's state is a value the window shows. A
+// database that is away (the film runs in a bout, whose board tells it on
+// its lasting notice) costs the recorder its settings and marks, never a box:
+// it goes on with its defaults.
 class Grabacion {
 public:
     // A video is renamed once its size stays the same from one tick to the next,

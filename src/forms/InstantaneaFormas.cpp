@@ -38,6 +38,7 @@ InstantaneaFormas InstantaneaDe(const EstadoFormas& e)
     i.reloj = e.Reloj;
     i.colorReloj = e.ColorReloj;
     i.turno = e.TurnoEquipo;
+    i.parpadeo = e.reglas.parpadeo == 1;
     return i;
 }
 

@@ -18,6 +18,7 @@ struct InstantaneaFormas {
     ColorBgr colorReloj = 0;
     bool relojActivo = false; // the scoreboard's one-second clock runs: its heartbeat beats and no dialog holds it
     qint16 turno = 0;        // who performs in the team systems: 1 red, 2 blue, 0 neither
+    bool parpadeo = false;   // the verdict banner blinks (the area's areblk 1)
 };
 
 // The scoreboard's state as the display sees it.

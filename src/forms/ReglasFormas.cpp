@@ -95,6 +95,7 @@ std::optional<ReglasAreaFormas> AreaFormas::LeerReglas(qint16 area)
     r.sistema = CampoEntero(fila, "aresdf");
     r.puntuacion = CampoEntero(fila, "aresdp");
     r.pes = CampoEntero(fila, "arepes");
+    r.parpadeo = CampoEntero(fila, "areblk");
     return r;
 }
 

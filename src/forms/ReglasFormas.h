@@ -29,6 +29,7 @@ struct ReglasAreaFormas {
     std::array<QString, 3> titulos;    // areti1 to areti3
     qint16 puntuacion = 0;         // aresdp: 0 "-", 1 "+"
     qint16 pes = 0;                // arepes: 1 switches the pre-arranged time limits on
+    qint16 parpadeo = 0;           // areblk: 1 the display's verdict banner blinks
 
     // The pre-arranged bout's clock and its buttons are shown.
     bool RelojVisible() const { return sistema == 5 && pes == 1 && (minR || segR || mint || segT); }

@@ -174,6 +174,8 @@ public:
     void ReiniciarColorFormas(qint16 color);
 
     // ---- Commands ----
+    // Starts or ends a round; with the database away neither is done (a beep
+    // and the lasting notice, the round goes on).
     void PulsarBoton1();
     void PulsarBoton2();
     void PulsarBoton3();
@@ -258,8 +260,9 @@ private:
     void NotarFilas(const QList<FilaFallo>& filas);
     void LeerAvisos();
     void Alerta(int juez);
-    // A command that would discard a decided bout not saved yet is refused,
-    // with a message.
+    // A command that would discard a decided bout not saved yet tries that
+    // save again; while it still waits the command is refused, with a message
+    // (a beep while the database is away: the lasting notice says why).
     bool RehusarSinGrabar();
     bool VerificarInicioFormas();
     void IniciarRound();

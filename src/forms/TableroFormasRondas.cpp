@@ -52,7 +52,18 @@ bool TableroFormas::RehusarSinGrabar()
 {
     if (!sinGrabar_)
         return false;
-    Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+    // Tried again now: once it is saved the next bout may start.
+    try {
+        GrabarCierrePendiente();
+        return false;
+    } catch (const ErrorBase& error) {
+        Fallo(error);
+    }
+    // Away, the lasting notice says it all; otherwise the reason is told.
+    if (vigia().Caida())
+        RehusarSinBase();
+    else
+        Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
     return true;
 }
 
@@ -82,7 +93,16 @@ bool TableroFormas::VerificarInicioFormas()
 
 void TableroFormas::PulsarBoton1()
 {
-    if (Ocupado() || !e_.Boton1Habilitado || !VerificarInicioFormas())
+    if (Ocupado() || !e_.Boton1Habilitado)
+        return;
+    // A round's start or end never holds the window; with the database away
+    // neither is done (the round goes on, or nothing starts).
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
+    if (!BaseAlMando()) {
+        RehusarSinBase();
+        return;
+    }
+    if (!VerificarInicioFormas())
         return;
     if (e_.RondaIniciada)
         FinalizarRound();
@@ -249,19 +269,25 @@ void TableroFormas::FinalizarRound()
                 EstadoFormas cierre = e_;
                 for (;;) {
                     try {
-                        GrabarCierre(cierre);
-                        CierreGrabado(cierre);
-                        break;
-                    } catch (const ErrorBase& error) {
-                        Fallo(error);
-                        if (Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) !=
-                            Respuesta::Si) {
-                            // Decided, not saved: the heartbeat writes it when the database lets.
-                            sinGrabar_ = cierre;
-                            e_.CierrePendiente = true;
+                        // A lost connection is opened again first; with the
+                        // database away nothing is asked: a retry now could
+                        // only fail again.
+                        if (BaseAlMando()) {
+                            GrabarCierre(cierre);
+                            CierreGrabado(cierre);
                             break;
                         }
+                    } catch (const ErrorBase& error) {
+                        Fallo(error);
+                        if (error.clase() != ClaseFallo::General &&
+                            Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) ==
+                                Respuesta::Si)
+                            continue;
                     }
+                    // Decided, not saved: the heartbeat writes it when the database lets.
+                    sinGrabar_ = cierre;
+                    e_.CierrePendiente = true;
+                    break;
                 }
             }
         }

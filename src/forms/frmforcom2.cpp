@@ -213,16 +213,9 @@ void frmforcom2::Mostrar_Datos()
     const bool aparece = t.falloVisible && !Timer1->isActive();
     if (aparece && t.sistema == kSistemaPreestablecido)
         MostrarRelojPantallaFormas(2);
-    bool parpadeo = false;
-    if (aparece) {
-        try {
-            parpadeo = CampoArea(contexto_.base, ultima_.area, QStringLiteral("areblk")).toInt() == 1;
-        } catch (const ErrorBase&) {
-        }
-    }
     if (aparece)
         vista_.parpadea = false; // a new banner is copied afresh
-    MostrarDatos(vista_, t, parpadeo);
+    MostrarDatos(vista_, t, aparece && ultima_.parpadeo);
     MostrarVista();
     if (aparece && t.directo)
         ColorearDecisionesPantallaFormas();

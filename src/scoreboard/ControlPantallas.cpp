@@ -98,24 +98,20 @@ void ControlPantallas::CerrarTodas()
 void ControlPantallas::ColorearBotonTv()
 {
     qint16 valor = 0;
-    try {
+    ConBaseSalvoCaida(base_, [&] {
         valor = EnteroOCero(BuscarValor(base_, QStringLiteral("parpex"), QStringLiteral("maeparusu"),
                                           kCondicionEstacion, 0, {sesion_.UsuarioActual}));
-    } catch (const ErrorBase& error) {
-        base_.AvisarError(error.error(), error.clase());
-    }
+    });
     botones_.ColorearTv(valor == 1);
 }
 
 void ControlPantallas::GuardarInterruptor(qint16 valor)
 {
     sesion_.parametros.PantallaExtendidaActiva = valor;
-    try {
+    ConBaseSalvoCaida(base_, [&] {
         ActualizarCampo(base_, QStringLiteral("parpex"), QStringLiteral("maeparusu"), kCondicionEstacion, valor,
                         {sesion_.UsuarioActual});
-    } catch (const ErrorBase& error) {
-        base_.AvisarError(error.error(), error.clase());
-    }
+    });
 }
 
 void ControlPantallas::PulsarExtended()

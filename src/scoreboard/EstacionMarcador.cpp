@@ -25,7 +25,7 @@ qint16 Entero(const QSqlQuery& fila, const char* campo)
 ParametrosMarcador EstacionMarcador::LeerParametros()
 {
     QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select parare, parcta, parsdf, partdm, parubi from maeparusu where parcod = ?"), {estacion_});
+        QStringLiteral("select parare, parcta, parsdf, parsde, partdm, parubi from maeparusu where parcod = ?"), {estacion_});
     ParametrosMarcador p;
     if (!fila.next()) {
         p.cuenta = QStringLiteral("R");
@@ -37,6 +37,7 @@ ParametrosMarcador EstacionMarcador::LeerParametros()
         p.area = 1;
     p.cuenta = Texto(fila, "parcta").left(1);
     p.sndFin = Texto(fila, "parsdf");
+    p.sndEspera = Texto(fila, "parsde").trimmed();
     p.tdd = Entero(fila, "partdm");
     p.ruta = Texto(fila, "parubi");
     return p;

@@ -14,6 +14,7 @@ struct ParametrosMarcador {
     qint16 area = 1;      // parare; 0 or less is area 1
     QString cuenta;       // the first letter of parcta: "R" counts down, "P" up
     QString sndFin;       // parsdf, the end-of-round sound
+    QString sndEspera;    // parsde, the bell at the end of a wait; empty: the program's own
     qint16 tdd = 0;       // partdm: 1 joystick, else phones and mouse
     QString ruta;         // parubi, the station's data folder
 };

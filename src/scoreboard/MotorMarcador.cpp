@@ -114,10 +114,9 @@ void MotorMarcador::Actividad()
 
 bool MotorMarcador::PuedeCerrar()
 {
-    if (GrabacionFinalPendiente()) {
+    // A lost connection is opened again before the retry.
+    if (GrabacionFinalPendiente() && BaseAlMando()) {
         try {
-            // A lost connection is opened again before the retry.
-            BaseDisponible();
             ReintentarGrabacionFinal();
         } catch (const ErrorBase& error) {
             Fallo(error);
@@ -190,11 +189,9 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
     // Nothing takes the bout's place inside a question or a round's end.
     if (Ocupado())
         return false;
-    if (GrabacionFinalPendiente()) {
-        // A lost connection is opened again before the retry.
-        BaseDisponible();
+    // A lost connection is opened again before the retry.
+    if (GrabacionFinalPendiente() && BaseAlMando())
         Resguardar([this] { ReintentarGrabacionFinal(); });
-    }
     if (GrabacionFinalPendiente()) {
         Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
         return false;
@@ -227,6 +224,40 @@ bool MotorMarcador::Resguardar(const std::function<void()>& paso)
         Fallo(error);
         return false;
     }
+}
+
+bool MotorMarcador::BaseAlMando()
+{
+    const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
+    if (!vigia_.Caida()) {
+        try {
+            base_.Ejecutar(QStringLiteral("SELECT 1"));
+            return true;
+        } catch (const ErrorBase& error) {
+            // Anything but a lost connection is for the command itself to meet.
+            if (error.clase() != ClaseFallo::General)
+                return true;
+            Fallo(error);
+        }
+    }
+    const bool disponible = vigia_.Disponible(true);
+    ComunEditable().AvisoBase = Aviso();
+    return disponible;
+}
+
+void MotorMarcador::RehusarSinBase()
+{
+    ComunEditable().AvisoBase = Aviso();
+    if (vista_)
+        vista_->Pitar();
+}
+
+void MotorMarcador::SeguirCombate()
+{
+    if (!CombateEnCurso())
+        acotadas_.reset();
+    else if (!acotadas_)
+        acotadas_.emplace(base_, kEsperaMaxima);
 }
 
 QString MotorMarcador::Aviso() const
@@ -271,6 +302,7 @@ void MotorMarcador::Latir()
     cola_.Conservar();
     e.AvisoBase = Aviso();
     ContarAviso(e);
+    SeguirCombate();
     const bool cerrar = inactividad::Latir(e, CombateEnCurso());
     if (vista_)
         vista_->Refrescar();

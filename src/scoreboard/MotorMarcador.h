@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brackets/Marcador.h"
+#include "common/BaseDatos.h"
 #include "common/Mensajero.h"
 #include "scoreboard/ColaDiario.h"
 #include "scoreboard/DiarioFallos.h"
@@ -16,7 +17,6 @@
 
 namespace zeplar {
 
-class BaseDatos;
 class FuenteTextos;
 class Sonidos;
 class VistaMarcador;
@@ -53,9 +53,14 @@ public:
     void PonerVista(VistaMarcador* vista) { vista_ = vista; }
     VistaMarcador* vista() const { return vista_; }
 
-    // The window has loaded: the heartbeat starts. The window closes: it stops.
+    // The window has loaded: the heartbeat starts. The window closes: it stops,
+    // and the station's statements are no longer bounded for this board.
     void Encender() { latido_.Encender(); }
-    void Apagar() { latido_.Apagar(); }
+    void Apagar()
+    {
+        latido_.Apagar();
+        acotadas_.reset();
+    }
 
     // A "Generic" text (a board may word some of them its own way).
     virtual QString Generico(const QString& clave) const;
@@ -124,9 +129,23 @@ public:
     // becomes the lasting notice (Fallo), never a message box, which would
     // activate the window again and so run the step again. False when it failed.
     bool Resguardar(const std::function<void()>& paso);
-    // Whether the database may be used now: a lost connection is opened again
-    // first when its pause is over (before a retry the operator asked for).
-    bool BaseDisponible() { return vigia_.Disponible(); }
+    // A command is about to use the database (a round's start or end, the
+    // final save, a retry the operator asked for): whether it may, found out
+    // within the engine's bound. A connection known lost is opened again at
+    // once when its server answers, without the heartbeat's pause; one that
+    // may have been idle (a rest writes nothing) is checked first, so that a
+    // loss nobody noticed is found, and mended, before the command rather than
+    // in its middle. False, with the lasting notice up, while the database
+    // stays away.
+    bool BaseAlMando();
+    // A command refused because the database is away: a beep, and the lasting
+    // notice says why. No box: there is nothing the operator could answer.
+    void RehusarSinBase();
+    // While a bout is under way every statement of the station waits at most
+    // kEsperaMaxima, whoever runs it (the board, its displays, the windows'
+    // settings): taken when a bout begins, let go once it is saved. Called
+    // after each beat and each command.
+    void SeguirCombate();
     // The lasting notice as it stands: the database's (with the inputs that
     // wait, and whether the station's disk keeps them), then the board's own.
     QString Aviso() const;
@@ -209,6 +228,7 @@ private:
 
     ColaDiario cola_;
     VigiaBase vigia_;
+    std::optional<BaseDatos::EsperasAcotadas> acotadas_; // while a bout is under way
     Latido latido_;
     VistaMarcador* vista_ = nullptr;
     int preguntas_ = 0;

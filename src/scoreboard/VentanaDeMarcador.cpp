@@ -112,7 +112,12 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
     } catch (const ErrorBase& error) {
         if (motor_)
             motor_->Fallo(error);
-        Avisar([this, &error] { entorno_.contexto.base.AvisarError(error.error(), error.clase()); });
+        // A database that is away is told by the lasting notice alone: a box
+        // per press would only say it again.
+        if (motor_ && error.clase() == ClaseFallo::General)
+            motor_->RehusarSinBase();
+        else
+            Avisar([this, &error] { entorno_.contexto.base.AvisarError(error.error(), error.clase()); });
     } catch (const std::exception& error) {
         const QString texto = ReemplazarMarcas(Generico("ErrorInesperado"), {QString::fromLocal8Bit(error.what())});
         Avisar([this, &texto] {
@@ -124,6 +129,9 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
             entorno_.mensajero.Mostrar(texto, entorno_.contexto.sesion.TituloMensajes, Botones::Aceptar, Icono::Critico);
         });
     }
+    // A bout that began or ended here takes or lets go the station's bound.
+    if (motor_)
+        motor_->SeguirCombate();
     MostrarEstado();
 }
 

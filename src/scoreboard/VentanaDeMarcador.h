@@ -69,7 +69,8 @@ protected:
     // view, and its heartbeat from the load on.
     void Enlazar(MotorMarcador& motor);
 
-    // Runs a command on the rules; whatever it throws is told once; the state
+    // Runs a command on the rules; whatever it throws is told once (a database
+    // that is away by the lasting notice and a beep, never a box); the state
     // is shown after.
     void Hacer(const std::function<void()>& accion);
     // A number field of the board: what the operator typed goes to the rules

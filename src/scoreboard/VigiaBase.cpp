@@ -2,9 +2,8 @@
 
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
+#include "common/ReaperturaBase.h"
 #include "common/Textos.h"
-
-#include <QtSql/QSqlDatabase>
 
 #include <iterator>
 
@@ -28,11 +27,8 @@ void VigiaBase::Fallo(const ErrorBase& error)
     discoLleno_ = error.clase() == ClaseFallo::SinEspacio;
     if (descripcion_.isEmpty())
         descripcion_ = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("SinConexion"));
-    if (error.clase() == ClaseFallo::General && !caida_) {
-        caida_ = true;
-        intentos_ = 0;
-        proximoIntento_ = tiempo_.Milisegundos();
-    }
+    if (error.clase() == ClaseFallo::General)
+        base_.Reapertura().Perdida();
 }
 
 void VigiaBase::Fallo(const QString& descripcion)
@@ -47,36 +43,40 @@ void VigiaBase::Exito()
     descripcion_.clear();
 }
 
-bool VigiaBase::Disponible()
+bool VigiaBase::Caida() const
 {
-    if (!caida_)
-        return true;
-    const qint64 ahora = tiempo_.Milisegundos();
-    if (ahora < proximoIntento_)
+    return base_.Reapertura().EnPerdida();
+}
+
+bool VigiaBase::Disponible(bool ahora)
+{
+    const qint64 momento = tiempo_.Milisegundos();
+    if (Caida() && (ahora || momento >= proximoIntento_)) {
+        switch (base_.Reapertura().Intentar()) {
+        case ReaperturaBase::Resultado::Pendiente: return false;
+        case ReaperturaBase::Resultado::Abierta: break;
+        case ReaperturaBase::Resultado::Fallida: {
+            const int ultima = int(std::size(kPausas)) - 1;
+            proximoIntento_ = momento + kPausas[std::min(intentos_, ultima)];
+            ++intentos_;
+            return false;
+        }
+        }
+    }
+    if (Caida())
         return false;
-    // A server is opened again only once it answers: over a network gone
-    // silent, opening would hold the window for the whole connect timeout.
-    const QSqlDatabase db = base_.conexion();
-    const bool enRed = !db.hostName().isEmpty() && db.port() > 0;
-    const SondaServidor::Resultado sondeo =
-        enRed ? sonda_.Probar(db.hostName(), db.port()) : SondaServidor::Resultado::Responde;
-    if (sondeo == SondaServidor::Resultado::Pendiente)
-        return false;
-    const int ultima = int(std::size(kPausas)) - 1;
-    proximoIntento_ = ahora + kPausas[std::min(intentos_, ultima)];
-    ++intentos_;
-    if (sondeo == SondaServidor::Resultado::Calla || !base_.Reabrir())
-        return false;
-    caida_ = false;
+    // Open (again, perhaps by another user of the connection): the next loss starts afresh.
     intentos_ = 0;
+    proximoIntento_ = 0;
     return true;
 }
 
 QString VigiaBase::Aviso(int pendientes) const
 {
-    if (descripcion_.isEmpty() && !caida_)
+    const bool caida = Caida();
+    if (descripcion_.isEmpty() && !caida)
         return {};
-    const QString clave = caida_                     ? QStringLiteral("MarcadorSinBase")
+    const QString clave = caida                      ? QStringLiteral("MarcadorSinBase")
                           : deLaBase_ && discoLleno_ ? QStringLiteral("MarcadorDiscoLleno")
                           : deLaBase_                ? QStringLiteral("MarcadorFalloBase")
                                                      : QStringLiteral("MarcadorFalloPaso");

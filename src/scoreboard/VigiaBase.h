@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/SondaServidor.h"
 #include "scoreboard/RelojMarcha.h"
 
 #include <QtCore/QString>
@@ -14,8 +13,8 @@ class FuenteTextos;
 // What a scoreboard does when its database fails during a bout: no message box,
 // a lasting notice on the board instead, the step tried again at the next beat,
 // and a lost connection opened again by itself, with a growing pause between
-// tries, once its server answers again. The notice goes with the first step
-// that goes through.
+// the heartbeat's tries, the program's one way (ReaperturaBase: once its server
+// answers again). The notice goes with the first step that goes through.
 class VigiaBase {
 public:
     // Pauses between tries to reopen a lost connection, in milliseconds: the
@@ -31,10 +30,11 @@ public:
     // A step went through.
     void Exito();
     // Whether the database may be used now. After a loss it tries to reopen the
-    // connection when the pause is over (never inside a transaction).
-    bool Disponible();
+    // connection when the pause is over, or at once (ahora: a command waits).
+    bool Disponible(bool ahora = false);
 
-    bool Caida() const { return caida_; }
+    // The connection is lost (whoever found it so) and not open again yet.
+    bool Caida() const;
     // The lasting notice, empty when all is well; rows waiting at the station
     // are counted in it. A database without room is told as a full disk.
     QString Aviso(int pendientes) const;
@@ -49,14 +49,12 @@ private:
     BaseDatos& base_;
     const FuenteTextos& textos_;
     const FuenteTiempo& tiempo_;
-    bool caida_ = false;
     QString descripcion_; // the last failure, empty when none
     bool deLaBase_ = false; // the last failure was the database's
     bool discoLleno_ = false; // ... and it had no room to write
     int intentos_ = 0;
-    qint64 proximoIntento_ = 0;
+    qint64 proximoIntento_ = 0; // 0: the first try after a loss is at once
     qint64 fallos_ = 0;
-    SondaServidor sonda_{std::chrono::milliseconds(500), std::chrono::milliseconds(100)};
 };
 
 } // namespace zeplar

@@ -186,13 +186,18 @@ void Ventana::RestaurarFormulario(qint32 alto, qint32 ancho, qint32 arriba, qint
 
 void Ventana::ConLaBase(const std::function<void()>& paso)
 {
+    if (!avisoDeFallo_) {
+        // A database that is away costs the window its saved place only: it
+        // opens at its default place, and what the window itself does meets
+        // the database's absence there (a board's dialog in a bout shows no
+        // box for it).
+        ConBaseSalvoCaida(contexto_.base, paso);
+        return;
+    }
     try {
         paso();
     } catch (const ErrorBase& error) {
-        if (avisoDeFallo_)
-            avisoDeFallo_(error);
-        else
-            contexto_.base.AvisarError(error.error(), error.clase());
+        avisoDeFallo_(error);
     }
 }
 

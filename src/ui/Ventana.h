@@ -96,7 +96,8 @@ public:
     void Cargar();
     // How a database failure is told while the window reads, saves or forgets
     // its place, size or column widths: a message unless given (a scoreboard
-    // tells it on its lasting notice instead).
+    // tells it on its lasting notice instead); a database that is away is
+    // passed over unless given (the window keeps its default place).
     void PonerAvisoDeFallo(std::function<void(const ErrorBase&)> avisar) { avisoDeFallo_ = std::move(avisar); }
 
 protected:

@@ -36,19 +36,28 @@ inline void Capturar(QWidget* ventana, const QString& nombre)
     }
 }
 
-// Runs a test object on Qt's offscreen platform with the screens described
-// (the "screens" array of the platform's configuration file, primary first).
+// Qt's offscreen platform, for the application made next, with the screens
+// described (the "screens" array of the platform's configuration file, primary
+// first), written in the folder; false when it cannot be written.
+inline bool PonerPantallas(const QTemporaryDir& carpeta, const QByteArray& pantallas)
+{
+    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
+    QFile archivo(configuracion);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return false;
+    archivo.write("{\"screens\": [" + pantallas + "]}");
+    archivo.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
+    return true;
+}
+
+// Runs a test object on Qt's offscreen platform with the screens described.
 template <class Prueba>
 int EjecutarConPantallas(int argc, char** argv, const char* fuente, const QByteArray& pantallas)
 {
     QTemporaryDir carpeta;
-    const QString configuracion = carpeta.filePath(QStringLiteral("pantallas.json"));
-    QFile archivo(configuracion);
-    if (!archivo.open(QIODevice::WriteOnly))
+    if (!PonerPantallas(carpeta, pantallas))
         return 1;
-    archivo.write("{\"screens\": [" + pantallas + "]}");
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configuracion.toLocal8Bit());
     QApplication aplicacion(argc, argv);
     Prueba prueba;
     QTest::setMainSourcePath(fuente);
@@ -57,14 +66,14 @@ int EjecutarConPantallas(int argc, char** argv, const char* fuente, const QByteA
 
 // The operator's screen (1366 x 768), a laptop's.
 inline const QByteArray kPantallaOperador = R"({"name": "operador", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+// The audience's (1920 x 1080), to the right of the operator's.
+inline const QByteArray kPantallaPublico = R"({"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
 
 // Two screens: the operator's and the audience's (1920 x 1080) to its right.
 template <class Prueba>
 int EjecutarConDosPantallas(int argc, char** argv, const char* fuente)
 {
-    return EjecutarConPantallas<Prueba>(
-        argc, argv, fuente,
-        kPantallaOperador + R"(, {"name": "publico", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})");
+    return EjecutarConPantallas<Prueba>(argc, argv, fuente, kPantallaOperador + ", " + kPantallaPublico);
 }
 
 // The operator's screen alone.

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -150,6 +151,12 @@ private:
             Cerrar(par);
             return;
         }
+        // A hop of the network, not a sender of its own: what comes in goes
+        // out at once (held back for an acknowledgement, a command that
+        // follows one without a reply would wait for the peer's delayed one).
+        const int sinDemora = 1;
+        for (const int extremo : {par.cliente, par.servidor})
+            ::setsockopt(extremo, IPPROTO_TCP, TCP_NODELAY, &sinDemora, sizeof sinDemora);
         pares_.push_back(par);
     }
 

@@ -38,6 +38,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 
+#include <optional>
+
 using namespace zeplar;
 using namespace zeplar::pruebas;
 
@@ -819,6 +821,109 @@ private slots:
                                           {e.Control})
                                   .toString();
         QCOMPARE(marca.left(1), si ? QStringLiteral("F") : QStringLiteral("P"));
+    }
+
+    // A bout's command pressed while the database is away (the connection
+    // lost and pointed where nothing answers) shows no box: the start starts
+    // nothing; the end is taken (the clock stops, and the round ends by
+    // itself once the database is back); medical time counts down the full
+    // time and the board keeps what is left, which the next call finds; the
+    // final save asks nothing and is done by the heartbeat once it is back.
+    void mandosSinBase_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("mando");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* mando : {"start", "end", "medical", "final save"})
+                QTest::addRow("%s, %s", motor, mando) << QString::fromLatin1(motor) << QString::fromLatin1(mando);
+    }
+    void mandosSinBase()
+    {
+        QFETCH(QString, mando);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral(
+            "update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', areju1 = '1', areju2 = '2', areju3 = '3', "
+            "arekjl = 3, arernd = 1, arerde = 0, arefpo = 0, aremin = 1, areseg = 0, areminm = 0, aresegm = 30, "
+            "arerem = 0"));
+        QPointer<frmcomcom> v = escritorio.Abrir();
+        const pruebas::CierreAlSalir<frmcomcom> cierre{v};
+        const EstadoLucha& e = v->tablero().estado();
+        const auto marca = [&] {
+            return PrimerValor(escritorio.base, QStringLiteral("select comrec from movcom where comnco = ?"), {e.Control})
+                .toString();
+        };
+        escritorio.mensajero.mostrados.clear();
+        std::optional<CorteDeBase> corte;
+        if (mando == QLatin1String("start")) {
+            corte.emplace(escritorio.base);
+            v->Boton[0]->click();
+            QVERIFY(!e.Start);
+            QVERIFY(v->AvisoBase->isVisible());
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+            corte.reset();
+            v->Boton[0]->click();
+            QVERIFY(e.RoundEnCurso());
+            return;
+        }
+        v->Boton[0]->click();
+        QVERIFY(e.RoundEnCurso());
+        if (mando == QLatin1String("end")) {
+            for (const char* juez : {"1", "2"})
+                FilaTelefono(escritorio.base, QStringLiteral("sumar"), QLatin1String(juez), 1, 1);
+            corte.emplace(escritorio.base);
+            v->Boton[0]->click();
+            QVERIFY(e.Start);
+            QVERIFY(v->tablero().FinPendiente());
+            QVERIFY(!e.RelojEnMarcha());
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+            corte.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(marca().startsWith(QLatin1Char('F')), 10000);
+            QVERIFY(!e.Start);
+        } else if (mando == QLatin1String("medical")) {
+            const auto llamar = [&](std::optional<QString>& contada) {
+                CuandoAparezca<frmcolorselect>([](frmcolorselect& dialogo) { dialogo.Opcion0->click(); });
+                // The countdown, when one opens, ends at once: nothing is left.
+                QTimer vigia;
+                QObject::connect(&vigia, &QTimer::timeout, [&contada] {
+                    auto* cuenta = qobject_cast<frmcronometro*>(QApplication::activeModalWidget());
+                    if (!cuenta || contada)
+                        return;
+                    contada = cuenta->Reloj->text();
+                    QTest::mousePress(cuenta->MedB, Qt::RightButton);
+                    cuenta->MedF->click();
+                });
+                vigia.start(50);
+                QTest::mouseClick(v->Boton[2], Qt::LeftButton);
+            };
+            std::optional<QString> primera, segunda;
+            corte.emplace(escritorio.base);
+            llamar(primera);
+            QCOMPARE(primera, std::optional<QString>(QStringLiteral("00:30")));
+            QVERIFY(e.RelojEnMarcha());
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+            corte.reset();
+            llamar(segunda);
+            QVERIFY(!segunda);
+            QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+            QCOMPARE(escritorio.mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("MensajeLucha03"))));
+        } else {
+            // The tie is asked about; the database goes while the question is up.
+            escritorio.mensajero.respuestas = {Respuesta::Si};
+            escritorio.mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) {
+                if (!corte)
+                    corte.emplace(escritorio.base);
+            };
+            v->Boton[0]->click();
+            escritorio.mensajero.alMostrar = nullptr;
+            QVERIFY(!e.Start);
+            QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+            QVERIFY(v->AvisoBase->isVisible());
+            corte.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(marca().startsWith(QLatin1Char('F')), 10000);
+            QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+        }
     }
 
     // The database goes away mid-round on a board whose words come from the

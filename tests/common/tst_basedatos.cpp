@@ -432,6 +432,24 @@ private slots:
         QVERIFY(!ExisteTabla(base, QStringLiteral("maeare")));
     }
 
+    // A transaction begun on a connection found closed (lost, not opened
+    // again yet) fails as a database that cannot be reached, on every engine,
+    // so that a scoreboard tells it by its lasting notice.
+    void transaccionSinConexion_data() { pruebas::AgregarMotores(); }
+    void transaccionSinConexion()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.conexion().close();
+        try {
+            Transaccion transaccion(base);
+            QFAIL("the transaction began");
+        } catch (const ErrorBase& error) {
+            QCOMPARE(error.clase(), ClaseFallo::General);
+        }
+        QVERIFY(base.Reabrir());
+    }
+
     // Two stations, each reading then writing its own row in a transaction,
     // the second committing while the first is under way: neither is refused
     // (on the embedded file the second waits for the first).

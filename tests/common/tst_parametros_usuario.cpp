@@ -1,7 +1,9 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/RelevoTcp.h"
 #include "common/Consultas.h"
 #include "common/ErrorBase.h"
 #include "common/ParametrosUsuario.h"
+#include "common/ReaperturaBase.h"
 #include "common/Transaccion.h"
 
 #include <QtTest/QTest>
@@ -226,6 +228,43 @@ private slots:
         QVERIFY(prueba.mensajero().mostrados.isEmpty());
         base.ReconectarBase();
         QCOMPARE(Filas(base), 0);
+    }
+
+    // The network to the server goes silent under a bounded read: the read
+    // fails as a lost connection and the connection is left as it was (no
+    // opening is tried while the server does not answer: it would wait for
+    // the whole connect timeout), marked lost for everyone who uses it. Once
+    // the network heals, the next read opens it again and reads.
+    void sinAperturaSinRespuesta()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        CrearMovtemp(prueba.base());
+        pruebas::RelevoTcp relevo(prueba.base().datos());
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo.Datos());
+        QVERIFY(estacion.BaseConectada());
+        GrabarParametroUsuario(estacion, 1, QStringLiteral("a"), QStringLiteral("uno"));
+
+        relevo.Retener(true);
+        for (int vez = 0; vez < 3; ++vez) {
+            const BaseDatos::EsperasAcotadas acotadas(estacion, std::chrono::milliseconds(150));
+            try {
+                LeerParametroUsuario(estacion, 1, QStringLiteral("a"), 5);
+                QFAIL("the read did not throw");
+            } catch (const ErrorBase& error) {
+                QCOMPARE(error.clase(), ClaseFallo::General);
+            }
+            QVERIFY(estacion.Reapertura().EnPerdida());
+            QVERIFY(estacion.conexion().isOpen());
+            QTest::qWait(300);
+        }
+        relevo.Retener(false);
+        QTRY_VERIFY_WITH_TIMEOUT(estacion.Reapertura().Intentar() == ReaperturaBase::Resultado::Abierta, 10000);
+        QCOMPARE(LeerParametroUsuario(estacion, 1, QStringLiteral("a"), 5).toString(), QStringLiteral("uno"));
+        QVERIFY(mensajero.mostrados.isEmpty());
     }
 
     // Only the station's keys of that window ("name->") go; "_" in a name is no

@@ -22,6 +22,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 
+#include <optional>
+
 using namespace zeplar;
 using namespace zeplar::pruebas;
 
@@ -127,6 +129,73 @@ private slots:
             QVERIFY(lugar.height() >= v->AvisoBase->heightForWidth(lugar.width()));
             QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
         }
+    }
+
+    // A round's start or end pressed while the database is away shows no box
+    // and does nothing (the round goes on); pressed once it is back it does.
+    // A final save that meets it asks nothing and is done by the heartbeat.
+    void mandosSinBase_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("mando");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* mando : {"start", "end", "final save"})
+                QTest::addRow("%s, %s", motor, mando) << QString::fromLatin1(motor) << QString::fromLatin1(mando);
+    }
+    void mandosSinBase()
+    {
+        QFETCH(QString, mando);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.mesa.Area(QStringLiteral("arernd = 1"));
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        const EstadoFormas& e = v->tablero().estado();
+        MensajeroDePrueba& mensajero = escritorio.mesa.mensajero;
+        mensajero.mostrados.clear();
+        const auto guardado = [&] {
+            return PrimerValor(escritorio.mesa.base, QStringLiteral("select count(*) from movcom where comrec = 'F0'")).toInt();
+        };
+        std::optional<CorteDeBase> corte;
+        if (mando == QLatin1String("start"))
+            corte.emplace(escritorio.mesa.base);
+        v->Boton[0]->click();
+        QCOMPARE(e.Start, !corte);
+        if (corte) {
+            QVERIFY(v->AvisoBase->isVisible());
+            QVERIFY(mensajero.mostrados.isEmpty());
+            corte.reset();
+            v->Boton[0]->click();
+            QVERIFY(e.Start);
+            return;
+        }
+        // The round ends tied; "No" to another round saves the bout.
+        mensajero.respuestas = {Respuesta::No};
+        if (mando == QLatin1String("end")) {
+            corte.emplace(escritorio.mesa.base);
+            v->Boton[0]->click();
+            QVERIFY(e.Start);
+            QVERIFY(mensajero.mostrados.isEmpty());
+            corte.reset();
+            v->Boton[0]->click();
+            QVERIFY(!e.Start);
+            QCOMPARE(mensajero.mostrados.size(), 1);
+            QCOMPARE(guardado(), 1);
+            return;
+        }
+        // The database goes while the tie's question is up.
+        mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) {
+            if (!corte)
+                corte.emplace(escritorio.mesa.base);
+        };
+        v->Boton[0]->click();
+        mensajero.alMostrar = nullptr;
+        QVERIFY(!e.Start);
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        QVERIFY(v->AvisoBase->isVisible());
+        corte.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(guardado(), 1, 10000);
+        QCOMPARE(mensajero.mostrados.size(), 1);
     }
 
     void rondas_data() { AgregarMotores(); }

@@ -4,7 +4,8 @@
 // each. It may be killed at any moment and started again.
 //
 // Usage: programa_hijo_marcador lucha|formas engine server database user
-// (the password in ZEPLAR_HIJO_CLAVE).
+// (the password in ZEPLAR_HIJO_CLAVE; ZEPLAR_HIJO_DOS_PANTALLAS=1 gives it the
+// audience's screen beside the operator's).
 //
 // Commands:  iniciar, fin    the start button (starts or ends a round)
 //            seguir          the rest's "end" button (the rest is over)
@@ -15,11 +16,19 @@
 //                            over (the board's send, then its close)
 //            pulsar J C      a test-mode left press on judge J's (0 to 2)
 //                            figure of colour C (1 red, 2 blue) of the round
+//            medico C        the medical-time button, competitor C (1 red,
+//                            2 blue) named in the dialog; the countdown that
+//                            opens ends with "seguir" (sparring only)
+//            activar         another window of the station takes the focus,
+//                            then the board is clicked back to the front
+//            pantalla        the Extended button: the public display opens
+//                            (closed first when it is up)
+//            cerrar          Esc on the window, as the operator closes it (a
+//                            question it asks waits for si / no)
 //            parada          the longest stall of the event loop since the
 //                            last ask, told as "PARADA ms"
 //            aviso           the lasting notice's text, told as "TEXTOAVISO text"
 //            pendientes      the inputs waiting at the station, "PENDIENTES n"
-//            cerrar          Esc on the window, as the operator closes it
 // SIGTERM ends it as it ends the program: the window closes as being ended
 // from outside, then the database, and it exits with 0.
 // Lines out: LISTO state            the window is up
@@ -29,9 +38,13 @@
 //            MODAL name             a modal window came up
 //            AVISO 1 | AVISO 0      the lasting database notice shows / went
 // where state is "start=0|1 ronda=n control=n"; "HECHO llave" adds the stage
-// handed over ("etapa=n", "etapa=-1" when nothing was).
+// handed over ("etapa=n", "etapa=-1" when nothing was), "HECHO activar" whether
+// the board is the active window ("activa=0|1"), "HECHO pantalla" whether the
+// display is up ("pantalla=0|1"), "HECHO cerrar" whether the board is still up
+// ("abierta=0|1").
 
 #include "apoyo/ElegirEnHistorial.h"
+#include "apoyo/DosPantallas.h"
 #include "apoyo/SiguienteEnvio.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TextosEspanol.h"
@@ -39,6 +52,7 @@
 #include "app/EntornoVentanas.h"
 #include "brackets/Marcador.h"
 #include "catalogues/frmcfalst.h"
+#include "combat/frmcolorselect.h"
 #include "combat/frmcomcom.h"
 #include "combat/frmcronometro.h"
 #include "common/BaseDatos.h"
@@ -51,11 +65,13 @@
 #include "ui/BotonColor.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/TextoAjustado.h"
+#include "ui/VentanaPantalla.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -64,6 +80,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -119,6 +136,9 @@ struct Tablero {
     Marcador* marcador = nullptr;
     BotonColor* inicio = nullptr; // starts or ends a round
     BotonColor* guardados = nullptr; // the stored bouts; then continues the one loaded
+    BotonColor* medico = nullptr; // none on the forms board
+    BotonColor* extendida = nullptr; // the public display
+    QString pantalla; // the display's window name
     QPointer<QLabel> aviso; // gone with the window (closed with "cerrar")
     MotorMarcador* motor = nullptr;
     std::function<QString()> estado;
@@ -161,7 +181,13 @@ qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcad
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir carpetaPantallas;
+    if (qEnvironmentVariableIntValue("ZEPLAR_HIJO_DOS_PANTALLAS") == 1 &&
+        !pruebas::PonerPantallas(carpetaPantallas, pruebas::kPantallaOperador + ", " + pruebas::kPantallaPublico))
+        return 2;
     QApplication aplicacion(argc, argv);
+    // It ends when its input does, whatever windows it closed before.
+    aplicacion.setQuitOnLastWindowClosed(false);
     const QStringList a = aplicacion.arguments();
     if (a.size() < 6)
         return 2;
@@ -192,6 +218,9 @@ int main(int argc, char** argv)
              v,
              v->Boton[0],
              v->Boton[6],
+             v->Boton[2],
+             v->Extended,
+             QStringLiteral("frmcomcom2"),
              v->AvisoBase,
              &v->tablero(),
              [v] { return TextoEstado(v->tablero().estado()); },
@@ -208,6 +237,9 @@ int main(int argc, char** argv)
              v,
              v->Boton[0],
              v->Boton[5],
+             nullptr,
+             v->Extended,
+             QStringLiteral("frmforcom2"),
              v->AvisoBase,
              &v->tablero(),
              [v] { return TextoEstado(v->tablero().estado()); },
@@ -220,8 +252,12 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // Modal windows and the lasting notice, as they come and go; the record the
-    // parent asked for is picked when the bout history comes up.
+    // parent asked for is picked when the bout history comes up, the
+    // competitor it named when the which-competitor dialog does.
     QString registroPedido;
+    QString competidorPedido;
+    // The station's other window, that takes the focus from the board.
+    std::unique_ptr<QWidget> otraVentana;
     QPointer<QWidget> modal;
     std::optional<bool> avisoMostrado;
     // The event loop's longest stall: how much later than due a tick of this
@@ -244,6 +280,10 @@ int main(int argc, char** argv)
                             Decir(QStringLiteral("MENSAJE record %1 not in the history").arg(r));
                             historial->reject();
                         }
+                    });
+                if (auto* dialogo = qobject_cast<frmcolorselect*>(ahora); dialogo && !competidorPedido.isEmpty())
+                    QTimer::singleShot(0, dialogo, [dialogo, c = std::exchange(competidorPedido, {})] {
+                        (c == QLatin1String("1") ? dialogo->Opcion0 : dialogo->Opcion1)->click();
                     });
             }
         }
@@ -276,6 +316,43 @@ int main(int argc, char** argv)
                 Decir(QStringLiteral("HECHO llave %1 etapa=%2").arg(t.estado()).arg(etapa));
             });
             return;
+        } else if (orden == QLatin1String("medico")) {
+            if (!t.medico) {
+                Decir(QStringLiteral("MENSAJE no medical time on this board"));
+                return;
+            }
+            competidorPedido = linea.section(QLatin1Char(' '), 1, 1);
+            t.medico->click();
+        } else if (orden == QLatin1String("activar")) {
+            if (!otraVentana) {
+                otraVentana = std::make_unique<QWidget>();
+                otraVentana->setObjectName(QStringLiteral("OtraVentana"));
+                otraVentana->resize(200, 100);
+                otraVentana->show();
+            }
+            otraVentana->activateWindow();
+            QCoreApplication::processEvents();
+            t.ventana->window()->activateWindow();
+            // The board's activation step runs from the event loop.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            Decir(QStringLiteral("HECHO activar %1 activa=%2")
+                      .arg(t.estado())
+                      .arg(int(QApplication::activeWindow() == t.ventana->window())));
+            return;
+        } else if (orden == QLatin1String("pantalla")) {
+            // The display is in use at this station.
+            sesion.parametros.PantallaExtendidaActiva = 1;
+            const auto abierta = [&] {
+                const QWidget* pantalla = contexto.registro.Abierta(ClaseDePantalla(t.pantalla));
+                return pantalla && pantalla->isVisible();
+            };
+            if (abierta())
+                t.extendida->click();
+            t.extendida->click();
+            QCoreApplication::processEvents();
+            Decir(QStringLiteral("HECHO pantalla %1 pantalla=%2").arg(t.estado()).arg(int(abierta())));
+            return;
         } else if (orden == QLatin1String("parada")) {
             Decir(QStringLiteral("PARADA %1").arg(std::exchange(parada, 0)));
             return;
@@ -288,7 +365,8 @@ int main(int argc, char** argv)
         } else if (orden == QLatin1String("cerrar")) {
             if (t.ventana)
                 QTest::keyClick(t.ventana, Qt::Key_Escape);
-            Decir(QStringLiteral("HECHO cerrar %1").arg(t.ventana && t.ventana->isVisible() ? 1 : 0));
+            QCoreApplication::processEvents();
+            Decir(QStringLiteral("HECHO cerrar abierta=%1").arg(int(t.ventana && t.ventana->isVisible())));
             return;
         } else if (orden == QLatin1String("recuperar")) {
             registroPedido = linea.section(QLatin1Char(' '), 1, 1);

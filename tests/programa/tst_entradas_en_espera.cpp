@@ -134,7 +134,7 @@ private slots:
             hijo.Enviar(QStringLiteral("cerrar"));
             QVERIFY2(!hijo.Esperar({QStringLiteral("PREGUNTA")}).isEmpty(), qPrintable(hijo.Historia()));
             hijo.Enviar(QStringLiteral("si"));
-            QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO cerrar 0")}).isEmpty(), qPrintable(hijo.Historia()));
+            QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO cerrar abierta=0")}).isEmpty(), qPrintable(hijo.Historia()));
             QVERIFY2(hijo.Terminar(), qPrintable(hijo.Historia()));
             break;
         case Fin::Matar:

@@ -4,6 +4,7 @@
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "common/ErrorBase.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
@@ -113,6 +114,16 @@ struct Mesa {
     SonidosDePrueba sonidos;
     TiempoDePrueba tiempo;
     MotorDePrueba motor;
+};
+
+// A station that reaches the tests' MariaDB server through a relay the test
+// can silence.
+struct EstacionPorRelevo {
+    EstacionPorRelevo() { estacion.Conectar(relevo.Datos()); }
+    BaseDePrueba prueba{QStringLiteral("MySql")};
+    RelevoTcp relevo{prueba.base().datos()};
+    MensajeroDePrueba mensajero;
+    BaseDatos estacion{mensajero};
 };
 
 } // namespace
@@ -260,13 +271,11 @@ private slots:
     {
         if (!HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
-        BaseDePrueba prueba(QStringLiteral("MySql"));
-        RelevoTcp relevo(prueba.base().datos());
-        MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
-        Mesa m(estacion, mensajero);
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        BaseDatos& estacion = r.estacion;
+        RelevoTcp& relevo = r.relevo;
+        Mesa m(estacion, r.mensajero);
         QVERIFY(m.motor.Anotar(m.Fila(1)));
 
         relevo.Retener(true);
@@ -293,10 +302,53 @@ private slots:
         }
         QVERIFY(!m.motor.vigia().Caida());
         QCOMPARE(m.motor.Pendientes(), 0);
-        QCOMPARE(FilasUnidas(prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by puntos"),
+        QCOMPARE(FilasUnidas(r.prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by puntos"),
                              {kArea}),
                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-        QVERIFY(mensajero.mostrados.isEmpty());
+        QVERIFY(r.mensajero.mostrados.isEmpty());
+    }
+
+    // The board and the settings routines open a lost connection again the
+    // same one way: a window's settings read that finds the connection lost
+    // opens it again, and the board knows it is back (an input is written at
+    // once, not queued behind a lost connection).
+    void reaperturaCompartida_data() { AgregarMotores(); }
+    void reaperturaCompartida()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Mesa m(prueba);
+        Creacion creacion(m.base, m.textos, m.sesion);
+        CrearTablaMovtemp(creacion);
+        m.PerderConexion();
+        QVERIFY(!m.motor.Anotar(m.Fila(1)));
+        QVERIFY(m.motor.vigia().Caida());
+        QCOMPARE(LeerParametroUsuario(m.base, 1, QStringLiteral("clave"), 5), QVariant(5));
+        QVERIFY(!m.motor.vigia().Caida());
+        QVERIFY(m.motor.Anotar(m.Fila(2)));
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(FilasUnidas(m.base, QStringLiteral("select puntos from fallos where area = ? order by registro"),
+                             {kArea}),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // While a bout is under way every statement of the station is bounded,
+    // whoever runs it (a window's read between the board's own steps): over a
+    // silent network it is cut at the engine's bound. The beat takes the
+    // bound inside its own, which ends first.
+    void combateAcotado()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        Mesa m(r.estacion, r.mensajero);
+        m.motor.enCurso = true;
+        m.motor.latido().Latir();
+        r.relevo.Retener(true);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, r.estacion.Ejecutar(QStringLiteral("select 1")));
+        QCOMPARE(r.estacion.SentenciasCortadas(), 1);
+        r.relevo.Retener(false);
     }
 
     // While the database cannot be reached, tries to reopen wait their pause.

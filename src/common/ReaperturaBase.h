@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/SondaServidor.h"
+
+#include <QtCore/QString>
+
+#include <chrono>
+
+namespace zeplar {
+
+class BaseDatos;
+
+// The one way a connection lost while the program runs is opened again, for
+// everything that uses it (the settings routines, the scoreboards' heartbeat
+// and commands): never inside a transaction, which the reopening would lose,
+// and to a server only once a probe (SondaServidor, on a thread of its own)
+// has heard from it: opening over a network gone silent would hold the caller
+// for the client's whole connect timeout. A try that starts a probe waits for
+// it a moment (a server that answers does so at once), unless a statement was
+// just cut for waiting too long (the network is silent); while that probe is
+// still under way, later tries do not wait at all. The connection holds it
+// (BaseDatos::Reapertura), so whoever finds the connection lost tells every
+// other user of it.
+class ReaperturaBase {
+public:
+    enum class Resultado {
+        Abierta,   // the connection may be used: it was not lost, or it is open again
+        Pendiente, // the server's answer is still awaited: nothing was tried
+        Fallida,   // tried: the server did not answer, or the opening failed
+    };
+
+    // How long a try waits for the probe it starts.
+    static constexpr std::chrono::milliseconds kEsperaSonda{50};
+
+    explicit ReaperturaBase(BaseDatos& base) : base_(base) {}
+    ReaperturaBase(const ReaperturaBase&) = delete;
+    ReaperturaBase& operator=(const ReaperturaBase&) = delete;
+
+    // A statement found the connection lost.
+    void Perdida() { perdida_ = true; }
+    // Found lost, and not opened again since.
+    bool EnPerdida() const { return perdida_; }
+    // Opens the lost connection again now, if it can.
+    Resultado Intentar();
+
+private:
+    SondaServidor::Resultado Sondear(const QString& anfitrion, int puerto);
+
+    BaseDatos& base_;
+    bool perdida_ = false;
+    bool sondaEnCurso_ = false;
+    int cortadasVistas_ = 0; // the connection's cut statements at the last probe
+    // Asked without waiting: the wait is Sondear's, which knows whether the
+    // probe is a new one.
+    SondaServidor sonda_{std::chrono::milliseconds(500), std::chrono::milliseconds(0)};
+};
+
+} // namespace zeplar

@@ -4,13 +4,6 @@
 
 namespace zeplar {
 
-namespace {
-
-constexpr double kMargenDerecho = 300; // right of the last place or podium place
-constexpr double kMargenInferior = 120; // below the lowest place
-
-} // namespace
-
 MedidasLugar Escaladas(const MedidasLugar& medidas, double factor)
 {
     return {medidas.alto * factor, medidas.ancho * factor, medidas.fuente * factor, medidas.multiplicador};
@@ -26,25 +19,27 @@ ParametrosDisposicion Escalados(const ParametrosDisposicion& p, double factor)
         for (double& arriba : escalados.arribasEtiquetas)
             arriba *= factor;
         for (double* medida : {&escalados.anchoPodio, &escalados.altoPodio, &escalados.anchoEtiqueta,
-                               &escalados.altoEtiqueta})
+                               &escalados.altoEtiqueta, &escalados.izquierdaCol1, &escalados.arribaCol1,
+                               &escalados.separacion, &escalados.margenDerecho, &escalados.margenInferior})
             *medida *= factor;
     }
     return escalados;
 }
 
-bool CabeEnPanel(const DisposicionTablero& d)
+bool CabeEnPanel(const ParametrosDisposicion& p)
 {
+    const DisposicionTablero d = Disponer(p);
     // The first place of Col1 may stand above the pane: the board moves everything down by as much.
     const double bajar = std::max(0.0, -d.columnas[0].first().top());
     double derecha = d.colFin.right();
     for (const QRectF& lugar : d.podio)
         derecha = std::max(derecha, lugar.right());
-    return derecha + kMargenDerecho <= d.panel.width() && d.fondo + bajar + kMargenInferior <= d.panel.height();
+    return derecha + p.margenDerecho <= d.panel.width() && d.fondo + bajar + p.margenInferior <= d.panel.height();
 }
 
 double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
 {
-    const auto cabe = [&p](double factor) { return CabeEnPanel(Disponer(Escalados(p, factor))); };
+    const auto cabe = [&p](double factor) { return CabeEnPanel(Escalados(p, factor)); };
     double bajo = 1;
     if (!cabe(bajo)) {
         if (!reducir)

@@ -9,13 +9,14 @@ namespace zeplar {
 MedidasLugar Escaladas(const MedidasLugar& medidas, double factor);
 
 // The board's parameters with the station's places scaled by a factor; below
-// 1 (a public board reduced to fit a small window) the podium's places and
-// labels shrink with them.
+// 1 (a public board reduced to fit a small window) the whole bracket shrinks
+// with them: the podium's places and labels, the first place's margins, the
+// separation between columns and the pane's margins.
 ParametrosDisposicion Escalados(const ParametrosDisposicion& p, double factor);
 
 // Whether everything of the bracket pane (the columns in play, the winner's
-// place and the podium, with the board's margins) lies inside the pane.
-bool CabeEnPanel(const DisposicionTablero& d);
+// place and the podium, with the pane's margins) lies inside the pane.
+bool CabeEnPanel(const ParametrosDisposicion& p);
 
 // The factor the station's places are scaled by so that the bracket fills the
 // pane: the largest one, up to kAmpliacionMaxima, at which it still fits. A

@@ -250,16 +250,16 @@ void frmllave2::Disponer()
 {
     if (!modelo_ || !SeDispone(cargada_, modelo_->Comp) || width() <= 0 || height() <= 0)
         return;
-    ParametrosDisposicion p = ParametrosTableroExtendido();
+    // The window layer scales the heading's fields with the window's height.
+    const double escala = double(height()) / TwipsAPixeles(kAltoTableroPublico);
+    ParametrosDisposicion p =
+        ParametrosTableroExtendido(escala, PixelesATwips(Competencia->geometry().bottom() + 1));
     p.medidas = medidas_;
     p.sbase = modelo_->sbase;
     const Ventana* capa = Ventana::De(this);
     p.anchoVentana = PixelesATwips((capa ? capa->Marco() : this)->width());
     p.anchoInterior = PixelesATwips(width());
     p.altoInterior = PixelesATwips(height());
-    // The heading's fields grow with a large window: the titles stay below them.
-    p.arribaTitulos = std::max(p.arribaTitulos, double(PixelesATwips(Competencia->geometry().bottom() + 1)) + 30);
-    p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
     // The audience sees the whole bracket: its places fill the window, smaller
     // than the station's when the window is small (it cannot scroll).
     const DisposicionTablero d = zeplar::Disponer(Escalados(p, FactorQueCabe(p, true)));

@@ -1,8 +1,25 @@
 #include "brackets/EscalaLlave.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeplar {
+
+namespace {
+
+// The value nearest to no at which the bracket still fits, between si (where
+// it fits) and no (where it does not): halving the step until it is small.
+template <class Prueba>
+double Frontera(double si, double no, const Prueba& cabe)
+{
+    for (int paso = 0; paso < 20 && std::abs(no - si) > 0.001; ++paso) {
+        const double medio = (si + no) / 2;
+        (cabe(medio) ? si : no) = medio;
+    }
+    return si;
+}
+
+} // namespace
 
 MedidasLugar Escaladas(const MedidasLugar& medidas, double factor)
 {
@@ -48,15 +65,24 @@ double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
         if (!cabe(bajo))
             return bajo;
     }
-    double alto = kAmpliacionMaxima;
-    if (cabe(alto))
-        return alto;
-    // Halving the step until it is small finds the largest factor that fits.
-    for (int paso = 0; paso < 20 && alto - bajo > 0.001; ++paso) {
-        const double medio = (bajo + alto) / 2;
-        (cabe(medio) ? bajo : alto) = medio;
-    }
-    return bajo;
+    if (cabe(kAmpliacionMaxima))
+        return kAmpliacionMaxima;
+    return Frontera(bajo, kAmpliacionMaxima, cabe);
+}
+
+QSizeF TableroExtendidoMinimo(const MedidasLugar& medidas, double altoLugar, const QSizeF& diseno, double finCampos)
+{
+    const double reduccion = std::max(kReduccionMinima, altoLugar / medidas.alto);
+    const auto cabe = [&](double escala) {
+        ParametrosDisposicion p = ParametrosTableroExtendido(escala, finCampos * escala);
+        p.medidas = medidas;
+        p.anchoVentana = p.anchoInterior = diseno.width() * escala;
+        p.altoInterior = diseno.height() * escala;
+        return CabeEnPanel(Escalados(p, reduccion));
+    };
+    if (!cabe(1))
+        return diseno;
+    return diseno * Frontera(1, 0, cabe);
 }
 
 } // namespace zeplar

@@ -2,6 +2,8 @@
 
 #include "brackets/DisposicionLlave.h"
 
+#include <QtCore/QSizeF>
+
 namespace zeplar {
 
 // The station's places enlarged (or reduced) by a factor: height, width and
@@ -26,5 +28,12 @@ bool CabeEnPanel(const ParametrosDisposicion& p);
 constexpr double kAmpliacionMaxima = 3;
 constexpr double kReduccionMinima = 0.1;
 double FactorQueCabe(const ParametrosDisposicion& p, bool reducir);
+
+// The smallest public board, at the proportions of its design size (diseno,
+// twips), that still lays out a bracket of 32 whole with the station's places
+// no lower than altoLugar twips (nor reduced below kReduccionMinima); its
+// heading's fields scale with the window and end at finCampos twips at the
+// design size.
+QSizeF TableroExtendidoMinimo(const MedidasLugar& medidas, double altoLugar, const QSizeF& diseno, double finCampos);
 
 } // namespace zeplar

@@ -3,6 +3,10 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
+
+Q_DECLARE_METATYPE(zeplar::MedidasLugar)
+
 using namespace zeplar;
 
 namespace {
@@ -285,6 +289,46 @@ private slots:
         QCOMPARE(p.arribaTitulos, arribaTitulos);
         QCOMPARE(p.altoTitulos, altoTitulos);
         QCOMPARE(p.altoEncabezado, altoEncabezado);
+    }
+
+    // The public board's smallest window, at its design proportions, lays out
+    // a bracket of 32 with the station's places no lower than asked (nor below
+    // a tenth): whole there, no longer a little lower; a bracket of any other
+    // size is whole there too.
+    void tableroExtendidoMinimo_data()
+    {
+        QTest::addColumn<MedidasLugar>("medidas");
+        QTest::addColumn<double>("altoLugar");
+        QTest::addRow("station defaults, places of 38 twips") << MedidasLugar{} << 38.0;
+        QTest::addRow("station defaults, a tenth") << MedidasLugar{} << 0.0;
+        QTest::addRow("wide places") << MedidasLugar{280, 4500, 8, 1} << 38.0;
+        QTest::addRow("tall places") << MedidasLugar{560, 3000, 8, 1} << 38.0;
+        QTest::addRow("places enlarged twice") << MedidasLugar{280, 3000, 8, 2} << 38.0;
+    }
+    void tableroExtendidoMinimo()
+    {
+        QFETCH(MedidasLugar, medidas);
+        QFETCH(double, altoLugar);
+        const QSizeF diseno(16200, 10800);
+        const QSizeF minimo = TableroExtendidoMinimo(medidas, altoLugar, diseno, 510);
+        QCOMPARE(minimo.width() / minimo.height(), 1.5);
+        QVERIFY(minimo.width() < diseno.width());
+        const double reduccion = std::max(kReduccionMinima, altoLugar / medidas.alto);
+        const auto tablero = [&](qint16 sbase, double escala) {
+            ParametrosDisposicion p = ParametrosTableroExtendido(escala, 510 * escala);
+            p.medidas = medidas;
+            p.sbase = sbase;
+            p.anchoVentana = p.anchoInterior = diseno.width() * escala;
+            p.altoInterior = diseno.height() * escala;
+            return p;
+        };
+        const double escala = minimo.height() / diseno.height();
+        QVERIFY(CabeEnPanel(Escalados(tablero(0, escala), reduccion)));
+        QVERIFY(!CabeEnPanel(Escalados(tablero(0, escala * 0.98), reduccion)));
+        for (qint16 sbase : {2, 4, 8, 16}) {
+            const ParametrosDisposicion p = tablero(sbase, escala);
+            QVERIFY2(FactorQueCabe(p, true) >= reduccion, qPrintable(QString::number(sbase)));
+        }
     }
 
     // Nothing is laid out while the re-layout switch is off or the bracket has

@@ -9,7 +9,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr double kSeparacion = 120;   // between a column and the next
 constexpr double kMargenPodio = 1000; // podium places from the right edge
 constexpr double kMargenBotones = 300;
 constexpr double kEntreBotones = 60;
@@ -44,12 +43,14 @@ MedidasLugar MedidasUsables(double alto, double ancho, double fuente, double mul
             fuente > 0 ? fuente : porDefecto.fuente, multiplicador > 0 ? multiplicador : porDefecto.multiplicador};
 }
 
-ParametrosDisposicion ParametrosTableroExtendido()
+ParametrosDisposicion ParametrosTableroExtendido(double escala, double finCampos)
 {
+    const double e = std::min(escala, 1.0);
     ParametrosDisposicion p;
-    p.altoEncabezado = 1110;
+    p.arribaTitulos = std::max(540 * e, finCampos + 30 * e);
+    p.altoTitulos *= e;
+    p.altoEncabezado = std::max(1110 * e, p.arribaTitulos + p.altoTitulos + 120 * e);
     p.arribaCol1 = 60;
-    p.arribaTitulos = 540;
     p.arribasPodio = {480, 1290, 2130, 3000};
     p.arribasEtiquetas = {181, 1051, 1891, 2761};
     p.botones = false;
@@ -84,7 +85,7 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
         paso[c] = 2 * paso[c - 1];
     }
     for (int c = 1; c < kColumnasLlave; ++c)
-        izquierda[c] = c == primera ? p.anchoVentana / DivisorPrimeraColumna(p.sbase) : izquierda[c - 1] + w + kSeparacion;
+        izquierda[c] = c == primera ? p.anchoVentana / DivisorPrimeraColumna(p.sbase) : izquierda[c - 1] + w + p.separacion;
 
     // Places of the columns in play and the winner's grow by the multiplier
     // (downwards: their tops stay); Col1 and the podium never do.
@@ -97,7 +98,7 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
             d.columnas[c].append(QRectF(izquierda[c], arriba[c] + k * paso[c], w, alto));
         d.titulos[c] = QRectF(izquierda[c], p.arribaTitulos, w, p.altoTitulos);
     }
-    const double izquierdaFin = izquierda[4] + w + kSeparacion;
+    const double izquierdaFin = izquierda[4] + w + p.separacion;
     d.colFin = QRectF(izquierdaFin, arriba[4] + 8 * h, w, h * factor);
     d.fuenteFin = fs * factor;
     d.titulos[kColumnasLlave] = QRectF(izquierdaFin, p.arribaTitulos, w, p.altoTitulos);
@@ -108,11 +109,11 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
     for (int j = 0; j < kLugaresColumna[0] / 2; ++j) {
         const double y = arriba[0] + 2 * j * h + h;
         const double x = izquierda[0] + w;
-        d.conectores.append({QLineF(x, y, x + kSeparacion, y), 0 >= primera});
+        d.conectores.append({QLineF(x, y, x + p.separacion, y), 0 >= primera});
     }
     for (int c = 1; c < kColumnasLlave; ++c) {
         const double medio = izquierda[c] + w / 2;
-        const double fin = izquierda[c] + w + kSeparacion;
+        const double fin = izquierda[c] + w + p.separacion;
         for (int j = 0; j < kLugaresColumna[c] / 2; ++j) {
             const double arribaPar = arriba[c] + 2 * j * paso[c];
             const double y = arribaPar + (paso[c] + h) / 2;
@@ -127,7 +128,7 @@ DisposicionTablero Disponer(const ParametrosDisposicion& p)
     double bajarPodio = 0;
     if (izquierdaPodio < d.colFin.right() + kMargenBotones) {
         izquierdaPodio = d.colFin.left();
-        bajarPodio = d.colFin.bottom() + 2 * kSeparacion - p.arribasEtiquetas[0];
+        bajarPodio = d.colFin.bottom() + 2 * p.separacion - p.arribasEtiquetas[0];
     }
     for (int i = 0; i < 4; ++i) {
         d.podio[i] = QRectF(izquierdaPodio, p.arribasPodio[i] + bajarPodio, p.anchoPodio, p.altoPodio);

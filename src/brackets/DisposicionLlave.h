@@ -35,6 +35,9 @@ struct ParametrosDisposicion {
     double altoEncabezado = 1710;
     double izquierdaCol1 = 420; // the first place of Col1
     double arribaCol1 = -78;
+    double separacion = 120; // between a column and the next
+    // The room the bracket pane keeps right of and below the bracket.
+    double margenDerecho = 300, margenInferior = 120;
     double arribaTitulos = 1140;
     double altoTitulos = 450;
     // The podium places and their labels (1st to 4th): tops, and sizes.
@@ -48,8 +51,13 @@ struct ParametrosDisposicion {
 };
 
 // The public board's parameters: a lower heading without buttons, the first
-// place of Col1 inside the pane, the podium a little lower.
-ParametrosDisposicion ParametrosTableroExtendido();
+// place of Col1 inside the pane, the podium a little lower. Its heading's
+// fields scale with the window (escala: its height against its design) and
+// end at finCampos twips; the titles stand 30 twips below them and the heading
+// ends 120 below the titles. A window lower than its design shrinks the
+// heading, the titles and these separations with its fields; a higher one
+// only moves the titles down below its larger fields.
+ParametrosDisposicion ParametrosTableroExtendido(double escala = 1, double finCampos = 0);
 
 // A board is laid out only while its re-layout switch is on and its bracket
 // fits the 32 places; otherwise the places keep the last layout they had.
@@ -86,8 +94,8 @@ struct DisposicionTablero {
 // Places every place, title, podium place, button and connector of a board.
 // The podium stands 1000 twips from the right edge, or under the winner's
 // place when there it would come within 300 twips of it.
-// The first place of Col1 keeps its position; each later column stands 120
-// twips right of the one before (the first column in play of a smaller
+// The first place of Col1 keeps its position; each later column stands the
+// separation right of the one before (the first column in play of a smaller
 // bracket at a fraction of the window width) with its places centred on the
 // pair that feeds them. A smaller bracket hides the connectors left of its
 // first column and enlarges its places by the multiplier. No step overflows:

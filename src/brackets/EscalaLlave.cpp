@@ -1,13 +1,23 @@
 #include "brackets/EscalaLlave.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeplar {
 
 namespace {
 
-constexpr double kMargenDerecho = 300; // right of the last place or podium place
-constexpr double kMargenInferior = 120; // below the lowest place
+// The value nearest to no at which the bracket still fits, between si (where
+// it fits) and no (where it does not): halving the step until it is small.
+template <class Prueba>
+double Frontera(double si, double no, const Prueba& cabe)
+{
+    for (int paso = 0; paso < 20 && std::abs(no - si) > 0.001; ++paso) {
+        const double medio = (si + no) / 2;
+        (cabe(medio) ? si : no) = medio;
+    }
+    return si;
+}
 
 } // namespace
 
@@ -26,25 +36,27 @@ ParametrosDisposicion Escalados(const ParametrosDisposicion& p, double factor)
         for (double& arriba : escalados.arribasEtiquetas)
             arriba *= factor;
         for (double* medida : {&escalados.anchoPodio, &escalados.altoPodio, &escalados.anchoEtiqueta,
-                               &escalados.altoEtiqueta})
+                               &escalados.altoEtiqueta, &escalados.izquierdaCol1, &escalados.arribaCol1,
+                               &escalados.separacion, &escalados.margenDerecho, &escalados.margenInferior})
             *medida *= factor;
     }
     return escalados;
 }
 
-bool CabeEnPanel(const DisposicionTablero& d)
+bool CabeEnPanel(const ParametrosDisposicion& p)
 {
+    const DisposicionTablero d = Disponer(p);
     // The first place of Col1 may stand above the pane: the board moves everything down by as much.
     const double bajar = std::max(0.0, -d.columnas[0].first().top());
     double derecha = d.colFin.right();
     for (const QRectF& lugar : d.podio)
         derecha = std::max(derecha, lugar.right());
-    return derecha + kMargenDerecho <= d.panel.width() && d.fondo + bajar + kMargenInferior <= d.panel.height();
+    return derecha + p.margenDerecho <= d.panel.width() && d.fondo + bajar + p.margenInferior <= d.panel.height();
 }
 
 double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
 {
-    const auto cabe = [&p](double factor) { return CabeEnPanel(Disponer(Escalados(p, factor))); };
+    const auto cabe = [&p](double factor) { return CabeEnPanel(Escalados(p, factor)); };
     double bajo = 1;
     if (!cabe(bajo)) {
         if (!reducir)
@@ -53,15 +65,24 @@ double FactorQueCabe(const ParametrosDisposicion& p, bool reducir)
         if (!cabe(bajo))
             return bajo;
     }
-    double alto = kAmpliacionMaxima;
-    if (cabe(alto))
-        return alto;
-    // Halving the step until it is small finds the largest factor that fits.
-    for (int paso = 0; paso < 20 && alto - bajo > 0.001; ++paso) {
-        const double medio = (bajo + alto) / 2;
-        (cabe(medio) ? bajo : alto) = medio;
-    }
-    return bajo;
+    if (cabe(kAmpliacionMaxima))
+        return kAmpliacionMaxima;
+    return Frontera(bajo, kAmpliacionMaxima, cabe);
+}
+
+QSizeF TableroExtendidoMinimo(const MedidasLugar& medidas, double altoLugar, const QSizeF& diseno, double finCampos)
+{
+    const double reduccion = std::max(kReduccionMinima, altoLugar / medidas.alto);
+    const auto cabe = [&](double escala) {
+        ParametrosDisposicion p = ParametrosTableroExtendido(escala, finCampos * escala);
+        p.medidas = medidas;
+        p.anchoVentana = p.anchoInterior = diseno.width() * escala;
+        p.altoInterior = diseno.height() * escala;
+        return CabeEnPanel(Escalados(p, reduccion));
+    };
+    if (!cabe(1))
+        return diseno;
+    return diseno * Frontera(1, 0, cabe);
 }
 
 } // namespace zeplar

@@ -32,6 +32,11 @@ namespace {
 const QString kNombre = QStringLiteral("frmllave2");
 constexpr ColorBgr kFondoTableroPublico = 0x5C3F2D; // RGB 45, 63, 92
 constexpr int kAltoEncabezado = 1110;
+// The heading's fields at the design size: their top and height.
+constexpr int kArribaCampos = 60, kAltoCampos = 450;
+// The lowest place drawn, in pixels: its border above and below and a row of
+// its text (at the smallest size text is drawn) between them.
+constexpr double kPixelesLugar = 3;
 constexpr qint16 kNadaElegido = -1;
 
 } // namespace
@@ -45,6 +50,10 @@ frmllave2::frmllave2(const EntornoVentanas& entorno, frmllave* tablero, QWidget*
     Construir();
     resize(TwipsAPixeles(kAnchoTableroPublico), TwipsAPixeles(kAltoTableroPublico));
     Adjuntar();
+    // Read before it shows: its smallest size depends on them.
+    ConBase(contexto_.base, [this] {
+        medidas_ = MedidasEstacion(contexto_.base, contexto_.sesion.UsuarioActual);
+    });
 }
 
 frmllave2::~frmllave2() = default;
@@ -102,10 +111,10 @@ void frmllave2::Construir()
     etiqueta("Label62", "Competencia: ", 1665, 180, 1020);
     etiqueta("Label60", "Llave: ", 13740, 210, 480);
     etiqueta("Label1", "Grupo: ", 14805, 210, 540);
-    Area = BotonTablero(Resizer2, "Area", 690, 60, 435, 450);
-    Competencia = BotonTablero(Resizer2, "Competencia", 2685, 60, 10305, 450);
-    Llave = BotonTablero(Resizer2, "Llave", 14220, 60, 512, 450);
-    Grupo = BotonTablero(Resizer2, "Grupo", 15345, 60, 512, 450);
+    Area = BotonTablero(Resizer2, "Area", 690, kArribaCampos, 435, kAltoCampos);
+    Competencia = BotonTablero(Resizer2, "Competencia", 2685, kArribaCampos, 10305, kAltoCampos);
+    Llave = BotonTablero(Resizer2, "Llave", 14220, kArribaCampos, 512, kAltoCampos);
+    Grupo = BotonTablero(Resizer2, "Grupo", 15345, kArribaCampos, 512, kAltoCampos);
     Comp = BotonTablero(Resizer2, "Comp", 0, 0, 435, 450);
     Bas = BotonTablero(Resizer2, "Bas", 0, 0, 435, 450);
     Comp->hide();
@@ -190,10 +199,7 @@ void frmllave2::Cargar()
     Llave->setText(QString::number(llave));
     Grupo->setText(QString::number(grupo));
     Area->setText(m ? QString::number(m->Area()) : QString());
-    ConBase(contexto.base, [this] {
-        medidas_ = MedidasEstacion(contexto_.base, contexto_.sesion.UsuarioActual);
-        modelo_->TraerDatosLlave();
-    });
+    ConBase(contexto.base, [this] { modelo_->TraerDatosLlave(); });
     Competencia->setText(modelo_->Competencia);
     // Nothing has been taken from the board yet.
     if (m)
@@ -250,16 +256,16 @@ void frmllave2::Disponer()
 {
     if (!modelo_ || !SeDispone(cargada_, modelo_->Comp) || width() <= 0 || height() <= 0)
         return;
-    ParametrosDisposicion p = ParametrosTableroExtendido();
+    // The window layer scales the heading's fields with the window's height.
+    const double escala = double(height()) / TwipsAPixeles(kAltoTableroPublico);
+    ParametrosDisposicion p =
+        ParametrosTableroExtendido(escala, PixelesATwips(Competencia->geometry().bottom() + 1));
     p.medidas = medidas_;
     p.sbase = modelo_->sbase;
     const Ventana* capa = Ventana::De(this);
     p.anchoVentana = PixelesATwips((capa ? capa->Marco() : this)->width());
     p.anchoInterior = PixelesATwips(width());
     p.altoInterior = PixelesATwips(height());
-    // The heading's fields grow with a large window: the titles stay below them.
-    p.arribaTitulos = std::max(p.arribaTitulos, double(PixelesATwips(Competencia->geometry().bottom() + 1)) + 30);
-    p.altoEncabezado = std::max(p.altoEncabezado, p.arribaTitulos + p.altoTitulos + 120);
     // The audience sees the whole bracket: its places fill the window, smaller
     // than the station's when the window is small (it cannot scroll).
     const DisposicionTablero d = zeplar::Disponer(Escalados(p, FactorQueCabe(p, true)));
@@ -272,6 +278,15 @@ void frmllave2::Disponer()
     lugares->Aplicar(d);
     if (InpFra->isVisible())
         InpFra->move((width() - InpFra->width()) / 2, (height() - InpFra->height()) / 2);
+}
+
+QSize frmllave2::TamanoMinimo() const
+{
+    // The least height drawn as kPixelesLugar (rounded to the nearest pixel).
+    const double altoLugar = PixelesATwips(kPixelesLugar - 0.5);
+    const QSizeF minimo = TableroExtendidoMinimo(medidas_, altoLugar, QSizeF(kAnchoTableroPublico, kAltoTableroPublico),
+                                                 kArribaCampos + kAltoCampos);
+    return {TwipsAPixelesMinimo(minimo.width()), TwipsAPixelesMinimo(minimo.height())};
 }
 
 BotonColor* frmllave2::BotonLugar(qint16 instancia, qint16 lugar) const

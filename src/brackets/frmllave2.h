@@ -49,6 +49,9 @@ public:
     static frmllave2* Abrir(frmllave& tablero);
 
     void Activar() override;
+    // The smallest window in which a bracket of 32 is still laid out whole,
+    // each place drawn with a row of its text between its borders.
+    QSize TamanoMinimo() const override;
     // Reads the bracket again and lays the board out. A failing read is told
     // once until a read succeeds again; the board keeps what it showed.
     void DibujarLlave();

@@ -45,10 +45,17 @@ void BotonColor::paintEvent(QPaintEvent* evento)
     const QString texto = opcion.text;
     opcion.text.clear();
     pintor.drawControl(QStyle::CE_PushButton, opcion);
-    const QRect caja = style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, this).adjusted(2, 0, -2, 0);
+    const QRect caja = CajaTexto();
     pintor.setFont(FuenteAjustada(font(), texto, caja.size()));
     pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     pintor.drawText(caja, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, texto);
+}
+
+QRect BotonColor::CajaTexto() const
+{
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, this).adjusted(2, 0, -2, 0);
 }
 
 void BotonColor::Pintar()

@@ -20,6 +20,8 @@ public:
     void setForeColor(ColorBgr color);
     // Draws a caption too wide or tall for the button smaller instead of cutting it.
     void setAjustarTexto(bool ajustar);
+    // The box a fitted caption is drawn in.
+    QRect CajaTexto() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

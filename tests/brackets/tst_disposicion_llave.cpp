@@ -3,6 +3,10 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
+
+Q_DECLARE_METATYPE(zeplar::MedidasLugar)
+
 using namespace zeplar;
 
 namespace {
@@ -218,7 +222,7 @@ private slots:
         p.altoInterior = panel.height() + p.altoEncabezado;
         const double factor = FactorQueCabe(p, reducir);
         QCOMPARE(factor > 1 ? 1 : factor < 1 ? -1 : 0, comparado);
-        const auto cabe = [&p](double f) { return CabeEnPanel(Disponer(Escalados(p, f))); };
+        const auto cabe = [&p](double f) { return CabeEnPanel(Escalados(p, f)); };
         if (comparado == 0) {
             QVERIFY(!cabe(1));
             return;
@@ -229,6 +233,102 @@ private slots:
         const int primera = PrimeraColumnaEnJuego(qint16(sbase));
         QCOMPARE(d.columnas[primera].first().width(), 3000 * factor);
         QCOMPARE(d.fuenteColumna[primera], 8 * factor);
+    }
+
+    // Reduced, the whole bracket shrinks with its places: the first place's
+    // margins, the separation between columns, the pane's margins and the
+    // podium; enlarged, only the places grow.
+    void escalados_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("margenes"); // what the margins and separations are multiplied by
+        QTest::addRow("a quarter") << 0.25 << 0.25;
+        QTest::addRow("station's size") << 1.0 << 1.0;
+        QTest::addRow("twice") << 2.0 << 1.0;
+    }
+    void escalados()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, margenes);
+        const ParametrosDisposicion p = Escalados(Ventana(0, 1, 24000, true), factor);
+        QCOMPARE(p.medidas.alto, 280 * factor);
+        QCOMPARE(QList<double>({p.izquierdaCol1, p.arribaCol1, p.separacion, p.margenDerecho, p.margenInferior,
+                                p.arribasPodio[3], p.anchoPodio}),
+                 QList<double>({420 * margenes, 60 * margenes, 120 * margenes, 300 * margenes, 120 * margenes,
+                                3000 * margenes, 2400 * margenes}));
+        const DisposicionTablero d = Disponer(p);
+        QCOMPARE(d.columnas[1].first().left(), (420 + 120) * margenes + 3000 * factor);
+    }
+
+    // The public board's heading in a window at a scale of its design height,
+    // its fields ending where that scale puts them (or lower): the titles 30
+    // twips below the fields and the heading 120 below the titles, all of it
+    // shrinking with a lower window; a higher one moves the titles down below
+    // its larger fields and keeps their height.
+    void encabezadoExtendido_data()
+    {
+        QTest::addColumn<double>("escala");
+        QTest::addColumn<double>("finCampos");
+        QTest::addColumn<double>("arribaTitulos");
+        QTest::addColumn<double>("altoTitulos");
+        QTest::addColumn<double>("altoEncabezado");
+        QTest::addRow("design size") << 1.0 << 510.0 << 540.0 << 450.0 << 1110.0;
+        QTest::addRow("twice as high") << 2.0 << 1020.0 << 1050.0 << 450.0 << 1620.0;
+        QTest::addRow("half as high") << 0.5 << 255.0 << 270.0 << 225.0 << 555.0;
+        QTest::addRow("a sixth, fields rounded down") << 1.0 / 6 << 80.0 << 90.0 << 75.0 << 185.0;
+        QTest::addRow("a sixth, fields rounded up") << 1.0 / 6 << 90.0 << 95.0 << 75.0 << 190.0;
+    }
+    void encabezadoExtendido()
+    {
+        QFETCH(double, escala);
+        QFETCH(double, finCampos);
+        QFETCH(double, arribaTitulos);
+        QFETCH(double, altoTitulos);
+        QFETCH(double, altoEncabezado);
+        const ParametrosDisposicion p = ParametrosTableroExtendido(escala, finCampos);
+        QCOMPARE(p.arribaTitulos, arribaTitulos);
+        QCOMPARE(p.altoTitulos, altoTitulos);
+        QCOMPARE(p.altoEncabezado, altoEncabezado);
+    }
+
+    // The public board's smallest window, at its design proportions, lays out
+    // a bracket of 32 with the station's places no lower than asked (nor below
+    // a tenth): whole there, no longer a little lower; a bracket of any other
+    // size is whole there too.
+    void tableroExtendidoMinimo_data()
+    {
+        QTest::addColumn<MedidasLugar>("medidas");
+        QTest::addColumn<double>("altoLugar");
+        QTest::addRow("station defaults, places of 38 twips") << MedidasLugar{} << 38.0;
+        QTest::addRow("station defaults, a tenth") << MedidasLugar{} << 0.0;
+        QTest::addRow("wide places") << MedidasLugar{280, 4500, 8, 1} << 38.0;
+        QTest::addRow("tall places") << MedidasLugar{560, 3000, 8, 1} << 38.0;
+        QTest::addRow("places enlarged twice") << MedidasLugar{280, 3000, 8, 2} << 38.0;
+    }
+    void tableroExtendidoMinimo()
+    {
+        QFETCH(MedidasLugar, medidas);
+        QFETCH(double, altoLugar);
+        const QSizeF diseno(16200, 10800);
+        const QSizeF minimo = TableroExtendidoMinimo(medidas, altoLugar, diseno, 510);
+        QCOMPARE(minimo.width() / minimo.height(), 1.5);
+        QVERIFY(minimo.width() < diseno.width());
+        const double reduccion = std::max(kReduccionMinima, altoLugar / medidas.alto);
+        const auto tablero = [&](qint16 sbase, double escala) {
+            ParametrosDisposicion p = ParametrosTableroExtendido(escala, 510 * escala);
+            p.medidas = medidas;
+            p.sbase = sbase;
+            p.anchoVentana = p.anchoInterior = diseno.width() * escala;
+            p.altoInterior = diseno.height() * escala;
+            return p;
+        };
+        const double escala = minimo.height() / diseno.height();
+        QVERIFY(CabeEnPanel(Escalados(tablero(0, escala), reduccion)));
+        QVERIFY(!CabeEnPanel(Escalados(tablero(0, escala * 0.98), reduccion)));
+        for (qint16 sbase : {2, 4, 8, 16}) {
+            const ParametrosDisposicion p = tablero(sbase, escala);
+            QVERIFY2(FactorQueCabe(p, true) >= reduccion, qPrintable(QString::number(sbase)));
+        }
     }
 
     // Nothing is laid out while the re-layout switch is off or the bracket has

@@ -11,12 +11,15 @@
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
 #include "ui/Framej.h"
+#include "ui/TextoAjustado.h"
 #include "ui/Unidades.h"
 #include "ui/Ventana.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -70,6 +73,17 @@ void SoloAccess()
 {
     QTest::addColumn<QString>("motor");
     QTest::newRow("Access") << QStringLiteral("Access");
+}
+
+// A place's name fits its place as drawn: its text box holds it at the size
+// it is drawn at (its pixels high, its width across).
+bool NombreEntero(const BotonColor& lugar)
+{
+    const QRect caja = lugar.CajaTexto();
+    const QFont fuente = FuenteAjustada(lugar.font(), lugar.text(), caja.size());
+    return lugar.text().isEmpty()
+           || (QFontInfo(fuente).pixelSize() <= caja.height()
+               && QFontMetricsF(fuente).horizontalAdvance(lugar.text()) <= caja.width());
 }
 
 QString Valor(Llaves& l, const QString& sql)
@@ -440,7 +454,8 @@ private slots:
         QCOMPARE(l.Contar(QStringLiteral("maecdc")), 0);
     }
 
-    // Screenshots of the copy for sizes 2 to 32 at both screen sizes, into the build folder.
+    // Screenshots of the copy for sizes 2 to 32 at both screen sizes and at its
+    // smallest size, into the build folder.
     void capturas_data()
     {
         QTest::addColumn<QString>("motor");
@@ -461,21 +476,24 @@ private slots:
         QPointer<frmllave2> extendido = AbrirExtendido(l, *tablero);
         QVERIFY(extendido);
         QWidget* marco = Marco(extendido);
-        for (const QSize tamano : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const QSize tamano : {QSize(1366, 768), QSize(1920, 1080), extendido->TamanoMinimo()}) {
             marco->showNormal();
             marco->resize(tamano);
             QCoreApplication::processEvents();
             extendido->DibujarLlave();
-            // Every place in play and the podium lie inside the window; on the
-            // large screen the places are larger than the station's.
+            // Every place in play and the podium lie inside the window, each
+            // name drawn at a size that fits its place; on the large screen
+            // the places are larger than the station's.
             const QRect ventana = extendido->rect();
             const auto dentro = [&](const QWidget* lugar) {
                 return ventana.contains(QRect(lugar->mapTo(extendido, QPoint()), lugar->size()));
             };
             for (int c = 0; c < kColumnasLlave; ++c)
                 for (BotonColor* lugar : extendido->lugares->Col[c])
-                    if (lugar->isVisibleTo(extendido))
+                    if (lugar->isVisibleTo(extendido)) {
                         QVERIFY(dentro(lugar));
+                        QVERIFY2(NombreEntero(*lugar), qPrintable(lugar->objectName()));
+                    }
             const LugaresTablero& lugares = *extendido->lugares;
             for (const QWidget* puesto : {lugares.Primero, lugares.Segundo, lugares.Tercero, lugares.Cuarto})
                 QVERIFY2(dentro(puesto), qPrintable(puesto->objectName()));

@@ -7,7 +7,6 @@
 #include "brackets/frmllave.h"
 #include "brackets/frmllave2.h"
 #include "ui/BotonColor.h"
-#include "ui/Monitores.h"
 
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -114,7 +113,8 @@ private slots:
         QWidget* marco = MarcoDe(extendido);
         const QRect lugar = marco->frameGeometry();
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(lugar));
-        QVERIFY(lugar.width() >= kAnchoMinimoPantalla && lugar.height() >= kAltoMinimoPantalla);
+        QVERIFY(lugar.width() >= extendido->TamanoMinimo().width()
+                && lugar.height() >= extendido->TamanoMinimo().height());
         QVERIFY(lugar.intersects(estacion.Operador()));
         QVERIFY(!(marco->windowFlags() & Qt::FramelessWindowHint));
         QCOMPARE(marco->windowHandle()->transientParent(), estacion.principal.ventana.windowHandle());
@@ -148,6 +148,29 @@ private slots:
         extendido = estacion.Extendido();
         QVERIFY(extendido && extendido->isVisible());
         QCOMPARE(MarcoDe(extendido)->geometry(), movido);
+    }
+
+    // The public board's smallest size follows the station's places: with
+    // places twice as wide, a board of 32 at its default size leaves no part
+    // that holds it, nor does the screen beside the board: the operator is
+    // told, nothing opens and Extended keeps its colour.
+    void sinLugar_data() { SoloAccess(); }
+    void sinLugar()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, 32);
+        estacion.l.base.Ejecutar(QStringLiteral("UPDATE maeparusu SET paranc = 6000"));
+        frmllave* t = estacion.tablero;
+        QVERIFY(t);
+        const ColorBgr color = t->Extended->BackColor();
+        t->Extended->click();
+        QCoreApplication::processEvents();
+        const QPointer<frmllave2> extendido = estacion.Extendido();
+        QVERIFY(!extendido || !extendido->isVisible());
+        QCOMPARE(estacion.l.mensajero.mostrados.size(), 1);
+        QCOMPARE(estacion.l.mensajero.mostrados.first().texto,
+                 estacion.l.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("PantallaSinLugar")));
+        QCOMPARE(t->Extended->BackColor(), color);
     }
 };
 

@@ -16,11 +16,9 @@
 #include "forms/frmforcom.h"
 #include "schema/TablaAreas.h"
 #include "ui/BotonColor.h"
-#include "ui/Monitores.h"
 #include "ui/VentanaPantalla.h"
 #include "ui/ZonaCubrible.h"
 
-#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -111,33 +109,27 @@ private slots:
 
     // The display the operator opens shows above the maximised main window,
     // the window manager told so (its owner) before it mapped, without taking
-    // the keyboard, on no command of the board nor past the main window's
-    // work area; it stays above after a click in the board and one in the
-    // main window. The 32-entrant bracket board at its default size leaves a
-    // laptop's screen no room: the operator is told, nothing opens.
+    // the keyboard, no smaller than its smallest size, on no command of the
+    // board nor past the main window's work area; it stays above after a
+    // click in the board and one in the main window.
     void encima_data()
     {
         QTest::addColumn<QString>("tablero");
         QTest::addColumn<int>("jueces");
-        QTest::addColumn<bool>("cabeEnPortatil");
-        QTest::newRow("sparring display") << QStringLiteral("lucha") << 0 << true;
-        QTest::newRow("forms display, three judges") << QStringLiteral("formas") << 3 << true;
-        QTest::newRow("forms display, five judges") << QStringLiteral("formas") << 5 << true;
-        QTest::newRow("bracket board's display, 32 entrants") << QStringLiteral("llave") << 0 << false;
+        QTest::newRow("sparring display") << QStringLiteral("lucha") << 0;
+        QTest::newRow("forms display, three judges") << QStringLiteral("formas") << 3;
+        QTest::newRow("forms display, five judges") << QStringLiteral("formas") << 5;
+        QTest::newRow("bracket board's display, 32 entrants") << QStringLiteral("llave") << 0;
     }
     void encima()
     {
         QFETCH(QString, tablero);
         QFETCH(int, jueces);
-        QFETCH(bool, cabeEnPortatil);
-        const QSize pantalla = QGuiApplication::primaryScreen()->size();
-        const bool cabe = cabeEnPortatil || pantalla.width() >= 1920;
 
         QWidget* ventana = AbrirTablero(tablero, jueces);
         QVERIFY(ventana);
         BotonColor* boton = BotonDePantalla(ventana);
         QVERIFY(boton && boton->isVisible());
-        const qsizetype avisos = estacion_->mensajero.mostrados.size();
         x_.Clic(EnPantalla(boton).center());
         const QString nombre = tablero == QLatin1String("lucha")    ? QStringLiteral("frmcomcom2")
                                : tablero == QLatin1String("formas") ? QStringLiteral("frmforcom2")
@@ -146,14 +138,6 @@ private slots:
             return qobject_cast<VentanaPantalla*>(
                 estacion_->programa.contexto().registro.Abierta(ClaseDePantalla(nombre)));
         };
-        if (!cabe) {
-            QTRY_COMPARE_WITH_TIMEOUT(estacion_->mensajero.mostrados.size(), avisos + 1, kEspera);
-            QCOMPARE(estacion_->mensajero.mostrados.last().texto,
-                     estacion_->programa.textos().TraerTexto(QStringLiteral("Generic"),
-                                                             QLatin1String(kPantallaSinLugar)));
-            QVERIFY(!abierta() || !abierta()->isVisible());
-            return;
-        }
         QTRY_VERIFY_WITH_TIMEOUT(abierta() && abierta()->isVisible(), kEspera);
         QWidget* marco = MarcoDe(abierta());
         const quint64 principal = principal_->winId();
@@ -172,7 +156,8 @@ private slots:
         const QRect lugar = marco->frameGeometry();
         const QMdiArea* area = principal_->AreaHijas();
         QVERIFY2(EnPantalla(area->viewport()).contains(lugar), qPrintable(Texto(lugar)));
-        QVERIFY(marco->width() >= kAnchoMinimoPantalla && marco->height() >= kAltoMinimoPantalla);
+        const QSize minimo = abierta()->TamanoMinimo();
+        QVERIFY(marco->width() >= minimo.width() && marco->height() >= minimo.height());
         for (const QWidget* control : ventana->findChildren<QWidget*>())
             if (control->isVisible() && EsOrden(control))
                 QVERIFY2(!lugar.intersects(EnPantalla(control)), qPrintable(control->objectName()));

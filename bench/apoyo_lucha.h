@@ -112,11 +112,17 @@ public:
 
 // What a run measured: each input and each step of the heartbeat, in
 // milliseconds from the moment it was due to its end (so the wait behind the
-// work before it on the same thread counts), and the refusals.
+// work before it on the same thread counts; an input that had to wait in the
+// station's queue counts until it is in the journal), and the refusals. Of the
+// statements to a server: those cut as a lost connection, those given more
+// time because their server answered; inputs still waiting at the end.
 struct Medidas {
     std::vector<double> entradas;
     std::vector<double> tics;
     int errores = 0;
+    int cortadas = 0;
+    int prolongadas = 0;
+    int sinEscribir = 0;
     QString ultimoError;
 
     void Error(const QString& texto)
@@ -129,6 +135,9 @@ struct Medidas {
         entradas.insert(entradas.end(), otra.entradas.begin(), otra.entradas.end());
         tics.insert(tics.end(), otra.tics.begin(), otra.tics.end());
         errores += otra.errores;
+        cortadas += otra.cortadas;
+        prolongadas += otra.prolongadas;
+        sinEscribir += otra.sinEscribir;
         if (!otra.ultimoError.isEmpty())
             ultimoError = otra.ultimoError;
     }
@@ -162,13 +171,15 @@ struct Estacion {
     }
 
     // One judge's press (0 to 3) through the scoreboard: the row written, the
-    // new rows tallied, the bout decided.
-    void Pulsar(int juez, qint16 color, Medidas& medidas)
+    // new rows tallied, the bout decided. False while it waits in the
+    // station's queue (the database refused it for now).
+    bool Pulsar(int juez, qint16 color, Medidas& medidas)
     {
         const qint64 fallos = tablero.vigia().Fallos();
         const EstadoLucha& e = tablero.estado();
         tablero.RegistrarFalloLucha(QStringLiteral("sumar"), e.IdJue[juez], e.Area, e.Ronda, color, 1);
         Anotar(fallos, medidas);
+        return AlDia();
     }
 
     // One step of the heartbeat, as its timer runs it.
@@ -179,9 +190,15 @@ struct Estacion {
         Anotar(fallos, medidas);
     }
 
+    // No input waits in the station's queue.
+    bool AlDia() const { return tablero.Pendientes() == 0; }
+
     // The message boxes the run would have shown: each is an error here.
     void Terminar(Medidas& medidas) const
     {
+        medidas.cortadas += base.SentenciasCortadas();
+        medidas.prolongadas += base.SentenciasProlongadas();
+        medidas.sinEscribir += tablero.Pendientes();
         medidas.errores += mensajero.mensajes;
         if (mensajero.mensajes > 0)
             medidas.ultimoError = mensajero.ultimo;
@@ -243,16 +260,18 @@ inline std::vector<Pulsacion> Pulsaciones(quint64 semilla, qint64 milisegundos)
 // Runs the presses on this thread, each at its moment, and the heartbeat's step
 // (when given) at every whole second, in the order they fall due: what falls
 // due while other work runs waits for it, and the wait counts. Nothing is
-// skipped to catch up.
+// skipped to catch up. A press pulsar says is not in the journal yet (it
+// waits in the station's queue) is timed until alDia says nothing waits.
 inline void Correr(const std::vector<Pulsacion>& pulsaciones, qint64 milisegundos,
-                   const std::function<void(const Pulsacion&)>& pulsar, const std::function<void()>& latir,
-                   Medidas& medidas)
+                   const std::function<bool(const Pulsacion&)>& pulsar, const std::function<void()>& latir,
+                   const std::function<bool()>& alDia, Medidas& medidas)
 {
     using Reloj = std::chrono::steady_clock;
     const Reloj::time_point inicio = Reloj::now();
     const auto desde = [](Reloj::time_point momento) {
         return std::chrono::duration<double, std::milli>(Reloj::now() - momento).count();
     };
+    std::vector<Reloj::time_point> enEspera; // due moments of presses still in the queue
     size_t siguiente = 0;
     qint64 tic = latir ? 1000 : milisegundos + 1;
     while (siguiente < pulsaciones.size() || tic <= milisegundos) {
@@ -265,9 +284,15 @@ inline void Correr(const std::vector<Pulsacion>& pulsaciones, qint64 milisegundo
             latir();
             medidas.tics.push_back(desde(momento));
             tic += 1000;
-        } else {
-            pulsar(pulsaciones[siguiente++]);
+        } else if (pulsar(pulsaciones[siguiente++])) {
             medidas.entradas.push_back(desde(momento));
+        } else {
+            enEspera.push_back(momento);
+        }
+        if (!enEspera.empty() && alDia()) {
+            for (const Reloj::time_point esperaba : enEspera)
+                medidas.entradas.push_back(desde(esperaba));
+            enEspera.clear();
         }
     }
 }

@@ -18,8 +18,13 @@
 // a sixth of the time each (the same presses in both turns of a pair), so a
 // busy moment of the machine falls on both alike.
 //
+// An input that waits in the station's queue (the database refused it for the
+// moment) is timed until it is in the journal.
+//
 // Prints, per engine and number of areas: inputs p50/p99, ticks p99, errors,
-// the floor's p50/p99 and errors, and the ratio of the p99s. Goal: 2 or less
+// statements cut as a lost connection, statements given more time because
+// their server answered, inputs still waiting at the end, the floor's p50/p99
+// and errors, and the ratio of the p99s. Goal: 2 or less
 // for twenty areas on MariaDB and for one area on SQLite (twenty areas on the
 // embedded file are shown for what they cost).
 // SQLite always; MariaDB when ZEPLAR_PRUEBA_MYSQL_* name a server.
@@ -107,10 +112,16 @@ void Area(const DatosConexion& datos, qint16 area, qint64 turno, quint64 semilla
         for (int vuelta = 0; vuelta < kTurnos; ++vuelta) {
             const std::vector<Pulsacion> pulsaciones = Pulsaciones(semilla + quint64(area) * 1000 + vuelta, turno);
             paso.arrive_and_wait();
-            Correr(pulsaciones, turno, [&](const Pulsacion& p) { bare.Pulsar(p, suelo); }, {}, suelo);
+            Correr(
+                pulsaciones, turno,
+                [&](const Pulsacion& p) {
+                    bare.Pulsar(p, suelo);
+                    return true;
+                },
+                {}, [] { return true; }, suelo);
             paso.arrive_and_wait();
-            Correr(pulsaciones, turno, [&](const Pulsacion& p) { estacion.Pulsar(p.juez, p.color, tablero); },
-                   [&] { estacion.Latir(tablero); }, tablero);
+            Correr(pulsaciones, turno, [&](const Pulsacion& p) { return estacion.Pulsar(p.juez, p.color, tablero); },
+                   [&] { estacion.Latir(tablero); }, [&] { return estacion.AlDia(); }, tablero);
         }
         estacion.Terminar(tablero);
     }
@@ -145,9 +156,10 @@ void Medir(const char* motor, const DatosConexion& datos, int areas, int segundo
     const Medidas& s = resultado.suelo;
     const double p99 = Cuantil(t.entradas, 0.99);
     const double sueloP99 = Cuantil(s.entradas, 0.99);
-    std::printf("%-8s %5d %7zu %8.2f %8.2f %9.2f %7d %9.2f %9.2f %7d %7.1f\n", motor, areas, t.entradas.size(),
-                Cuantil(t.entradas, 0.5), p99, Cuantil(t.tics, 0.99), t.errores, Cuantil(s.entradas, 0.5), sueloP99,
-                s.errores, sueloP99 > 0 ? p99 / sueloP99 : 0.0);
+    std::printf("%-8s %5d %7zu %8.2f %8.2f %9.2f %7d %5d %6d %7d %9.2f %9.2f %7d %7.1f\n", motor, areas,
+                t.entradas.size(), Cuantil(t.entradas, 0.5), p99, Cuantil(t.tics, 0.99), t.errores, t.cortadas,
+                t.prolongadas, t.sinEscribir, Cuantil(s.entradas, 0.5), sueloP99, s.errores,
+                sueloP99 > 0 ? p99 / sueloP99 : 0.0);
     if (!t.ultimoError.isEmpty())
         std::printf("         last refusal on the scoreboard: %s\n", qPrintable(t.ultimoError.simplified()));
     if (!s.ultimoError.isEmpty())
@@ -167,8 +179,9 @@ int main(int argc, char** argv)
     const quint64 semilla = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : quint64(QDateTime::currentMSecsSinceEpoch());
     std::printf("%d s of inputs per engine and number of areas, as much again on the floor; seed %llu\n", segundos,
                 static_cast<unsigned long long>(semilla));
-    std::printf("%-8s %5s %7s %8s %8s %9s %7s %9s %9s %7s %7s\n", "", "areas", "inputs", "p50 ms", "p99 ms",
-                "ticks p99", "errors", "floor p50", "floor p99", "errors", "ratio");
+    std::printf("%-8s %5s %7s %8s %8s %9s %7s %5s %6s %7s %9s %9s %7s %7s\n", "", "areas", "inputs", "p50 ms",
+                "p99 ms", "ticks p99", "errors", "cut", "longer", "waiting", "floor p50", "floor p99", "errors",
+                "ratio");
     std::fflush(stdout);
     for (const int areas : {1, kAreas}) {
         QTemporaryDir carpeta;

@@ -114,8 +114,8 @@ void JuntoAVeinte(const DatosConexion& datos, int segundos)
             listas.count_down();
             const qint64 milisegundos = qint64(segundos + 2) * 1000;
             Correr(Pulsaciones(quint64(area), milisegundos), milisegundos,
-                   [&](const Pulsacion& p) { estacion.Pulsar(p.juez, p.color, medidas); },
-                   [&] { estacion.Latir(medidas); }, medidas);
+                   [&](const Pulsacion& p) { return estacion.Pulsar(p.juez, p.color, medidas); },
+                   [&] { estacion.Latir(medidas); }, [&] { return estacion.AlDia(); }, medidas);
             estacion.Terminar(medidas);
             std::lock_guard<std::mutex> bloqueo(cerrojo);
             otras.Sumar(medidas);

@@ -112,6 +112,7 @@ void BaseDatos::Usar(const DatosConexion& datos)
 {
     valorAuxiliar_ = 0;
     datos_ = datos;
+    corte_.reset(); // its probe asks the server of the data before
     dialecto_ = Dialecto::Para(datos.motor);
     datos_.motor = dialecto_->Motor();
 }
@@ -435,8 +436,12 @@ void BaseDatos::EmpezarSentencia()
     const int socket = dialecto_->SocketRed(conexion());
     if (socket < 0)
         return;
-    if (!corte_)
-        corte_ = std::make_unique<CorteConsultas>();
+    if (!corte_) {
+        // Asked on the same server as the same user, on a session of its own.
+        const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
+        corte_ = std::make_unique<CorteConsultas>(std::make_unique<SesionSonda>(SesionSonda::Destino{
+            dialecto_->Controlador(), direccion.anfitrion, direccion.puerto, datos_.usuario, datos_.clave}));
+    }
     corte_->Empezar(socket, limiteEspera_);
 }
 
@@ -449,6 +454,11 @@ void BaseDatos::TerminarSentencia()
 int BaseDatos::SentenciasCortadas() const
 {
     return corte_ ? corte_->Cortadas() : 0;
+}
+
+int BaseDatos::SentenciasProlongadas() const
+{
+    return corte_ ? corte_->Prolongadas() : 0;
 }
 
 QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)

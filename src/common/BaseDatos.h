@@ -105,7 +105,8 @@ public:
 
     // While it lives, each statement to a server waits at most limite: one that
     // waits longer (the network gone silent) is cut and fails as a lost
-    // connection (CorteConsultas). For the work that must never hold a window.
+    // connection (CorteConsultas). A server that still answers on a session of
+    // its own is busy, not lost: its statement runs on, up to a couple of seconds. For the work that must never hold a window.
     // Several may live at once, ending in any order: the shortest limit holds.
     class EsperasAcotadas {
     public:
@@ -120,6 +121,8 @@ public:
     };
     // Statements cut so far for waiting too long.
     int SentenciasCortadas() const;
+    // Statements given more time so far, their server busy but answering.
+    int SentenciasProlongadas() const;
 
 private:
     using Paso = std::function<QSqlError()>;

@@ -4,7 +4,10 @@
 
 namespace zeplar {
 
-CorteConsultas::CorteConsultas() : hilo_([this] { Vigilar(); }) {}
+CorteConsultas::CorteConsultas(std::unique_ptr<SesionSonda> sonda)
+    : sonda_(std::move(sonda)), hilo_([this] { Vigilar(); })
+{
+}
 
 CorteConsultas::~CorteConsultas()
 {
@@ -21,7 +24,11 @@ void CorteConsultas::Empezar(int socket, std::chrono::milliseconds limite)
     {
         const std::lock_guard<std::mutex> bloqueo(cerrojo_);
         socket_ = socket;
-        hasta_ = std::chrono::steady_clock::now() + limite;
+        limite_ = limite;
+        inicio_ = Reloj::now();
+        hasta_ = inicio_ + limite;
+        preguntar_ = inicio_ + limite / 2;
+        preguntado_ = {};
     }
     aviso_.notify_one();
 }
@@ -38,6 +45,12 @@ int CorteConsultas::Cortadas() const
     return cortadas_;
 }
 
+int CorteConsultas::Prolongadas() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return prolongadas_;
+}
+
 void CorteConsultas::Vigilar()
 {
     std::unique_lock<std::mutex> bloqueo(cerrojo_);
@@ -46,15 +59,36 @@ void CorteConsultas::Vigilar()
             aviso_.wait(bloqueo);
             continue;
         }
-        if (aviso_.wait_until(bloqueo, hasta_) != std::cv_status::timeout || socket_ < 0 ||
-            std::chrono::steady_clock::now() < hasta_)
+        const bool porPreguntar = sonda_ && preguntado_ == Reloj::time_point{};
+        const Reloj::time_point proximo = porPreguntar ? std::min(preguntar_, hasta_) : hasta_;
+        if (aviso_.wait_until(bloqueo, proximo) != std::cv_status::timeout || socket_ < 0)
             continue;
-        // The socket stays open (the connection owns it): shut down, every
-        // wait on it ends and the client library reports the connection lost.
-        ::shutdown(socket_, SHUT_RDWR);
-        socket_ = -1;
-        ++cortadas_;
+        const Reloj::time_point ahora = Reloj::now();
+        if (porPreguntar && ahora >= preguntar_) {
+            preguntado_ = ahora;
+            sonda_->Preguntar();
+            continue;
+        }
+        if (ahora >= hasta_)
+            Vencida(ahora);
     }
+}
+
+void CorteConsultas::Vencida(Reloj::time_point ahora)
+{
+    if (sonda_ && preguntado_ != Reloj::time_point{} && sonda_->Respondio(preguntado_) &&
+        ahora + limite_ <= inicio_ + kEsperaServidorOcupado) {
+        hasta_ = ahora + limite_;
+        preguntar_ = ahora + limite_ / 2;
+        preguntado_ = {};
+        ++prolongadas_;
+        return;
+    }
+    // The socket stays open (the connection owns it): shut down, every wait on
+    // it ends and the client library reports the connection lost.
+    ::shutdown(socket_, SHUT_RDWR);
+    socket_ = -1;
+    ++cortadas_;
 }
 
 } // namespace zeplar

@@ -125,6 +125,9 @@ public:
     virtual QString CrearBaseSiFalta(const QString& nombre) const;
     // An INSERT that writes the value of the table's auto-number key itself, as
     // this engine must receive it (the table's name comes from the program).
+    // Deletes the rows of the table whose key column holds one of cuantas
+    // values bound; each row looked up by its key, whatever the table's size.
+    virtual QString BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const;
     virtual QString InsertarConClave(const QString& tabla, const QString& insercion) const;
     // The statements that drop the database on its server, none for a file. A
     // server's database name must be an identifier (std::invalid_argument
@@ -149,6 +152,8 @@ protected:
     // Auto-number keys declared smallint become int: a 16-bit key runs out of
     // numbers on a busy day.
     static QString EnsancharClaves(const QString& sentencia, const QString& palabraClave);
+    // "?,?,...": that many places for bound values.
+    static QString MarcasDeValor(int cuantas);
 };
 
 } // namespace zeplar

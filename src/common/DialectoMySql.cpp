@@ -203,6 +203,15 @@ bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, cons
     return avisos.exec(QStringLiteral("SHOW COUNT(*) WARNINGS")) && avisos.next() && avisos.value(0).toLongLong() == 0;
 }
 
+QString DialectoMySql::BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const
+{
+    QStringList claves;
+    for (int n = 0; n < cuantas; ++n)
+        claves << (n == 0 ? QStringLiteral("SELECT CAST(? AS SIGNED) AS k") : QStringLiteral("SELECT ?"));
+    return QStringLiteral("DELETE %1 FROM (%3) AS claves STRAIGHT_JOIN %1 ON %1.%2 = claves.k")
+        .arg(tabla, clave, claves.join(QStringLiteral(" UNION ALL ")));
+}
+
 ClaseFallo DialectoMySql::Clasificar(const QSqlError& error) const
 {
     switch (error.nativeErrorCode().toInt()) {

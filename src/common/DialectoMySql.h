@@ -37,6 +37,12 @@ public:
     bool InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                           const QList<QVariantList>& filas) const override;
     QString CrearBaseSiFalta(const QString& nombre) const override;
+    // The keys as a table of their own, read first and joined to the table,
+    // so each row is found by its key: for a list of keys in a small table
+    // the server would rather scan the table, locking every row and the gaps
+    // between (an index named by force does not change that, nor does a
+    // join whose order the server chooses).
+    QString BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const override;
     QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
 };

@@ -21,15 +21,25 @@ qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
     return clave;
 }
 
-// The rows that meet the condition, deleted one by one by their keys. A delete
-// over a range of the area's index locks the gaps between its rows on the
-// server (and the server may choose to scan the whole table for a list of
-// keys, locking every area), so a phone's row arriving meanwhile would wait on
-// it or be refused as a deadlock; a row deleted by its key locks only itself.
+// The rows that meet the condition, deleted by their keys, a few at a time,
+// each row looked up by its key. A delete over a range of the area's index
+// locks the gaps between its rows on the server, so a phone's row arriving
+// meanwhile would wait on it or be refused as a deadlock; a row found by its
+// key locks only itself. An emptied journal of hundreds of rows takes a few
+// statements rather than one a row.
+constexpr int kClavesPorBorrado = 25;
+
 void BorrarClaves(BaseDatos& base, const QVariantList& claves)
 {
-    for (const QVariant& clave : claves)
-        base.EjecutarPreparada(QStringLiteral("delete from fallos where registro = ?"), {clave});
+    const QString sentencia =
+        base.dialecto().BorrarPorClaves(QStringLiteral("fallos"), QStringLiteral("registro"), kClavesPorBorrado);
+    for (qsizetype desde = 0; desde < claves.size(); desde += kClavesPorBorrado) {
+        QVariantList tanda = claves.mid(desde, kClavesPorBorrado);
+        // One statement for every batch: the last one repeats its last key.
+        while (tanda.size() < kClavesPorBorrado)
+            tanda.append(tanda.constLast());
+        base.EjecutarPreparada(sentencia, tanda);
+    }
 }
 
 void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valores)

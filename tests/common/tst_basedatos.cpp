@@ -403,6 +403,39 @@ private slots:
         QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from t")).toInt(), 15);
     }
 
+    // Under a bound, a statement the server is still working on (it answers on
+    // a session of its own) runs on, up to the longest wait for a busy server;
+    // one that runs past that is cut as a lost connection.
+    void servidorOcupadoNoEsCaida_data()
+    {
+        QTest::addColumn<double>("segundos");
+        QTest::addColumn<bool>("cortada");
+        QTest::newRow("busy for 0.6 s") << 0.6 << false;
+        QTest::newRow("busy past the longest wait") << 4.0 << true;
+    }
+    void servidorOcupadoNoEsCaida()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        QFETCH(double, segundos);
+        QFETCH(bool, cortada);
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        bool fallida = false;
+        {
+            const BaseDatos::EsperasAcotadas acotadas(base, std::chrono::milliseconds(150));
+            try {
+                QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select sleep(?)"), {segundos}).toInt(), 0);
+            } catch (const ErrorBase& error) {
+                fallida = true;
+                QCOMPARE(error.clase(), ClaseFallo::General);
+            }
+        }
+        QCOMPARE(fallida, cortada);
+        QCOMPARE(base.SentenciasCortadas(), cortada ? 1 : 0);
+        QVERIFY(base.SentenciasProlongadas() > 0);
+    }
+
     // The embedded file on a local disk is written ahead through a log, synced
     // at checkpoints only, on every opening of the connection.
     void archivoLocalConRegistroPrevio()

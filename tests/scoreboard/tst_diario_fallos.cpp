@@ -89,21 +89,25 @@ private slots:
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<int>("borrado");
+        QTest::addColumn<int>("filas");
         const QList<std::pair<const char*, int>> borrados = {
             {"whole area", 0}, {"judges' points", 1}, {"one colour", 2}, {"alerts", 3}, {"one judge", 4}};
         for (const auto& [nombre, borrado] : borrados)
-            QTest::newRow(nombre) << QStringLiteral("MySql") << borrado;
+            QTest::newRow(nombre) << QStringLiteral("MySql") << borrado << 5;
+        // More rows than one statement deletes, in a table larger than the keys' list.
+        QTest::newRow("whole area of 60 rows") << QStringLiteral("MySql") << 0 << 60;
     }
     void borradoNoDetieneTelefonos()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(int, borrado);
+        QFETCH(int, filas);
         BaseDatos& base = prueba.base();
         CrearDiario(base);
         DiarioFallos diario(base);
         for (qint16 area : {qint16(kArea - 1), kArea, qint16(kArea + 1)})
-            for (int i = 0; i < 5; ++i)
-                diario.Registrar(Fila(area, i + 1));
+            for (int i = 0; i < filas; ++i)
+                diario.Registrar(Fila(area, i % 5 + 1));
 
         Transaccion transaccion(base);
         switch (borrado) {
@@ -124,8 +128,11 @@ private slots:
         }
         transaccion.Confirmar();
         QCOMPARE(fallo, QString());
-        const QList<FilaFallo> filas = diario.Leer(kArea, 0);
-        QVERIFY(std::any_of(filas.cbegin(), filas.cend(), [](const FilaFallo& f) { return f.puntos.toInt() == 9; }));
+        const QList<FilaFallo> quedan = diario.Leer(kArea, 0);
+        QVERIFY(std::any_of(quedan.cbegin(), quedan.cend(), [](const FilaFallo& f) { return f.puntos.toInt() == 9; }));
+        if (borrado == 0)
+            QCOMPARE(quedan.size(), 1);
+        QCOMPARE(diario.Leer(kArea + 1, 0).size(), filas);
     }
 
     // The outcome of a station's write is unknown: the network failed around

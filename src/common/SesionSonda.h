@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace zeplar {
+
+// Whether a server still answers while a statement of ours takes long: a
+// session of its own to the same server, opened and used on a thread of its
+// own, runs a trivial statement when asked. A busy server answers it at once
+// (it waits for no table); a network gone silent answers nothing, and only
+// this thread waits for it. The session logs in as the station does and stays
+// open between questions, so asking often leaves no failed connection on the
+// server (which counts those, and may block a host that makes too many). It is
+// let go after a while without questions.
+class SesionSonda {
+public:
+    using Reloj = std::chrono::steady_clock;
+
+    struct Destino {
+        QString controlador;
+        QString anfitrion;
+        int puerto = 0;
+        QString usuario;
+        QString clave;
+    };
+
+    explicit SesionSonda(Destino destino);
+    ~SesionSonda();
+    SesionSonda(const SesionSonda&) = delete;
+    SesionSonda& operator=(const SesionSonda&) = delete;
+
+    // Asks the server now, unless a question is under way; returns at once.
+    void Preguntar();
+    // Whether a question asked at desde or later was answered.
+    bool Respondio(Reloj::time_point desde) const;
+
+private:
+    void Trabajar();
+    // One question on the session, opened first when it is not; false when
+    // the server did not answer.
+    bool Responde();
+    void Soltar();
+
+    const Destino destino_;
+    const QString nombre_; // of the session among the program's connections
+    mutable std::mutex cerrojo_;
+    std::condition_variable aviso_;
+    bool pedida_ = false;
+    bool fin_ = false;
+    Reloj::time_point respondida_{}; // when the last answered question was asked
+    std::thread hilo_;
+};
+
+} // namespace zeplar

@@ -141,6 +141,7 @@ void BaseDatos::Cerrar()
     transacciones_ = 0;
     OlvidarPreparadas();
     bloqueos_.clear();
+    sesion_ = {};
     if (!QSqlDatabase::contains(nombreConexion_))
         return;
     {
@@ -167,7 +168,8 @@ bool BaseDatos::Reabrir()
         return false;
     OlvidarPreparadas();
     QSqlDatabase db = QSqlDatabase::database(nombreConexion_, false);
-    const qint64 anterior = dialecto_->Sesion(db);
+    // Kept until an opening succeeds: a failed try leaves it to the next one.
+    const SesionServidor perdida = sesion_;
     db.close();
     conectada_ = db.open();
     if (conectada_) {
@@ -175,8 +177,8 @@ bool BaseDatos::Reabrir()
         // A statement of the lost session may still reach the server late
         // (a network that heals delivers what it held): it ends here, so
         // what the new session finds in the database stays so.
-        if (anterior != 0 && anterior != dialecto_->Sesion(db))
-            dialecto_->TerminarSesion(*this, anterior);
+        if (perdida.numero != 0 && perdida.numero != sesion_.numero)
+            dialecto_->TerminarSesion(*this, perdida);
     }
     return conectada_;
 }
@@ -187,6 +189,7 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db)
     // A setting the engine refuses leaves it as it was: the database works either way.
     for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
         QSqlQuery(db).exec(sentencia);
+    sesion_ = dialecto_->Sesion(*this);
 }
 
 void BaseDatos::OlvidarPreparadas()

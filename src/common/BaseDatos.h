@@ -138,7 +138,8 @@ private:
     Seguir PasoMySql(const Paso& paso, const QString& servidor);
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
-    // What the engine is told each time the connection opens.
+    // What the engine is told each time the connection opens; the session it
+    // opened is remembered.
     void AjustarConexion(QSqlDatabase& db);
     void OlvidarPreparadas();
     // False, after telling the operator, for a name that is no identifier.
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<CorteConsultas> corte_;
     std::unique_ptr<ReaperturaBase> reapertura_;
     QVariant valorAuxiliar_;
+    SesionServidor sesion_; // the connection's on the server, kept once lost until it is opened again
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
     QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends

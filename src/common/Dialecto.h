@@ -15,6 +15,16 @@ namespace zeplar {
 class BaseDatos;
 struct DatosConexion;
 
+// A session on a server: its number, and what tells it from a session of
+// another client that the server gave the same number once started again.
+struct SesionServidor {
+    qint64 numero = 0;   // the server's own; 0: none
+    qint64 arranque = 0; // when the server started, in seconds since the epoch
+    QString usuario;
+    QString cliente;     // the client's address and port
+    QString base;
+};
+
 // What one database engine says differently. One subclass per engine; nothing
 // outside these classes looks at the engine's name.
 class Dialecto {
@@ -47,11 +57,15 @@ public:
     // The network socket of an open connection to a server, on which a
     // statement that waits too long can be cut; -1 when there is none to cut.
     virtual int SocketRed(const QSqlDatabase&) const { return -1; }
-    // The server's number for the connection's session; 0 when it has none.
-    virtual qint64 Sesion(const QSqlDatabase&) const { return 0; }
-    // Ends another session of this program on the server (a lost one), and
-    // returns once it is gone or after a short wait. Failures are passed over.
-    virtual void TerminarSesion(BaseDatos&, qint64) const {}
+    // The connection's own session on the server, read at each opening; none
+    // (number 0) when the engine has no sessions or it cannot be read.
+    virtual SesionServidor Sesion(BaseDatos&) const { return {}; }
+    // Ends a lost session of this connection on the server, and returns once
+    // it is gone or after a short wait; only while the server that held it
+    // runs still and its number still names it (the same user, client address
+    // and port, and database): a number given again after a restart may be
+    // another client's. A failure, or any doubt, ends nothing.
+    virtual void TerminarSesion(BaseDatos&, const SesionServidor&) const {}
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;

@@ -131,23 +131,58 @@ int DialectoMySql::SocketRed(const QSqlDatabase& db) const
     return SocketCliente(db);
 }
 
-qint64 DialectoMySql::Sesion(const QSqlDatabase& db) const
+namespace {
+
+// When the server started, with the process list's row of a session number
+// (nulls when no session has it). The start is worked out from whole seconds:
+// two readings of one server's may differ by a second or two.
+const QString kLeerSesion =
+    QStringLiteral("SELECT p.ID, CAST(UNIX_TIMESTAMP() - s.VARIABLE_VALUE AS SIGNED), p.USER, p.HOST, p.DB "
+                   "FROM information_schema.GLOBAL_STATUS s LEFT JOIN information_schema.PROCESSLIST p ON p.ID = ? "
+                   "WHERE s.VARIABLE_NAME = 'UPTIME'");
+constexpr qint64 kHolguraArranque = 2;
+
+// Number 0 when the server has no session of that number. Throws ErrorBase.
+SesionServidor LeerSesion(BaseDatos& base, qint64 numero)
 {
-    return SesionCliente(db);
+    QSqlQuery fila = base.Ejecutar(kLeerSesion, {numero});
+    if (!fila.next())
+        return {};
+    return {fila.value(0).toLongLong(), fila.value(1).toLongLong(), fila.value(2).toString(),
+            fila.value(3).toString(), fila.value(4).toString()};
 }
 
-void DialectoMySql::TerminarSesion(BaseDatos& base, qint64 sesion) const
+bool MismaSesion(const SesionServidor& una, const SesionServidor& otra)
+{
+    return una.numero != 0 && una.numero == otra.numero && qAbs(una.arranque - otra.arranque) <= kHolguraArranque &&
+           una.usuario == otra.usuario && una.cliente == otra.cliente && una.base == otra.base;
+}
+
+} // namespace
+
+SesionServidor DialectoMySql::Sesion(BaseDatos& base) const
 {
     try {
-        // The number is the server's own, not outside input; KILL takes no bound value.
-        base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+        return LeerSesion(base, SesionCliente(base.conexion()));
     } catch (const ErrorBase&) {
-        // already gone
+        return {};
+    }
+}
+
+void DialectoMySql::TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const
+{
+    try {
+        if (!MismaSesion(LeerSesion(base, perdida.numero), perdida))
+            return;
+        // The number is the server's own, just checked; KILL takes no bound value.
+        base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(perdida.numero));
+    } catch (const ErrorBase&) {
+        return;
     }
     for (int intento = 0; intento < 10; ++intento) {
         try {
-            QSqlQuery consulta =
-                base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {sesion});
+            QSqlQuery consulta = base.Ejecutar(
+                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {perdida.numero});
             if (consulta.next() && consulta.value(0).toInt() == 0)
                 return;
         } catch (const ErrorBase&) {

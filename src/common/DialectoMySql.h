@@ -25,9 +25,11 @@ public:
     // Local files off (ClienteMySql.h).
     void AjustarCliente(const QSqlDatabase& db) const override;
     int SocketRed(const QSqlDatabase& db) const override;
-    qint64 Sesion(const QSqlDatabase& db) const override;
-    // KILL CONNECTION, then the process list asked until it is gone.
-    void TerminarSesion(BaseDatos& base, qint64 sesion) const override;
+    // The server's start from its uptime, the session's row of the process list.
+    SesionServidor Sesion(BaseDatos& base) const override;
+    // Both read again and compared, then KILL CONNECTION, then the process
+    // list asked until it is gone.
+    void TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.
     Exclusiva TransaccionExclusiva() const override;

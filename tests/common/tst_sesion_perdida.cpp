@@ -1,0 +1,197 @@
+// A lost connection to a MariaDB server opened again ends the station's lost
+// session there, and never a session of another client that took its number
+// once the server started again (its numbers start again from small ones).
+// The restart needs the tests' private server and the command that stops and
+// starts it (ZEPLAR_PRUEBA_MYSQL_MANDO, set by scripts/test).
+
+#include "apoyo/BaseDePrueba.h"
+#include "apoyo/RelevoTcp.h"
+#include "common/ErrorBase.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace zeplar;
+using zeplar::pruebas::PrimerValor;
+
+namespace {
+
+// Stops ("detener") or starts again ("arrancar") the tests' server.
+bool Servidor(const char* accion)
+{
+    return QProcess::execute(qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_MANDO"), {QLatin1String(accion)}) == 0;
+}
+
+qint64 Numero(BaseDatos& base)
+{
+    return PrimerValor(base, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+}
+
+// Whether the server has a session of that number (0 or 1).
+int Viva(BaseDatos& base, qint64 numero)
+{
+    return PrimerValor(base, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"),
+                       {numero})
+        .toInt();
+}
+
+// Another client of the same user and database, as a judge's phone is: one
+// session of its own.
+class Cliente {
+public:
+    Cliente(const DatosConexion& datos, int cual) : nombre_(QStringLiteral("cliente_%1").arg(cual))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
+        db.setHostName(datos.servidor.section(QLatin1Char(':'), 0, 0));
+        db.setPort(datos.servidor.section(QLatin1Char(':'), 1, 1).toInt());
+        db.setUserName(datos.usuario);
+        db.setPassword(datos.clave);
+        db.setDatabaseName(datos.baseDeDatos);
+        db.open();
+    }
+    ~Cliente()
+    {
+        QSqlDatabase::database(nombre_, false).close();
+        QSqlDatabase::removeDatabase(nombre_);
+    }
+    Cliente(const Cliente&) = delete;
+    Cliente& operator=(const Cliente&) = delete;
+
+    // Its session's number; 0 when it cannot say.
+    qint64 Numero() const
+    {
+        QSqlQuery consulta(QSqlDatabase::database(nombre_, false));
+        return consulta.exec(QStringLiteral("SELECT CONNECTION_ID()")) && consulta.next() ? consulta.value(0).toLongLong()
+                                                                                          : 0;
+    }
+
+private:
+    QString nombre_;
+};
+
+} // namespace
+
+class PruebaSesionPerdida : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+    }
+
+    // The session a station lost while the server still holds it (the
+    // network went silent) is ended once the station reaches the server anew.
+    void perdidaTerminada()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        pruebas::RelevoTcp relevo(base.datos());
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo.Datos());
+        QVERIFY(estacion.BaseConectada());
+        const qint64 perdida = Numero(estacion);
+
+        relevo.Retener(true);
+        // The network back by another way: straight to the server.
+        estacion.conexion().setPort(base.conexion().port());
+        QVERIFY(estacion.Reabrir());
+        QTRY_COMPARE(Viva(base, perdida), 0);
+        QCOMPARE(Viva(base, Numero(base)), 1);
+    }
+
+    // Only the lost session is ended: the number must still name the same
+    // user, client address and port, and database, on the same server (its
+    // start worked out from whole seconds, within two).
+    void soloLaPerdida_data()
+    {
+        QTest::addColumn<int>("desfase"); // seconds added to the server's start as remembered
+        QTest::addColumn<QString>("campo"); // the remembered field that differs
+        QTest::addColumn<bool>("terminada");
+        QTest::newRow("the same session") << 0 << QString() << true;
+        QTest::newRow("the start read a second apart") << 1 << QString() << true;
+        QTest::newRow("a server started again since") << -60 << QString() << false;
+        QTest::newRow("another client port") << 0 << QStringLiteral("cliente") << false;
+        QTest::newRow("another user") << 0 << QStringLiteral("usuario") << false;
+        QTest::newRow("another database") << 0 << QStringLiteral("base") << false;
+    }
+    void soloLaPerdida()
+    {
+        QFETCH(int, desfase);
+        QFETCH(QString, campo);
+        QFETCH(bool, terminada);
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos otra(mensajero);
+        otra.Conectar(base.datos());
+        QVERIFY(otra.BaseConectada());
+
+        SesionServidor recordada = otra.dialecto().Sesion(otra);
+        QCOMPARE(recordada.numero, Numero(otra));
+        recordada.arranque += desfase;
+        const QHash<QString, QString*> campos{
+            {QStringLiteral("cliente"), &recordada.cliente},
+            {QStringLiteral("usuario"), &recordada.usuario},
+            {QStringLiteral("base"), &recordada.base}};
+        if (!campo.isEmpty())
+            campos.value(campo)->append(u'9');
+        base.dialecto().TerminarSesion(base, recordada);
+        QTRY_COMPARE(Viva(base, recordada.numero), terminada ? 0 : 1);
+    }
+
+    // After a server restart a station's reopening leaves alone the client
+    // the server gave its old number to.
+    void otroConSuNumeroTrasReinicio()
+    {
+        if (qEnvironmentVariable("ZEPLAR_PRUEBA_MYSQL_MANDO").isEmpty())
+            QSKIP("No MariaDB server to restart (ZEPLAR_PRUEBA_MYSQL_MANDO is empty); run scripts/test.");
+        // Whatever happens, the other tests find the server running.
+        bool detenido = false;
+        const auto encendido = qScopeGuard([&detenido] {
+            if (detenido)
+                Servidor("arrancar");
+        });
+        const auto reiniciar = [&detenido] {
+            if (!(detenido = Servidor("detener")) || !Servidor("arrancar"))
+                return false;
+            detenido = false;
+            return true;
+        };
+        // Started anew, the server's numbers are small: the station's too.
+        QVERIFY(reiniciar());
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& estacion = prueba.base();
+        QVERIFY(estacion.BaseConectada());
+        const qint64 perdida = Numero(estacion);
+
+        QVERIFY(reiniciar());
+        // Clients come until one has the station's old number.
+        std::vector<std::unique_ptr<Cliente>> clientes;
+        qint64 numero = 0;
+        while (numero < perdida && clientes.size() < 100) {
+            clientes.push_back(std::make_unique<Cliente>(estacion.datos(), int(clientes.size())));
+            numero = clientes.back()->Numero();
+            QVERIFY(numero != 0);
+        }
+        QVERIFY2(numero == perdida, qPrintable(QStringLiteral("the station had %1, the clients reached %2")
+                                                   .arg(perdida)
+                                                   .arg(numero)));
+
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, Numero(estacion));
+        QVERIFY(estacion.Reabrir());
+        QCOMPARE(clientes.back()->Numero(), perdida);
+        QCOMPARE(Viva(estacion, perdida), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaSesionPerdida)
+#include "tst_sesion_perdida.moc"

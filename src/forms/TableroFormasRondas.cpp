@@ -270,8 +270,9 @@ void TableroFormas::FinalizarRound()
                 for (;;) {
                     try {
                         // A lost connection is opened again first; with the
-                        // database away nothing is asked: a retry now could
-                        // only fail again.
+                        // database away (or busy with another station's
+                        // writing) nothing is asked: a retry now could only
+                        // fail again.
                         if (BaseAlMando()) {
                             GrabarCierre(cierre);
                             CierreGrabado(cierre);
@@ -279,7 +280,7 @@ void TableroFormas::FinalizarRound()
                         }
                     } catch (const ErrorBase& error) {
                         Fallo(error);
-                        if (error.clase() != ClaseFallo::General &&
+                        if (!FalloPasajero(error.clase()) &&
                             Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) ==
                                 Respuesta::Si)
                             continue;

@@ -503,8 +503,9 @@ bool RondasTablero::CierreEnEspera()
     } catch (const ErrorBase& error) {
         t_.Fallo(error);
     }
-    // Away, the lasting notice says it all; otherwise the reason is told.
-    if (t_.vigia().Caida())
+    // Away, or busy with another station's writing, the lasting notice says
+    // it all; otherwise the reason is told.
+    if (t_.vigia().Caida() || t_.vigia().Ocupada())
         t_.RehusarSinBase();
     else
         t_.Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);

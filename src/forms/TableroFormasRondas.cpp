@@ -59,8 +59,9 @@ bool TableroFormas::RehusarSinGrabar()
     } catch (const ErrorBase& error) {
         Fallo(error);
     }
-    // Away, the lasting notice says it all; otherwise the reason is told.
-    if (vigia().Caida())
+    // Away, or busy with another station's writing, the lasting notice says
+    // it all; otherwise the reason is told.
+    if (vigia().Caida() || vigia().Ocupada())
         RehusarSinBase();
     else
         Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);

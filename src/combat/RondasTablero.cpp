@@ -448,7 +448,8 @@ void RondasTablero::CerrarCombate()
     for (;;) {
         try {
             // A lost connection is opened again first; with the database away
-            // nothing is asked: a retry now could only fail again.
+            // (or busy with another station's writing) nothing is asked: a
+            // retry now could only fail again.
             if (!t_.BaseAlMando())
                 break;
             GrabarCierre(true);
@@ -456,7 +457,7 @@ void RondasTablero::CerrarCombate()
             return;
         } catch (const ErrorBase& error) {
             t_.Fallo(error);
-            if (error.clase() == ClaseFallo::General ||
+            if (FalloPasajero(error.clase()) ||
                 t_.Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) != Respuesta::Si)
                 break;
         }
@@ -502,8 +503,9 @@ bool RondasTablero::CierreEnEspera()
     } catch (const ErrorBase& error) {
         t_.Fallo(error);
     }
-    // Away, the lasting notice says it all; otherwise the reason is told.
-    if (t_.vigia().Caida())
+    // Away, or busy with another station's writing, the lasting notice says
+    // it all; otherwise the reason is told.
+    if (t_.vigia().Caida() || t_.vigia().Ocupada())
         t_.RehusarSinBase();
     else
         t_.Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);

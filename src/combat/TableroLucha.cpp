@@ -503,8 +503,9 @@ void TableroLucha::FinalizarRoundLucha()
         ~Fin() { finalizando = false; }
     } fin{finalizando_};
     // Not on old figures: the round ends once the journal can be read. With the
-    // database away the end is taken all the same: the clock stops now, the
-    // lasting notice shows, and the end is done at the first step that reads.
+    // database away (or busy with another station's writing) the end is taken
+    // all the same: the clock stops now, the lasting notice shows, and the end
+    // is done at the first step that reads.
     const auto esperar = [this] {
         finPendiente_ = true;
         DetenerRelojLucha();
@@ -518,7 +519,7 @@ void TableroLucha::FinalizarRoundLucha()
         RecalcularFallosLucha();
     } catch (const ErrorBase& error) {
         esperar();
-        if (error.clase() != ClaseFallo::General)
+        if (!FalloPasajero(error.clase()))
             throw;
         Fallo(error);
         return;

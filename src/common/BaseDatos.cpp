@@ -1,6 +1,7 @@
 #include "common/BaseDatos.h"
 
 #include "common/CorteConsultas.h"
+#include "common/DialectoAccess.h"
 #include "common/DireccionServidor.h"
 #include "common/ReaperturaBase.h"
 #include "common/Red.h"
@@ -71,6 +72,8 @@ QString BaseDatos::MensajeFallo(const QSqlError& error, ClaseFallo clase, bool a
         clave = archivo ? "FalloSoloLecturaArchivo" : "FalloSoloLecturaServidor";
     else if (clase == ClaseFallo::SinEspacio)
         clave = archivo ? "FalloSinEspacioArchivo" : "FalloSinEspacioServidor";
+    else if (clase == ClaseFallo::Ocupada) // only a file is locked by another station as a whole
+        clave = "FalloOcupadaArchivo";
     else if (alAbrir || clase == ClaseFallo::General)
         clave = archivo ? "FalloAbrirArchivo" : "FalloAbrirServidor";
     const QString salto = QStringLiteral("\r\n");
@@ -186,6 +189,7 @@ bool BaseDatos::Reabrir()
 void BaseDatos::AjustarConexion(QSqlDatabase& db)
 {
     dialecto_->AjustarCliente(db);
+    dialecto_->AcotarEspera(db, limiteEspera_);
     // A setting the engine refuses leaves it as it was: the database works either way.
     for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
         QSqlQuery(db).exec(sentencia);
@@ -295,7 +299,7 @@ QSqlError BaseDatos::AbrirArchivo(const QString& archivo)
         return ErrorPropio(archivo, QStringLiteral("14"));
     QSqlDatabase db = NuevaConexion(dialecto_->Controlador());
     db.setDatabaseName(archivo);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(DialectoAccess::kEsperaBloqueo.count()));
     if (!db.open())
         return db.lastError();
     // Opening succeeds on any file; the first read tells whether it is a database.
@@ -423,13 +427,21 @@ BaseDatos::EsperasAcotadas::EsperasAcotadas(BaseDatos& base, std::chrono::millis
     : base_(base), limite_(limite)
 {
     base_.cotas_.append(limite);
-    base_.limiteEspera_ = MenorCota(base_.cotas_);
+    base_.PonerLimiteEspera(MenorCota(base_.cotas_));
 }
 
 BaseDatos::EsperasAcotadas::~EsperasAcotadas()
 {
     base_.cotas_.removeOne(limite_);
-    base_.limiteEspera_ = MenorCota(base_.cotas_);
+    base_.PonerLimiteEspera(MenorCota(base_.cotas_));
+}
+
+void BaseDatos::PonerLimiteEspera(std::chrono::milliseconds limite)
+{
+    if (limite == limiteEspera_)
+        return;
+    limiteEspera_ = limite;
+    dialecto_->AcotarEspera(conexion(), limite);
 }
 
 void BaseDatos::EmpezarSentencia()
@@ -558,7 +570,7 @@ bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso)
         paso();
         return true;
     } catch (const ErrorBase& error) {
-        if (error.clase() != ClaseFallo::General)
+        if (!FalloPasajero(error.clase()))
             base.AvisarError(error.error(), error.clase());
         return false;
     }

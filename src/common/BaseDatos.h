@@ -106,7 +106,10 @@ public:
     // While it lives, each statement to a server waits at most limite: one that
     // waits longer (the network gone silent) is cut and fails as a lost
     // connection (CorteConsultas). A server that still answers on a session of
-    // its own is busy, not lost: its statement runs on, up to a couple of seconds. For the work that must never hold a window.
+    // its own is busy, not lost: its statement runs on, up to a couple of
+    // seconds. On the embedded file a statement waits as long at most for
+    // another station's lock, then fails as a busy file (ClaseFallo::Ocupada).
+    // For the work that must never hold a window.
     // Several may live at once, ending in any order: the shortest limit holds.
     class EsperasAcotadas {
     public:
@@ -149,6 +152,9 @@ private:
     // Lets go the locks of the transaction that ended (their statement and
     // name); a failure is passed over: a lock also goes with the connection.
     void SoltarBloqueos();
+    // The shortest limit of the EsperasAcotadas alive (0: none), told to the
+    // engine where it waits for locks itself.
+    void PonerLimiteEspera(std::chrono::milliseconds limite);
     // Around each statement sent: its wait bounded while EsperasAcotadas lives.
     void EmpezarSentencia();
     void TerminarSentencia();
@@ -193,9 +199,10 @@ private:
 // Runs a step that reads or writes the database; a failed statement is told to
 // the operator (BaseDatos::AvisarError). False when the step failed.
 bool ConBase(BaseDatos& base, const std::function<void()>& paso);
-// The same for a step a running bout may meet with the database away (a
-// display, a recorder, a window's place): that failure is passed over, the
-// board's lasting notice tells it; any other is told.
+// The same for a step a running bout may meet with the database away or busy
+// with another station's writing (a display, a recorder, a window's place):
+// that failure is passed over, the board's lasting notice tells it; any other
+// is told.
 bool ConBaseSalvoCaida(BaseDatos& base, const std::function<void()>& paso);
 
 } // namespace zeplar

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <chrono>
 #include <memory>
 
 class QSqlDatabase;
@@ -54,6 +55,12 @@ public:
     // What the client library is set to on each connection that opens, before
     // any statement runs.
     virtual void AjustarCliente(const QSqlDatabase&) const {}
+    // How long a statement on the open connection waits for another
+    // connection's lock on the database before it fails: limite, or the
+    // engine's own wait when limite is 0. Only where the engine itself waits
+    // for such locks on the connection (the embedded file); a server's
+    // statements are bounded as they travel (BaseDatos::EsperasAcotadas).
+    virtual void AcotarEspera(const QSqlDatabase&, std::chrono::milliseconds) const {}
     // The network socket of an open connection to a server, on which a
     // statement that waits too long can be cut; -1 when there is none to cut.
     virtual int SocketRed(const QSqlDatabase&) const { return -1; }

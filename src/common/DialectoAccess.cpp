@@ -6,6 +6,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStorageInfo>
+#include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 
@@ -14,6 +15,19 @@
 #include <memory>
 
 namespace zeplar {
+
+namespace {
+
+// SQLite's own connection under Qt's driver; null when there is none.
+sqlite3* Manejador(const QSqlDatabase& db)
+{
+    const QVariant manejador = db.driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(manejador.constData());
+}
+
+} // namespace
 
 void DialectoAccess::Conectar(BaseDatos& base, const DatosConexion& datos) const
 {
@@ -51,6 +65,12 @@ QStringList DialectoAccess::ModoDeEscritura(const QByteArray& tipoSistema)
     if (tipoSistema.trimmed().isEmpty() || SistemaDeRed(tipoSistema))
         return {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA synchronous=FULL")};
     return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")};
+}
+
+void DialectoAccess::AcotarEspera(const QSqlDatabase& db, std::chrono::milliseconds limite) const
+{
+    if (sqlite3* conexion = Manejador(db))
+        sqlite3_busy_timeout(conexion, int((limite.count() > 0 ? limite : kEsperaBloqueo).count()));
 }
 
 QString DialectoAccess::AdaptarSqlAccess(const QString& sentencia)
@@ -114,6 +134,11 @@ bool DialectoAccess::EsTablaDelMotor(const QString& tabla) const
 ClaseFallo DialectoAccess::Clasificar(const QSqlError& error) const
 {
     const QString codigo = error.nativeErrorCode();
+    // SQLite's primary codes: an extended code keeps its primary one in its low byte.
+    bool numero = false;
+    const int primario = codigo.toInt(&numero) & 0xff;
+    if (numero && (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)) // another connection holds the lock
+        return ClaseFallo::Ocupada;
     if (codigo == QLatin1String("14")) // cannot open the file
         return ClaseFallo::General;
     if (codigo == QLatin1String("23")) // not authorised
@@ -172,10 +197,7 @@ int Ligar(sqlite3_stmt* sentencia, int lugar, const QVariant& valor)
 bool DialectoAccess::InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,
                                       const QList<QVariantList>& filas) const
 {
-    const QVariant manejador = base.conexion().driver()->handle();
-    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* conexion = *static_cast<sqlite3* const*>(manejador.constData());
+    sqlite3* conexion = Manejador(base.conexion());
     QStringList citadas;
     QStringList marcas;
     for (const QString& columna : columnas) {

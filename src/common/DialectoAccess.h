@@ -7,6 +7,10 @@ namespace zeplar {
 // "Access": the embedded single-file database, an SQLite file.
 class DialectoAccess : public Dialecto {
 public:
+    // How long a statement waits for another connection's lock on the file
+    // (another station writing) before it fails "database is locked".
+    static constexpr std::chrono::milliseconds kEsperaBloqueo{5000};
+
     QString Motor() const override { return QStringLiteral("Access"); }
     QString Controlador() const override { return QStringLiteral("QSQLITE"); }
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
@@ -16,6 +20,8 @@ public:
     QStringList ArchivosCompaneros(const QString& archivo) const override;
     // How the file is written, from the file system it lies on (ModoDeEscritura).
     QStringList SentenciasAlAbrir(const QString& archivo) const override;
+    // SQLite's busy wait on the connection: limite, else kEsperaBloqueo.
+    void AcotarEspera(const QSqlDatabase& db, std::chrono::milliseconds limite) const override;
     QString TraerAutoincremento() const override { return QStringLiteral("AUTOINCREMENT"); }
     QString AdaptarCreacion(const QString& sentencia) const override;
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;

@@ -59,8 +59,9 @@ bool TableroFormas::RehusarSinGrabar()
     } catch (const ErrorBase& error) {
         Fallo(error);
     }
-    // Away, the lasting notice says it all; otherwise the reason is told.
-    if (vigia().Caida())
+    // Away, or busy with another station's writing, the lasting notice says
+    // it all; otherwise the reason is told.
+    if (vigia().Caida() || vigia().Ocupada())
         RehusarSinBase();
     else
         Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
@@ -270,8 +271,9 @@ void TableroFormas::FinalizarRound()
                 for (;;) {
                     try {
                         // A lost connection is opened again first; with the
-                        // database away nothing is asked: a retry now could
-                        // only fail again.
+                        // database away (or busy with another station's
+                        // writing) nothing is asked: a retry now could only
+                        // fail again.
                         if (BaseAlMando()) {
                             GrabarCierre(cierre);
                             CierreGrabado(cierre);
@@ -279,7 +281,7 @@ void TableroFormas::FinalizarRound()
                         }
                     } catch (const ErrorBase& error) {
                         Fallo(error);
-                        if (error.clase() != ClaseFallo::General &&
+                        if (!FalloPasajero(error.clase()) &&
                             Preguntar(QStringLiteral("CombateNoGrabadoFinal"), Botones::SiNo, Icono::Critico) ==
                                 Respuesta::Si)
                             continue;

@@ -57,9 +57,10 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
 {
     Actividad();
     const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
-    if (vigia_.Caida()) {
-        // The database is away: the input waits for the heartbeat, which writes
-        // it once the connection is back, rather than hold the window meanwhile.
+    if (vigia_.Caida() || vigia_.Ocupada()) {
+        // The database is away, or another station holds the file: the input
+        // waits for the heartbeat, which writes it once the database lets,
+        // rather than hold the window meanwhile.
         cola_.Guardar(asiento);
         ComunEditable().AvisoBase = Aviso();
         return false;

@@ -38,8 +38,9 @@ struct Sesion;
 class MotorMarcador {
 public:
     // The longest one statement of the engine may hold the window's thread: a
-    // statement that waits longer is cut as a lost connection (the inputs wait
-    // in the queue, the notice says so) rather than freeze the clock.
+    // statement that waits longer is cut as a lost connection, or on the
+    // embedded file fails as a busy file (the inputs wait in the queue, the
+    // notice says so) rather than freeze the clock.
     static constexpr std::chrono::milliseconds kEsperaMaxima{150};
 
     MotorMarcador(const MotorMarcador&) = delete;
@@ -110,7 +111,8 @@ public:
 
     // An input made at the station goes to the journal behind those waiting;
     // false when it waits for the database (the lasting notice says so), kept
-    // on the station's disk.
+    // on the station's disk. While the database is away or busy with another
+    // station's writing it only waits: the heartbeat writes it.
     bool Anotar(const FilaFallo& fila);
     // The same for an input that rewrites some of a judge's rows: written whole.
     bool Anotar(const AsientoDiario& asiento);

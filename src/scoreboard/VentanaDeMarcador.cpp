@@ -112,9 +112,10 @@ void VentanaDeMarcador::Hacer(const std::function<void()>& accion)
     } catch (const ErrorBase& error) {
         if (motor_)
             motor_->Fallo(error);
-        // A database that is away is told by the lasting notice alone: a box
-        // per press would only say it again.
-        if (motor_ && error.clase() == ClaseFallo::General)
+        // A database that is away, or busy with another station's writing, is
+        // told by the lasting notice alone: a box per press would only say it
+        // again.
+        if (motor_ && FalloPasajero(error.clase()))
             motor_->RehusarSinBase();
         else
             Avisar([this, &error] { entorno_.contexto.base.AvisarError(error.error(), error.clase()); });

@@ -24,7 +24,7 @@ void VigiaBase::Fallo(const ErrorBase& error)
     ++fallos_;
     descripcion_ = error.descripcion().trimmed();
     deLaBase_ = true;
-    discoLleno_ = error.clase() == ClaseFallo::SinEspacio;
+    clase_ = error.clase();
     if (descripcion_.isEmpty())
         descripcion_ = textos_.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("SinConexion"));
     if (error.clase() == ClaseFallo::General)
@@ -76,10 +76,11 @@ QString VigiaBase::Aviso(int pendientes) const
     const bool caida = Caida();
     if (descripcion_.isEmpty() && !caida)
         return {};
-    const QString clave = caida                      ? QStringLiteral("MarcadorSinBase")
-                          : deLaBase_ && discoLleno_ ? QStringLiteral("MarcadorDiscoLleno")
-                          : deLaBase_                ? QStringLiteral("MarcadorFalloBase")
-                                                     : QStringLiteral("MarcadorFalloPaso");
+    const QString clave = caida                                         ? QStringLiteral("MarcadorSinBase")
+                          : deLaBase_ && clase_ == ClaseFallo::SinEspacio ? QStringLiteral("MarcadorDiscoLleno")
+                          : Ocupada()                                     ? QStringLiteral("MarcadorBaseOcupada")
+                          : deLaBase_                                     ? QStringLiteral("MarcadorFalloBase")
+                                                                          : QStringLiteral("MarcadorFalloPaso");
     QString aviso = ReemplazarMarcas(Generico(clave), {descripcion_});
     if (pendientes > 0)
         aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(QStringLiteral("MarcadorEntradasEnEspera")),

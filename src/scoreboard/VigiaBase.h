@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ErrorBase.h"
 #include "scoreboard/RelojMarcha.h"
 
 #include <QtCore/QString>
@@ -7,14 +8,15 @@
 namespace zeplar {
 
 class BaseDatos;
-class ErrorBase;
 class FuenteTextos;
 
 // What a scoreboard does when its database fails during a bout: no message box,
 // a lasting notice on the board instead, the step tried again at the next beat,
 // and a lost connection opened again by itself, with a growing pause between
 // the heartbeat's tries, the program's one way (ReaperturaBase: once its server
-// answers again). The notice goes with the first step that goes through.
+// answers again). A file another station keeps locked while it writes is
+// waited for at the beats. The notice goes with the first step that goes
+// through.
 class VigiaBase {
 public:
     // Pauses between tries to reopen a lost connection, in milliseconds: the
@@ -35,8 +37,12 @@ public:
 
     // The connection is lost (whoever found it so) and not open again yet.
     bool Caida() const;
+    // The last step failed because another station holds the database file's
+    // lock (it writes), and none has gone through since.
+    bool Ocupada() const { return !descripcion_.isEmpty() && deLaBase_ && clase_ == ClaseFallo::Ocupada; }
     // The lasting notice, empty when all is well; rows waiting at the station
-    // are counted in it. A database without room is told as a full disk.
+    // are counted in it. A database without room is told as a full disk, a
+    // file another station is writing as a busy one.
     QString Aviso(int pendientes) const;
     // Tries to reopen since the connection was lost.
     int Intentos() const { return intentos_; }
@@ -51,7 +57,7 @@ private:
     const FuenteTiempo& tiempo_;
     QString descripcion_; // the last failure, empty when none
     bool deLaBase_ = false; // the last failure was the database's
-    bool discoLleno_ = false; // ... and it had no room to write
+    ClaseFallo clase_ = ClaseFallo::Otro; // ... and of that kind
     int intentos_ = 0;
     qint64 proximoIntento_ = 0; // 0: the first try after a loss is at once
     qint64 fallos_ = 0;

@@ -15,6 +15,7 @@
 #include "combat/frmcompun.h"
 #include "combat/frmcronometro.h"
 #include "common/ParametrosUsuario.h"
+#include "common/Transaccion.h"
 #include "schema/TablaByes.h"
 #include "schema/TablasCatalogo.h"
 #include "schema/TablasCombate.h"
@@ -973,6 +974,33 @@ private slots:
             QVERIFY(lugar.height() >= v->AvisoBase->heightForWidth(lugar.width()));
             QVERIFY(escritorio.mensajero.mostrados.isEmpty());
         }
+    }
+
+    // Another station writes the embedded file in one long transaction: a
+    // round's start meets the busy file with no box, nothing started, and the
+    // lasting notice says another station is writing; once the file is free
+    // the start goes through and the notice goes.
+    void archivoOcupadoAlEmpezar()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        frmcomcom* v = escritorio.Abrir();
+        OtraConexion otra(prueba);
+        auto importacion = std::make_unique<Transaccion>(otra.base);
+        FilaTelefono(otra.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 1, 2);
+        v->Boton[0]->click();
+        QVERIFY(!v->tablero().estado().RoundEnCurso());
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(v->AvisoBase->isVisible(), 5000);
+        QVERIFY2(v->AvisoBase->text().startsWith(
+                     escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("MarcadorBaseOcupada"))),
+                 qPrintable(v->AvisoBase->text()));
+        importacion->Confirmar();
+        importacion.reset();
+        v->Boton[0]->click();
+        QVERIFY(v->tablero().estado().RoundEnCurso());
+        QTRY_VERIFY_WITH_TIMEOUT(!v->AvisoBase->isVisible(), 5000);
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
     }
 
     // A right press on a main score opens no menu, so its release arrives and

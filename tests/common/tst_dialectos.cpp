@@ -134,8 +134,9 @@ private slots:
         }
     }
 
-    // The engines' codes for a database that can only be read and for one
-    // without room get answers of their own.
+    // The engines' codes for a database that can only be read, for one
+    // without room and for a file another connection holds locked get answers
+    // of their own.
     void clasesDeFallo_data()
     {
         QTest::addColumn<QString>("motor");
@@ -144,6 +145,9 @@ private slots:
         QTest::newRow("Access read-only") << "Access" << "8" << int(ClaseFallo::SoloLectura);
         QTest::newRow("Access full") << "Access" << "13" << int(ClaseFallo::SinEspacio);
         QTest::newRow("Access cannot open") << "Access" << "14" << int(ClaseFallo::General);
+        QTest::newRow("Access busy") << "Access" << "5" << int(ClaseFallo::Ocupada);
+        QTest::newRow("Access locked") << "Access" << "6" << int(ClaseFallo::Ocupada);
+        QTest::newRow("Access busy, extended") << "Access" << "517" << int(ClaseFallo::Ocupada);
         QTest::newRow("MySql read-only server") << "MySql" << "1290" << int(ClaseFallo::SoloLectura);
         QTest::newRow("MySql read-only transaction") << "MySql" << "1792" << int(ClaseFallo::SoloLectura);
         QTest::newRow("MySql table full") << "MySql" << "1114" << int(ClaseFallo::SinEspacio);

@@ -244,7 +244,7 @@ private slots:
             "usuario", "Ruta", "IpNew", "Chequeo de tablas", "Inicializar pa", "Inicializar todo", "Setup Caption",
             "AccesoDenegado", "NombreBaseInvalido", "ArchivoNoCreado", "SinConexion", "ArchivoTablaInvalido",
             "CarpetaSinEscritura", "DiscoLleno", "FalloSoloLecturaArchivo", "FalloSoloLecturaServidor",
-            "FalloSinEspacioArchivo", "FalloSinEspacioServidor"};
+            "FalloSinEspacioArchivo", "FalloSinEspacioServidor", "FalloOcupadaArchivo"};
         pruebas::MensajeroDePrueba mensajero;
         BaseDatos base(mensajero);
         Sesion sesion;

@@ -1,6 +1,8 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/OtraEstacion.h"
 #include "apoyo/RelevoTcp.h"
 #include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TablasMarcador.h"
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "common/ErrorBase.h"
@@ -16,12 +18,18 @@
 #include "scoreboard/MotorMarcador.h"
 #include "scoreboard/VistaMarcador.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlDatabase>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <future>
+#include <optional>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -349,6 +357,118 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBase, r.estacion.Ejecutar(QStringLiteral("select 1")));
         QCOMPARE(r.estacion.SentenciasCortadas(), 1);
         r.relevo.Retener(false);
+    }
+
+    // Two stations on one embedded file: the other runs a long import, one
+    // write transaction holding the file's lock some 2 s, while this one
+    // scores. No press and no beat holds the board past its bound: the
+    // presses wait in the queue and the notice says the file is busy; once
+    // the lock goes, the beats write every press once, in order, and the
+    // notice goes.
+    void archivoOcupadoEnCombate()
+    {
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.motor.enCurso = true;
+        m.motor.latido().Latir();
+        OtraConexion otra(prueba);
+        auto importacion = std::make_unique<Transaccion>(otra.base);
+        FilaTelefono(otra.base, operacion::sumar, QStringLiteral("2"), 1, 1, kArea + 1);
+
+        qint64 mayor = 0;
+        const auto medir = [&mayor](const std::function<void()>& paso) {
+            QElapsedTimer reloj;
+            reloj.start();
+            paso();
+            mayor = std::max(mayor, reloj.elapsed());
+        };
+        constexpr int kPulsaciones = 20;
+        QElapsedTimer retenido;
+        retenido.start();
+        for (int puntos = 1; puntos <= kPulsaciones; ++puntos) {
+            medir([&] { m.motor.Anotar(m.Fila(puntos)); });
+            if (puntos % 5 == 0) {
+                m.tiempo.Avanzar(1000);
+                medir([&] { m.motor.latido().Latir(); });
+            }
+            QTest::qSleep(int(std::max<qint64>(0, puntos * 100 - retenido.elapsed())));
+        }
+        QCOMPARE(m.motor.Pendientes(), kPulsaciones);
+        QCOMPARE(m.motor.e.AvisoBase,
+                 ReemplazarMarcas(m.Texto("MarcadorBaseOcupada")) + QLatin1Char(' ') +
+                     ReemplazarMarcas(m.Texto("MarcadorEntradasEnEspera"), {QString::number(kPulsaciones)}));
+        importacion->Confirmar();
+        importacion.reset();
+
+        for (int latido = 0; latido < 3; ++latido) {
+            m.tiempo.Avanzar(1000);
+            medir([&] { m.motor.latido().Latir(); });
+        }
+        QStringList esperadas;
+        for (int puntos = 1; puntos <= kPulsaciones; ++puntos)
+            esperadas << QString::number(puntos);
+        const QStringList escritas =
+            FilasUnidas(m.base, QStringLiteral("select puntos from fallos where area = ? order by registro"), {kArea});
+        const qsizetype perdidas = std::count_if(esperadas.cbegin(), esperadas.cend(),
+                                                 [&escritas](const QString& p) { return !escritas.contains(p); });
+        const qsizetype dobles = escritas.size() - QSet<QString>(escritas.cbegin(), escritas.cend()).size();
+        qInfo("busy file: %d presses, longest stall %lld ms, %lld lost, %lld doubled", kPulsaciones, mayor,
+              qlonglong(perdidas), qlonglong(dobles));
+        QVERIFY2(mayor <= 250, qPrintable(QStringLiteral("%1 ms").arg(mayor)));
+        QCOMPARE(escritas, esperadas);
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
+    }
+
+    // The file's lock waits the bout's bound only while the bout is under way,
+    // for whoever asks (a window's write between the board's steps): then a
+    // station's short write fails as a busy file, told to an operator as
+    // such; once the bout is over it is waited for again and goes in.
+    void esperaDelArchivo_data()
+    {
+        QTest::addColumn<bool>("enCurso");
+        QTest::newRow("bout under way") << true;
+        QTest::newRow("bout over") << false;
+    }
+    void esperaDelArchivo()
+    {
+        QFETCH(bool, enCurso);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        m.base.PonerTextos(&m.textos);
+        m.motor.enCurso = true;
+        m.motor.latido().Latir();
+        m.motor.enCurso = enCurso;
+        m.motor.latido().Latir();
+
+        std::promise<void> tomado;
+        std::future<void> conLock = tomado.get_future();
+        OtraEstacion otra(prueba.base().datos(), [&tomado](BaseDatos& base) {
+            Transaccion escritura(base);
+            FilaTelefono(base, operacion::sumar, QStringLiteral("2"), 1, 1, kArea + 1);
+            tomado.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            escritura.Confirmar();
+        });
+        QVERIFY(conLock.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+        std::optional<ClaseFallo> clase;
+        try {
+            FilaTelefono(m.base, operacion::sumar, QStringLiteral("1"), 1, 1);
+        } catch (const ErrorBase& error) {
+            clase = error.clase();
+            m.base.AvisarError(error.error(), error.clase());
+        }
+        QCOMPARE(otra.Fallo(), QString());
+        QCOMPARE(clase.has_value(), enCurso);
+        QCOMPARE(Cuenta(m.base, QStringLiteral("juez = ?"), {QStringLiteral("1")}), enCurso ? 0 : 1);
+        if (enCurso) {
+            QCOMPARE(*clase, ClaseFallo::Ocupada);
+            QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+            QVERIFY(prueba.mensajero().mostrados.first().texto.startsWith(
+                ReemplazarMarcas(m.textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("FalloOcupadaArchivo")),
+                                 {m.base.datos().baseDeDatos})));
+        }
     }
 
     // While the database cannot be reached, tries to reopen wait their pause.

@@ -1,3 +1,4 @@
+#include "apoyo/CombateProtegido.h"
 #include "apoyo/DosPantallas.h"
 #include "apoyo/ElegirEnHistorial.h"
 #include "apoyo_EscritorioLucha.h"
@@ -127,14 +128,6 @@ QList<QPair<int, int>> SumaActa(Escritorio& escritorio, qint32 numero)
         sumas.append({columna("compr"), columna("compa")});
     }
     return sumas;
-}
-
-// Area 2 chosen in an area list, as the operator chooses it.
-void ElegirArea2(QComboBox& lista)
-{
-    const int otra = lista.findText(QStringLiteral("2"));
-    lista.setCurrentIndex(otra);
-    emit lista.activated(otra);
 }
 
 // The names a bout's record holds, red and blue.
@@ -301,42 +294,27 @@ private slots:
     // history continues the left one.
     void combateProtegido_data()
     {
-        QTest::addColumn<QString>("motor");
-        QTest::addColumn<QString>("momento");
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<bool>("si");
         // Each path where it is first met, both ways; the hand-over and the
         // close at every moment, F5, F1 and the reset left at every moment.
-        struct Camino {
-            const char* accion;
-            const char* primero;
-            bool apagadoEnRonda; // its button is off during a round
-        };
-        const Camino caminos[] = {{"hand-over", "round", false},    {"public board", "round", false},
-                                  {"F5", "round", false},           {"F1", "round", false},
-                                  {"categories", "rest", true},     {"stored bout", "rest", true},
-                                  {"new bracket", "rest", true},    {"area", "rest", false},
-                                  {"area in settings", "rest", false}, {"reset", "rest", false},
-                                  {"close", "round", false}};
-        const QStringList siempre{"hand-over", "close"};
-        const QStringList aCadaMomento{"F5", "F1", "reset"};
-        for (const char* motor : {"Access", "MySql"})
-            for (const char* momento : {"round", "rest", "tie-break", "golden point", "unsaved"})
-                for (const Camino& camino : caminos)
-                    for (const bool si : {false, true}) {
-                        const QString m = QLatin1String(momento), a = QLatin1String(camino.accion);
-                        // During a round the reset button disqualifies; the close is asked with Enter only.
-                        const bool enRonda = m == QLatin1String("round") || m == QLatin1String("golden point");
-                        if ((a == QLatin1String("reset") && enRonda) || (a == QLatin1String("close") && si))
-                            continue;
-                        const bool fila = m == QLatin1String("round") && camino.apagadoEnRonda
-                                              ? !si
-                                              : m == QLatin1String(camino.primero) || siempre.contains(a)
-                                                    || (si && aCadaMomento.contains(a));
-                        if (fila)
-                            QTest::addRow("%s, %s, %s, %s", motor, momento, camino.accion, si ? "yes" : "Enter")
-                                << QString::fromLatin1(motor) << m << a << si;
-                    }
+        // During a round the reset button disqualifies; the close is asked
+        // with Enter only.
+        FilasEntrega({"round", "rest", "tie-break", "golden point", "unsaved"},
+                     {{"hand-over", "round", false},
+                      {"public board", "round", false},
+                      {"F5", "round", false},
+                      {"F1", "round", false},
+                      {"categories", "rest", true},
+                      {"stored bout", "rest", true},
+                      {"new bracket", "rest", true},
+                      {"area", "rest", false},
+                      {"area in settings", "rest", false},
+                      {"reset", "rest", false},
+                      {"close", "round", false}},
+                     {"hand-over", "close"}, {"F5", "F1", "reset"},
+                     [](const QString& momento, const QString& accion, bool si) {
+                         const bool enRonda = momento == QLatin1String("round") || momento == QLatin1String("golden point");
+                         return (accion == QLatin1String("reset") && enRonda) || (accion == QLatin1String("close") && si);
+                     });
     }
     void combateProtegido()
     {
@@ -428,23 +406,7 @@ private slots:
         const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
                           || accion == QLatin1String("stored bout") || accion == QLatin1String("new bracket");
         bool abierto = false;
-        if (si && !pendiente) {
-            if (accion == QLatin1String("stored bout"))
-                EnDialogo<frmcfalst>([&abierto, registro](frmcfalst& historial) {
-                    abierto = true;
-                    QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
-                });
-            else if (accion == QLatin1String("F1") || accion == QLatin1String("categories"))
-                EnDialogo<frmllabus>([&abierto](frmllabus& busqueda) {
-                    abierto = true;
-                    QTest::keyClick(&busqueda, Qt::Key_Escape);
-                });
-        }
-        if (accion == QLatin1String("area in settings"))
-            EnDialogo<frmajusteslucha>([](frmajusteslucha& ajustes) {
-                ElegirArea2(*ajustes.CmbAre);
-                ajustes.CmdCancelar->click();
-            });
+        ResponderVentanasEntrega<frmajusteslucha>(accion, si, pendiente, registro, abierto);
         if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
         } else if (publica) {
@@ -481,19 +443,12 @@ private slots:
 
         const bool cierre = accion == QLatin1String("close");
         QCOMPARE(mensajero.mostrados.size(), 1);
-        const CajaMensaje& caja = mensajero.mostrados.first();
-        if (pendiente && !cierre) {
-            QCOMPARE(caja.texto,
-                     escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("CombateSinGrabar")));
-            QCOMPARE(caja.botones, Botones::Aceptar);
-        } else if (apagado) {
-            QCOMPARE(caja.texto, escritorio.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("ComandoEnRound")));
-            QCOMPARE(caja.botones, Botones::Aceptar);
-        } else {
-            const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
-            QCOMPARE(caja.texto, ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"), clave)));
-            QCOMPARE(caja.porDefecto, Respuesta::No);
-        }
+        ComprobarCajaEntrega(
+            mensajero.mostrados.first(),
+            [&](const QString& clave) { return escritorio.textos.TraerTexto(QStringLiteral("Generic"), clave); },
+            pendiente, apagado, cierre);
+        if (QTest::currentTestFailed())
+            return;
         const QString marca =
             PrimerValor(base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero}).toString();
         QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));

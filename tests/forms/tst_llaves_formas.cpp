@@ -1,4 +1,5 @@
 #include "apoyo_EscritorioLlaves.h"
+#include "apoyo/CombateProtegido.h"
 #include "apoyo/DosPantallas.h"
 #include "apoyo/ElegirEnHistorial.h"
 #include "apoyo/EnDialogo.h"
@@ -69,14 +70,6 @@ QString NombresActaFormas(BaseDatos& base, qint32 numero)
     return FilasUnidas(base, QStringLiteral("select comroj, comazu from movcom where comtco = 1 and comnco = ?"),
                        {numero})
         .value(0);
-}
-
-// Area 2 chosen in an area list, as the operator chooses it.
-void ElegirArea2(QComboBox& lista)
-{
-    const int otra = lista.findText(QStringLiteral("2"));
-    lista.setCurrentIndex(otra);
-    emit lista.activated(otra);
 }
 
 } // namespace
@@ -233,44 +226,27 @@ private slots:
     // bout takes a new number and a record of its own.
     void combateProtegido_data()
     {
-        QTest::addColumn<QString>("motor");
-        QTest::addColumn<QString>("momento");
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<bool>("si");
         // Each path where it is first met, both ways; the hand-over and the
         // close at every moment, F5, F1 and the new-bout button left at every
-        // moment but where they were met.
-        struct Camino {
-            const char* accion;
-            const char* primero;
-            bool apagadoEnRonda; // its button is off during a round
-        };
-        const Camino caminos[] = {
-            {"hand-over", "round", false},         {"public board", "round", false},
-            {"ranking", "round", false},           {"F5", "round", false},
-            {"F1", "round", false},                {"new bout", "round", true},
-            {"brackets", "second round due", true}, {"categories", "second round due", true},
-            {"stored bout", "second round due", true}, {"new bracket", "second round due", true},
-            {"area", "second round due", false},   {"area in settings", "second round due", false},
-            {"close", "round", false}};
-        const QStringList siempre{"hand-over", "close"};
-        const QStringList aCadaMomento{"F5", "F1", "new bout"};
-        for (const char* motor : {"Access", "MySql"})
-            for (const char* momento : {"round", "second round due", "tie-break", "unsaved"})
-                for (const Camino& camino : caminos)
-                    for (const bool si : {false, true}) {
-                        const QString m = QLatin1String(momento), a = QLatin1String(camino.accion);
-                        // The close is asked with Enter only.
-                        if (a == QLatin1String("close") && si)
-                            continue;
-                        const bool fila = m == QLatin1String("round") && camino.apagadoEnRonda
-                                              ? !si
-                                              : m == QLatin1String(camino.primero) || siempre.contains(a)
-                                                    || (si && aCadaMomento.contains(a));
-                        if (fila)
-                            QTest::addRow("%s, %s, %s, %s", motor, momento, camino.accion, si ? "yes" : "Enter")
-                                << QString::fromLatin1(motor) << m << a << si;
-                    }
+        // moment but where they were met. The close is asked with Enter only.
+        FilasEntrega({"round", "second round due", "tie-break", "unsaved"},
+                     {{"hand-over", "round", false},
+                      {"public board", "round", false},
+                      {"ranking", "round", false},
+                      {"F5", "round", false},
+                      {"F1", "round", false},
+                      {"new bout", "round", true},
+                      {"brackets", "second round due", true},
+                      {"categories", "second round due", true},
+                      {"stored bout", "second round due", true},
+                      {"new bracket", "second round due", true},
+                      {"area", "second round due", false},
+                      {"area in settings", "second round due", false},
+                      {"close", "round", false}},
+                     {"hand-over", "close"}, {"F5", "F1", "new bout"},
+                     [](const QString&, const QString& accion, bool si) {
+                         return accion == QLatin1String("close") && si;
+                     });
     }
     void combateProtegido()
     {
@@ -384,23 +360,7 @@ private slots:
                           || accion == QLatin1String("stored bout") || accion == QLatin1String("brackets")
                           || accion == QLatin1String("new bracket");
         bool abierto = false;
-        if (si && !pendiente) {
-            if (accion == QLatin1String("stored bout"))
-                EnDialogo<frmcfalst>([&abierto, registro](frmcfalst& historial) {
-                    abierto = true;
-                    QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
-                });
-            else if (accion == QLatin1String("F1") || accion == QLatin1String("categories"))
-                EnDialogo<frmllabus>([&abierto](frmllabus& busqueda) {
-                    abierto = true;
-                    QTest::keyClick(&busqueda, Qt::Key_Escape);
-                });
-        }
-        if (accion == QLatin1String("area in settings"))
-            EnDialogo<frmajustesformas>([](frmajustesformas& ajustes) {
-                ElegirArea2(*ajustes.CmbAre);
-                ajustes.CmdCancelar->click();
-            });
+        ResponderVentanasEntrega<frmajustesformas>(accion, si, pendiente, registro, abierto);
         if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
         } else if (publica) {
@@ -441,16 +401,12 @@ private slots:
         QCOMPARE(mensajero.mostrados.size(), pitido ? 0 : 1);
         if (pitido) {
             si = false;
-        } else if (pendiente && !cierre) {
-            QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("CombateSinGrabar")));
-            QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
-        } else if (apagado) {
-            QCOMPARE(mensajero.mostrados.first().texto, v->tablero().Generico(QStringLiteral("ComandoEnRound")));
-            QCOMPARE(mensajero.mostrados.first().botones, Botones::Aceptar);
         } else {
-            const QString clave = cierre ? QStringLiteral("MensajeLucha23") : QStringLiteral("CombateEnCursoOtro");
-            QCOMPARE(mensajero.mostrados.first().texto, ReemplazarMarcas(v->tablero().Generico(clave)));
-            QCOMPARE(mensajero.mostrados.first().porDefecto, Respuesta::No);
+            ComprobarCajaEntrega(
+                mensajero.mostrados.first(), [&](const QString& clave) { return v->tablero().Generico(clave); },
+                pendiente, apagado, cierre);
+            if (QTest::currentTestFailed())
+                return;
         }
         if (pendiente) {
             // Kept, decided and waiting for its save; it goes through once the database lets.

@@ -133,15 +133,7 @@ QString Dialecto::EnsancharClaves(const QString& sentencia, const QString& palab
 QString Dialecto::BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const
 {
     return QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-        .arg(tabla, clave, MarcasDeValor(cuantas));
-}
-
-QString Dialecto::MarcasDeValor(int cuantas)
-{
-    QStringList marcas;
-    for (int n = 0; n < cuantas; ++n)
-        marcas << QStringLiteral("?");
-    return marcas.join(QLatin1Char(','));
+        .arg(tabla, clave, QStringList(cuantas, QStringLiteral("?")).join(QLatin1Char(',')));
 }
 
 } // namespace zeplar

@@ -173,8 +173,6 @@ protected:
     // Auto-number keys declared smallint become int: a 16-bit key runs out of
     // numbers on a busy day.
     static QString EnsancharClaves(const QString& sentencia, const QString& palabraClave);
-    // "?,?,...": that many places for bound values.
-    static QString MarcasDeValor(int cuantas);
 };
 
 } // namespace zeplar

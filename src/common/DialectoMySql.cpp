@@ -240,9 +240,8 @@ bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, cons
 
 QString DialectoMySql::BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const
 {
-    QStringList claves;
-    for (int n = 0; n < cuantas; ++n)
-        claves << (n == 0 ? QStringLiteral("SELECT CAST(? AS SIGNED) AS k") : QStringLiteral("SELECT ?"));
+    QStringList claves(cuantas, QStringLiteral("SELECT ?"));
+    claves.first() = QStringLiteral("SELECT CAST(? AS SIGNED) AS k");
     return QStringLiteral("DELETE %1 FROM (%3) AS claves STRAIGHT_JOIN %1 ON %1.%2 = claves.k")
         .arg(tabla, clave, claves.join(QStringLiteral(" UNION ALL ")));
 }

@@ -1,6 +1,7 @@
 #include "apoyo_EscritorioLucha.h"
 #include "apoyo/CierreAlSalir.h"
 #include "apoyo/CorteDeBase.h"
+#include "apoyo/OtraEstacion.h"
 #include "apoyo/TextosDeLaBase.h"
 #include "app/AbridoresVentanas.h"
 #include "app/EntornoVentanas.h"
@@ -30,6 +31,7 @@
 #include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
@@ -39,6 +41,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 
+#include <atomic>
 #include <optional>
 
 using namespace zeplar;
@@ -1001,6 +1004,43 @@ private slots:
         QVERIFY(v->tablero().estado().RoundEnCurso());
         QTRY_VERIFY_WITH_TIMEOUT(!v->AvisoBase->isVisible(), 5000);
         QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+    }
+
+    // A server that is only busy is not lost: during a round started with its
+    // button, another client holds the journal table for 0.7 s while a judge's
+    // figure is pressed; the press waits for it and goes in once, the board
+    // shows no notice and no box, and its clock runs on.
+    void servidorOcupadoEnRonda()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        BaseDePrueba prueba(QStringLiteral("MySql"));
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeare set arefpo = 0"));
+        frmcomcom* v = escritorio.Abrir();
+        const EstadoLucha& e = v->tablero().estado();
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QVERIFY(e.RoundEnCurso());
+        QTest::qWait(1200); // the heartbeat runs
+
+        std::atomic<bool> tomada = false;
+        OtraEstacion otra(prueba.base().datos(), [&tomada](BaseDatos& base) {
+            base.Ejecutar(QStringLiteral("LOCK TABLES fallos WRITE"));
+            tomada = true;
+            QThread::msleep(700);
+            base.Ejecutar(QStringLiteral("UNLOCK TABLES"));
+        });
+        QVERIFY(QTest::qWaitFor([&tomada] { return tomada.load(); }, 5000));
+        QTest::mousePress(v->R1p[1], Qt::LeftButton);
+        QCOMPARE(otra.Fallo(), QString());
+        QTest::qWait(1500);
+        QVERIFY(e.RelojEnMarcha());
+        QCOMPARE(Cuenta(escritorio.base, QStringLiteral("operacion = 'sumar' and juez = '2' and color = 1")), 1);
+        QCOMPARE(v->R1p[1]->text(), QStringLiteral("1"));
+        QVERIFY(!v->AvisoBase->isVisible());
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        QCOMPARE(escritorio.base.SentenciasCortadas(), 0);
+        QVERIFY(escritorio.base.SentenciasProlongadas() > 0);
     }
 
     // A right press on a main score opens no menu, so its release arrives and

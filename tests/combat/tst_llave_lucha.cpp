@@ -91,7 +91,7 @@ QPointer<frmllave> TableroPorF5(Escritorio& escritorio)
     escritorio.Pulsar(Qt::Key_F5);
     QPointer<frmllave> tablero = TableroAbierto(escritorio);
     if (tablero)
-        QTest::qWaitFor([&tablero] { return tablero && tablero->Bas->text() == QLatin1String("4"); });
+        (void)QTest::qWaitFor([&tablero] { return tablero && tablero->Bas->text() == QLatin1String("4"); });
     return tablero;
 }
 

@@ -1,6 +1,11 @@
 #include "apoyo_RondasLucha.h"
+#include "apoyo/OtraEstacion.h"
+#include "common/Transaccion.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QTest>
+
+#include <atomic>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -158,6 +163,40 @@ private slots:
         QCOMPARE(m.Columna(QStringLiteral("comtfa"), cortado).toInt(), 0);
         QCOMPARE(m.Columna(QStringLiteral("comtfa"), nuevo).toInt(), 0);
         QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P0011000"));
+    }
+
+    // A bout cut before any input went in, while a phone held its row's
+    // transaction open: the journal looks empty, so the continuation writes it
+    // anew from the record (every judge and side at 0); the phone's row,
+    // committed meanwhile, is not deleted with it and counts.
+    void cortadoSinEntradas_data() { AgregarMotores(); }
+    void cortadoSinEntradas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 registro = RegistroDe(m.base, m.e().Control);
+
+        std::atomic<bool> enviada = false;
+        OtraEstacion telefono(prueba.base().datos(), [&enviada](BaseDatos& base) {
+            Transaccion transaccion(base);
+            FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 1);
+            enviada = true;
+            QThread::msleep(600);
+            transaccion.Confirmar();
+        });
+        QTRY_VERIFY(enviada);
+        Volver(m);
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        m.juego.ContinuarCombate();
+        QVERIFY(telefono.Terminada(std::chrono::seconds(10)));
+        QCOMPARE(telefono.Fallo(), QString());
+        QVERIFY(m.e().Start);
+        m.tablero.latido().Latir();
+        QCOMPARE(Filas(m.base, QStringLiteral("puntos <> 0")), 1);
+        QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
+        QCOMPARE(m.e().contadores.jueces[0].A1p, 0);
     }
 
     // Two bouts of the area cut one after the other (the second started while

@@ -274,7 +274,7 @@ private slots:
             escritorio.Pulsar(v, Qt::Key_F5);
             QPointer<frmllave> tablero = escritorio.Tablero();
             if (tablero)
-                QTest::qWaitFor([&tablero] { return tablero && tablero->Col[3][3]->text() == QLatin1String("DANI"); });
+                (void)QTest::qWaitFor([&tablero] { return tablero && tablero->Col[3][3]->text() == QLatin1String("DANI"); });
             return tablero;
         };
         const bool entrega = accion == QLatin1String("hand-over");

@@ -128,8 +128,11 @@ public:
             hijo_.Anotar(QStringLiteral("the station did not end cleanly"));
             return false;
         }
-        // The journal runs over the whole bout: it holds every row that went in.
-        const qint64 diario = Cuenta(base_, QStringLiteral("area = 1"));
+        // The journal runs over the whole bout: it holds every row that went
+        // in. A continuation that found it empty (a bout cut before any row
+        // was committed) wrote it anew from the record, every judge and side
+        // at 0: only rows that carry points are counted.
+        const qint64 diario = Cuenta(base_, QStringLiteral("area = 1 and puntos <> 0"));
         if (!m_.porRonda && diario != telefonos_.Total()) {
             hijo_.Anotar(QStringLiteral("the journal holds %1 rows of %2").arg(diario).arg(telefonos_.Total()));
             return false;

@@ -214,7 +214,7 @@ private:
     static QWidget* Esperar(ContextoVentanas& contexto, const char* clase)
     {
         QWidget* ventana = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             ventana = contexto.registro.Abierta(QLatin1String(clase));
             return ventana && ventana->isVisible();
         }, kEspera);

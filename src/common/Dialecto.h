@@ -144,11 +144,11 @@ public:
     // the engine has no such statement). A server's database name must be an
     // identifier (std::invalid_argument otherwise).
     virtual QString CrearBaseSiFalta(const QString& nombre) const;
-    // An INSERT that writes the value of the table's auto-number key itself, as
-    // this engine must receive it (the table's name comes from the program).
     // Deletes the rows of the table whose key column holds one of cuantas
     // values bound; each row looked up by its key, whatever the table's size.
     virtual QString BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const;
+    // An INSERT that writes the value of the table's auto-number key itself, as
+    // this engine must receive it (the table's name comes from the program).
     virtual QString InsertarConClave(const QString& tabla, const QString& insercion) const;
     // The statements that drop the database on its server, none for a file. A
     // server's database name must be an identifier (std::invalid_argument

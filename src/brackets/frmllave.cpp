@@ -43,24 +43,6 @@ constexpr double kAnchoTablero = 21000, kAltoTablero = 11000; // without a main 
 constexpr double kMargenMarco = 300;
 constexpr double kMargenDerechoTablero = 300; // right of the last place drawn
 
-// The frame, title bar included, stays inside the main window's client area
-// (less the margin of a board never placed before): the area never scrolls to
-// show the board's lower rows or its commands.
-void CaberEnArea(QWidget* padre)
-{
-    auto* marco = qobject_cast<QMdiSubWindow*>(padre);
-    const QMdiArea* area = marco ? marco->mdiArea() : nullptr;
-    if (!area || marco->isMaximized() || marco->isMinimized())
-        return;
-    const QSize visible = area->viewport()->size();
-    if (marco->width() <= visible.width() && marco->height() <= visible.height())
-        return;
-    const QSize margen(TwipsAPixeles(kMargenMarco), TwipsAPixeles(kMargenMarco));
-    marco->resize(marco->size().boundedTo(visible - margen));
-    marco->move(std::clamp(marco->x(), 0, std::max(0, visible.width() - marco->width())),
-                std::clamp(marco->y(), 0, std::max(0, visible.height() - marco->height())));
-}
-
 } // namespace
 
 frmllave::frmllave(const EntornoVentanas& entorno, Marcador* marcador, const QString& modo, const QString& tcom,
@@ -213,7 +195,8 @@ void frmllave::showEvent(QShowEvent* evento)
     if (cargada_)
         return;
     cargada_ = true;
-    CaberEnArea(parentWidget());
+    // The frame, title bar included, stays inside the main window's client area.
+    Ventana::De(this)->CaberEnArea();
     Cargar();
     // The title names the competition type and the bracket.
     QString tipo;
@@ -407,8 +390,7 @@ void frmllave::Enviar(const ResultadoEnvio& envio)
 
 void frmllave::Cerrar()
 {
-    const Ventana* capa = Ventana::De(this);
-    (capa ? capa->Marco() : this)->close();
+    CerrarVentana(this);
 }
 
 bool frmllave::eventFilter(QObject* objeto, QEvent* evento)

@@ -10,12 +10,6 @@ namespace zeplar {
 namespace {
 constexpr ColorBgr kColorEncendido = 0x00FF00;
 constexpr ColorBgr kColorApagado = 0xFFFFFF;
-
-void CerrarVentana(QWidget* ventana)
-{
-    const Ventana* capa = Ventana::De(ventana);
-    (capa ? capa->Marco() : ventana)->close();
-}
 } // namespace
 
 void frmllave::AlternarExtendido()

@@ -3,6 +3,7 @@
 #include "brackets/LlaveAbierta.h"
 
 #include "app/Colocacion.h"
+#include "brackets/DisposicionLlave.h"
 #include "brackets/EntregaPromedios.h"
 #include "brackets/GeneracionLlave.h"
 #include "brackets/HojaPromedios.h"
@@ -20,15 +21,18 @@
 #include "ui/ContextoVentanas.h"
 #include "ui/Framej.h"
 #include "ui/Grilla.h"
+#include "ui/TextoAjustado.h"
 #include "ui/Traduccion.h"
 #include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -38,11 +42,6 @@ namespace zeplar {
 
 namespace {
 
-constexpr int kAltoPanel = 1710;
-constexpr int kAnchoBotonPromedios = 1200;
-constexpr int kAltoBotonPromedios = 495;
-constexpr int kSeparacionPromedios = 60;
-constexpr int kMargenDerechoPromedios = 300;
 constexpr ColorBgr kFondo = 0x5C3F2D;
 constexpr ColorBgr kCaja = 0x48B5F3;
 constexpr ColorBgr kVerde = 0x8000;
@@ -103,14 +102,18 @@ QLineEdit* frmllaveprom::Caja(const char* nombre, const char* rotulo, int izquie
 {
     constexpr int kAnchoRotulo = 1700;
     constexpr int kAlto = 375;
-    auto* etiqueta = Colocar(new QLabel(QString::fromUtf8(rotulo), panel_), (QByteArray(nombre) + "Lab").constData(),
-                             izquierda, arriba, kAnchoRotulo, kAlto);
+    // A longer translation of the label is drawn smaller, never cut.
+    auto* etiqueta = Colocar(new EtiquetaAjustada(QString::fromUtf8(rotulo), panel_),
+                             (QByteArray(nombre) + "Lab").constData(), izquierda, arriba, kAnchoRotulo, kAlto);
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     etiqueta->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     auto* caja = Colocar(new QLineEdit(panel_), nombre, izquierda + kAnchoRotulo + 60, arriba, ancho, kAlto);
     caja->setReadOnly(true);
     caja->setFocusPolicy(Qt::NoFocus);
     caja->setStyleSheet(QStringLiteral("background: %1; color: black; font-weight: bold;").arg(ColorFondo(kCaja)));
+    campos_.append({etiqueta, QRectF(izquierda, arriba, kAnchoRotulo, kAlto)});
+    campos_.append({caja, QRectF(izquierda + kAnchoRotulo + 60, arriba, ancho, kAlto)});
+    finCampos_ = std::max(finCampos_, double(izquierda + kAnchoRotulo + 60 + ancho));
     return caja;
 }
 
@@ -121,7 +124,8 @@ void frmllaveprom::Construir()
     paleta.setColor(QPalette::Window, ColorDesdeBgr(kFondo, paleta));
     setPalette(paleta);
 
-    panel_ = Colocar(new QWidget(this), "Resizer2", 0, 0, AnchoDiseno, kAltoPanel);
+    puntosDiseno_ = font().pointSizeF();
+    panel_ = Colocar(new QWidget(this), "Resizer2", 0, 0, AnchoDiseno, int(DisposicionPromedios::kAltoPanel));
     area_ = Caja("Area", "Area: ", 0, 120, 900);
     llave_ = Caja("Llave", "Llave: ", 2800, 120, 900);
     grupo_ = Caja("Grupo", "Grupo: ", 5600, 120, 900);
@@ -135,12 +139,10 @@ void frmllaveprom::Construir()
     connect(llave_, &QWidget::customContextMenuRequested, this, &frmllaveprom::Reconstruir);
     connect(grupo_, &QWidget::customContextMenuRequested, this, &frmllaveprom::Reubicar);
 
-    // Right-aligned, the last of each row first.
-    const auto boton = [this](const char* nombre, const char* texto, int arriba, bool verde, int desdeDerecha) {
-        const int izquierda = AnchoDiseno - kMargenDerechoPromedios - kAnchoBotonPromedios
-            - desdeDerecha * (kAnchoBotonPromedios + kSeparacionPromedios);
-        auto* b = Colocar(new QPushButton(QString::fromUtf8(texto), panel_), nombre, izquierda, arriba,
-                          kAnchoBotonPromedios, kAltoBotonPromedios);
+    // Placed by the layout (Disponer), right-aligned.
+    const auto boton = [this](const char* nombre, const char* texto, bool verde) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), panel_);
+        b->setObjectName(QLatin1String(nombre));
         b->setAutoDefault(false);
         if (verde)
             b->setStyleSheet(
@@ -149,14 +151,14 @@ void frmllaveprom::Construir()
             b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    CmdAgregar = boton("CmdAgregar", "Agregar", 240, false, 3);
-    CmdPrint = boton("CmdPrint", "Imprimir", 240, false, 2);
-    CmdImportar = boton("CmdImportar", "Importar", 240, false, 1);
-    CmdSalir = boton("CmdSalir", "Salir", 240, false, 0);
-    EliminarBoton = boton("Eliminar", "Eliminar", 900, true, 3);
-    ResetBoton = boton("Reset", "Reset", 900, true, 2);
-    ResultadosBoton = boton("Resultados", "Resultados", 900, true, 1);
-    CompetirBoton = boton("Competir", "Competir", 900, true, 0);
+    CmdAgregar = boton("CmdAgregar", "Agregar", false);
+    CmdPrint = boton("CmdPrint", "Imprimir", false);
+    CmdImportar = boton("CmdImportar", "Importar", false);
+    CmdSalir = boton("CmdSalir", "Salir", false);
+    EliminarBoton = boton("Eliminar", "Eliminar", true);
+    ResetBoton = boton("Reset", "Reset", true);
+    ResultadosBoton = boton("Resultados", "Resultados", true);
+    CompetirBoton = boton("Competir", "Competir", true);
     EliminarBoton->setToolTip(QStringLiteral("ELIMINAR COMPETIDORES"));
     ResetBoton->setToolTip(QStringLiteral("BORRAR RESULTADOS"));
     ResultadosBoton->setToolTip(QStringLiteral("MOSTRAR POSICIONES"));
@@ -166,13 +168,14 @@ void frmllaveprom::Construir()
     connect(CmdAgregar, &QWidget::customContextMenuRequested, this, &frmllaveprom::LimpiarPuntajes);
     connect(CmdImportar, &QPushButton::clicked, this, &frmllaveprom::Importar);
     connect(CmdPrint, &QPushButton::clicked, this, &frmllaveprom::Imprimir);
-    connect(CmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdSalir, &QPushButton::clicked, this, [this] { CerrarVentana(this); });
     connect(EliminarBoton, &QPushButton::clicked, this, &frmllaveprom::Eliminar);
     connect(ResetBoton, &QPushButton::clicked, this, &frmllaveprom::Reset);
     connect(ResultadosBoton, &QPushButton::clicked, this, &frmllaveprom::Resultados);
     connect(CompetirBoton, &QPushButton::clicked, this, &frmllaveprom::Competir);
 
-    grilla = Colocar(new Grilla(this), "Grilla", 0, kAltoPanel, AnchoDiseno, AltoDiseno - kAltoPanel);
+    grilla = Colocar(new Grilla(this), "Grilla", 0, int(DisposicionPromedios::kAltoPanel), AnchoDiseno,
+                     AltoDiseno - int(DisposicionPromedios::kAltoPanel));
     grilla->setToolTip(QStringLiteral("Doble Click para editar / [Supr] para eliminar"));
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
     grilla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -200,6 +203,9 @@ void frmllaveprom::Construir()
     connect(cancelar, &QPushButton::clicked, this, &frmllaveprom::CancelarLista);
     connect(InpTxtCaja, &QLineEdit::returnPressed, this, &frmllaveprom::AceptarNombre);
     InpFra->hide();
+
+    // At design size until the first activation lays the window out.
+    Aplicar(DisponerPromedios(AnchoDiseno, AltoDiseno, finCampos_));
 }
 
 QString frmllaveprom::Generico(const QString& etiqueta) const
@@ -212,7 +218,15 @@ void frmllaveprom::showEvent(QShowEvent* evento)
     // The window layer has translated and placed the window by now.
     if (!cargada_) {
         cargada_ = true;
+        // The frame, title bar included, stays inside the main window's client area.
+        Ventana::De(this)->CaberEnArea();
         Cargar();
+        // A child of the main window is activated with its frame (the main
+        // window's own activation reaches it as well, event below); the
+        // first activation follows the opening.
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(marco, &QMdiSubWindow::aboutToActivate, this, &frmllaveprom::Activar, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, &frmllaveprom::Activar);
     }
     QWidget::showEvent(evento);
 }
@@ -350,6 +364,8 @@ bool frmllaveprom::event(QEvent* evento)
 
 void frmllaveprom::Activar()
 {
+    if (cerrada_)
+        return;
     // The next-bouts display gives way to the list; it is not opened for that.
     if (QWidget* proximos = entorno_.contexto.registro.Abierta(QStringLiteral("frmproximos")))
         proximos->close();
@@ -370,7 +386,7 @@ void frmllaveprom::Activar()
 void frmllaveprom::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Home) {
-        move(0, 0);
+        Ventana::De(this)->Marco()->move(0, 0);
         return;
     }
     QWidget::keyPressEvent(evento);
@@ -386,17 +402,28 @@ void frmllaveprom::Disponer()
 {
     if (!activada_ || width() <= 0 || height() <= 0)
         return;
-    const int ancho = width();
-    const int altoPanel = TwipsAPixeles(kAltoPanel);
-    panel_->setGeometry(0, 0, ancho, altoPanel);
-    grilla->setGeometry(0, altoPanel, ancho, qMax(0, height() - altoPanel));
-    const int paso = TwipsAPixeles(kAnchoBotonPromedios + kSeparacionPromedios);
-    int derecha = ancho - TwipsAPixeles(kMargenDerechoPromedios) - TwipsAPixeles(kAnchoBotonPromedios);
+    Aplicar(DisponerPromedios(PixelesATwips(width()), PixelesATwips(height()), finCampos_));
+}
+
+void frmllaveprom::Aplicar(const DisposicionPromedios& d)
+{
+    panel_->setGeometry(EnPixeles(d.panel));
+    grilla->setGeometry(EnPixeles(d.grilla));
     QPushButton* const fila1[] = {CmdSalir, CmdImportar, CmdPrint, CmdAgregar};
     QPushButton* const fila2[] = {CompetirBoton, ResultadosBoton, ResetBoton, EliminarBoton};
-    for (int i = 0; i < 4; ++i) {
-        fila1[i]->move(derecha - paso * i, fila1[i]->y());
-        fila2[i]->move(derecha - paso * i, fila2[i]->y());
+    for (int i = 0; i < DisposicionPromedios::kBotonesFila; ++i) {
+        fila1[i]->setGeometry(EnPixeles(d.fila1[i]));
+        fila2[i]->setGeometry(EnPixeles(d.fila2[i]));
+    }
+    for (const CampoPanel& campo : std::as_const(campos_))
+        campo.control->setGeometry(EnPixeles(EnEscala(campo.diseno, d.escala)));
+    // The texts of the pane shrink with it, so they stay whole in their boxes.
+    for (QWidget* control : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont letra = control->font();
+        if (qFuzzyCompare(letra.pointSizeF(), puntosDiseno_ * d.escala))
+            continue;
+        letra.setPointSizeF(puntosDiseno_ * d.escala);
+        control->setFont(letra);
     }
     InpFra->move((width() - InpFra->width()) / 2, (height() - InpFra->height()) / 2);
 }
@@ -408,8 +435,9 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
+    cerrada_ = true;
     if (QWidget* extendida = entorno_.contexto.registro.Abierta(QStringLiteral("frmllave2")))
-        extendida->close();
+        CerrarVentana(extendida);
     PonerLlaveAbierta(false);
     ConBase(entorno_.contexto.base, [this] {
         GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kMarcaVieneDeLlave, 1);
@@ -504,7 +532,7 @@ void frmllaveprom::EnviarCompetidores(const EnvioPromedios& envio)
             aviso.azulSiguiente = envio.azulSiguiente;
             proximos->Mostrar(aviso);
         }
-    close();
+    CerrarVentana(this);
 }
 
 void frmllaveprom::Resultados()
@@ -668,7 +696,7 @@ void frmllaveprom::CancelarLista()
 {
     if (Marcador* formas = F.get())
         formas->PonerCancelar(-1);
-    close();
+    CerrarVentana(this);
 }
 
 QString frmllaveprom::Competencia() const

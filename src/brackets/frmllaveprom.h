@@ -2,10 +2,13 @@
 
 #include "app/EntornoVentanas.h"
 #include "brackets/DatosPromedios.h"
+#include "brackets/DisposicionPromedios.h"
 #include "brackets/LlamadorIngreso.h"
 #include "brackets/ListaPromedios.h"
 #include "brackets/Marcador.h"
 
+#include <QtCore/QList>
+#include <QtCore/QRectF>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -98,6 +101,7 @@ private:
     void Cargar();
     void Activar();
     void Disponer();
+    void Aplicar(const DisposicionPromedios& disposicion);
     void ConfigurarGrillaPromedios();
     void MostrarFila(int indice);
     void CeldaEditada(QTableWidgetItem* celda);
@@ -126,9 +130,19 @@ private:
     QLineEdit* comp_ = nullptr;
     QLineEdit* bas_ = nullptr;
     QWidget* panel_ = nullptr;
+    // The pane's fields with their places at design size, in twips, where
+    // they end, and the pane's font size at design size.
+    struct CampoPanel {
+        QWidget* control;
+        QRectF diseno;
+    };
+    QList<CampoPanel> campos_;
+    double finCampos_ = 0;
+    double puntosDiseno_ = 0;
     bool cargada_ = false;
     bool activada_ = false; // Sen2: the first activation has laid the window out
     bool llenando_ = false;
+    bool cerrada_ = false;
 };
 
 } // namespace zeplar

@@ -55,8 +55,7 @@ bool ContextoVentanas::Reabrir(QWidget* ventana)
     if (clase.isEmpty())
         return false;
     const RegistroVentanas::Creador crear = registro.CreadorDe(clase);
-    const Ventana* capa = Ventana::De(ventana);
-    (capa ? capa->Marco() : ventana)->close();
+    CerrarVentana(ventana);
     Mostrar(clase, crear);
     return true;
 }

@@ -18,7 +18,9 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <algorithm>
 #include <functional>
 
 namespace zeplar {
@@ -26,6 +28,7 @@ namespace zeplar {
 namespace {
 
 const QString kMenuRestablecer = QStringLiteral("zpopRfo");
+constexpr int kMargenEnArea = 300; // twips left free around a frame fitted to the area
 
 bool Normal(const QWidget* marco)
 {
@@ -50,6 +53,12 @@ bool EnFondo(const QWidget* formulario, const QPoint& punto)
         if (!Contenedor(control))
             return false;
     return true;
+}
+
+bool CerrarVentana(QWidget* formulario)
+{
+    const Ventana* capa = Ventana::De(formulario);
+    return (capa ? capa->Marco() : formulario)->close();
 }
 
 Ventana::Ventana(QWidget* formulario, ContextoVentanas& contexto, const OpcionesVentana& opciones)
@@ -247,6 +256,21 @@ void Ventana::CentrarFormulario(const QWidget* referencia)
     if (hija)
         lugar = QPoint(qMax(0, lugar.x()), qMax(0, lugar.y()));
     marco->move(lugar);
+}
+
+void Ventana::CaberEnArea()
+{
+    auto* marco = qobject_cast<QMdiSubWindow*>(Marco());
+    const QMdiArea* area = marco ? marco->mdiArea() : nullptr;
+    if (!area || !Normal(marco))
+        return;
+    const QSize visible = area->viewport()->size();
+    if (marco->width() <= visible.width() && marco->height() <= visible.height())
+        return;
+    const QSize margen(TwipsAPixeles(kMargenEnArea), TwipsAPixeles(kMargenEnArea));
+    marco->resize(marco->size().boundedTo(visible - margen));
+    marco->move(std::clamp(marco->x(), 0, std::max(0, visible.width() - marco->width())),
+                std::clamp(marco->y(), 0, std::max(0, visible.height() - marco->height())));
 }
 
 void Ventana::ReiniciarFormulario()

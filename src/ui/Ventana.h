@@ -54,6 +54,11 @@ struct OpcionesVentana {
 // background: the window itself or a plain holder of controls.
 bool EnFondo(const QWidget* formulario, const QPoint& punto);
 
+// Closes the window with its child-window frame (the window alone without
+// one), whatever state the frame is in: no empty frame stays behind. False
+// when the window refused to close.
+bool CerrarVentana(QWidget* formulario);
+
 class Ventana : public QObject {
     Q_OBJECT
 public:
@@ -78,6 +83,11 @@ public:
     // Centred on the main window's client area beside its side bar (a child), on
     // its screen (any other window), or on a reference window.
     void CentrarFormulario(const QWidget* referencia = nullptr);
+    // A child window's frame larger than the main window's client area is
+    // made as large as the area less a margin, title bar included, and moved
+    // into it: the area never scrolls to show the window's lower part or its
+    // commands. Nothing for a maximised or minimised frame, nor another window.
+    void CaberEnArea();
     // F10: forgets the saved geometry and opens the window afresh, at its design
     // size, centred; does nothing but clear the context's OmitirReinicio when set.
     void ReiniciarFormulario();

@@ -1,3 +1,4 @@
+#include "apoyo/PrincipalDePrueba.h"
 #include "apoyo_MarcadorDePrueba.h"
 #include "apoyo_Promedios.h"
 #include "brackets/ProximosCombates.h"
@@ -14,6 +15,10 @@
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -236,6 +241,94 @@ private slots:
                  9.1f);
         QCOMPARE(p.Filas(QStringLiteral("select dllnom from movdll order by dllord")),
                  QStringList({"B", "A", "C", "D", "E", "F"}));
+    }
+
+    // Under the main window the list opens with its frame inside the client
+    // area, its commands and fields in sight, none over another, every
+    // button's text whole: on a laptop's screen its pane is drawn smaller, on
+    // a full HD screen the list opens at its design size. Exit closes its frame
+    // whatever state it is in, also minimised and brought back.
+    void enElArea_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QSize>("cliente");
+        QTest::addColumn<bool>("reducida");
+        QTest::addColumn<QString>("estado");
+        // The main window's client area on each screen, maximised under
+        // openbox: less the side bar, the title, menu and status bars.
+        const QSize laptop(1277, 708);
+        const QSize fullHd(1831, 1020);
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QLatin1String(motor);
+            QTest::addRow("%s 1366x768 normal", motor) << m << laptop << true << QStringLiteral("normal");
+            QTest::addRow("%s 1366x768 minimised", motor) << m << laptop << true << QStringLiteral("minimizada");
+            QTest::addRow("%s 1366x768 maximised", motor) << m << laptop << true << QStringLiteral("maximizada");
+            QTest::addRow("%s 1920x1080 minimised", motor) << m << fullHd << false << QStringLiteral("minimizada");
+        }
+    }
+    void enElArea()
+    {
+        QFETCH(QSize, cliente);
+        QFETCH(bool, reducida);
+        QFETCH(QString, estado);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Promedios p(prueba, 5);
+        SieteCompetidores(p);
+        PrincipalDePrueba principal;
+        principal.ventana.resize(cliente);
+        QMdiArea* area = principal.area;
+        // As the program's: the area scrolls to a child window outside it.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QCoreApplication::processEvents();
+        p.contexto.principal = &principal;
+        FormasDePrueba formas;
+        QPointer<frmllaveprom> lista = frmllaveprom::Abrir(p.entorno, formas);
+        auto* marco = qobject_cast<QMdiSubWindow*>(lista->parentWidget());
+        QVERIFY(marco);
+        const QWidget* panel = lista->findChild<QWidget*>(QStringLiteral("Resizer2"));
+        QVERIFY(panel);
+        const auto enVista = [&] {
+            QCoreApplication::processEvents();
+            const QRect visible = area->viewport()->rect();
+            QVERIFY2(visible.contains(marco->geometry()), qPrintable(QDebug::toString(marco->geometry())));
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+            const QList<QWidget*> controles = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(controles.size(), 24);
+            for (const QWidget* control : controles) {
+                const QRect lugar(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+                QVERIFY2(visible.contains(lugar) && lista->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+                for (const QWidget* otro : controles)
+                    QVERIFY2(otro == control || !otro->geometry().intersects(control->geometry()),
+                             qPrintable(control->objectName() + QLatin1Char('/') + otro->objectName()));
+                if (const auto* boton = qobject_cast<const QPushButton*>(control))
+                    QVERIFY2(QFontMetrics(boton->font()).horizontalAdvance(boton->text()) < boton->width(),
+                             qPrintable(boton->objectName()));
+            }
+            QCOMPARE(lista->CompetirBoton->font().pointSizeF() < lista->font().pointSizeF(), reducida);
+        };
+        // Laid out at its first activation.
+        QTRY_VERIFY(lista->CompetirBoton->geometry().right() > lista->width() / 2);
+        enVista();
+        if (!reducida)
+            QCOMPARE(lista->size(),
+                     QSize(TwipsAPixeles(frmllaveprom::AnchoDiseno), TwipsAPixeles(frmllaveprom::AltoDiseno)));
+        if (estado == QLatin1String("minimizada")) {
+            marco->showMinimized();
+            QCoreApplication::processEvents();
+            marco->showNormal();
+            enVista();
+        } else if (estado == QLatin1String("maximizada")) {
+            marco->showMaximized();
+            enVista();
+        }
+        QTest::mouseClick(lista->CmdSalir, Qt::LeftButton);
+        QTRY_VERIFY(!lista);
+        QTRY_VERIFY(area->subWindowList().isEmpty());
+        QVERIFY(!LlaveAbierta());
+        p.contexto.principal = nullptr;
     }
 
     // For a person to look at the window on a screen: with ZEPLAR_VER_VENTANA

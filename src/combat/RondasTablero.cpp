@@ -334,6 +334,8 @@ void RondasTablero::OlvidarTiemposMedicos()
 
 void RondasTablero::BarraInactiva()
 {
+    // The stored bouts are offered again, after a continued bout as after any other.
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
     e_.OfreceFin = false;
     e_.RelojEnPausa = false;
     e_.OfreceDescalificacion = false;
@@ -549,7 +551,6 @@ void RondasTablero::Interrumpir()
     e_.Boton1Habilitado = true;
     e_.PdatosHabilitado = true;
     e_.RecuperandoCombate = false;
-    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
     CierreHecho();
     LiberarArea();
     try {

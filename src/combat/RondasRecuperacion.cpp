@@ -43,14 +43,20 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     // A value beyond 16 bits (a record another program wrote) reads 0.
     const auto entero = [&r](const char* columna) { return EnteroOCero(r.value(QLatin1String(columna))); };
     const auto doble = [&r](const QString& columna) { return qint32(qRound(ConvertirADoble(r.value(columna)))); };
+    // The bout's area becomes the station's: not while a bout on the station's
+    // other board runs on either (that board reads the station's area at its
+    // next start).
+    const qint16 area = entero("comare");
+    const bool otraArea = area > 0 && area != e_.Area;
+    if (otraArea && (t_.RehusarPorOtroMarcador(e_.Area) || t_.RehusarPorOtroMarcador(area)))
+        return false;
 
     e_.Registro = registro;
     e_.Resultado = 0;
     e_.Modo = QStringLiteral("S");
     e_.Final = entero("comfin") == 1;
     // The area's rules first; the row's own values are laid over them.
-    const qint16 area = entero("comare");
-    if (area > 0 && area != e_.Area)
+    if (otraArea)
         t_.ElegirArea(area);
     else
         t_.CargarAreaLucha();
@@ -125,7 +131,8 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
 
 void RondasTablero::ContinuarCombate()
 {
-    if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera())
+    if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera() ||
+        t_.RehusarPorOtroMarcador(e_.Area))
         return;
     // What the station typed before, this bout's presses that waited for the
     // database through the program's end among them, goes in first.

@@ -131,7 +131,8 @@ void RondasTablero::PulsarBoton1()
 
 void RondasTablero::VaciarDiario()
 {
-    if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
+    // Every area's rows would go, those of a bout on the station's other board too.
+    if (t_.RehusarPorOtroMarcador(0) || !t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
     // No interrupted bout may take the rows written after this for its own.
     t_.SoltarDiarios();
@@ -185,12 +186,19 @@ void RondasTablero::IniciarRoundLucha()
         return;
     // A refused start starts nothing: clock, recorder, displays and state stay as they were.
     const EstadoLucha antes = e_;
+    bool abierto = false;
     try {
         e_.Hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-        AbrirRound();
+        abierto = AbrirRound();
     } catch (...) {
         e_ = antes;
         throw;
+    }
+    if (!abierto) {
+        const qint16 area = e_.Area;
+        e_ = antes;
+        t_.RehusarPorOtroMarcador(area);
+        return;
     }
     t_.ArrancarRelojLucha();
     t_.grabador().IniciarRound();
@@ -198,7 +206,7 @@ void RondasTablero::IniciarRoundLucha()
     t_.pantallas().Refrescar(-1);
 }
 
-void RondasTablero::AbrirRound()
+bool RondasTablero::AbrirRound()
 {
     const bool recuperando = e_.RecuperandoCombate;
     e_.Resultado = 0;
@@ -254,9 +262,14 @@ void RondasTablero::AbrirRound()
         e_.RecuperandoCombate = false;
         e_.Duracion = QStringLiteral("00:") + e_.Reloj;
     }
+    // The area the round takes (its rules were read again above) may be one
+    // whose journal a bout on the station's other board is using.
+    if (t_.AreaDeOtroMarcador(e_.Area))
+        return false;
     GrabarInicio(limpiar);
     if (recuperando)
         reloj_.Poner(SegundosDeTexto(e_.Reloj));
+    return true;
 }
 
 void RondasTablero::GrabarInicio(bool limpiar)
@@ -334,6 +347,8 @@ void RondasTablero::OlvidarTiemposMedicos()
 
 void RondasTablero::BarraInactiva()
 {
+    // The stored bouts are offered again, after a continued bout as after any other.
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
     e_.OfreceFin = false;
     e_.RelojEnPausa = false;
     e_.OfreceDescalificacion = false;
@@ -549,7 +564,6 @@ void RondasTablero::Interrumpir()
     e_.Boton1Habilitado = true;
     e_.PdatosHabilitado = true;
     e_.RecuperandoCombate = false;
-    e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
     CierreHecho();
     LiberarArea();
     try {

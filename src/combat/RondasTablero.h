@@ -121,7 +121,9 @@ private:
         qint64 borrados = 0;
     };
 
-    void AbrirRound();
+    // The round's state and its writes; false, with nothing written, when the
+    // area it takes holds a bout under way on the station's other board.
+    bool AbrirRound();
     // The start's writes, together: the journal cleared where the start clears
     // it, the area busy, the bout's record.
     void GrabarInicio(bool limpiar);

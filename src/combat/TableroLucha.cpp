@@ -104,8 +104,10 @@ void TableroLucha::Activar()
     if (!Resguardar(leer) || !deLaLlave)
         return;
     // A bout under way is never prepared over: a hand-over left it interrupted
-    // first, a board closed without one takes nothing.
-    if (e_.Cancelar == 0 && !CombateEnCurso()) {
+    // first, a board closed without one takes nothing. Nor is the journal of a
+    // bout that runs on the station's other board emptied: that is refused,
+    // with the timed notice (a box here would activate the window again).
+    if (e_.Cancelar == 0 && !CombateEnCurso() && !RehusarPorOtroMarcador(e_.Area, false)) {
         e_.Sencom = true;
         Resguardar([this] { rondas_->NuevoCombate(1); });
         e_.ffalloVisible = false;
@@ -391,7 +393,7 @@ void TableroLucha::Terminologia()
 void TableroLucha::CambiarArea(qint16 area)
 {
     if (area > 0 && area != e_.Area && !e_.CargandoArea)
-        OtroCombate([this, area](CombateNuevo&) { ElegirArea(area); });
+        OtroCombate([this, area](CombateNuevo&) { ElegirArea(area); }, QStringLiteral("CombateEnCursoOtro"), area);
     else
         ElegirArea(area);
 }

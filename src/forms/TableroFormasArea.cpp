@@ -114,7 +114,7 @@ void TableroFormas::ElegirArea(qint16 area)
     if (area == e_.Area)
         elegir();
     else
-        OtroCombate([&elegir](CombateNuevo&) { elegir(); });
+        OtroCombate([&elegir](CombateNuevo&) { elegir(); }, QStringLiteral("CombateEnCursoOtro"), area);
 }
 
 void TableroFormas::RecargarAreaFormas()

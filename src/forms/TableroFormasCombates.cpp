@@ -70,6 +70,10 @@ void TableroFormas::NuevoCombate()
         color = kColorMarcoNeutro;
     GrabarParametroUsuario(base_, e_.Area, QStringLiteral("areda"), 0);
     CargarAreaFormas();
+    // The area read again may be one whose bout runs on the station's other
+    // board: its journal stays as it is.
+    if (RehusarPorOtroMarcador(e_.Area))
+        return;
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
     // Released before it is emptied: an interrupted bout never takes this bout's rows.
@@ -228,6 +232,8 @@ void TableroFormas::Reanudar()
     // sent since the last save count); otherwise the journal is written again
     // from the record, in one transaction.
     const bool enRound = !e_.CortadoEnDescanso;
+    if (RehusarPorOtroMarcador(e_.Area))
+        return;
     // What the station typed before, this bout's inputs that waited for the
     // database through the program's end among them, goes in first.
     EscribirPendientes();

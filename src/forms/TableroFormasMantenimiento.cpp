@@ -57,7 +57,13 @@ bool TableroFormas::RecuperarCombateFormas()
     const Cargando cargando(cargando_);
     // The stored area's rules, without the reload's own effects on the scores.
     const qint16 area = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comare")));
-    if (area > 0 && area != e_.Area)
+    const bool otraArea = area > 0 && area != e_.Area;
+    // The bout's area becomes the station's: not while a bout on the station's
+    // other board runs on either (that board reads the station's area at its
+    // next start).
+    if (otraArea && (RehusarPorOtroMarcador(e_.Area) || RehusarPorOtroMarcador(area)))
+        return false;
+    if (otraArea)
         estacion_.GuardarArea(area);
     CargarAreaFormas();
     e_.Maxjueces = JuecesFormas(ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")))) - 1;
@@ -123,9 +129,9 @@ bool TableroFormas::RecuperarCombateFormas()
 
 void TableroFormas::VaciarDiario()
 {
-    // It would wipe the running bouts of every area: asked first.
-    if (RehusarSinGrabar() ||
-        !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
+    // It would wipe the running bouts of every area, those on the station's
+    // other board too: refused while one runs there, else asked first.
+    if (RehusarSinGrabar() || RehusarPorOtroMarcador(0) || !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
     // No interrupted bout may take the rows written after this for its own.
     SoltarDiarios();

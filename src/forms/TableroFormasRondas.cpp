@@ -119,6 +119,11 @@ void TableroFormas::IniciarRound()
     // The bout's first round or a tie-break: a new number and record; the
     // second round keeps the first one's scores.
     const bool nuevo = (e_.Hayempate > 0 || e_.Ronda == 1) && !reanudado;
+    // Nothing starts on an area whose journal a bout on the station's other
+    // board is using: a new bout's area is the station's as it stands now
+    // (its rules are read again below).
+    if (RehusarPorOtroMarcador(nuevo ? estacion_.LeerParametros().area : e_.Area))
+        return;
     const bool limpiar = nuevo || (e_.Hayempate == 0 && e_.Ronda == 2 && !reanudado);
     bool sorteada = false;
     if (!reanudado) {

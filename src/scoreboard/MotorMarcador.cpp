@@ -7,11 +7,22 @@
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
+#include "scoreboard/MarcadoresEstacion.h"
 #include "scoreboard/VistaMarcador.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace zeplar {
+
+namespace {
+
+// How long the refusal for the other board's bout stays over the clock where
+// no box may show it.
+constexpr qint16 kSegundosOtroMarcador = 6;
+
+} // namespace
 
 MotorMarcador::MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                              const Sesion& sesion, const FuenteTiempo& tiempo, const QString& tablero)
@@ -20,6 +31,24 @@ MotorMarcador::MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensaj
       vigia_(base, textos, tiempo), latido_([this] { Latir(); }, tiempo)
 {
     cola_.AlBorrar([this](qint16 area) { DiarioBorrado(area); });
+}
+
+MotorMarcador::~MotorMarcador()
+{
+    marcadores_estacion::Salir(*this);
+}
+
+void MotorMarcador::Encender()
+{
+    latido_.Encender();
+    marcadores_estacion::Entrar(*this);
+}
+
+void MotorMarcador::Apagar()
+{
+    latido_.Apagar();
+    acotadas_.reset();
+    marcadores_estacion::Salir(*this);
 }
 
 QString MotorMarcador::Generico(const QString& clave) const
@@ -33,7 +62,7 @@ bool MotorMarcador::ConfirmarBorrado(const QString& clave, Icono icono)
 }
 
 Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo,
-                                   std::optional<Respuesta> porDefecto)
+                                   std::optional<Respuesta> porDefecto, const QStringList& valores)
 {
     if (vista_)
         vista_->Refrescar();
@@ -42,7 +71,7 @@ Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono 
         int& preguntas;
         ~Fin() { --preguntas; }
     } fin{preguntas_};
-    const QString texto = ReemplazarMarcas(Generico(clave)) + sufijo;
+    const QString texto = ReemplazarMarcas(Generico(clave), valores) + sufijo;
     if (porDefecto)
         return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono, *porDefecto);
     return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono);
@@ -176,16 +205,17 @@ private:
     EstadoMotor& e_;
 };
 
-bool MotorMarcador::OtroCombate(const std::function<void(CombateNuevo&)>& paso, const QString& pregunta)
+bool MotorMarcador::OtroCombate(const std::function<void(CombateNuevo&)>& paso, const QString& pregunta,
+                                qint16 destino)
 {
-    if (!PermitirOtroCombate(pregunta))
+    if (!PermitirOtroCombate(pregunta, destino))
         return false;
     Escritura escritura(ComunEditable());
     paso(escritura);
     return true;
 }
 
-bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
+bool MotorMarcador::PermitirOtroCombate(const QString& pregunta, qint16 destino)
 {
     // Nothing takes the bout's place inside a question or a round's end.
     if (Ocupado())
@@ -197,11 +227,58 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta)
         Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
         return false;
     }
-    if (!CombateEnCurso())
-        return true;
-    if (Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
+    // The station's other boards whose bout runs on this area, or on the one
+    // the step moves the station to (the other board reads the station's area
+    // at its next start). One inside a question, or whose decided bout waits
+    // for its save, cannot be left now.
+    std::vector<MotorMarcador*> otros;
+    for (const qint16 area : {Comun().Area, destino}) {
+        MotorMarcador* otro = area > 0 ? marcadores_estacion::OtroConCombate(*this, area) : nullptr;
+        if (!otro || std::find(otros.begin(), otros.end(), otro) != otros.end())
+            continue;
+        if (otro->Ocupado() || otro->GrabacionFinalPendiente()) {
+            RehusarPorOtroMarcador(area);
+            return false;
+        }
+        otros.push_back(otro);
+    }
+    // Every question first: a No leaves every bout as it was.
+    const bool propio = CombateEnCurso();
+    if (propio && Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
         return false;
-    return Resguardar([this] { DejarCombateInterrumpido(); });
+    for (const MotorMarcador* otro : otros)
+        if (Preguntar(QStringLiteral("OtroMarcadorEnCurso"), Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No,
+                      {QString::number(otro->Comun().Area)}) != Respuesta::Si)
+            return false;
+    if (propio && !Resguardar([this] { DejarCombateInterrumpido(); }))
+        return false;
+    for (MotorMarcador* otro : otros) {
+        // Left as its own gate leaves it, and shown so on its window.
+        const bool dejado = otro->Resguardar([otro] { otro->DejarCombateInterrumpido(); });
+        if (otro->vista_)
+            otro->vista_->Refrescar();
+        if (!dejado)
+            return false;
+    }
+    return true;
+}
+
+bool MotorMarcador::AreaDeOtroMarcador(qint16 area) const
+{
+    return marcadores_estacion::OtroConCombate(*this, area) != nullptr;
+}
+
+bool MotorMarcador::RehusarPorOtroMarcador(qint16 area, bool enCaja)
+{
+    const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, area);
+    if (!otro)
+        return false;
+    const QString areaOtro = QString::number(otro->Comun().Area);
+    if (enCaja)
+        Preguntar(QStringLiteral("OtroMarcadorOcupado"), Botones::Aceptar, Icono::Exclamacion, {}, {}, {areaOtro});
+    else
+        MostrarAviso(ReemplazarMarcas(Generico(QStringLiteral("OtroMarcadorOcupado")), {areaOtro}), kSegundosOtroMarcador);
+    return true;
 }
 
 void MotorMarcador::AvisarComandoEnRound()

@@ -10,6 +10,7 @@
 #include "scoreboard/VigiaBase.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <chrono>
 #include <functional>
@@ -45,7 +46,7 @@ public:
 
     MotorMarcador(const MotorMarcador&) = delete;
     MotorMarcador& operator=(const MotorMarcador&) = delete;
-    virtual ~MotorMarcador() = default;
+    virtual ~MotorMarcador();
 
     BaseDatos& base() { return base_; }
     const Sesion& sesion() const { return sesion_; }
@@ -54,22 +55,21 @@ public:
     void PonerVista(VistaMarcador* vista) { vista_ = vista; }
     VistaMarcador* vista() const { return vista_; }
 
-    // The window has loaded: the heartbeat starts. The window closes: it stops,
-    // and the station's statements are no longer bounded for this board.
-    void Encender() { latido_.Encender(); }
-    void Apagar()
-    {
-        latido_.Apagar();
-        acotadas_.reset();
-    }
+    // The window has loaded: the heartbeat starts, and the board is one of the
+    // station's open scoreboards. The window closes: it stops, the board is no
+    // longer the station's, and the station's statements are no longer
+    // bounded for this board.
+    void Encender();
+    void Apagar();
 
     // A "Generic" text (a board may word some of them its own way).
     virtual QString Generico(const QString& clave) const;
-    // Asks a "Generic" text ("?#" breaks the line, the suffix follows it); the
-    // state is shown first. Nothing else that asks may start meanwhile. Enter
-    // answers the default given, else the box's first button.
+    // Asks a "Generic" text ("?#" breaks the line, "?1".. take the values, the
+    // suffix follows it); the state is shown first. Nothing else that asks may
+    // start meanwhile. Enter answers the default given, else the box's first
+    // button.
     Respuesta Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo = {},
-                        std::optional<Respuesta> porDefecto = {});
+                        std::optional<Respuesta> porDefecto = {}, const QStringList& valores = {});
     // Asks Yes/No before a gesture whose Yes deletes or resets stored data:
     // Enter answers No. True on Yes.
     bool ConfirmarBorrado(const QString& clave, Icono icono = Icono::Exclamacion);
@@ -93,13 +93,27 @@ public:
     // refused with its reason; a bout under way is asked about with No on
     // Enter, and Yes leaves it interrupted (its record as its journal stands,
     // still running, under its own number; the next bout takes a new one).
+    // The station's other scoreboard is held to the same rule: while its bout
+    // is under way on the board's area, or on the area the step moves the
+    // board (and the station) to (destino), it is refused with its reason when
+    // that board is inside a question or its decided bout waits for its save,
+    // else asked about with No on Enter, and Yes leaves that bout interrupted
+    // the same way. Every question is answered before anything is left.
     // Only then does the step run, with the writer of the new bout's pair,
-    // bracket, stage and record key. False when refused, or when that record
+    // bracket, stage and record key. False when refused, or when a record
     // could not be written (the bout then goes on as it was); what the step
     // throws reaches the caller. The question is a "Generic" text; a board
     // may ask in its own words where its rules have them.
     bool OtroCombate(const std::function<void(CombateNuevo&)>& paso,
-                     const QString& pregunta = QStringLiteral("CombateEnCursoOtro"));
+                     const QString& pregunta = QStringLiteral("CombateEnCursoOtro"), qint16 destino = 0);
+    // Whether the station's other scoreboard has a bout under way on the area
+    // (on any area when 0): nothing on this board may then empty that journal,
+    // start a round on it or prepare a bout there.
+    bool AreaDeOtroMarcador(qint16 area) const;
+    // The same, and the reason shown when so: in a box where a command was
+    // pressed, as the timed notice where no box may show (the window's
+    // activation, which a box's close would run again). True when refused.
+    bool RehusarPorOtroMarcador(qint16 area, bool enCaja = true);
     // A press on a command that would put another bout in the board's place
     // and that the running round turned off: it says why, rather than nothing.
     void AvisarComandoEnRound();
@@ -222,8 +236,8 @@ protected:
 private:
     class Escritura;
 
-    // Whether another bout may take the board's place now (the gate's question).
-    bool PermitirOtroCombate(const QString& pregunta);
+    // Whether another bout may take the board's place now (the gate's questions).
+    bool PermitirOtroCombate(const QString& pregunta, qint16 destino);
     // One beat.
     void Latir();
     void ContarAviso(EstadoMotor& e);

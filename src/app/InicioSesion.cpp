@@ -8,6 +8,7 @@
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Red.h"
+#include "common/Textos.h"
 #include "schema/CargaIdioma.h"
 #include "schema/ChequeoTablas.h"
 #include "schema/Creacion.h"
@@ -23,6 +24,32 @@ namespace {
 
 const QString kAviso = QStringLiteral("Aviso");
 const QString kVentana = QStringLiteral("frmlogin");
+
+// The user name the station's login row offers, when it is the administrator's
+// name in one of the languages; empty otherwise. The row was seeded when the
+// window first started, in the language of that moment, which the operator may
+// have changed since: the administrator is created under this name so that what
+// the window offers logs in. Any other name (a login recorded before the users
+// were lost) is not the administrator's.
+QString AdministradorOfrecido(BaseDatos& base, qint16 estacion)
+{
+    if (!ExisteTabla(base, QStringLiteral("config")) || !ExisteTabla(base, QStringLiteral("mensajes")))
+        return {};
+    QSqlQuery fila =
+        base.Ejecutar(QStringLiteral("select usuario from config where codigo = ? order by registro"), {estacion});
+    const QString usuario = fila.next() ? fila.value(0).toString().trimmed() : QString();
+    fila.finish();
+    if (usuario.isEmpty())
+        return {};
+    QSqlQuery nombres = base.Ejecutar(QStringLiteral("select sp, en, pt, nd from mensajes "
+                                                     "where formulario = ? and etiqueta = ?"),
+                                      {kSeccionGenerica, QStringLiteral("Administrador")});
+    while (nombres.next())
+        for (int idioma = 0; idioma < 4; ++idioma)
+            if (nombres.value(idioma).toString().trimmed().compare(usuario, Qt::CaseInsensitive) == 0)
+                return usuario;
+    return {};
+}
 
 } // namespace
 
@@ -297,7 +324,7 @@ InicioSesion::Ingreso InicioSesion::IngresarConBase(CamposLogin& campos)
     if (LeerParametroUsuario(base_, sesion.UsuarioActual, kChequearTablas, QStringLiteral("Y")).toString() ==
         QLatin1String("Y")) {
         try {
-            ChequearTablas(creacion_);
+            ChequearTablas(creacion_, AdministradorOfrecido(base_, sesion.UsuarioActual));
             GrabarParametroUsuario(base_, sesion.UsuarioActual, kChequearTablas, QStringLiteral("N"));
         } catch (const ErrorChequeo& error) {
             pantalla_.OcultarAviso();

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kLargoSexo = 20;
 
+// The sex as its column takes it: no sex is the empty text, never NULL.
+QString Sexo(const QString& sexo)
+{
+    return sexo.isNull() ? QStringLiteral("") : sexo.left(kLargoSexo);
+}
+
 // A value for a smallint column: 0 when the column cannot hold it.
 qint32 Corto(qint32 valor)
 {
@@ -72,7 +78,7 @@ qint32 EdicionCategorias::Agregar(const Categoria& categoria)
     const QString p = Prefijo();
     const bool lucha = tipo_ == TipoCategoria::Lucha;
     const QString pesos = lucha ? QStringLiteral("%1pe1, %1pe2, ").arg(p) : QString();
-    QVariantList valores{nueva.sexo.left(kLargoSexo), Corto(nueva.grado1), Corto(nueva.grado2), Corto(nueva.edad1),
+    QVariantList valores{Sexo(nueva.sexo), Corto(nueva.grado1), Corto(nueva.grado2), Corto(nueva.edad1),
                          Corto(nueva.edad2)};
     if (lucha)
         valores << nueva.peso1 << nueva.peso2;
@@ -97,7 +103,7 @@ bool EdicionCategorias::Modificar(const Categoria& categoria)
     if (!existe.next() || NumeroLeido(existe.value(0)) == 0)
         return false;
     existe.finish();
-    QVariantList valores{categoria.sexo.left(kLargoSexo), Corto(categoria.grado1), Corto(categoria.grado2),
+    QVariantList valores{Sexo(categoria.sexo), Corto(categoria.grado1), Corto(categoria.grado2),
                          Corto(categoria.edad1), Corto(categoria.edad2)};
     if (lucha)
         valores << categoria.peso1 << categoria.peso2;

@@ -151,7 +151,9 @@ void EditorCategoria::CargarCategoria()
     cargada_ = categoria;
     Codigo->setText(QString::number(categoria->codigo));
     Nombre->setText(categoria->nombre);
-    SeleccionarComboPorTexto(categoria->sexo, Sexo);
+    // A sex the list does not offer (an imported "M", a manual bracket's mark)
+    // shows as it is stored and is saved unchanged.
+    MostrarTextoGuardado(categoria->sexo, Sexo);
     SeleccionarComboPorDato(categoria->grado1, Gra1);
     SeleccionarComboPorDato(categoria->grado2, Gra2);
     Edad1->setText(QString::number(categoria->edad1));

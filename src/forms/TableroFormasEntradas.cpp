@@ -115,13 +115,16 @@ QString TableroFormas::AvisoSinContar() const
 {
     if (sinContar_.filas == 0)
         return {};
-    QString aviso = ReemplazarMarcas(Generico(QStringLiteral("FilasSinContar")), {QString::number(sinContar_.filas)});
+    const QString filas =
+        sinContar_.filas == 1 ? QStringLiteral("FilasSinContarUna") : QStringLiteral("FilasSinContar");
+    QString aviso = ReemplazarMarcas(Generico(filas), {QString::number(sinContar_.filas)});
     if (!sinContar_.jueces.isEmpty()) {
         QStringList jueces;
         for (const QString& juez : sinContar_.jueces)
             jueces << ConMarcasVisibles(juez);
-        aviso += QLatin1Char(' ') +
-                 ReemplazarMarcas(Generico(QStringLiteral("JuecesSinContar")), {jueces.join(QStringLiteral(", "))});
+        const QString ajenos =
+            jueces.size() == 1 ? QStringLiteral("JuecesSinContarUno") : QStringLiteral("JuecesSinContar");
+        aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(ajenos), {jueces.join(QStringLiteral(", "))});
     }
     return aviso;
 }

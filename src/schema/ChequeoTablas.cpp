@@ -21,7 +21,7 @@ namespace {
 
 struct Paso {
     const char* tabla;
-    void (*crear)(Creacion&);
+    void (*crear)(Creacion&); // none for the users: see below
 };
 
 // The order matters: the login row, the users and the station's parameters come
@@ -30,7 +30,7 @@ struct Paso {
 // first creation left it missing.
 const Paso kPasos[] = {
     {"config", CrearTablaConfig},
-    {"maeusu", CrearTablaMaeusu},
+    {"maeusu", nullptr},
     {"maeact", CrearTablaMaeact},
     {"maemod", CrearTablaMaemod},
     {"miembros", CrearTablaMiembros},
@@ -99,7 +99,7 @@ void AgregarIndices(Creacion& creacion, const QString& tabla)
 
 } // namespace
 
-void ChequearTablas(Creacion& creacion)
+void ChequearTablas(Creacion& creacion, const QString& administrador)
 {
     std::optional<ErrorChequeo> fallo;
     // The tables made before a failing creator are kept: the failure ends the
@@ -119,7 +119,12 @@ void ChequearTablas(Creacion& creacion)
                 continue;
             }
             try {
-                creacion.EnUnaTransaccion([&creacion, &paso] { paso.crear(creacion); });
+                creacion.EnUnaTransaccion([&] {
+                    if (paso.crear)
+                        paso.crear(creacion);
+                    else
+                        CrearTablaMaeusuConAdministrador(creacion, administrador);
+                });
             } catch (const ErrorBase& error) {
                 // A table left half-made would pass the next check as complete.
                 try {

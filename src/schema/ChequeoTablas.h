@@ -27,7 +27,8 @@ private:
 // Walks the program's tables in their fixed order (45 steps) and runs the
 // creator of each one that is missing; a table that exists keeps its rows and
 // gets the indexes it lacks (made by an earlier version of the program).
-// Throws ErrorChequeo when a creator fails.
-void ChequearTablas(Creacion& creacion);
+// A missing users table gets its administrator under the name given (empty:
+// its name in the current language). Throws ErrorChequeo when a creator fails.
+void ChequearTablas(Creacion& creacion, const QString& administrador = QString());
 
 } // namespace zeplar

@@ -122,12 +122,12 @@ QVariantList ValoresParametros(Creacion& creacion)
 
 } // namespace
 
-void CrearUsuarios(Creacion& creacion)
+void CrearUsuarios(Creacion& creacion, const QString& administrador)
 {
     const QString insercion = QStringLiteral("INSERT INTO maeusu (usunom, usukey, usupri) VALUES (?, ?, ?)");
     creacion.Insertar(insercion, {AjustesPrograma::Leer(QStringLiteral("Usuarios/NombreQV")),
                                   AjustesPrograma::Leer(QStringLiteral("Usuarios/ClaveQV")).toLongLong(), 1});
-    creacion.Insertar(insercion, {creacion.Generico(QStringLiteral("Administrador")),
+    creacion.Insertar(insercion, {administrador,
                                   AjustesPrograma::Leer(QStringLiteral("Usuarios/ClaveAdministrador")).toLongLong(), 1});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace zeplar {
 
 class Creacion;
@@ -9,8 +11,9 @@ class Creacion;
 // right after it has created the table; the other procedures create their table
 // first through its creator and then add its rows.
 
-// The two built-in users, "QV" and the administrator, both with privilege 1.
-void CrearUsuarios(Creacion& creacion);
+// The two built-in users, "QV" and the administrator under the name given, both
+// with privilege 1.
+void CrearUsuarios(Creacion& creacion, const QString& administrador);
 // The default parameter row of the current station. A row of station 0 is taken
 // over and rewritten for the station; otherwise a new row is added.
 void CrearParametrosUsuario(Creacion& creacion);

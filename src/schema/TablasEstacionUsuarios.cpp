@@ -63,11 +63,17 @@ void CrearTablaMaeemp(Creacion& creacion)
 
 void CrearTablaMaeusu(Creacion& creacion)
 {
+    CrearTablaMaeusuConAdministrador(creacion, QString());
+}
+
+void CrearTablaMaeusuConAdministrador(Creacion& creacion, const QString& administrador)
+{
     creacion.CrearTabla(QStringLiteral("maeusu"),
                         QStringLiteral("create table maeusu (usunom varchar(50), usukey bigint, usupri smallint, "
                                        "usureg smallint not null ")
                             + creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
-    CrearUsuarios(creacion);
+    CrearUsuarios(creacion, administrador.isEmpty() ? creacion.Generico(QStringLiteral("Administrador"))
+                                                    : administrador.left(50));
 }
 
 } // namespace zeplar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace zeplar {
 
 class Creacion;
@@ -9,6 +11,10 @@ class Creacion;
 // exists, creates it and leaves exactly its default rows.
 void CrearTablaMaeparusu(Creacion& creacion);
 void CrearTablaMaeemp(Creacion& creacion);
+// The users; the administrator under its name in the current language.
 void CrearTablaMaeusu(Creacion& creacion);
+// The users, the administrator under the name given (empty: its name in the
+// current language).
+void CrearTablaMaeusuConAdministrador(Creacion& creacion, const QString& administrador);
 
 } // namespace zeplar

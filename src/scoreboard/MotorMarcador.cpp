@@ -342,8 +342,11 @@ QString MotorMarcador::Aviso() const
 {
     QString base = vigia_.Aviso(cola_.Pendientes());
     const QString disco = cola_.DiscoRehusa();
-    if (!disco.isEmpty())
-        base += QLatin1Char(' ') + ReemplazarMarcas(Generico(QStringLiteral("MarcadorEntradasSinDisco")), {disco});
+    if (!disco.isEmpty()) {
+        const QString clave = cola_.Pendientes() == 1 ? QStringLiteral("MarcadorEntradasSinDiscoUna")
+                                                      : QStringLiteral("MarcadorEntradasSinDisco");
+        base += QLatin1Char(' ') + ReemplazarMarcas(Generico(clave), {disco});
+    }
     const QString propio = AvisoTablero();
     if (base.isEmpty() || propio.isEmpty())
         return base + propio;

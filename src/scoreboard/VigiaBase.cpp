@@ -82,9 +82,11 @@ QString VigiaBase::Aviso(int pendientes) const
                           : deLaBase_                                     ? QStringLiteral("MarcadorFalloBase")
                                                                           : QStringLiteral("MarcadorFalloPaso");
     QString aviso = ReemplazarMarcas(Generico(clave), {descripcion_});
-    if (pendientes > 0)
-        aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(QStringLiteral("MarcadorEntradasEnEspera")),
-                                                    {QString::number(pendientes)});
+    if (pendientes > 0) {
+        const QString espera = pendientes == 1 ? QStringLiteral("MarcadorEntradasEnEsperaUna")
+                                               : QStringLiteral("MarcadorEntradasEnEspera");
+        aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(espera), {QString::number(pendientes)});
+    }
     return aviso;
 }
 

@@ -71,6 +71,14 @@ bool SeleccionarComboPorTexto(const QString& texto, ControlLista lista)
     return false;
 }
 
+void MostrarTextoGuardado(const QString& texto, ControlLista lista)
+{
+    if (texto.isEmpty() || SeleccionarComboPorTexto(texto, lista))
+        return;
+    lista.Agregar(texto);
+    lista.PonerIndice(lista.Cantidad() - 1);
+}
+
 bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista)
 {
     if (!EsNumerico(valor) || ConvertirATexto(valor).isEmpty())

@@ -33,6 +33,11 @@ private:
 // Selects the first entry whose text equals the text, letter case ignored; false
 // and nothing changed when none does.
 bool SeleccionarComboPorTexto(const QString& texto, ControlLista lista);
+// Shows a stored text: selects the entry that holds it, letter case ignored, or
+// adds an entry of its own for a text that none holds (code 0) and selects it,
+// so that the operator sees the text and saving the selection keeps it. An
+// empty text selects nothing.
+void MostrarTextoGuardado(const QString& texto, ControlLista lista);
 // The same over the codes, compared as values.
 bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista);
 // The selected entry's code, 0 when nothing is selected (combo and list boxes alike).

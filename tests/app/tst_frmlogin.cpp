@@ -61,6 +61,52 @@ private slots:
         QVERIFY(estacion.mensajero.mostrados.isEmpty());
     }
 
+    // On a new station the operator may choose another language before the
+    // first press: the administrator and key the window offers still log in,
+    // also when the window was left without a login and opened again (in the
+    // chosen language, offering the same name).
+    void primerIngresoEnOtroIdioma_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<bool>("reabrir");
+        for (const char* motor : {"Access", "MySql"})
+            for (const int idioma : {1, 2})
+                for (const bool reabrir : {false, true})
+                    QTest::addRow("%s, %s%s", motor, qPrintable(InicioSesion::Idiomas().at(idioma)),
+                                  reabrir ? ", opened again" : "")
+                        << QString::fromLatin1(motor) << idioma << reabrir;
+    }
+    void primerIngresoEnOtroIdioma()
+    {
+        QFETCH(QString, motor);
+        QFETCH(int, idioma);
+        QFETCH(bool, reabrir);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, idiomas_);
+        auto ventana = std::make_unique<frmlogin>(estacion.programa);
+        ventana->show();
+        ventana->Activar();
+        emit ventana->cmbIdioma->activated(idioma);
+        if (reabrir) {
+            ventana = std::make_unique<frmlogin>(estacion.programa);
+            ventana->show();
+            ventana->Activar();
+            QCOMPARE(ventana->cmbIdioma->currentIndex(), idioma);
+        }
+        QCOMPARE(ventana->Login->text(), QStringLiteral("Administrador"));
+        QCOMPARE(ventana->Clave->text(), QStringLiteral("7350"));
+
+        QTest::keyClick(ventana->Clave, Qt::Key_Return);
+        mdimenu* principal = ventana->principal();
+        QVERIFY(principal);
+        const std::unique_ptr<mdimenu> cierre(principal);
+        QVERIFY(principal->isVisible());
+        QCOMPARE(ventana->inicio().Intentos(), 1);
+        QVERIFY(principal->Estado(3).endsWith(QStringLiteral(": 1 Administrador")));
+        QVERIFY(estacion.mensajero.mostrados.isEmpty());
+    }
+
     // A choice of language is stored and translates the window; a wrong key is
     // refused with the key emptied; Esc anywhere ends the program.
     void idiomaClaveYEsc()

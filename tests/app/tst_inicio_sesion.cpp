@@ -211,6 +211,51 @@ private slots:
         QCOMPARE(estacion.Filas(QStringLiteral("formas")), 24);
     }
 
+    // A check that creates the users names the administrator as the station's
+    // login row does when the row offers the administrator's name in any
+    // language (seeded before the operator chose another); any other name, or
+    // no row, gives the administrator its name in the language of the moment.
+    void administradorDelChequeo_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QVariant>("ofrecido"); // the login row's user; none: no row
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("administrador");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, Spanish row, English press", motor)
+                << m << QVariant(QStringLiteral("Administrador")) << "English" << "Administrador";
+            QTest::addRow("%s, English row, Portuguese press", motor)
+                << m << QVariant(QStringLiteral("administrator ")) << "Português" << "administrator";
+            QTest::addRow("%s, English row, English press", motor)
+                << m << QVariant(QStringLiteral("Administrator")) << "English" << "Administrator";
+            QTest::addRow("%s, another user's row", motor)
+                << m << QVariant(QStringLiteral("Juan")) << "English" << "Administrator";
+            QTest::addRow("%s, no row", motor) << m << QVariant() << "English" << "Administrator";
+        }
+    }
+    void administradorDelChequeo()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QVariant, ofrecido);
+        QFETCH(QString, idioma);
+        QFETCH(QString, administrador);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, idiomas_);
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        if (ofrecido.isValid())
+            estacion.base().Ejecutar(QStringLiteral("update config set usuario = ? where codigo = 1"), {ofrecido});
+        else
+            estacion.base().Ejecutar(QStringLiteral("delete from config"));
+        estacion.inicio.ElegirIdioma(idioma);
+
+        estacion.campos.usuario = administrador;
+        estacion.campos.clave = QStringLiteral("7350");
+        QCOMPARE(estacion.inicio.Ingresar(estacion.campos), Ingreso::Aceptado);
+        QCOMPARE(FilasUnidas(estacion.base(), QStringLiteral("select usunom, usukey from maeusu order by usureg")),
+                 QStringList({QStringLiteral("QV|4069"), administrador + QStringLiteral("|7350")}));
+    }
+
     // With the settings table gone a login is told the database's failure once
     // and stays at the login window: no session, no attempt counted. A language
     // chosen meanwhile counts at once though it cannot be stored. Once the

@@ -140,6 +140,54 @@ private slots:
         QVERIFY(!editor->isVisible());
     }
 
+    // A stored sex that no entry of the list holds (an imported "M", a manual
+    // bracket's mark) shows as stored and OK in modify mode keeps it; one the
+    // list holds in another case shows and is saved as the list writes it; the
+    // operator's choice replaces it. Both editors.
+    void sexoGuardado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("formas");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<int>("elegido"); // the entry chosen before OK; -1 none
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("grabado");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool formas : {false, true}) {
+                const auto fila = [&](const char* caso) -> QTestData& {
+                    return QTest::addRow("%s, %s, %s", motor, formas ? "forms" : "sparring", caso)
+                           << QString::fromLatin1(motor) << formas;
+                };
+                fila("M") << "M" << -1 << "M" << "M";
+                fila("F, then Masculino chosen") << "F" << 0 << "F" << "Masculino";
+                fila("manual bracket") << "LLAVE MANUAL" << -1 << "LLAVE MANUAL" << "LLAVE MANUAL";
+                fila("other case") << "femenino" << -1 << "Femenino" << "Femenino";
+                fila("empty") << "" << -1 << "" << "";
+            }
+    }
+    void sexoGuardado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, formas);
+        QFETCH(QString, guardado);
+        QFETCH(int, elegido);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, grabado);
+        Catalogos c(prueba);
+        const qint32 codigo = formas ? c.AgregarFormas(guardado, 3, 5, 12, 14, QStringLiteral("Una"))
+                                     : c.AgregarLucha(guardado, 3, 5, 12, 14, 40, 45, QStringLiteral("Una"));
+        auto* editor = Abrir<EditorCategoria>(c, codigo, formas ? TipoCategoria::Formas : TipoCategoria::Lucha);
+        QCOMPARE(editor->Modo(), QLatin1Char('M'));
+        QCOMPARE(editor->Sexo->currentText(), mostrado);
+        if (elegido >= 0)
+            editor->Sexo->setCurrentIndex(elegido);
+        editor->Aceptar->click();
+        QVERIFY(!editor->isVisible());
+        const QString prefijo = formas ? QStringLiteral("cdf") : QStringLiteral("cdc");
+        QCOMPARE(c.Filas(QStringLiteral("select %1sex, %1gr1, %1gr2, %1nom from mae%1").arg(prefijo)),
+                 QStringList({grabado + QStringLiteral("|3|5|Una")}));
+    }
+
     // The forms editor: ages 1 to 99, the double-click proposal, the generator
     // without weights; the title band empties the table only after Yes.
     void formas_data() { AgregarMotores(); }

@@ -9,13 +9,17 @@ using namespace zeplar::pruebas;
 namespace {
 
 // What the board says while rows of its area's journal do not count: n rows,
-// and the ids among them that are no judge of the board ("" for none).
+// and the ids among them that are no judge of the board ("" for none), each
+// in the singular for one.
 QString AvisoSinContar(const TableroFormas& tablero, int filas, const QString& jueces)
 {
-    QString aviso = ReemplazarMarcas(tablero.Generico(QStringLiteral("FilasSinContar")), {QString::number(filas)});
-    if (!jueces.isEmpty())
-        aviso += QLatin1Char(' ') + ReemplazarMarcas(tablero.Generico(QStringLiteral("JuecesSinContar")), {jueces});
-    return aviso;
+    const QString clave = filas == 1 ? QStringLiteral("FilasSinContarUna") : QStringLiteral("FilasSinContar");
+    QString aviso = ReemplazarMarcas(tablero.Generico(clave), {QString::number(filas)});
+    if (jueces.isEmpty())
+        return aviso;
+    const QString ajenos =
+        jueces.contains(QLatin1Char(',')) ? QStringLiteral("JuecesSinContar") : QStringLiteral("JuecesSinContarUno");
+    return aviso + QLatin1Char(' ') + ReemplazarMarcas(tablero.Generico(ajenos), {jueces});
 }
 
 } // namespace
@@ -105,6 +109,41 @@ private slots:
         t.Latir();
         QCOMPARE(t.Aviso(), AvisoSinContar(t, 2, QString()));
         QCOMPARE(t.estado().puntajes[0].rojo1, 9.0);
+    }
+
+    // The notice's words agree with its numbers: one row or several, one
+    // judge or several.
+    void avisoEnSingular_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QStringList>("jueces"); // one row each, by these ids
+        QTest::addColumn<QString>("aviso");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, 1 row", motor)
+                << m << QStringList{"K1"}
+                << "El tablero no cuenta 1 fila del diario de esta área. Juez que no es de este combate: K1.";
+            QTest::addRow("%s, 2 rows, 1 judge", motor)
+                << m << QStringList{"K1", "K1"}
+                << "El tablero no cuenta 2 filas del diario de esta área. Juez que no es de este combate: K1.";
+            QTest::addRow("%s, 2 rows, 2 judges", motor)
+                << m << QStringList{"K1", "K2"}
+                << "El tablero no cuenta 2 filas del diario de esta área. Jueces que no son de este combate: K1, K2.";
+        }
+    }
+    void avisoEnSingular()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QStringList, jueces);
+        QFETCH(QString, aviso);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        TableroDePrueba& t = mesa.tablero;
+        mesa.Iniciar();
+        for (const QString& juez : jueces)
+            mesa.Fila(QStringLiteral("nivel1"), juez, 1, -1);
+        t.Latir();
+        QCOMPARE(t.Aviso(), aviso);
     }
 
     // The round on the board is always one of the bout's: a typed round

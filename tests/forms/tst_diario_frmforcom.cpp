@@ -125,7 +125,7 @@ private slots:
             if (cinco) {
                 // Judge 41 is not in this bout: the board says so, lasting, and counts the others.
                 const QString aviso =
-                    ReemplazarMarcas(v->tablero().Generico(QStringLiteral("FilasSinContar")), {QStringLiteral("1")});
+                    ReemplazarMarcas(v->tablero().Generico(QStringLiteral("FilasSinContarUna")), {QStringLiteral("1")});
                 QTRY_VERIFY(v->AvisoBase->isVisible());
                 QVERIFY2(v->AvisoBase->text().startsWith(aviso), qPrintable(v->AvisoBase->text()));
                 QVERIFY(v->AvisoBase->text().contains(QLatin1String("41")));

@@ -503,6 +503,26 @@ private slots:
         QCOMPARE(m.motor.Pendientes(), 0);
     }
 
+    // The inputs waiting at the station are counted in words that agree with
+    // their number.
+    void entradasEnEspera_data()
+    {
+        QTest::addColumn<int>("pendientes");
+        QTest::addColumn<QString>("cuenta");
+        QTest::newRow("1") << 1 << " 1 entrada espera en esta estación.";
+        QTest::newRow("2") << 2 << " 2 entradas esperan en esta estación.";
+    }
+    void entradasEnEspera()
+    {
+        QFETCH(int, pendientes);
+        QFETCH(QString, cuenta);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        VigiaBase vigia(m.base, m.textos, m.tiempo);
+        vigia.Fallo(QStringLiteral("paso"));
+        QVERIFY2(vigia.Aviso(pendientes).endsWith(cuenta), qPrintable(vigia.Aviso(pendientes)));
+    }
+
     // A step that throws anything else shows it in the notice and never
     // escapes the heartbeat.
     void otroFallo()
@@ -609,8 +629,8 @@ private slots:
         }
         QCOMPARE(m.motor.interrumpidos, pregunta && cierra && !sinDisco ? 1 : 0);
         QCOMPARE(m.motor.e.AvisoBase.isEmpty(), !falla && !sinDisco);
-        // The notice says the inputs are not kept, and why.
-        QCOMPARE(m.motor.e.AvisoBase.contains(m.Texto("MarcadorEntradasSinDisco").section(QLatin1Char('('), 0, 0)),
+        // The notice says the input is not kept, and why.
+        QCOMPARE(m.motor.e.AvisoBase.contains(m.Texto("MarcadorEntradasSinDiscoUna").section(QLatin1Char('('), 0, 0)),
                  sinDisco);
     }
 

@@ -384,9 +384,9 @@ void frmforcom::LlenarSelectores()
     Sistema->addItem(Generico("LuchaPreestablecida"), 5);
 }
 
-void frmforcom::ActivarTablero()
+bool frmforcom::ActivarTablero()
 {
-    tablero_.Activar();
+    return tablero_.Activar();
 }
 
 bool frmforcom::PuedeCerrarTablero()

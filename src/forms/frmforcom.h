@@ -189,7 +189,7 @@ protected:
 
     // ---- VentanaDeMarcador ----
     void CargarTablero() override;
-    void ActivarTablero() override;
+    bool ActivarTablero() override;
     void MostrarTablero() override;
     bool PuedeCerrarTablero() override;
     void DescargarTablero() override;

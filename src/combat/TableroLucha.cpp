@@ -208,11 +208,15 @@ void TableroLucha::GrabarActaEnCurso()
 
 void TableroLucha::SiguienteCombate()
 {
+    if (llaves_->LlaveEnUso())
+        return;
     OtroCombate([this](CombateNuevo&) { llaves_->SiguienteCombate(); });
 }
 
 void TableroLucha::BuscarLlave()
 {
+    if (llaves_->LlaveEnUso())
+        return;
     OtroCombate([this](CombateNuevo& nuevo) {
         llaves_->BuscarLlave();
         if (e_.Cancelar == -1)

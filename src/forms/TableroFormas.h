@@ -187,6 +187,10 @@ public:
     void PulsarBoton5();
     void PulsarBoton6();
     void PulsarBoton7();
+    // The bracket board, or the ranking list, for the next bout. With a
+    // bracket window open, this and every bracket command (brackets,
+    // categories, a new bracket, F1) only bring the scoreboard's own to the
+    // front, or say whose it is (VentanasFormas::LlaveEnUso).
     void SiguienteCombateFormas();
     // Nueva_Llave between rounds: a new forms bracket, group 1, on the bracket board.
     void NuevaLlave();

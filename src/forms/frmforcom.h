@@ -84,6 +84,7 @@ public:
     void AbrirTableroLlave() override;
     bool RankingDisponible() const override { return true; }
     void AbrirRanking() override;
+    bool LlaveEnUso() override;
     // ---- Pictures, display switches, the public display (frmforcomPantallas.cpp) ----
     // A picture chosen for a colour (1 red, 2 blue): stored for every station, then
     // shown; no file clears it.

@@ -94,9 +94,10 @@ public:
     virtual bool TvEncendida() const = 0;
     // The Extended button on (green) or off, as a display window opens or closes.
     virtual void ColorearExtendida(bool encendida) = 0;
-    // The bracket board has closed: the scoreboard comes to the front and takes
-    // what the board handed it, as at its activation (a child window of the
-    // main window is not activated by the board's close).
+    // The bracket board this scoreboard opened has closed (the station's mark
+    // "Viene de llave" written): the scoreboard becomes the active window and
+    // takes what the board handed it. The station's other scoreboard is never
+    // told, and leaves the mark alone when it is activated.
     virtual void VolverDeLlave() {}
 };
 

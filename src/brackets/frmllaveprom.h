@@ -72,6 +72,8 @@ public:
     void CancelarLista();
 
     const ListaPromedios& lista() const { return lista_; }
+    // The scoreboard that opened the list; none once it has closed.
+    Marcador* marcador() const { return F.get(); }
     // Reads the bracket again; ticks, places and unsaved edits are lost.
     void CargarListaPromedios();
 

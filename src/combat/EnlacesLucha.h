@@ -52,6 +52,10 @@ public:
     virtual void CargarUltimaLlave() {}
     // Opens the bracket board for the next bout of the current bracket.
     virtual void SiguienteCombate() {}
+    // A bracket window already open (a board or the ranking list): the
+    // scoreboard's own comes to the front, another is named to the operator.
+    // True then: the bracket command goes no further.
+    virtual bool LlaveEnUso() { return false; }
     // Shows the bracket search; the scoreboard's Cancelar and Temp carry its answer.
     virtual void BuscarLlave() {}
     // Distinct competitors of a combat bracket and group.

@@ -5,6 +5,7 @@
 #include "brackets/GeneracionLlave.h"
 #include "brackets/LlaveAbierta.h"
 #include "brackets/UbicacionLlave.h"
+#include "brackets/VentanaLlaveAbierta.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllabus.h"
 #include "brackets/frmllave.h"
@@ -59,6 +60,11 @@ void LlavesCombate::SiguienteCombate()
     frmllave::Abrir(entorno_, marcador_, e.Temp, QStringLiteral("C"));
 }
 
+bool LlavesCombate::LlaveEnUso()
+{
+    return AtenderLlaveAbierta(entorno_, marcador_);
+}
+
 void LlavesCombate::BuscarLlave()
 {
     frmllabus::Buscar(entorno_, kBusquedaLucha, marcador_);
@@ -90,7 +96,7 @@ void LlavesCombate::Categorias()
 
 void LlavesCombate::NuevaLlave()
 {
-    if (tablero_.estado().Start)
+    if (tablero_.estado().Start || LlaveEnUso())
         return;
     tablero_.OtroCombate([this](CombateNuevo& nuevo) {
         nuevo.PonerLlave(EnteroOCero(PrepararLlaveNueva(entorno_.contexto.base, QStringLiteral("C"))));

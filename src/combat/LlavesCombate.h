@@ -23,6 +23,7 @@ public:
     // The board on the scoreboard's bracket and group: refused ("MensajeLucha16")
     // above 32 registrations, not shown again while a board is open.
     void SiguienteCombate() override;
+    bool LlaveEnUso() override;
     // Without any combat category: "MensajeLucha08". Otherwise the search; after
     // a pick the bracket and group it stored, the bracket generated when it has
     // no row, and the board (more than 32 competitors: "MensajeLucha09").

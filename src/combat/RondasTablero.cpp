@@ -704,7 +704,7 @@ void RondasTablero::PulsarBoton6()
 {
     if (e_.Boton6Reset)
         t_.LimpiarPuntosJuecesLucha();
-    else
+    else if (!t_.llaves().LlaveEnUso())
         t_.OtroCombate([this](CombateNuevo&) { t_.llaves().Categorias(); });
 }
 

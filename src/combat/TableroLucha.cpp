@@ -94,15 +94,17 @@ void TableroLucha::Cargar()
     });
 }
 
-void TableroLucha::Activar()
+bool TableroLucha::Activar()
 {
-    // Each activation comes here: a database away is the lasting notice, never
-    // a message that would activate the window again.
+    // A database away is the lasting notice, never a message that would
+    // activate the window again.
     const qint16 estacion = sesion_.UsuarioActual;
     bool deLaLlave = false;
     const auto leer = [&] { deLaLlave = EnteroOCero(LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1; };
-    if (!Resguardar(leer) || !deLaLlave)
-        return;
+    if (!Resguardar(leer))
+        return false;
+    if (!deLaLlave)
+        return true;
     // A bout under way is never prepared over: a hand-over left it interrupted
     // first, a board closed without one takes nothing. Nor is the journal of a
     // bout that runs on the station's other board emptied: that is refused,
@@ -116,6 +118,7 @@ void TableroLucha::Activar()
         Resguardar([this] { llaves_->CargarUltimaLlave(); });
     }
     Resguardar([&] { GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0); });
+    return true;
 }
 
 void TableroLucha::AsegurarRondaInicial()
@@ -207,11 +210,15 @@ void TableroLucha::GrabarActaEnCurso()
 
 void TableroLucha::SiguienteCombate()
 {
+    if (llaves_->LlaveEnUso())
+        return;
     OtroCombate([this](CombateNuevo&) { llaves_->SiguienteCombate(); });
 }
 
 void TableroLucha::BuscarLlave()
 {
+    if (llaves_->LlaveEnUso())
+        return;
     OtroCombate([this](CombateNuevo& nuevo) {
         llaves_->BuscarLlave();
         if (e_.Cancelar == -1)

@@ -80,13 +80,17 @@ public:
     // The load's steps that are not the window's, each run on its own: a step
     // that fails is reported and the next one runs.
     void Cargar();
-    // A bracket board may have handed a bout over ("Viene de llave").
-    void Activar();
+    // A bracket board this scoreboard opened has closed: the bout it handed
+    // over, if any, is prepared ("Viene de llave"). False when the station's
+    // mark could not be read, so that the next activation tries again.
+    bool Activar();
     void AsegurarRondaInicial();
     // The window closes: the area is free, the displays close.
     void Descargar();
     // F5, and the brackets button between bouts: the bracket board for the
-    // next bout, through the gate (OtroCombate).
+    // next bout, through the gate (OtroCombate). With a bracket window open,
+    // this and every bracket command only bring the scoreboard's own to the
+    // front, or say whose it is (LlavesLucha::LlaveEnUso).
     void SiguienteCombate();
     // F1, through the gate: the bracket search, then that bracket's next bout.
     void BuscarLlave();

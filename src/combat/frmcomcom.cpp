@@ -434,9 +434,9 @@ void frmcomcom::Conectar()
     clic(Boton[7], [this] { tablero_.AjustesArea(); });
     clic(SoundOnOff, [this] { tablero_.AlternarSonidoFin(); });
     clic(Nueva_Llave, [this] { tablero_.llaves().NuevaLlave(); });
-    // The categories, the stored bouts and a new bracket are off while a round
-    // runs: a press says so.
-    ExplicarEnRound({Boton[5], Boton[6], Nueva_Llave});
+    // The categories, the stored bouts, the settings and a new bracket are off
+    // while a round runs: a press says so.
+    ExplicarEnRound({Boton[5], Boton[6], Boton[7], Nueva_Llave});
     // The maintenance presses of the bracket buttons (right and middle button).
     for (BotonColor* b : {Boton[4], Boton[5]})
         b->installEventFilter(this);

@@ -163,7 +163,7 @@ protected:
 
     // ---- The shell's steps ----
     void CargarTablero() override;
-    void ActivarTablero() override { tablero_.Activar(); }
+    bool ActivarTablero() override { return tablero_.Activar(); }
     void MostrarTablero() override;
     bool PuedeCerrarTablero() override;
     void DescargarTablero() override;

@@ -83,11 +83,11 @@ TiemposPreestablecidos TiemposAlElegirPreestablecida(const TiemposPreestablecido
     return {0, 30, 1, 15, true};
 }
 
-CargaFormas EdicionAjustesFormas::Cargar()
+CargaFormas EdicionAjustesFormas::Cargar(std::optional<qint16> area)
 {
     const FilaEstacion estacion = LeerEstacion();
     CargaFormas carga;
-    carga.area = estacion.area;
+    carga.area = area.value_or(estacion.area);
     if (estacion.existe)
         carga.OcultarJueces = EnteroGuardado(estacion.fila.value(QStringLiteral("parofj"))) != 0;
     if (const std::optional<QSqlRecord> fila = LeerArea(carga.area))
@@ -130,6 +130,7 @@ void EdicionAjustesFormas::Grabar(qint16 area, const AjustesFormas& a, bool ocul
     Transaccion transaccion(base_);
     ActualizarArea(area, columnas);
     ActualizarEstacion(QStringLiteral("parofj"), int(ocultarJueces));
+    CambiarArea(area);
     ReescribirRegistros(a.autoridades, area);
     transaccion.Confirmar();
 }

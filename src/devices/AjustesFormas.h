@@ -39,7 +39,7 @@ struct AjustesFormas {
 };
 
 struct CargaFormas {
-    qint16 area = 1;
+    qint16 area = 1; // the area shown: the one asked for, else the station's
     bool OcultarJueces = false; // parofj
     std::optional<AjustesFormas> ajustes; // none when the area has no row, even after adding it
 };
@@ -85,11 +85,12 @@ public:
 
     using EdicionArea::EdicionArea;
 
-    // The station's area and option, and that area's settings exactly as
-    // stored; the judges' count outside the list shows as the nearest one.
-    CargaFormas Cargar();
-    // The area's row, the station's option and the judges' registrations, in
-    // one transaction. A direct decision saves 1 round.
+    // The station's option and the settings of the area given (the station's
+    // when none is) exactly as stored; the judges' count outside the list
+    // shows as the nearest one.
+    CargaFormas Cargar(std::optional<qint16> area = std::nullopt);
+    // The area's row, the station's option and area (this one) and the
+    // judges' registrations, in one transaction. A direct decision saves 1 round.
     void Grabar(qint16 area, const AjustesFormas& ajustes, bool ocultarJueces);
 
 protected:

@@ -67,11 +67,11 @@ qint32 TipoDeFallo(bool falloDirecto)
     return falloDirecto ? 2 : 1;
 }
 
-CargaLucha EdicionAjustesLucha::Cargar()
+CargaLucha EdicionAjustesLucha::Cargar(std::optional<qint16> area)
 {
     const FilaEstacion estacion = LeerEstacion();
     CargaLucha carga;
-    carga.area = estacion.area;
+    carga.area = area.value_or(estacion.area);
     if (estacion.existe) {
         const QSqlRecord& fila = estacion.fila;
         carga.opciones.OcultarJueces = EnteroGuardado(fila.value(QStringLiteral("parofj"))) != 0;
@@ -111,6 +111,7 @@ void EdicionAjustesLucha::Grabar(qint16 area, const AjustesLucha& a, const Opcio
     ActualizarEstacion(QStringLiteral("parcpe"), opciones.Posicion0 ? QStringLiteral("azul") : QStringLiteral("rojo"));
     ActualizarEstacion(QStringLiteral("paradc"), int(opciones.AvisoCompetidores));
     ActualizarEstacion(QStringLiteral("paravi"), int(opciones.Avisos));
+    CambiarArea(area);
     ReescribirRegistros(a.autoridades, area);
     transaccion.Confirmar();
 }

@@ -51,7 +51,7 @@ struct OpcionesLucha {
 };
 
 struct CargaLucha {
-    qint16 area = 1; // the area shown: the station's
+    qint16 area = 1; // the area shown: the one asked for, else the station's
     OpcionesLucha opciones;
     std::optional<AjustesLucha> ajustes; // none when the area has no row, even after adding it
 };
@@ -73,13 +73,14 @@ public:
 
     using EdicionArea::EdicionArea;
 
-    // The station's area and options, and that area's settings. A stored value
-    // outside its list shows as the list's own default where it has one: 2
-    // tie-break rounds, point cap 0, 5 team bouts, and the judges' count
-    // nearest to the stored one.
-    CargaLucha Cargar();
-    // The area's row, the station's options and the judges' registrations, in
-    // one transaction: a failure leaves all of them as they were.
+    // The station's options and the settings of the area given, the station's
+    // when none is. A stored value outside its list shows as the list's own
+    // default where it has one: 2 tie-break rounds, point cap 0, 5 team bouts,
+    // and the judges' count nearest to the stored one.
+    CargaLucha Cargar(std::optional<qint16> area = std::nullopt);
+    // The area's row, the station's options and area (this one) and the
+    // judges' registrations, in one transaction: a failure leaves all of them
+    // as they were.
     void Grabar(qint16 area, const AjustesLucha& ajustes, const OpcionesLucha& opciones);
 
 protected:

@@ -114,6 +114,7 @@ bool VentanaAjustesArea::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == this && evento->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F10) {
         Ventana::De(this)->ReiniciarFormulario();
+        AreaElegida.reset();
         LlenarListas();
         CargarAjustes();
         return true;
@@ -148,11 +149,16 @@ void VentanaAjustesArea::ElegirArea(int indice)
     const qint32 area = ControlLista(CmbAre).Dato(indice);
     if (area <= 0)
         return;
-    if (!ConBase([&] { Edicion().CambiarArea(qint16(area)); })) {
-        MostrarArea();
-        return;
-    }
+    // Unsaved edits of the area shown are dropped; the station's area stays
+    // as stored until Aceptar.
+    const std::optional<qint16> antes = AreaElegida;
+    AreaElegida = qint16(area);
     CargarAjustes();
+    // Not read: the window goes on with the area it showed.
+    if (AreaCargada != area) {
+        AreaElegida = antes;
+        MostrarArea();
+    }
 }
 
 void VentanaAjustesArea::CambiarSeguridad(bool marcada)

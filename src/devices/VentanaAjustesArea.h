@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -21,12 +23,17 @@ class CuadroTexto;
 // the officials' frame with its immediate writes, Aceptar and Cancelar, the
 // load at each opening and F10. Each window is modal, has a fixed border and
 // no close box (Aceptar, Cancelar or Esc close it). A failure of the database
-// is shown and the window stays as it was, edits included.
+// is shown and the window stays as it was, edits included. An area picked in
+// the list is shown, not stored: Aceptar makes it the station's area with the
+// rest (the scoreboard then changes area through its gate); Cancelar leaves
+// the station where it was.
 class VentanaAjustesArea : public QDialog {
     Q_OBJECT
 public:
     // The area whose settings are shown.
     qint16 AreaCargada = 1;
+    // The area picked in the list since the window loaded; none: the station's.
+    std::optional<qint16> AreaElegida;
 
     QComboBox* CmbAre = nullptr;
     // 0 the president, 1 the referee, then the judges in order.
@@ -65,9 +72,11 @@ protected:
 
     virtual EdicionArea& Edicion() = 0;
     virtual void LlenarListas() = 0;
-    // Shows the station's area; called at each opening and after a change of area.
+    // Shows the area picked (AreaElegida), else the station's; called at each
+    // opening and after a change of area. Sets AreaCargada once it has read it.
     virtual void CargarAjustes() = 0;
-    // Saves everything; a failure throws ErrorBase.
+    // Saves everything, AreaCargada as the station's area included; a failure
+    // throws ErrorBase.
     virtual void GrabarAjustes() = 0;
 
     // Selects the loaded area's entry, none for an area the list lacks.

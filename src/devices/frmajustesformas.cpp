@@ -159,7 +159,7 @@ void frmajustesformas::LlenarListas()
 void frmajustesformas::CargarAjustes()
 {
     CargaFormas carga;
-    if (!ConBase([&] { carga = edicion_.Cargar(); }))
+    if (!ConBase([&] { carga = edicion_.Cargar(AreaElegida); }))
         return;
     AreaCargada = carga.area;
     MostrarArea();

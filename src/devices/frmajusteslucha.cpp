@@ -161,7 +161,7 @@ void frmajusteslucha::LlenarListas()
 void frmajusteslucha::CargarAjustes()
 {
     CargaLucha carga;
-    if (!ConBase([&] { carga = edicion_.Cargar(); }))
+    if (!ConBase([&] { carga = edicion_.Cargar(AreaElegida); }))
         return;
     AreaCargada = carga.area;
     MostrarArea();

@@ -36,6 +36,10 @@ public:
     virtual void AbrirTableroLlave() {}
     virtual bool RankingDisponible() const { return false; }
     virtual void AbrirRanking() {}
+    // A bracket window already open (a board or the ranking list): the
+    // scoreboard's own comes to the front, another is named to the operator.
+    // True then: the bracket command goes no further.
+    virtual bool LlaveEnUso() { return false; }
     // The forms bracket search, modal; the scoreboard's Cancelar and Temp carry its answer.
     virtual void BuscarLlave() {}
     // The competitor-name dialog (1 red, 2 blue), modal.

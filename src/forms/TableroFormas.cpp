@@ -101,19 +101,21 @@ void TableroFormas::Cargar()
         std::rethrow_exception(fallo);
 }
 
-void TableroFormas::Activar()
+bool TableroFormas::Activar()
 {
     if (e_.Ronda == 0)
         e_.Ronda = 1;
-    // Each activation comes here: a database away is the lasting notice, never
-    // a message that would activate the window again.
+    // A database away is the lasting notice, never a message that would
+    // activate the window again.
     const qint16 estacion = sesion_.UsuarioActual;
     bool deLaLlave = false;
     const auto leer = [&] {
         deLaLlave = ConvertirOCero(ConvertirAEntero, LeerParametroUsuario(base_, estacion, kVieneDeLlave, 0)) == 1;
     };
-    if (!Resguardar(leer) || !deLaLlave)
-        return;
+    if (!Resguardar(leer))
+        return false;
+    if (!deLaLlave)
+        return true;
     Resguardar([&] {
         // A bout under way keeps its bracket: a hand-over left it interrupted
         // first, a board closed without one takes nothing.
@@ -121,6 +123,7 @@ void TableroFormas::Activar()
             RestaurarUltimaLlaveFormas();
         GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
     });
+    return true;
 }
 
 void TableroFormas::DejarCombateInterrumpido()

@@ -85,7 +85,11 @@ public:
     // ---- Load, activation, unload ----
     // A step that fails is told once, after the others have run.
     void Cargar();
-    void Activar();
+    // A bracket board or the ranking list this scoreboard opened has closed:
+    // the bracket it handed over, if any, is taken ("Viene de llave"). False
+    // when the station's mark could not be read, so that the next activation
+    // tries again.
+    bool Activar();
     // The next-bouts display closes with the board; the other displays only
     // while the extended screen is in use.
     void Descargar();
@@ -183,6 +187,10 @@ public:
     void PulsarBoton5();
     void PulsarBoton6();
     void PulsarBoton7();
+    // The bracket board, or the ranking list, for the next bout. With a
+    // bracket window open, this and every bracket command (brackets,
+    // categories, a new bracket, F1) only bring the scoreboard's own to the
+    // front, or say whose it is (VentanasFormas::LlaveEnUso).
     void SiguienteCombateFormas();
     // Nueva_Llave between rounds: a new forms bracket, group 1, on the bracket board.
     void NuevaLlave();

@@ -120,7 +120,7 @@ void TableroFormas::SortearForma()
 
 void TableroFormas::PulsarBoton4()
 {
-    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C"))
+    if (Ocupado() || !e_.BotonesLlave || e_.Modo == QLatin1String("C") || ventanas_->LlaveEnUso())
         return;
     OtroCombate([this](CombateNuevo&) {
         if (ContarCompetidoresLlave(base_, QStringLiteral("F"), e_.Llave, e_.Grupo) == 0) {
@@ -134,7 +134,7 @@ void TableroFormas::PulsarBoton4()
 
 void TableroFormas::PulsarBoton5()
 {
-    if (Ocupado() || !e_.BotonesLlave)
+    if (Ocupado() || !e_.BotonesLlave || ventanas_->LlaveEnUso())
         return;
     OtroCombate([this](CombateNuevo&) {
         if (base_.ContarFilasConsulta(QStringLiteral("select * from maecdf")) == 0) {
@@ -159,6 +159,8 @@ void TableroFormas::PulsarBoton5()
 
 void TableroFormas::SiguienteCombateFormas()
 {
+    if (ventanas_->LlaveEnUso())
+        return;
     // The bracket board hands the next bout over: not in place of one under way unasked.
     OtroCombate([this](CombateNuevo&) {
         e_.Temp = QStringLiteral("Forma");
@@ -177,7 +179,7 @@ void TableroFormas::SiguienteCombateFormas()
 
 void TableroFormas::NuevaLlave()
 {
-    if (e_.RondaIniciada)
+    if (e_.RondaIniciada || ventanas_->LlaveEnUso())
         return;
     OtroCombate([this](CombateNuevo& nuevo) {
         // The category text and the station's last bracket stay as they were
@@ -190,6 +192,8 @@ void TableroFormas::NuevaLlave()
 
 void TableroFormas::BuscarLlave()
 {
+    if (ventanas_->LlaveEnUso())
+        return;
     OtroCombate([this](CombateNuevo& nuevo) {
         ventanas_->BuscarLlave();
         if (e_.Cancelar == -1)

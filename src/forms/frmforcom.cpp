@@ -314,9 +314,9 @@ void frmforcom::Conectar()
     clic(Boton[4], [this] { tablero_.PulsarBoton5(); });
     clic(Boton[5], [this] { tablero_.PulsarBoton6(); });
     clic(Boton[6], [this] { tablero_.PulsarBoton7(); });
-    // The new bout, the brackets, the categories and the stored bouts are off
-    // while a round runs: a press says so.
-    ExplicarEnRound({Boton[1], Boton[3], Boton[4], Boton[5], Nueva_Llave});
+    // The new bout, the brackets, the categories, the stored bouts and the
+    // settings are off while a round runs: a press says so.
+    ExplicarEnRound({Boton[1], Boton[3], Boton[4], Boton[5], Boton[6], Nueva_Llave});
     clic(CompetidorRojoBoton, [this] { tablero_.EditarCompetidor(1); });
     clic(CompetidorAzulBoton, [this] { tablero_.EditarCompetidor(2); });
     clic(FormaBoton, [this] { tablero_.SortearForma(); });
@@ -384,9 +384,9 @@ void frmforcom::LlenarSelectores()
     Sistema->addItem(Generico("LuchaPreestablecida"), 5);
 }
 
-void frmforcom::ActivarTablero()
+bool frmforcom::ActivarTablero()
 {
-    tablero_.Activar();
+    return tablero_.Activar();
 }
 
 bool frmforcom::PuedeCerrarTablero()

@@ -84,6 +84,7 @@ public:
     void AbrirTableroLlave() override;
     bool RankingDisponible() const override { return true; }
     void AbrirRanking() override;
+    bool LlaveEnUso() override;
     // ---- Pictures, display switches, the public display (frmforcomPantallas.cpp) ----
     // A picture chosen for a colour (1 red, 2 blue): stored for every station, then
     // shown; no file clears it.
@@ -189,7 +190,7 @@ protected:
 
     // ---- VentanaDeMarcador ----
     void CargarTablero() override;
-    void ActivarTablero() override;
+    bool ActivarTablero() override;
     void MostrarTablero() override;
     bool PuedeCerrarTablero() override;
     void DescargarTablero() override;

@@ -1,6 +1,7 @@
 #include "forms/frmforcom.h"
 
 #include "brackets/LlaveAbierta.h"
+#include "brackets/VentanaLlaveAbierta.h"
 #include "brackets/frmcompetidor.h"
 #include "brackets/frmllave.h"
 #include "brackets/frmllaveprom.h"
@@ -28,6 +29,11 @@ void frmforcom::AbrirTableroLlave()
     if (LlaveAbierta())
         return;
     frmllave::Abrir(entorno_, *this, Temp(), QStringLiteral("F"));
+}
+
+bool frmforcom::LlaveEnUso()
+{
+    return AtenderLlaveAbierta(entorno_, *this);
 }
 
 void frmforcom::AbrirRanking()

@@ -226,7 +226,10 @@ void VentanaDeMarcador::ActivarLuego()
         if (activando_ || !cargada_)
             return;
         activando_ = true;
-        Resguardar([this] { ActivarTablero(); });
+        Resguardar([this] {
+            if (vueltaDeLlave_ && ActivarTablero())
+                vueltaDeLlave_ = false;
+        });
         activando_ = false;
     });
 }
@@ -272,7 +275,11 @@ void VentanaDeMarcador::Callado(const std::function<void()>& accion)
 
 void VentanaDeMarcador::VolverDeLlave()
 {
-    TraerAlFrente();
+    vueltaDeLlave_ = true;
+    // The active child window, not only the one on top: the station's other
+    // scoreboard, which the main window may activate as the board goes,
+    // leaves the hand-over to this one.
+    entorno_.contexto.Presentar(this);
     ActivarLuego();
 }
 

@@ -56,8 +56,9 @@ public:
     QString Temp() const override;
     void PonerTemp(const QString& texto) override;
     qint32 Registro() const override;
-    // The bracket board has closed: the board comes to the front and takes
-    // what it was handed, as at its activation.
+    // A bracket board this scoreboard opened has closed: the scoreboard becomes
+    // the active window and takes what it was handed. Only this scoreboard
+    // takes the station's mark: the other one, activated meanwhile, leaves it.
     void VolverDeLlave() override;
 
     // The lasting notice of a failing database, over the top of the board.
@@ -93,8 +94,10 @@ protected:
     // ---- What each board's window adds ----
     // The load's own steps (once, at the first show).
     virtual void CargarTablero() = 0;
-    // The activation step (a bracket board may have handed a bout over).
-    virtual void ActivarTablero() = 0;
+    // The activation step once a bracket board of this scoreboard has closed
+    // (it may have handed a bout over). False when the station's mark could
+    // not be read: the next activation runs the step again.
+    virtual bool ActivarTablero() = 0;
     // Shows the board's own controls.
     virtual void MostrarTablero() = 0;
     // Whether the window may close now (asks while a bout runs).
@@ -131,6 +134,7 @@ private:
     MotorMarcador* motor_ = nullptr;
     QSet<const EdicionNumerica*> tecleados_; // number fields typed in since they last showed the rules' value
     bool activando_ = false;
+    bool vueltaDeLlave_ = false; // a bracket board of this scoreboard closed; its mark not read yet
     bool avisando_ = false;
     bool cerrarSinPreguntar_ = false;
 };

@@ -67,7 +67,8 @@ inline void ElegirArea2(QComboBox& lista)
 // Answers the windows the path opens: once the bout is let go (si, nothing
 // waiting for its save), the history chooses the bout's record and the
 // bracket search is closed, abierto telling they opened; the board's settings
-// (Ajustes) choose area 2 and are cancelled.
+// (Ajustes) choose area 2 and are accepted, or cancelled ("settings
+// cancelled").
 template <class Ajustes>
 void ResponderVentanasEntrega(const QString& accion, bool si, bool pendiente, qint32 registro, bool& abierto)
 {
@@ -83,10 +84,10 @@ void ResponderVentanasEntrega(const QString& accion, bool si, bool pendiente, qi
                 QTest::keyClick(&busqueda, Qt::Key_Escape);
             });
     }
-    if (accion == QLatin1String("area in settings"))
-        EnDialogo<Ajustes>([](Ajustes& ajustes) {
+    if (accion == QLatin1String("area in settings") || accion == QLatin1String("settings cancelled"))
+        EnDialogo<Ajustes>([accion](Ajustes& ajustes) {
             ElegirArea2(*ajustes.CmbAre);
-            ajustes.CmdCancelar->click();
+            (accion == QLatin1String("area in settings") ? ajustes.CmdAceptar : ajustes.CmdCancelar)->click();
         });
 }
 

@@ -284,9 +284,10 @@ private slots:
     // timers, meets every path that would put another bout in its place: the
     // hand-over from the bracket board and from its public board, F5, F1, the
     // categories button, the stored bouts, a new bracket, another area (by the
-    // selector or in the area settings), the reset, the close. Each asks with
-    // No on Enter (the close its own question); a button that the running
-    // round turns off says so; while the decided bout's save is refused, each
+    // selector or accepted in the area settings), the reset, the close. Each
+    // asks with No on Enter (the close its own question); another area picked
+    // in the settings and cancelled asks nothing; a button that the running
+    // round turns off (the settings too) says so; while the decided bout's save is refused, each
     // but the close is refused with its reason. Kept, the bout goes on as it
     // was, and its record under its names. Left, it keeps its record, still
     // running, holding what its journal holds, under its own number and
@@ -307,13 +308,15 @@ private slots:
                       {"stored bout", "rest", true},
                       {"new bracket", "rest", true},
                       {"area", "rest", false},
-                      {"area in settings", "rest", false},
+                      {"area in settings", "rest", true},
+                      {"settings cancelled", "rest", false},
                       {"reset", "rest", false},
                       {"close", "round", false}},
                      {"hand-over", "close"}, {"F5", "F1", "reset"},
                      [](const QString& momento, const QString& accion, bool si) {
                          const bool enRonda = momento == QLatin1String("round") || momento == QLatin1String("golden point");
-                         return (accion == QLatin1String("reset") && enRonda) || (accion == QLatin1String("close") && si);
+                         return (accion == QLatin1String("reset") && enRonda)
+                                || ((accion == QLatin1String("close") || accion == QLatin1String("settings cancelled")) && si);
                      });
     }
     void combateProtegido()
@@ -400,13 +403,17 @@ private slots:
         mensajero.respuestas.clear();
         mensajero.conEnter = !si;
         const bool pendiente = momento == QLatin1String("unsaved");
+        // Another area picked in the settings and cancelled: nothing to ask.
+        const bool cancelado = accion == QLatin1String("settings cancelled");
         const bool apagado = e.Start && (accion == QLatin1String("categories") || accion == QLatin1String("stored bout")
-                                         || accion == QLatin1String("new bracket"));
+                                         || accion == QLatin1String("new bracket")
+                                         || accion == QLatin1String("area in settings"));
         // What the path opens once the bout is let go.
         const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
                           || accion == QLatin1String("stored bout") || accion == QLatin1String("new bracket");
         bool abierto = false;
-        ResponderVentanasEntrega<frmajusteslucha>(accion, si, pendiente, registro, abierto);
+        if (!apagado)
+            ResponderVentanasEntrega<frmajusteslucha>(accion, si, pendiente, registro, abierto);
         if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
         } else if (publica) {
@@ -429,8 +436,8 @@ private slots:
         } else if (accion == QLatin1String("area")) {
             QVERIFY(v->CmbAre->isEnabled());
             ElegirArea2(*v->CmbAre);
-        } else if (accion == QLatin1String("area in settings")) {
-            QVERIFY(v->Boton[7]->isEnabled());
+        } else if (accion == QLatin1String("area in settings") || cancelado) {
+            QCOMPARE(v->Boton[7]->isEnabled(), !apagado);
             QTest::mouseClick(v->Boton[7], Qt::LeftButton);
         } else if (accion == QLatin1String("reset")) {
             QTest::mouseClick(v->Boton[3], Qt::LeftButton);
@@ -442,11 +449,12 @@ private slots:
         QVERIFY(v);
 
         const bool cierre = accion == QLatin1String("close");
-        QCOMPARE(mensajero.mostrados.size(), 1);
-        ComprobarCajaEntrega(
-            mensajero.mostrados.first(),
-            [&](const QString& clave) { return escritorio.textos.TraerTexto(QStringLiteral("Generic"), clave); },
-            pendiente, apagado, cierre);
+        QCOMPARE(mensajero.mostrados.size(), cancelado ? 0 : 1);
+        if (!cancelado)
+            ComprobarCajaEntrega(
+                mensajero.mostrados.first(),
+                [&](const QString& clave) { return escritorio.textos.TraerTexto(QStringLiteral("Generic"), clave); },
+                pendiente, apagado, cierre);
         if (QTest::currentTestFailed())
             return;
         const QString marca =

@@ -173,6 +173,35 @@ private slots:
         QCOMPARE(puesto.Area(12, "areju3").toString(), QStringLiteral("3"));
         QCOMPARE(puesto.Area(12, "arenpr").toString(), QStringLiteral("Presidente"));
     }
+
+    // An area picked in the list is shown, not stored: Cancel leaves the
+    // station on its area, Aceptar stores the picked one with its settings.
+    void areaElegida_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("aceptar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, Cancel", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, Aceptar", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void areaElegida()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, aceptar);
+        PuestoAjustes puesto(prueba, 4);
+        frmajustesformas ventana(puesto.entorno);
+        ventana.show();
+        QCOMPARE(ventana.AreaCargada, qint16(4));
+        Elegir(ventana.CmbAre, 7);
+        QCOMPARE(ventana.AreaCargada, qint16(7));
+        QCOMPARE(puesto.Estacion("parare").toInt(), 4);
+        ventana.Ti[0]->setText(QStringLiteral("Del area 7"));
+        (aceptar ? ventana.CmdAceptar : ventana.CmdCancelar)->click();
+        QCOMPARE(puesto.Estacion("parare").toInt(), aceptar ? 7 : 4);
+        QCOMPARE(puesto.Area(7, "areti1").toString() == QLatin1String("Del area 7"), aceptar);
+        QVERIFY(puesto.mensajero.mostrados.isEmpty());
+    }
 };
 
 QTEST_MAIN(TstFrmajustesformas)

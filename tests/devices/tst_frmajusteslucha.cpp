@@ -52,13 +52,24 @@ private slots:
         delete ventana;
     }
 
-    // Choosing area 5 stores it as the station's at once and shows it (a new
-    // row); Cancel keeps the station there and area 3 as it was; a click on
-    // the security flag stays written. The scoreboard reloads either way.
-    void areaYSeguridadSinAceptar_data() { pruebas::AgregarMotores(); }
-    void areaYSeguridadSinAceptar()
+    // Choosing area 5 shows it (a new row) and drops the edits of area 3;
+    // the station stays on area 3 until Aceptar, which stores area 5 as the
+    // station's with its settings; Cancel leaves the station where it was.
+    // A click on the security flag stays written. The scoreboard reloads
+    // either way.
+    void areaYSeguridad_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("aceptar");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, Cancel", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, Aceptar", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void areaYSeguridad()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, aceptar);
         PuestoAjustes puesto(prueba, 3);
         MarcadorDePrueba marcador;
         QList<QVariant> vistos;
@@ -71,17 +82,21 @@ private slots:
             ventana->Seguridad->click();
             vistos << puesto.Area(3, "aresej").toInt();
             Elegir(ventana->CmbAre, 5);
-            vistos << int(ventana->AreaCargada) << ventana->AutN[0]->text() << ventana->Seguridad->isChecked();
+            vistos << int(ventana->AreaCargada) << ventana->AutN[0]->text() << ventana->Seguridad->isChecked()
+                   << puesto.Estacion("parare").toInt();
             ventana->Seguridad->click();
-            ventana->CmdCancelar->click();
+            ventana->AutN[1]->setText(QStringLiteral("Arbitro del 5"));
+            (aceptar ? ventana->CmdAceptar : ventana->CmdCancelar)->click();
         });
         frmajusteslucha::AbrirModal(puesto.entorno, &marcador);
-        QCOMPARE(vistos, (QList<QVariant>{3, 1, 5, QStringLiteral("Presidente"), false}));
+        QCOMPARE(vistos, (QList<QVariant>{3, 1, 5, QStringLiteral("Presidente"), false, 3}));
         QCOMPARE(marcador.recargas, 1);
-        QCOMPARE(puesto.Estacion("parare").toInt(), 5);
+        QCOMPARE(puesto.Estacion("parare").toInt(), aceptar ? 5 : 3);
         QCOMPARE(puesto.Area(3, "arenpr").toString(), QStringLiteral("Presidente"));
         QCOMPARE(puesto.Area(3, "aresej").toInt(), 1);
         QCOMPARE(puesto.Area(5, "aresej").toInt(), 1);
+        QCOMPARE(puesto.Area(5, "arenar").toString() == QLatin1String("Arbitro del 5"), aceptar);
+        QVERIFY(puesto.mensajero.mostrados.isEmpty());
     }
 
     // The competition type and the decision drive each other; the window's

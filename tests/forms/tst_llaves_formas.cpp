@@ -216,8 +216,10 @@ private slots:
     // another bout in its place: the hand-over from the bracket board, from
     // its public board and from the ranking list, F5, F1, the new-bout,
     // brackets, categories and stored-bout buttons, a new bracket, another
-    // area (by the selector or in the area settings), the close. Each asks
-    // with No on Enter; a button that the running round turns off says so
+    // area (by the selector or accepted in the area settings), the close.
+    // Each asks with No on Enter; another area picked in the settings and
+    // cancelled asks nothing; a button that the running round turns off (the
+    // settings too) says so
     // (the new-bout button is refused with a beep while the second round is
     // due); while the save is refused each but the close is refused with its
     // reason. Kept, the bout goes on as it was, its record under its names,
@@ -241,11 +243,12 @@ private slots:
                       {"stored bout", "second round due", true},
                       {"new bracket", "second round due", true},
                       {"area", "second round due", false},
-                      {"area in settings", "second round due", false},
+                      {"area in settings", "second round due", true},
+                      {"settings cancelled", "second round due", false},
                       {"close", "round", false}},
                      {"hand-over", "close"}, {"F5", "F1", "new bout"},
                      [](const QString&, const QString& accion, bool si) {
-                         return accion == QLatin1String("close") && si;
+                         return (accion == QLatin1String("close") || accion == QLatin1String("settings cancelled")) && si;
                      });
     }
     void combateProtegido()
@@ -354,13 +357,17 @@ private slots:
         mensajero.respuestas.clear();
         mensajero.conEnter = !si;
         const QHash<QString, int> botones{{"new bout", 1}, {"brackets", 3}, {"categories", 4}, {"stored bout", 5}};
-        const bool apagado = e.Start && (botones.contains(accion) || accion == QLatin1String("new bracket"));
+        // Another area picked in the settings and cancelled: nothing to ask.
+        const bool cancelado = accion == QLatin1String("settings cancelled");
+        const bool apagado = e.Start && (botones.contains(accion) || accion == QLatin1String("new bracket")
+                                         || accion == QLatin1String("area in settings"));
         // What the path opens once the bout is let go.
         const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
                           || accion == QLatin1String("stored bout") || accion == QLatin1String("brackets")
                           || accion == QLatin1String("new bracket");
         bool abierto = false;
-        ResponderVentanasEntrega<frmajustesformas>(accion, si, pendiente, registro, abierto);
+        if (!apagado)
+            ResponderVentanasEntrega<frmajustesformas>(accion, si, pendiente, registro, abierto);
         if (entrega) {
             QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
         } else if (publica) {
@@ -381,8 +388,8 @@ private slots:
         } else if (accion == QLatin1String("area")) {
             QVERIFY(v->CmbAre->isEnabled());
             ElegirArea2(*v->CmbAre);
-        } else if (accion == QLatin1String("area in settings")) {
-            QVERIFY(v->Boton[6]->isEnabled());
+        } else if (accion == QLatin1String("area in settings") || cancelado) {
+            QCOMPARE(v->Boton[6]->isEnabled(), !apagado);
             QTest::mouseClick(v->Boton[6], Qt::LeftButton);
         } else {
             Ventana::De(v)->Marco()->close();
@@ -398,8 +405,8 @@ private slots:
         const bool cierre = accion == QLatin1String("close");
         // The new-bout button is refused between the two rounds with a beep.
         const bool pitido = accion == QLatin1String("new bout") && segunda;
-        QCOMPARE(mensajero.mostrados.size(), pitido ? 0 : 1);
-        if (pitido) {
+        QCOMPARE(mensajero.mostrados.size(), pitido || cancelado ? 0 : 1);
+        if (pitido || cancelado) {
             si = false;
         } else {
             ComprobarCajaEntrega(

@@ -28,10 +28,10 @@ class BaseDatos;
 // journal is written only once this run's board has taken that bout's
 // journal (the bout continued from the history): until then it is set aside,
 // so a bout prepared meanwhile, which empties the journal, never takes it
-// away. A continued bout's figures from before the end are never written: the
-// continuation they were for did not go on, and continuing that bout decides
-// afresh. An input whose bout is gone stays aside in the file, given to no
-// bout.
+// away. A continued bout's figures are never written after the end: the
+// continuation they were for did not go on (its start waits for them), and
+// continuing that bout decides afresh. An input whose bout is gone stays aside
+// in the file, given to no bout.
 //
 // Each input goes in once, told apart from any equal row without looking at
 // values: every input carries the queue's own increasing number, written with

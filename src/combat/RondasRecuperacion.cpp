@@ -134,14 +134,13 @@ void RondasTablero::ContinuarCombate()
     if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera() ||
         t_.RehusarPorOtroMarcador(e_.Area))
         return;
-    // What the station typed before, this bout's presses that waited for the
-    // database through the program's end among them, goes in first.
-    t_.EscribirPendientes();
-    // The area's journal is newer than the record (up to a second, and what the
-    // phones sent while the station was down) when it is that bout's own. Any
-    // other journal is another bout's, or none, and is never given to this
-    // one: the journal is written anew from the record.
-    if (!ActaMarcador(base_).ConservaDiario(e_.Registro, e_.Area)) {
+    // The area's journal becomes this bout's in one step. It is newer than the
+    // record (up to a second, and what the phones sent while the station was
+    // down) when it is that bout's own, and kept; any other is another bout's,
+    // or none, and is never given to this one: it is written anew from the
+    // record. Written through the queue, numbered as any input: once in the
+    // journal, and never taken for a press.
+    t_.SeguirConDiario(e_.Registro, e_.Area, [this] {
         QList<FilaFallo> filas;
         for (int i = 0; i <= e_.Maxjueces; ++i) {
             const ContadoresJuez& j = e_.contadores.jueces[i];
@@ -154,8 +153,8 @@ void RondasTablero::ContinuarCombate()
         filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 1, EnteroOCero(c.SumPtoRoj)});
         filas.append({operacion::advertencia, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumAdvAzu)});
         filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumPtoAzu)});
-        t_.ReescribirDiario(filas);
-    }
+        return filas;
+    });
     e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
     e_.Boton7Habilitado = false;
     // A bout cut in a round resumes that round from the clock it shows; one cut

@@ -74,13 +74,6 @@ void TableroLucha::LimpiarFallosLucha()
     lector_.Releer();
 }
 
-void TableroLucha::ReescribirDiario(const QList<FilaFallo>& filas)
-{
-    // Through the queue, numbered as any input: once in the journal, and never
-    // taken for a press.
-    AnotarAhora(AsientoDiario{e_.Area, {}, filas, true, {}});
-}
-
 void TableroLucha::DiarioBorrado(qint16 area)
 {
     if (area != e_.Area)

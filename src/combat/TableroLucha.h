@@ -71,7 +71,9 @@ public:
     // Writes the station's inputs that wait, in order (before the writes of a
     // round's start); throws ErrorBase.
     using MotorMarcador::EscribirPendientes;
-    // Whose the area's journal is (the rounds give it and take it back).
+    // Whose the area's journal is (the rounds give it and take it back, a
+    // continued bout takes it with its figures).
+    using MotorMarcador::SeguirConDiario;
     using MotorMarcador::SoltarDiario;
     using MotorMarcador::SoltarDiarios;
     using MotorMarcador::TomarDiario;
@@ -140,9 +142,6 @@ public:
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
     void LimpiarFallosLucha();
-    // Replaces the area's journal with the rows, as one input of the station
-    // behind those waiting; throws ErrorBase when the database refuses.
-    void ReescribirDiario(const QList<FilaFallo>& filas);
     void LimpiarPuntosJuecesLucha();
     // Replaces one judge's rows of one colour with one row (the manual score); false
     // when it could not be written (the journal stays as it was).

@@ -13,7 +13,6 @@
 #include "common/ParametrosUsuario.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
-#include "scoreboard/ActaMarcador.h"
 #include "scoreboard/AjustesPantallas.h"
 #include "scoreboard/VistaMarcador.h"
 #include "ui/Sonidos.h"
@@ -232,31 +231,32 @@ void TableroFormas::Reanudar()
 {
     // Cut between rounds, the next round starts as after the rest: with the
     // scores shown and the journal emptied for it. Cut in a round, that round
-    // goes on with the journal when it is the bout's own (the rows the phones
-    // sent since the last save count); otherwise the journal is written again
-    // from the record, in one transaction.
+    // goes on with the journal, which becomes the bout's in one step: kept
+    // when it is the bout's own (the rows the phones sent since the last save
+    // count); otherwise written again from the record, in one transaction
+    // with the owner change.
     const bool enRound = !e_.CortadoEnDescanso;
     if (RehusarPorOtroMarcador(e_.Area))
         return;
-    // What the station typed before, this bout's inputs that waited for the
-    // database through the program's end among them, goes in first.
-    EscribirPendientes();
-    if (enRound && !ActaMarcador(base_).ConservaDiario(e_.Registro, e_.Area)) {
-        // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
-        const double ptf = e_.reglas.ptf;
-        const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
-        AsientoDiario rehecho{e_.Area, {}, {}, true, {}};
-        for (int j = 0; j <= e_.Maxjueces; ++j) {
-            const PuntajesJuez& p = e_.puntajes[j];
-            const double rojo = e_.Ronda == 2 ? p.rojo2 : p.rojo1;
-            const double azul = e_.Ronda == 2 ? p.azul2 : p.azul1;
-            for (const auto& [color, puntaje] : {std::pair<qint16, double>{1, rojo}, {2, azul}})
-                rehecho.filas.append(FilaFallo{operacion_formas::nivel3, e_.IdJue[j], e_.Area, e_.Ronda, color,
-                                               PuntosDiario(signo * (puntaje - ptf))});
-        }
-        // Through the queue, numbered as any input: once in the journal, and
-        // never taken for a judge's input.
-        AnotarAhora(rehecho);
+    if (enRound) {
+        SeguirConDiario(e_.Registro, e_.Area, [this] {
+            // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
+            const double ptf = e_.reglas.ptf;
+            const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
+            QList<FilaFallo> filas;
+            for (int j = 0; j <= e_.Maxjueces; ++j) {
+                const PuntajesJuez& p = e_.puntajes[j];
+                const double rojo = e_.Ronda == 2 ? p.rojo2 : p.rojo1;
+                const double azul = e_.Ronda == 2 ? p.azul2 : p.azul1;
+                for (const auto& [color, puntaje] : {std::pair<qint16, double>{1, rojo}, {2, azul}})
+                    filas.append(FilaFallo{operacion_formas::nivel3, e_.IdJue[j], e_.Area, e_.Ronda, color,
+                                           PuntosDiario(signo * (puntaje - ptf))});
+            }
+            return filas;
+        });
+    } else {
+        // What the station typed before goes in first.
+        EscribirPendientes();
     }
     e_.Recuperable = false;
     e_.Boton6Habilitado = false;

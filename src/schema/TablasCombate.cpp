@@ -2,6 +2,8 @@
 
 #include "schema/Creacion.h"
 
+#include <QtCore/QUuid>
+
 namespace zeplar {
 
 void CrearTablaMovcom(Creacion& creacion)
@@ -20,6 +22,11 @@ void CrearTablaMovcom(Creacion& creacion)
                                 "comiaz varchar(80), comrec varchar(30), comreg int not null ")
         + creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)");
     creacion.CrearTabla(QStringLiteral("movcom"), sentencia);
+    if (!creacion.ExisteTabla(QStringLiteral("movtemp")))
+        return;
+    creacion.Insertar(QStringLiteral("delete from movtemp where tmpkey = ?"), {kCreacionMovcom});
+    creacion.Insertar(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, 0)"),
+                      {kCreacionMovcom, QUuid::createUuid().toString(QUuid::WithoutBraces)});
 }
 
 void CrearTablaMovdll(Creacion& creacion)

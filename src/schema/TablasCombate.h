@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace zeplar {
 
 class Creacion;
 
+// The key, among the stations' settings (movtemp, station 0), of the bout
+// table's creation stamp: movcom made anew gets a new one, so that a bout
+// record is told from a record of an earlier table that had the same key.
+inline const QString kCreacionMovcom = QStringLiteral("Creacion de movcom");
+
 // The tables a championship fills while it runs: bout records, bracket rows and
 // registrations. Each creator drops its table when it exists and creates it
 // empty; callers empty a table by creating it again.
+// Also writes the new table's creation stamp when the settings table is there.
 void CrearTablaMovcom(Creacion& creacion);
 void CrearTablaMovdll(Creacion& creacion);
 void CrearTablaMovtor(Creacion& creacion);

@@ -4,6 +4,7 @@
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
+#include "schema/TablasCombate.h"
 #include "scoreboard/DiarioFallos.h"
 
 #include <QtSql/QSqlQuery>
@@ -91,6 +92,20 @@ void ActaMarcador::SoltarDiarios()
 qint32 ActaMarcador::DiarioDe(qint16 area)
 {
     return ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0));
+}
+
+DuenoDiario ActaMarcador::Dueno(qint32 registro)
+{
+    DuenoDiario dueno{registro};
+    base_.EjecutarPreparada(QStringLiteral("select comnco, comtco from movcom where comreg = ?"), {registro},
+                            [&dueno](QSqlQuery& consulta) {
+                                if (!consulta.next())
+                                    return;
+                                dueno.control = ConvertirOCero(ConvertirALargo, consulta.value(0));
+                                dueno.tipo = ConvertirOCero(ConvertirAEntero, consulta.value(1));
+                            });
+    dueno.tabla = ConvertirATexto(LeerParametroUsuario(base_, 0, kCreacionMovcom, QString()));
+    return dueno;
 }
 
 bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoreboard/DuenoDiario.h"
+
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlRecord>
@@ -40,6 +42,9 @@ public:
     void SoltarDiarios();
     // The key of the record whose journal the area's is; 0 for none.
     qint32 DiarioDe(qint16 area);
+    // What tells the record of that key from any other (DuenoDiario): its
+    // number and type as it stands, and the bout table's creation stamp.
+    DuenoDiario Dueno(qint32 registro);
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);

@@ -82,9 +82,20 @@ QByteArray RegistroArchivo(const EntradaGuardada& entrada, bool apartada)
     return RegistroArchivo(apartada ? kApartada : kEntrada, [&](QDataStream& s) {
         if (!apartada)
             s << entrada.numero;
-        s << entrada.diarioDe;
+        const DuenoDiario& d = entrada.diarioDe;
+        s << d.registro;
         EscribirAsiento(s, entrada.asiento);
+        s << d.control << d.tipo << d.tabla << entrada.toma << entrada.incierta;
     });
+}
+
+// What follows the input's older fields; a record of an earlier version ends before it.
+bool LeerAgregados(QDataStream& s, EntradaGuardada& e)
+{
+    if (s.atEnd())
+        return true;
+    s >> e.diarioDe.control >> e.diarioDe.tipo >> e.diarioDe.tabla >> e.toma >> e.incierta;
+    return s.status() == QDataStream::Ok;
 }
 
 [[noreturn]] void FallarArchivo(const QString& ruta)
@@ -161,6 +172,8 @@ ArchivoEntradas::Lectura ArchivoEntradas::Leer() const
             quint8 version = 0;
             ContenidoEntradas contenido;
             s >> version >> contenido.identidad >> contenido.base;
+            if (!s.atEnd())
+                s >> contenido.numerada;
             if (tipo != kCabecera || version != kVersion || s.status() != QDataStream::Ok)
                 break;
             lectura.contenido = contenido;
@@ -168,8 +181,9 @@ ArchivoEntradas::Lectura ArchivoEntradas::Leer() const
             EntradaGuardada entrada;
             if (tipo == kEntrada)
                 s >> entrada.numero;
-            s >> entrada.diarioDe;
-            if ((tipo != kEntrada && tipo != kApartada) || !LeerAsiento(s, entrada.asiento))
+            s >> entrada.diarioDe.registro;
+            if ((tipo != kEntrada && tipo != kApartada) || !LeerAsiento(s, entrada.asiento) ||
+                !LeerAgregados(s, entrada))
                 break;
             (tipo == kEntrada ? lectura.contenido->entradas : lectura.contenido->apartadas).append(entrada);
         }
@@ -192,7 +206,9 @@ void ArchivoEntradas::Agregar(const QList<EntradaGuardada>& entradas) const
 
 void ArchivoEntradas::Reescribir(const ContenidoEntradas& contenido) const
 {
-    QByteArray datos = RegistroArchivo(kCabecera, [&](QDataStream& s) { s << kVersion << contenido.identidad << contenido.base; });
+    QByteArray datos = RegistroArchivo(kCabecera, [&](QDataStream& s) {
+        s << kVersion << contenido.identidad << contenido.base << contenido.numerada;
+    });
     for (const EntradaGuardada& entrada : contenido.apartadas)
         datos += RegistroArchivo(entrada, true);
     for (const EntradaGuardada& entrada : contenido.entradas)

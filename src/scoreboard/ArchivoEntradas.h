@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoreboard/DiarioFallos.h"
+#include "scoreboard/DuenoDiario.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,18 +18,21 @@ QString RutaEntradas(const QString& tablero, qint16 estacion);
 
 // An input of a station's queue as its file keeps it.
 struct EntradaGuardada {
-    qint64 numero = 0;   // the queue's number of the input; 0 for one set aside
-    qint32 diarioDe = 0; // the bout record whose journal it was made in; 0 for none
+    qint64 numero = 0;    // the queue's number of the input; 0 for one set aside
+    DuenoDiario diarioDe; // the bout whose journal it was made in; none (key 0) for no bout's
     AsientoDiario asiento;
+    bool toma = false;     // it gives the area's journal to that bout (a continued bout's figures)
+    bool incierta = false; // set aside for good: whether it went in cannot be known
 };
 
-// What the file holds: whose queue it is, for which database, and its inputs
-// in order.
+// What the file holds: whose queue it is, for which database, whether that
+// database has held the queue's number, and its inputs in order.
 struct ContenidoEntradas {
     QUuid identidad;
     QString base;
     QList<EntradaGuardada> entradas;  // waiting for the database, in order
     QList<EntradaGuardada> apartadas; // waiting for their bout to go on
+    bool numerada = false;            // the database made the queue's number row
 };
 
 // The file on the station's own disk in which a scoreboard's queue keeps the
@@ -38,6 +42,8 @@ struct ContenidoEntradas {
 // is left out when the file is read. Inputs are added at its end and synced
 // before the call returns; the whole file is written anew (a new file synced,
 // then put in its place) when inputs leave it. Failures throw ErrorArchivo.
+// Fields added since the first files follow a record's older fields, so a
+// file of an earlier version reads with them empty.
 class ArchivoEntradas {
 public:
     // The most the file is read of, and the largest record.

@@ -81,6 +81,7 @@ void ColaDiario::Leer()
             siguiente_ = std::max(siguiente_, guardada.numero + 1);
         }
         apartadas_ = contenido.apartadas;
+        numerada_ = contenido.numerada;
         conEntradas_ = !entradas_.isEmpty();
         // A record cut short at its end is left out by writing the file anew.
         alDia_ = lectura.entera;
@@ -93,7 +94,7 @@ void ColaDiario::Leer()
 
 ContenidoEntradas ColaDiario::Contenido() const
 {
-    ContenidoEntradas contenido{identidad_, datosBase_, {}, apartadas_};
+    ContenidoEntradas contenido{identidad_, datosBase_, {}, apartadas_, numerada_};
     for (const Entrada& entrada : entradas_)
         contenido.entradas.append(entrada.guardada);
     return contenido;
@@ -158,6 +159,14 @@ void ColaDiario::Agregar(const AsientoDiario& asiento)
     entradas_.append(Entrada{{siguiente_++, diarios_.value(asiento.area), asiento}, false, false, false});
 }
 
+void ColaDiario::Tomar(const AsientoDiario& asiento, const DuenoDiario& dueno)
+{
+    Abrir();
+    diarios_.insert(asiento.area, dueno);
+    entradas_.append(Entrada{{siguiente_++, dueno, asiento, true}, false, false, false});
+    Vaciar();
+}
+
 void ColaDiario::Anotar(const AsientoDiario& asiento)
 {
     Agregar(asiento);
@@ -172,23 +181,32 @@ void ColaDiario::Guardar(const AsientoDiario& asiento)
 
 void ColaDiario::Conciliar()
 {
-    const qint64 hecho = contador_.Leer();
-    QHash<qint16, qint32> diarios;
-    const auto diarioDe = [&](qint16 area) {
-        if (!diarios.contains(area))
-            diarios.insert(area, ActaMarcador(base_).DiarioDe(area));
-        return diarios.value(area);
-    };
+    const std::optional<qint64> leido = contador_.Leer();
+    // The number row is gone though the database held it: the settings table
+    // was made anew, and whether the inputs from before the end went in can
+    // no longer be told.
+    const bool sinNumero = !leido && numerada_;
+    const qint64 hecho = leido.value_or(0);
     QList<Entrada> quedan;
     QList<EntradaGuardada> aparte;
     for (const Entrada& entrada : std::as_const(entradas_)) {
-        const EntradaGuardada& guardada = entrada.guardada;
-        if (entrada.anterior && guardada.numero <= hecho)
-            continue; // it went in before the end
-        if (entrada.anterior && guardada.diarioDe > 0 && diarioDe(guardada.asiento.area) != guardada.diarioDe)
-            aparte.append(guardada);
-        else
+        EntradaGuardada guardada = entrada.guardada;
+        if (!entrada.anterior) {
             quedan.append(entrada);
+        } else if (guardada.toma) {
+            // A continued bout's figures: in, or their continuation never
+            // started (its start waits for them); either way not written again.
+            continue;
+        } else if (sinNumero) {
+            guardada.incierta = true;
+            aparte.append(guardada);
+        } else if (guardada.numero <= hecho) {
+            continue; // it went in before the end
+        } else if (guardada.diarioDe.registro > 0) {
+            aparte.append(guardada); // until its bout takes its journal in this run
+        } else {
+            quedan.append(entrada);
+        }
     }
     // Numbers follow the last one stored; numbered anew only when the clock
     // went back.
@@ -208,20 +226,29 @@ void ColaDiario::Conciliar()
     entradas_ = quedan;
     apartadas_ += aparte;
     conciliada_ = true;
-    if (renumerar || !aparte.isEmpty())
+    // From now on the file says that the database holds the queue's number.
+    const bool numerar = !numerada_;
+    numerada_ = true;
+    if (renumerar || !aparte.isEmpty() || numerar)
         Reescribir();
 }
 
 void ColaDiario::Reclamar()
 {
-    QHash<qint16, qint32> diarios;
+    // Per area, whether the database gives its journal to the bout this run gave it to.
+    QHash<qint16, bool> tomados;
+    const auto tomado = [&](qint16 area) {
+        if (!tomados.contains(area)) {
+            const qint32 registro = diarios_.value(area).registro;
+            tomados.insert(area, registro > 0 && ActaMarcador(base_).DiarioDe(area) == registro);
+        }
+        return tomados.value(area);
+    };
     QList<Entrada> vuelven;
     QList<EntradaGuardada> siguen;
     for (const EntradaGuardada& apartada : std::as_const(apartadas_)) {
         const qint16 area = apartada.asiento.area;
-        if (!diarios.contains(area))
-            diarios.insert(area, ActaMarcador(base_).DiarioDe(area));
-        if (diarios.value(area) == apartada.diarioDe)
+        if (!apartada.incierta && apartada.diarioDe.Mismo(diarios_.value(area)) && tomado(area))
             vuelven.append(Entrada{apartada, false, false, false});
         else
             siguen.append(apartada);
@@ -265,17 +292,28 @@ void ColaDiario::Vaciar()
         reclamar_ = false;
         while (!entradas_.isEmpty()) {
             Entrada& primera = entradas_.first();
-            const qint64 numero = primera.guardada.numero;
             if (primera.cortada) {
-                if (contador_.Leer() >= numero) {
+                const std::optional<qint64> hecho = contador_.Leer();
+                if (!hecho) {
+                    // The number row went with the settings table made anew:
+                    // whether the input went in is not known.
+                    ApartarIncierta();
+                    continue;
+                }
+                if (*hecho >= primera.guardada.numero) {
                     QuitarPrimera();
                     continue;
                 }
                 primera.cortada = false;
             }
-            const AsientoDiario asiento = primera.guardada.asiento;
+            const EntradaGuardada guardada = primera.guardada;
+            const qint16 area = guardada.asiento.area;
             try {
-                diario_.Asentar(asiento, [this, numero] { contador_.Escribir(numero); });
+                diario_.Asentar(guardada.asiento, [this, &guardada, area] {
+                    contador_.Escribir(guardada.numero);
+                    if (guardada.toma)
+                        ActaMarcador(base_).TomarDiario(area, guardada.diarioDe.registro);
+                });
             } catch (const ErrorBase& error) {
                 // A lost connection leaves the write's outcome unknown; any
                 // other refusal wrote nothing.
@@ -283,13 +321,27 @@ void ColaDiario::Vaciar()
                 throw;
             }
             QuitarPrimera();
-            if (asiento.Borra() && alBorrar_)
-                alBorrar_(asiento.area);
+            // The bout has its journal: what was set aside for it follows.
+            if (guardada.toma)
+                Reclamar();
+            if (guardada.asiento.Borra() && alBorrar_)
+                alBorrar_(area);
         }
     } catch (...) {
         Conservar();
         throw;
     }
+}
+
+void ColaDiario::ApartarIncierta()
+{
+    EntradaGuardada guardada = entradas_.takeFirst().guardada;
+    // A continued bout's figures are never written again anyway.
+    if (!guardada.toma) {
+        guardada.incierta = true;
+        apartadas_.append(guardada);
+    }
+    Reescribir();
 }
 
 void ColaDiario::Descartar(qint16 area)

@@ -24,16 +24,23 @@ class BaseDatos;
 // What waits is kept on the station's own disk as it comes (ArchivoEntradas,
 // one file per scoreboard and station), so the program's end loses none: a
 // queue made again on that file takes them up, and writes them once the
-// database answers. An input from before the end is written only into the
-// journal of the bout it was made in: while the area's journal belongs to
-// another bout, it is set aside until the station takes that journal again
-// (the bout continued).
+// database answers. An input from before the end that was made in a bout's
+// journal is written only once this run's board has taken that bout's
+// journal (the bout continued from the history): until then it is set aside,
+// so a bout prepared meanwhile, which empties the journal, never takes it
+// away. A continued bout's figures are never written after the end: the
+// continuation they were for did not go on (its start waits for them), and
+// continuing that bout decides afresh. An input whose bout is gone stays aside
+// in the file, given to no bout.
 //
 // Each input goes in once, told apart from any equal row without looking at
 // values: every input carries the queue's own increasing number, written with
 // it, in the same transaction, into the queue's row of the database
 // (ContadorEntradas). After a write whose outcome is unknown (its answer lost,
-// the program ended), the stored number says whether it went in.
+// the program ended), the stored number says whether it went in. When that
+// row is gone though the database held it (the settings table made anew),
+// nothing tells: such an input is set aside for good rather than risk it
+// going in twice.
 class ColaDiario {
 public:
     // archivo: where the waiting inputs are kept; estacion: the station
@@ -53,14 +60,19 @@ public:
     void Descartar(qint16 area);
     int Pendientes() const { return int(entradas_.size()); }
 
-    // The area's journal belongs from now on to that bout record (0: to none):
+    // The area's journal belongs from now on to that bout (key 0: to none):
     // the inputs made there are that bout's, and those set aside for it go to
     // the queue at the next write (once the database says it is so).
-    void PonerDiario(qint16 area, qint32 registro)
+    void PonerDiario(qint16 area, const DuenoDiario& dueno)
     {
-        diarios_.insert(area, registro);
+        diarios_.insert(area, dueno);
         reclamar_ = true;
     }
+    // A continued bout takes the area's journal: the input (its figures
+    // written again, or nothing when the journal is kept) and the owner change
+    // in one transaction, queued and written as Anotar does. The inputs made
+    // there from now on are that bout's; those set aside for it follow.
+    void Tomar(const AsientoDiario& asiento, const DuenoDiario& dueno);
     // Every area's journal belongs to none.
     void SoltarDiarios() { diarios_.clear(); }
     // Writes to the disk what waits and is not there yet; false when some of
@@ -81,13 +93,15 @@ private:
 
     void Agregar(const AsientoDiario& asiento);
     // The first write of this run: the inputs from before the end that went in
-    // are dropped, those of a bout whose journal is now another's set aside,
-    // and what waits is numbered after the last number stored.
+    // are dropped, so are the continued bouts' figures, those of a bout set
+    // aside, and what waits is numbered after the last number stored.
     void Conciliar();
-    // Inputs set aside whose bout has its journal again (as the database says)
-    // go to the queue.
+    // Inputs set aside whose bout has taken its journal in this run (and the
+    // database says it is so) go to the queue.
     void Reclamar();
     void QuitarPrimera();
+    // The first input, whose write's outcome cannot be known, set aside for good.
+    void ApartarIncierta();
     // The file written anew with all that waits; false when the disk refuses.
     bool Reescribir();
     ContenidoEntradas Contenido() const;
@@ -105,7 +119,7 @@ private:
     QString datosBase_; // the database the inputs are for
     QList<Entrada> entradas_;
     QList<EntradaGuardada> apartadas_;
-    QHash<qint16, qint32> diarios_; // per area, the bout record its journal belongs to
+    QHash<qint16, DuenoDiario> diarios_; // per area, the bout this run gave its journal to
     qint64 siguiente_ = 1;          // the next input's number
     bool abierta_ = false;
     bool conciliada_ = false;
@@ -113,6 +127,7 @@ private:
     bool usable_ = true;       // the file may be read and written (no other queue holds it)
     bool alDia_ = false;       // the file holds what waits, but for inputs not yet kept, to be added at its end
     bool conEntradas_ = false; // the file holds waiting inputs (some may have gone in since)
+    bool numerada_ = false;    // the database made the queue's number row (the file says so)
     QString rehusa_;          // the disk's last refusal
     std::function<void(qint16)> alBorrar_;
 };

@@ -19,7 +19,7 @@ QString ContadorEntradas::Clave() const
     return QStringLiteral("Entradas ") + identidad_.toString(QUuid::WithoutBraces);
 }
 
-qint64 ContadorEntradas::Leer()
+std::optional<qint64> ContadorEntradas::Leer()
 {
     QSqlQuery consulta = base_.Ejecutar(
         QStringLiteral("select tmpreg, tmpdet from movtemp where tmpkey = ? and tmpusr = ? order by tmpreg"),
@@ -33,9 +33,10 @@ qint64 ContadorEntradas::Leer()
         numero = std::max(numero, consulta.value(1).toLongLong());
     }
     consulta.finish();
-    if (!hay)
-        Crear(0);
-    return numero;
+    if (hay)
+        return numero;
+    Crear(0);
+    return std::nullopt;
 }
 
 void ContadorEntradas::Escribir(qint64 numero)

@@ -3,6 +3,8 @@
 #include <QtCore/QUuid>
 #include <QtCore/QVariant>
 
+#include <optional>
+
 namespace zeplar {
 
 class BaseDatos;
@@ -18,9 +20,9 @@ public:
     ContadorEntradas(BaseDatos& base, qint16 estacion) : base_(base), estacion_(estacion) {}
 
     void PonerIdentidad(const QUuid& identidad);
-    // The number of the last input written; 0 when none. The row is made when
-    // it is missing.
-    qint64 Leer();
+    // The number of the last input written; 0 when none. None when the row
+    // was missing: it is made then, at 0.
+    std::optional<qint64> Leer();
     // Stores the number: a part of the transaction that writes its input. A
     // row that went meanwhile (the table made anew) is made again.
     void Escribir(qint64 numero);

@@ -105,14 +105,27 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
 
 void MotorMarcador::TomarDiario(qint16 area, qint32 registro)
 {
-    ActaMarcador(base_).TomarDiario(area, registro);
-    cola_.PonerDiario(area, registro);
+    ActaMarcador acta(base_);
+    acta.TomarDiario(area, registro);
+    cola_.PonerDiario(area, acta.Dueno(registro));
 }
 
 void MotorMarcador::SoltarDiario(qint16 area)
 {
     ActaMarcador(base_).SoltarDiario(area);
-    cola_.PonerDiario(area, 0);
+    cola_.PonerDiario(area, {});
+}
+
+void MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer)
+{
+    cola_.Vaciar();
+    ActaMarcador acta(base_);
+    AsientoDiario asiento{area};
+    if (!acta.ConservaDiario(registro, area)) {
+        asiento.vaciar = true;
+        asiento.filas = rehacer();
+    }
+    cola_.Tomar(asiento, acta.Dueno(registro));
 }
 
 void MotorMarcador::SoltarDiarios()

@@ -210,10 +210,17 @@ protected:
     // Writes the station's inputs that wait, in order; throws ErrorBase at the
     // first refusal (the rest still waiting).
     void EscribirPendientes() { cola_.Vaciar(); }
-    // An input the caller needs in the journal now (a bout's figures written
-    // again before it goes on), behind those waiting; throws ErrorBase when the
-    // database refuses (it waits, as any input).
-    void AnotarAhora(const AsientoDiario& asiento) { cola_.Anotar(asiento); }
+    // A stored bout goes on: the area's journal becomes its own in one step,
+    // behind what the station typed before. When the journal is that bout's
+    // already (ConservaDiario) it is kept as it stands; otherwise it is
+    // emptied and written anew with the rows the board makes from the
+    // record (rehacer). The rows and the owner change go in one transaction,
+    // so a start refused afterwards leaves the journal that bout's, and no
+    // other bout takes those rows for its own. The inputs kept for that bout
+    // from before the program's end go in after them. Throws ErrorBase when
+    // the database refuses (the rows wait, and are never written again after
+    // the program's end).
+    void SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer);
     // Forgets the inputs waiting for an area whose journal has been emptied.
     void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
     // Whose the area's journal is (ActaMarcador), and so whose bout the inputs

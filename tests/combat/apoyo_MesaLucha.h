@@ -85,15 +85,18 @@ public:
     QStringList llamadas;
 };
 
-// A station running the combat rules of area 1 without a window.
+// A station running the combat rules of area 1 without a window. A station
+// made again on the same database (the program started again) leaves the
+// tables as they are.
 struct MesaLucha {
-    explicit MesaLucha(BaseDePrueba& prueba, qint16 estacion = 1)
+    explicit MesaLucha(BaseDePrueba& prueba, qint16 estacion = 1, bool crearTablas = true)
         : base(prueba.base()), mensajero(prueba.mensajero()), tablero(base, textos, mensajero, sonidos, sesion, tiempo)
     {
         sesion.UsuarioActual = estacion;
         sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.parametros.ModoPruebaActivo = 1;
-        PrepararTablasLucha(base, textos, sesion);
+        if (crearTablas)
+            PrepararTablasLucha(base, textos, sesion);
         tablero.PonerVista(&vista);
         tablero.PonerRondas(rondas);
         tablero.PonerLlaves(llaves);

@@ -46,8 +46,8 @@ public:
 // A station running whole bouts of area 1 without a window: three judges with
 // names and ids, one-minute rounds, a minute's rest, tie-break rounds of 30 s.
 struct MesaRondas : MesaLucha {
-    explicit MesaRondas(BaseDePrueba& prueba, qint16 estacion = 1)
-        : MesaLucha(prueba, estacion), juego(tablero, sonidos, textos, sesion, tiempo, espera)
+    explicit MesaRondas(BaseDePrueba& prueba, qint16 estacion = 1, bool crearTablas = true)
+        : MesaLucha(prueba, estacion, crearTablas), juego(tablero, sonidos, textos, sesion, tiempo, espera)
     {
         tablero.PonerRondas(juego);
         tablero.PonerGrabador(grabador);

@@ -15,9 +15,10 @@ using pruebas::Fila;
 
 namespace {
 
-// Every table of the program with its default rows on a new database.
+// Every table of the program with its default rows on a new database (the
+// settings' one: the bout table's creation stamp).
 const QList<QPair<const char*, int>> kTablas = {
-    {"formularios", 0}, {"mensajes", 0},        {"movtemp", 0},          {"maeemp", 1},        {"config", 1},
+    {"formularios", 0}, {"mensajes", 0},        {"movtemp", 1},          {"maeemp", 1},        {"config", 1},
     {"maeusu", 2},      {"maeact", 1},          {"maemod", 4},           {"miembros", 1},      {"maeparusu", 1},
     {"maecdc", 0},      {"maegra", 19},         {"maeare", 1},           {"movcom", 0},        {"fallos", 0},
     {"movdll", 0},      {"maetdc", 4},          {"movtor", 0},           {"maecat", 10},       {"maecdf", 0},

@@ -6,18 +6,22 @@
 #include "common/Sesion.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasCombate.h"
 #include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ColaDiario.h"
 #include "scoreboard/DiarioFallos.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace zeplar;
@@ -64,6 +68,18 @@ void CrearTablas(BaseDatos& base)
     Sesion sesion;
     Creacion creacion(base, textos, sesion);
     CrearTablaMovtemp(creacion);
+}
+
+// The CRC-32 (IEEE) of the bytes, as the station's file frames its records.
+quint32 Crc32(const QByteArray& datos)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : datos) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ ((crc & 1u) ? 0xEDB88320u : 0u);
+    }
+    return ~crc;
 }
 
 // The area's points, sorted.
@@ -368,12 +384,23 @@ private slots:
     }
 
     // An input kept from before the end goes only into the journal of the bout
-    // it was made in: while the area's journal is another bout's it waits aside
-    // (through further ends), and goes in once that bout has its journal again.
-    void apartadaHastaSuCombate_data() { AgregarMotores(); }
+    // it was made in, once this run has given that bout its journal (the bout
+    // continued): until then it waits aside (through further ends), whether
+    // the area's journal is another bout's or still its own (a bout prepared
+    // meanwhile would empty it), and goes in once.
+    void apartadaHastaSuCombate_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("otroCombate"); // another bout took the area's journal meanwhile
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, the journal another bout's", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, the journal still its bout's", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
     void apartadaHastaSuCombate()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, otroCombate);
         BaseDatos& base = prueba.base();
         CrearTablas(base);
         QTemporaryDir carpeta;
@@ -383,10 +410,11 @@ private slots:
         acta.TomarDiario(kArea, 7);
         {
             ColaDiario cola(base, diario, archivo, 1);
-            cola.PonerDiario(kArea, 7);
+            cola.PonerDiario(kArea, DuenoDiario{7});
             cola.Guardar(Pulsacion(1));
         }
-        acta.TomarDiario(kArea, 9);
+        if (otroCombate)
+            acta.TomarDiario(kArea, 9);
         for (int fin = 0; fin < 2; ++fin) {
             ColaDiario cola(base, diario, archivo, 1);
             cola.Vaciar();
@@ -398,12 +426,167 @@ private slots:
             cola.Vaciar();
             // The bout continued: the board takes its journal again.
             acta.TomarDiario(kArea, 7);
-            cola.PonerDiario(kArea, 7);
+            cola.PonerDiario(kArea, DuenoDiario{7});
             cola.Vaciar();
         }
         QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});
         ColaDiario(base, diario, archivo, 1).Vaciar();
         QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});
+    }
+    // The bout table made anew: its keys start again, and a new bout may take
+    // the key, number, area and type of the bout an input was kept for. The
+    // input goes only to its own bout, never to that one (it stays aside).
+    void combateDeOtraTabla_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<bool>("entra");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, its own bout continued", motor) << m << 0 << true;
+            QTest::addRow("%s, the table made anew, a bout of the same key and number", motor) << m << 1 << false;
+            QTest::addRow("%s, the table made anew with no stamp kept, another number", motor) << m << 2 << false;
+        }
+    }
+    void combateDeOtraTabla()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, caso);
+        QFETCH(bool, entra);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+        Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        const auto combate = [&base](qint32 numero) {
+            base.Ejecutar(QStringLiteral("insert into movcom (comtco, comare, comnco, comrec) values (2, ?, ?, 'P')"),
+                          {kArea, numero});
+            return PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
+        };
+        CrearTablaMovcom(creacion);
+        const qint32 registro = combate(1);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasLucha.001"));
+        DiarioFallos diario(base);
+        ActaMarcador acta(base);
+        acta.TomarDiario(kArea, registro);
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.PonerDiario(kArea, acta.Dueno(registro));
+            cola.Guardar(Pulsacion(1));
+        }
+        if (caso > 0) {
+            CrearTablaMovcom(creacion);
+            if (caso == 2)
+                base.Ejecutar(QStringLiteral("delete from movtemp where tmpkey = ?"), {kCreacionMovcom});
+            QCOMPARE(combate(caso == 1 ? 1 : 5), registro);
+        }
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Vaciar();
+            QCOMPARE(Puntos(base), QStringList());
+            // The bout of that key takes the journal: continued, or its round started.
+            acta.TomarDiario(kArea, registro);
+            cola.PonerDiario(kArea, acta.Dueno(registro));
+            cola.Vaciar();
+        }
+        ColaDiario(base, diario, archivo, 1).Vaciar();
+        QCOMPARE(Puntos(base), entra ? QStringList{QStringLiteral("1")} : QStringList());
+    }
+
+    // The stations' settings table made anew while an input waited in the
+    // file: the queue's number row, which said whether it went in, is gone.
+    // An input that went in before the end is not written again; one whose
+    // outcome can no longer be told is set aside rather than risk it twice.
+    void numeroPerdido_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("escrita"); // it went in just before the end
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, written before the end", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, not written before the end", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void numeroPerdido()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, escrita);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasFormas.001"));
+        DiarioFallos diario(base);
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Anotar(Pulsacion(2));
+            cola.Guardar(Pulsacion(1));
+            if (escrita) {
+                const QByteArray guardado = Contenido(archivo);
+                cola.Vaciar();
+                // The station ended before its file let the input go.
+                Escribir(archivo, guardado);
+            }
+        }
+        const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+        Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        CrearTablaMovtemp(creacion);
+        for (int fin = 0; fin < 2; ++fin) {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Vaciar();
+            QCOMPARE(cola.Pendientes(), 0);
+            QCOMPARE(Puntos(base), escrita ? QStringList({QStringLiteral("1"), QStringLiteral("2")})
+                                           : QStringList{QStringLiteral("2")});
+        }
+        // New inputs go on as ever.
+        ColaDiario cola(base, diario, archivo, 1);
+        cola.Anotar(Pulsacion(3));
+        QCOMPARE(Puntos(base).size(), escrita ? 3 : 2);
+    }
+
+    // A file of the earlier version, whose records end with the fields it
+    // had (an input's bout by its key alone), is read whole, and its input
+    // goes into the journal of that bout once the bout takes it.
+    void archivoAnterior_data() { AgregarMotores(); }
+    void archivoAnterior()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasLucha.001"));
+        const DatosConexion& datos = base.datos();
+        const QString deLaBase = QStringList{datos.motor, datos.servidor, datos.baseDeDatos}.join(QLatin1Char('|'));
+        // Each record: its length and CRC-32, then its fields as that version wrote them.
+        const auto registro = [](const std::function<void(QDataStream&)>& campos) {
+            QByteArray cuerpo;
+            {
+                QDataStream s(&cuerpo, QIODevice::WriteOnly);
+                s.setVersion(QDataStream::Qt_6_0);
+                campos(s);
+            }
+            QByteArray marco;
+            QDataStream m(&marco, QIODevice::WriteOnly);
+            m << quint32(cuerpo.size()) << Crc32(cuerpo);
+            return marco + cuerpo;
+        };
+        const QByteArray viejo =
+            registro([&](QDataStream& s) { s << qint8('C') << quint8(1) << QUuid::createUuid() << deLaBase; }) +
+            registro([](QDataStream& s) {
+                s << qint8('E') << qint64(5) << qint32(7) << kArea << false << QList<qint32>() << qint32(0)
+                  << qint32(1) << operacion::sumar << QStringLiteral("1") << kArea << qint16(1) << QVariant(1)
+                  << QVariant(4);
+            });
+        Escribir(archivo, viejo);
+        DiarioFallos diario(base);
+        ActaMarcador acta(base);
+        acta.TomarDiario(kArea, 7);
+        ColaDiario cola(base, diario, archivo, 1);
+        cola.Vaciar();
+        QCOMPARE(Puntos(base), QStringList());
+        cola.PonerDiario(kArea, DuenoDiario{7, 3, 2, QStringLiteral("x")});
+        cola.Vaciar();
+        QCOMPARE(Puntos(base), QStringList{QStringLiteral("4")});
     }
 };
 

@@ -17,7 +17,7 @@ constexpr double kSobreTotales = 300;
 // The top row's boxes side by side (category, device, system), and the height
 // below which the big score would grow too small to read.
 constexpr double kAnchoFilaSuperior = 9165 + 2280 + 3000;
-constexpr double kAltoMinimoGrupo = 4530;
+constexpr double kAltoMinimoGrupo = 4650;
 // What the window's height holds besides the score groups: the top frames, the
 // bottom row and their margins.
 constexpr double kAltoFueraGrupos = 4840;
@@ -105,10 +105,12 @@ void DisponerLucha(const QSizeF& cliente, QHash<QString, QRectF>& l)
     QRectF& puntajeAzul = r("ScoreAk");
     // The big scores take the room the side frames leave them (m clear of the
     // inner one) and the group's height less the totals' band at the bottom and
-    // as much at the top, so that two digits stand as big as one.
+    // as much at the top, so that two digits stand as big as one. The digits
+    // fill their box's height, so the box ends m above the totals: a digit
+    // never meets the box below it, whatever the pixels round to.
     const QRectF& totales = r("TotPtoRoj");
     const double anchoPuntaje = Positivo(std::floor((2 * r("FraPtoRoj").width() + grupoRojo.width()) / 5) - m);
-    const double altoPuntaje = Positivo(grupoRojo.height() - 2 * (totales.height() + kSobreTotales));
+    const double altoPuntaje = Positivo(grupoRojo.height() - 2 * (totales.height() + kSobreTotales + m));
     puntajeRojo.setSize({anchoPuntaje, altoPuntaje});
     puntajeAzul.setSize({anchoPuntaje, altoPuntaje});
     puntajeRojo.moveTopLeft({double(CalcularIzquierdaCentrada(grupoRojo.width(), puntajeRojo.width())),

@@ -739,6 +739,8 @@ void RondasTablero::NuevoCombate(qint16 desdeLlave)
     e_.Boton7Estado = EstadoLucha::Recuperacion::Elegir;
     if (desdeLlave == 0)
         t_.pantallas().Refrescar(0);
+    // A display left open shows the new pair at once, not at its next activation.
+    t_.pantallas().OtraPareja();
 }
 
 void RondasTablero::Cargar_Imagen(qint16 color)

@@ -221,10 +221,15 @@ void frmcomcom2::Mostrar()
     ffallo->setText(c.ffallo);
     PintarControl(ffallo, kColorBlanco, c.colorFallo);
     ffallo->setVisible(c.ffalloVisible);
-    if (!c.parpadeo)
-        Timer1->stop();
-    else if (!Timer1->isActive())
+    if (c.parpadeo && !Timer1->isActive()) {
         Timer1->start();
+    } else if (!c.parpadeo && Timer1->isActive()) {
+        // The blink ends with both scores shown, whichever phase it stopped in.
+        Timer1->stop();
+        FaseParpadeo = false;
+        ScoreRk->show();
+        ScoreAk->show();
+    }
     RojaL0->setText(c.RojaL0);
     RojaL1->setText(c.RojaL1);
     RojaL0->setVisible(c.RojaL0Visible);

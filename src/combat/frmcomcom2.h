@@ -19,7 +19,8 @@ class Framej;
 
 // The extended scoreboard for the audience: every second it copies the combat
 // scoreboard's scores, counters, clock, judges' totals, verdict and notices;
-// its activation copies the names and the round. It blinks the winner's score,
+// its activation (also when the scoreboard takes a new pair) copies the names
+// and the round. It blinks the winner's score (both show again once it stops),
 // shows the countdown across its lower part, places the judges in a random
 // order (or hides them), and closes itself after the area's minutes of stopped
 // clock. A closed scoreboard leaves it showing its last picture.

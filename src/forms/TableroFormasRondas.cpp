@@ -255,6 +255,9 @@ void TableroFormas::FinalizarRound()
             e_.Forma.clear();
             e_.essegunda = true;
             GrabarDescanso();
+            // An open display shows each judge's first-round scores while the
+            // second round waits.
+            pantalla_->MostrarDatos();
         } else {
             const DecisionFormas d = DefinirGanadorFormas(e_.ScoreRk, e_.ScoreAk, e_.palabras.txtgan,
                                                           e_.palabras.txtroj, e_.palabras.txtazu, e_.palabras.txtemp);
@@ -363,8 +366,8 @@ void TableroFormas::CierreGrabado(const EstadoFormas& c)
     }
     e_.Hayempate = 0;
     e_.Ronda = 1;
-    if (e_.Ronda == e_.Rondas)
-        MostrarDecisionEnPantalla();
+    // Every decided bout reaches the display, of one round or of two.
+    MostrarDecisionEnPantalla();
 }
 
 void TableroFormas::MostrarDecisionEnPantalla()

@@ -87,6 +87,12 @@ void ControlPantallas::IniciarRound()
         anfitrion_.Descargar(nombres_.proximos);
 }
 
+void ControlPantallas::OtraPareja()
+{
+    if (anfitrion_.Visible(nombres_.extendida))
+        anfitrion_.Reactivar(nombres_.extendida);
+}
+
 void ControlPantallas::CerrarTodas()
 {
     for (const QString& nombre : {nombres_.extendida, nombres_.proximos, nombres_.equipos, nombres_.llave})

@@ -78,6 +78,7 @@ public:
     void ColorearBotones() override { ColorearBotonTv(); }
     // With the extended screen and the next-bouts option in use, the next-bouts board closes.
     void IniciarRound() override;
+    void OtraPareja() override;
 
     void RefrescarPantallas(qint16 modo) { Refrescar(modo); }
     // Tv green while the station's stored switch is 1.

@@ -18,6 +18,10 @@ public:
     virtual void ColorearBotones() {}
     // A round starts: the next-bouts board gives way to the extended scoreboard.
     virtual void IniciarRound() {}
+    // Another pair is on the board: an open extended scoreboard copies the
+    // names, the round and both scores again, as its activation does; a closed
+    // one stays closed.
+    virtual void OtraPareja() {}
 };
 
 } // namespace zeplar

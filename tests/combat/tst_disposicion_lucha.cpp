@@ -1,4 +1,5 @@
 #include "combat/DisposicionLucha.h"
+#include "ui/Unidades.h"
 #include "ui/UtilidadesFormulario.h"
 
 #include <QtTest/QTest>
@@ -193,6 +194,46 @@ private slots:
         // The banner and the notices over the clock stay centred as the window changes.
         QVERIFY(qAbs(l.value("ffallo").center().x() - cliente.width() / 2) <= 1);
         QVERIFY(qAbs(l.value("Pbotones").center().x() - l.value("Reloj").center().x()) <= 1);
+    }
+
+    // The big digits fill their box's height: the box ends clear of the totals
+    // and the counters below it, in twips and in the pixels the window draws.
+    void puntajeDespejado_data()
+    {
+        QTest::addColumn<QSizeF>("cliente");
+        const QSizeF minimo = TamanoMinimoLucha();
+        QTest::newRow("smallest") << minimo;
+        QTest::newRow("smallest, a pixel taller") << QSizeF(minimo.width(), minimo.height() + 15);
+        QTest::newRow("1366x768 default") << QSizeF(18720, 9945);
+        QTest::newRow("1366x768 child") << QSizeF(19950, 9600);
+        QTest::newRow("1920x1080 default") << QSizeF(27000, 15000);
+        QTest::newRow("1920x1080 child") << QSizeF(28500, 14400);
+    }
+    void puntajeDespejado()
+    {
+        QFETCH(QSizeF, cliente);
+        const auto pixeles = [](const QRectF& r) {
+            return QRect(TwipsAPixeles(r.x(), 96), TwipsAPixeles(r.y(), 96), TwipsAPixeles(r.width(), 96),
+                         TwipsAPixeles(r.height(), 96));
+        };
+        // Every height from there up to a pixel below: the rounding of each.
+        for (int paso = 0; paso < 15; ++paso) {
+            QHash<QString, QRectF> l = Diseno();
+            const QSizeF tamano(cliente.width(), cliente.height() + paso);
+            DisponerLucha(tamano, l);
+            for (const char* lado : {"Rk", "Ak"}) {
+                const QRectF puntaje = l.value(QStringLiteral("Score") + QLatin1String(lado));
+                const QRectF total = l.value(QLatin1String(lado[0] == 'R' ? "TotPtoRoj" : "TotPtoAzu"));
+                QVERIFY2(puntaje.bottom() + 60 <= total.top(),
+                         qPrintable(QStringLiteral("%1 at height %2").arg(QLatin1String(lado)).arg(tamano.height())));
+                QVERIFY(pixeles(puntaje).bottom() < pixeles(total).top() - 1);
+                const QStringList contadores = lado[0] == 'R' ? QStringList{"FraPtoRoj", "FraAdvRoj"}
+                                                                : QStringList{"FraAdvAzu", "FraPtoAzu"};
+                for (const QString& contador : contadores)
+                    QVERIFY2(!pixeles(puntaje).intersects(pixeles(l.value(contador))), qPrintable(contador));
+                QVERIFY(puntaje.height() >= 1200);
+            }
+        }
     }
 
     // Beyond the range the rules are made for: nothing negative, nothing beyond 16 bits.

@@ -9,6 +9,7 @@
 #include "brackets/LugaresTablero.h"
 #include "brackets/frmllave2.h"
 #include "combat/RondasTablero.h"
+#include "combat/frmcomcom2.h"
 #include "combat/frmcolorselect.h"
 #include "combat/frmcronometro.h"
 #include "common/ParametrosUsuario.h"
@@ -209,6 +210,64 @@ private slots:
         QVERIFY(tablero);
         QTRY_COMPARE(tablero->Col[4][0]->text(), QStringLiteral("O'NEILL LUIS"));
         QVERIFY(tablero->Col[4][1]->text().isEmpty());
+    }
+
+    // The extended display left open through a hand-over shows the new pair
+    // at once: its names, the round, both scores; after a verdict's blink,
+    // whichever phase it stood in, the red score shows again.
+    void pantallaConNuevaPareja_data() { AgregarMotores(); }
+    void pantallaConNuevaPareja()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Escritorio escritorio(prueba);
+        escritorio.base.Ejecutar(QStringLiteral("update maeparusu set parpex = 1, parpbx = 0 where parcod = 1"));
+        escritorio.sesion.parametros.PantallaExtendidaActiva = 1;
+        frmcomcom* v = AbrirConLlave(escritorio, QStringLiteral("arernd = 1, arerde = 0, areblk = 1, areipe = 0"));
+        const EstadoLucha& e = v->tablero().estado();
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QPointer<frmcomcom2> pantalla = qobject_cast<frmcomcom2*>(
+            escritorio.contexto.registro.Abierta(ClaseDePantalla(QStringLiteral("frmcomcom2"))));
+        QVERIFY(pantalla && pantalla->isVisible());
+        const QString rondaUno = pantalla->Ronda->text();
+        QVERIFY(rondaUno.endsWith(QLatin1String(" 1")));
+
+        // Each hand-over from the board, the display not activated meanwhile.
+        const auto entregar = [&](int lugar) {
+            QPointer<frmllave> tablero = TableroPorF5(escritorio);
+            QVERIFY(tablero);
+            QTest::mouseClick(tablero->Col[4][lugar], Qt::LeftButton);
+            QTRY_VERIFY(!tablero);
+            QApplication::setActiveWindow(v);
+            QTRY_COMPARE(LeerParametroUsuario(escritorio.base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+        };
+        entregar(0);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("O'NEILL LUIS"));
+        QCOMPARE(pantalla->CompetidorRojo->text(), QStringLiteral("O'NEILL LUIS"));
+        QCOMPARE(pantalla->CompetidorAzul->text(), QStringLiteral("RIVAS ELENA"));
+
+        // Red wins; the display blinks red's score and stands in its hidden phase.
+        GanaRojo(escritorio);
+        pantalla->Copiar();
+        QVERIFY(pantalla->ffallo->isVisible());
+        QVERIFY(pantalla->Timer1->isActive());
+        QCOMPARE(pantalla->ScoreRk->text(), QStringLiteral("3"));
+        pantalla->Parpadear();
+        QVERIFY(!pantalla->ScoreRk->isVisible());
+
+        entregar(1);
+        QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
+        QVERIFY(pantalla);
+        QCOMPARE(pantalla->CompetidorRojo->text(), QStringLiteral("SOTO LIA"));
+        QCOMPARE(pantalla->CompetidorAzul->text(), QStringLiteral("PAZ EVA"));
+        QCOMPARE(pantalla->Ronda->text(), rondaUno);
+        QVERIFY(!pantalla->ffallo->isVisible());
+        QVERIFY(!pantalla->Timer1->isActive());
+        for (QLabel* puntaje : {static_cast<QLabel*>(pantalla->ScoreRk), static_cast<QLabel*>(pantalla->ScoreAk)}) {
+            QVERIFY(puntaje->isVisible());
+            QCOMPARE(puntaje->text(), QStringLiteral("0"));
+        }
+        QVERIFY(escritorio.mensajero.mostrados.isEmpty());
     }
 
     // F5 refuses a bracket of more than 32 registrations and opens the board

@@ -112,6 +112,14 @@ private slots:
         pantalla->Parpadear();
         QVERIFY(pantalla->ScoreRk->isVisible());
         Capturar(pantalla, QStringLiteral("frmcomcom2-fallo"));
+        // The banner gone while red's score is hidden: the blink ends with it shown.
+        pantalla->Parpadear();
+        QVERIFY(!pantalla->ScoreRk->isVisible());
+        e.ffalloVisible = false;
+        pantalla->Copiar();
+        QVERIFY(!pantalla->Timer1->isActive());
+        QVERIFY(pantalla->ScoreRk->isVisible());
+        QVERIFY(pantalla->ScoreAk->isVisible());
 
         // Four judges and the countdown band.
         e.Maxjueces = 3;

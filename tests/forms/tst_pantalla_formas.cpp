@@ -256,6 +256,102 @@ private slots:
         QVERIFY(pantalla.isNull() || !pantalla->isVisible());
     }
 
+    // A bout of two rounds with the display in use: the end of round 1 shows
+    // each judge's first-round scores and totals, the verdict every judge's
+    // scores of both rounds, the totals, the votes and the winner. A display
+    // for the verdict alone closes at each start and opens with the verdict.
+    void dosRondas_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("jueces");
+        QTest::addColumn<bool>("soloFallo");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, 3 judges", motor) << m << 3 << false;
+            QTest::addRow("%s, 5 judges", motor) << m << 5 << false;
+            QTest::addRow("%s, 3 judges, display for the verdict", motor) << m << 3 << true;
+        }
+    }
+    void dosRondas()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, jueces);
+        QFETCH(bool, soloFallo);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.Area(QStringLiteral("arernd = 2, arekjf = ?, areblk = 1, areipe = 0, aremff = ?"),
+                           {jueces, soloFallo ? 1 : 0});
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        QVERIFY(estacion.Pantalla() && estacion.Pantalla()->isVisible());
+        const EstadoFormas& e = v->tablero().estado();
+        OtraConexion telefonos(prueba);
+        const auto juez = [](int j) { return QStringLiteral("J%1").arg(j + 1); };
+        // The display, open and showing, as the audience sees it now.
+        const auto abierta = [&]() -> frmforcom2* {
+            QCoreApplication::processEvents();
+            frmforcom2* p = estacion.Pantalla();
+            return p && p->isVisible() ? p : nullptr;
+        };
+
+        // Round 1: judge j takes 0.1 × (j + 1) from blue.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QCOMPARE(abierta() == nullptr, soloFallo);
+        for (int j = 0; j < jueces; ++j)
+            FilaTelefono(telefonos.base, QStringLiteral("nivel1"), juez(j), 2, -0.1 * (j + 1));
+        v->Boton[0]->click();
+        QVERIFY(!e.Start);
+        QCOMPARE(e.Ronda, qint16(2));
+        frmforcom2* pantalla = abierta();
+        QCOMPARE(pantalla == nullptr, soloFallo);
+        if (pantalla) {
+            for (int j = 0; j < jueces; ++j) {
+                const QString azul = QString::number(10 - 0.1 * (j + 1), 'f', 1);
+                QCOMPARE(pantalla->Azulk[j]->text(), azul);
+                QCOMPARE(pantalla->Rojok[j]->text(), QStringLiteral("10.0"));
+                // The totals so far: the first round's.
+                QCOMPARE(pantalla->Azul3[j]->text(), azul);
+                QCOMPARE(pantalla->Rojo3[j]->text(), QStringLiteral("10.0"));
+                QCOMPARE(pantalla->Azul3[j]->text(), v->Azul3[j]->text());
+            }
+            QCOMPARE(pantalla->ScoreRk->text(), v->ScoreRk->text());
+            QVERIFY(!pantalla->ffallo->isVisible());
+        }
+
+        // Round 2: every judge takes 0.1 from red. Judge 1 ties, the others give red the bout.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QCOMPARE(abierta() == nullptr, soloFallo);
+        for (int j = 0; j < jueces; ++j)
+            FilaTelefono(telefonos.base, QStringLiteral("nivel1"), juez(j), 1, -0.1);
+        v->Boton[0]->click();
+        QVERIFY(!e.Start);
+        QCOMPARE(e.Ronda, qint16(1));
+        QCOMPARE(e.Resultado, qint16(1));
+        pantalla = abierta();
+        QVERIFY(pantalla);
+        for (int j = 0; j < jueces; ++j) {
+            QCOMPARE(pantalla->Azulk[j]->text(), QString::number(10 - 0.1 * (j + 1), 'f', 1));
+            QCOMPARE(pantalla->Rojok[j]->text(), QStringLiteral("10.0"));
+            QCOMPARE(pantalla->Azul2[j]->text(), QStringLiteral("10.0"));
+            QCOMPARE(pantalla->Rojo2[j]->text(), QStringLiteral("9.9"));
+            QCOMPARE(pantalla->Azul3[j]->text(), QString::number(20 - 0.1 * (j + 1), 'f', 1));
+            QCOMPARE(pantalla->Rojo3[j]->text(), QStringLiteral("19.9"));
+            QVERIFY(pantalla->Azul2[j]->isVisible());
+            QCOMPARE(pantalla->MarcoJuez[j]->FillColor(), j == 0 ? ColorBgr(0) : ColorBgr(255));
+        }
+        QCOMPARE(pantalla->ScoreRk->text(), QString::number(jueces - 1));
+        QCOMPARE(pantalla->ScoreAk->text(), QStringLiteral("0"));
+        QVERIFY(pantalla->ffallo->isVisible());
+        QCOMPARE(pantalla->ffallo->text(), e.palabras.txtgan + QLatin1Char(' ') + e.palabras.txtroj);
+        QCOMPARE(pantalla->ffallo->text(), v->ffallo->text());
+        QVERIFY(pantalla->Timer1->isActive());
+        QVERIFY(estacion.mesa.mensajero.mostrados.isEmpty());
+        Capturar(pantalla, QStringLiteral("frmforcom2-dos-rondas-%1").arg(jueces));
+    }
+
     // The display names the tie-break while one runs; the round of the next
     // bout is "Round 1" again.
     void desempate_data() { SoloAccess(); }

@@ -410,7 +410,7 @@ private slots:
         acta.TomarDiario(kArea, 7);
         {
             ColaDiario cola(base, diario, archivo, 1);
-            cola.PonerDiario(kArea, DuenoDiario{7});
+            cola.PonerDiario(kArea, DuenoDiario{7, 0, 0, {}});
             cola.Guardar(Pulsacion(1));
         }
         if (otroCombate)
@@ -426,7 +426,7 @@ private slots:
             cola.Vaciar();
             // The bout continued: the board takes its journal again.
             acta.TomarDiario(kArea, 7);
-            cola.PonerDiario(kArea, DuenoDiario{7});
+            cola.PonerDiario(kArea, DuenoDiario{7, 0, 0, {}});
             cola.Vaciar();
         }
         QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});

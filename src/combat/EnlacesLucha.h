@@ -29,6 +29,10 @@ public:
     // of the heartbeat); throws ErrorBase while it still does not go through.
     virtual void ReintentarCierre() {}
     virtual bool CierrePendiente() const { return false; }
+    // The bout under way is being left: its record takes the journal as it
+    // stands (between rounds still marked so); throws ErrorBase, with the bout
+    // as it was, when it cannot be written.
+    virtual void GrabarDejado() {}
     // The bout under way is left interrupted: the clock and the film stop and
     // the board waits for a new bout (stage 0, a new number), the area free.
     virtual void Interrumpir() {}

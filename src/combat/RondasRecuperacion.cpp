@@ -147,6 +147,7 @@ void RondasTablero::ContinuarCombate()
         filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 1, EnteroOCero(c.SumPtoRoj)});
         filas.append({operacion::advertencia, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumAdvAzu)});
         filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumPtoAzu)});
+        AsentarDejado();
         t_.ReescribirDiario(filas);
     }
     e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;

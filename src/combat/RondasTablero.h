@@ -61,6 +61,7 @@ public:
     void GrabarCombate() override;
     void ReintentarCierre() override;
     bool CierrePendiente() const override { return cierre_.has_value(); }
+    void GrabarDejado() override;
     void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
@@ -120,6 +121,15 @@ private:
         EstadoLucha estado;
         qint64 borrados = 0;
     };
+    // A bout left interrupted, as it was left, with its record's key and the
+    // mark written then: while the area's journal is still its own, the rows
+    // sent there are its rows.
+    struct Dejado {
+        EstadoLucha estado;
+        bool descanso = false;
+        qint32 registro = 0;
+        QString marca;
+    };
 
     void AbrirRound();
     // The start's writes, together: the journal cleared where the start clears
@@ -142,6 +152,13 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
+    // The bout's record from the whole journal, read again, the station's
+    // inputs written first; its key.
+    qint32 GrabarDelDiario(bool descanso);
+    // The area's journal is about to be emptied for another bout: the bout
+    // left on this area takes it first, while it is still its own (no round
+    // started there since, no other station's record took it).
+    void AsentarDejado();
     void CierreHecho();
     // A closing waits: it is tried again; when it still waits, the start is
     // refused (told, or a beep while the database is away) and true.
@@ -166,6 +183,7 @@ private:
     RelojLucha reloj_;
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
+    std::optional<Dejado> dejado_;
     // Medical time left that the database did not take: by area and key.
     QHash<QString, QString> medicosSinGrabar_;
 };

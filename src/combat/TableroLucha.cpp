@@ -167,15 +167,10 @@ void TableroLucha::ReintentarGrabacionFinal()
 
 void TableroLucha::DejarCombateInterrumpido()
 {
-    if (e_.Start) {
-        // The record as the journal stands now, the station's inputs included;
-        // in a rest it is as the round left it.
-        EscribirPendientes();
-        RecalcularFallosLucha();
-        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
-            CifrasPorJueces();
-        rondas_->GrabarCombate();
-    }
+    // A decided bout whose save waits keeps that save; any other takes the
+    // journal as it stands into its record, in a round or between rounds.
+    if (!rondas_->CierrePendiente())
+        rondas_->GrabarDejado();
     finPendiente_ = false;
     rondas_->Interrumpir();
 }

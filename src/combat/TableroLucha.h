@@ -165,8 +165,9 @@ public:
     // it cannot be read (the counters are not taken as they stand).
     void RecalcularFallosLucha();
     void MostrarMensajeLucha(const QString& texto, qint16 segundos) { MostrarAviso(texto, segundos); }
-    // Before the bout's closing: the whole journal read again (settled rows
-    // too), the judges' totals and the verdict taken from it; throws ErrorBase.
+    // Before the bout's record is written for good (its closing, or the bout
+    // left): the whole journal read again (settled rows too), the judges'
+    // totals and the verdict taken from it; throws ErrorBase.
     void ReleerAlCerrar();
 
     // ---- Warnings and penalty points ----

@@ -126,15 +126,12 @@ void TableroFormas::Activar()
 void TableroFormas::DejarCombateInterrumpido()
 {
     const bool enRonda = e_.Start;
-    if (enRonda) {
-        // The record as the journal stands now, the station's inputs included;
-        // between rounds it is as the round left it.
-        EscribirPendientes();
-        CalcularPuntajesFormas();
-        ContarVotosFormas();
-        GrabarResultadoFormas();
+    // A decided bout whose save waits keeps that save; any other takes the
+    // journal as it stands into its record, in a round or between rounds.
+    if (!sinGrabar_)
+        GrabarDejado();
+    if (enRonda)
         grabador_->DiferirFin();
-    }
     // The board waits for a new bout, which takes a new number at its start.
     e_.Start = e_.RondaIniciada = false;
     e_.essegunda = false;
@@ -157,6 +154,50 @@ void TableroFormas::DejarCombateInterrumpido()
         Fallo(error);
     }
     ReiniciarPuntajesFormas();
+}
+
+qint32 TableroFormas::GrabarDelDiario(bool descanso)
+{
+    EscribirPendientes();
+    Transaccion transaccion(base_);
+    {
+        // Between the two rounds the journal still holds the first one's rows.
+        const RondaPrestada ronda(e_.Ronda, descanso && e_.essegunda ? qint16(1) : e_.Ronda);
+        CalcularPuntajesFormas();
+    }
+    ContarVotosFormas();
+    const qint32 registro = acta_.Grabar(e_, sesion_.parametros.FechaTorneo, descanso);
+    transaccion.Confirmar();
+    return registro;
+}
+
+void TableroFormas::GrabarDejado()
+{
+    // Between rounds with the rows sent since the round's end, still marked
+    // between rounds, so that the history starts the next round.
+    const bool descanso = !e_.Start;
+    const qint32 registro = GrabarDelDiario(descanso);
+    dejado_ = Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso)};
+}
+
+void TableroFormas::AsentarDejado()
+{
+    if (!dejado_ || dejado_->estado.Area != e_.Area)
+        return;
+    Dejado dejado = std::move(*dejado_);
+    dejado_.reset();
+    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, e_.Area))
+        return;
+    std::swap(e_, dejado.estado);
+    try {
+        GrabarDelDiario(dejado.descanso);
+    } catch (...) {
+        std::swap(e_, dejado.estado);
+        // Nothing is emptied meanwhile: tried again at the next emptying.
+        dejado_ = std::move(dejado);
+        throw;
+    }
+    std::swap(e_, dejado.estado);
 }
 
 void TableroFormas::Descargar()

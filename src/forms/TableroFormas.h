@@ -232,6 +232,23 @@ private:
         ~Cargando() { marca_ = false; }
         bool& marca_;
     };
+    // The round the tally folds the journal into, for a while: the state's
+    // own round comes back at the end.
+    struct RondaPrestada {
+        RondaPrestada(qint16& ronda, qint16 otra) : ronda_(ronda), propia_(ronda) { ronda_ = otra; }
+        ~RondaPrestada() { ronda_ = propia_; }
+        qint16& ronda_;
+        qint16 propia_;
+    };
+    // A bout left interrupted, as it was left, with its record's key and the
+    // mark written then: while the area's journal is still its own, the rows
+    // sent there are its rows.
+    struct Dejado {
+        EstadoFormas estado;
+        bool descanso = false;
+        qint32 registro = 0;
+        QString marca;
+    };
 
     // The area's rules into the state: whether the number of judges changed;
     // none when the area has no row (the state keeps what it had).
@@ -270,6 +287,20 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
+    // The bout's record from the journal, read whole, the station's inputs
+    // written first (between the two rounds the journal is the first one's);
+    // its key.
+    qint32 GrabarDelDiario(bool descanso);
+    // The bout under way is left: its record takes the journal as it stands
+    // (between rounds still marked so); throws ErrorBase with the bout as it was.
+    void GrabarDejado();
+    // The area's journal is about to be emptied for another bout: the bout
+    // left on this area takes it first, while it is still its own (no round
+    // started there since, no other station's record took it).
+    void AsentarDejado();
+    // The second round starts: the rows sent in the rest count in the first
+    // one, while the journal is the bout's own.
+    void ContarDescanso();
     // The decided bout: record and winner's advance, in one transaction, the
     // journal read again first; throws ErrorBase with nothing written.
     void GrabarCierre(EstadoFormas& c);
@@ -308,6 +339,7 @@ private:
     SinContar sinContar_;
     // A decided bout whose record and advance wait for the database.
     std::optional<EstadoFormas> sinGrabar_;
+    std::optional<Dejado> dejado_;
 
     VentanasFormas sinVentanas_;
     JoysticksFormas sinJoysticks_;

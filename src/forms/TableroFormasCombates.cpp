@@ -56,6 +56,8 @@ void TableroFormas::PulsarBoton2()
 
 void TableroFormas::NuevoCombate()
 {
+    // The bout left on the area takes the rows of its journal first.
+    AsentarDejado();
     e_.Ronda = 1;
     e_.Forma.clear();
     e_.Final = false;
@@ -246,6 +248,7 @@ void TableroFormas::Reanudar()
         }
         // Through the queue, numbered as any input: once in the journal, and
         // never taken for a judge's input.
+        AsentarDejado();
         AnotarAhora(rehecho);
     }
     e_.Recuperable = false;

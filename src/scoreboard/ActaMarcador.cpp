@@ -98,6 +98,21 @@ bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
     return registro > 0 && DiarioDe(area) == registro && !DiarioFallos(base_).Leer(area).isEmpty();
 }
 
+bool ActaMarcador::ConservaDejado(qint32 registro, const QString& marca, qint16 area)
+{
+    const std::optional<QSqlRecord> fila = Leer(registro);
+    return fila && ConvertirATexto(fila->value(QStringLiteral("comrec"))).trimmed() == marca &&
+           DiarioDe(area) == registro;
+}
+
+qint32 ActaMarcador::Registro(qint16 tipo, qint32 control, qint16 area)
+{
+    QSqlQuery fila = base_.Ejecutar(
+        QStringLiteral("select max(comreg) from movcom where comnco = ? and comare = ? and comtco = ?"),
+        {control, area, tipo});
+    return fila.next() ? ConvertirOCero(ConvertirALargo, fila.value(0)) : 0;
+}
+
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)
 {
     base_.Ejecutar(QStringLiteral("delete from movcom where comare = ? and comtco = ?"), {area, tipo});

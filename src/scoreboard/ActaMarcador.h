@@ -43,6 +43,12 @@ public:
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);
+    // Whether a bout left with that mark still has the area's journal: its
+    // record still holds the mark (nobody went on with it since) and the
+    // journal is its own.
+    bool ConservaDejado(qint32 registro, const QString& marca, qint16 area);
+    // The key of the bout's row of that type, number and area; 0 for none.
+    qint32 Registro(qint16 tipo, qint32 control, qint16 area);
     // Deletes the area's rows of the type.
     void BorrarArea(qint16 area, qint16 tipo);
 

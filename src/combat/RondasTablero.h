@@ -61,6 +61,7 @@ public:
     void GrabarCombate() override;
     void ReintentarCierre() override;
     bool CierrePendiente() const override { return cierre_.has_value(); }
+    qint32 RegistroEscrito() const override { return acta_.Escrita(); }
     void GrabarDejado() override;
     void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;

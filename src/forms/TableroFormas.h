@@ -118,6 +118,9 @@ public:
     // The round typed on the board: only a round of the bout (1 up to the
     // bout's rounds) between rounds; anything else is refused with a beep.
     void PonerRonda(qint16 ronda);
+    // The bout number typed: refused, with the reason told, when another
+    // stored forms bout of the area has it; else the bout's own record, when
+    // it has one (a bout under way, a stored bout loaded back), takes it.
     void PonerControl(qint32 control);
     // A form accepted by the draw.
     void PonerForma(const QString& forma);

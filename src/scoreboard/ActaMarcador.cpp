@@ -73,6 +73,22 @@ std::optional<QSqlRecord> ActaMarcador::Leer(qint32 registro)
     return consulta.record();
 }
 
+bool ActaMarcador::NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32 propio)
+{
+    QSqlQuery fila = base_.Ejecutar(QStringLiteral("select count(*) from movcom where comnco = ? and comare = ? and "
+                                                   "comtco = ? and comreg <> ?"),
+                                    {control, area, tipo, propio});
+    return fila.next() && ConvertirOCero(ConvertirALargo, fila.value(0)) > 0;
+}
+
+void ActaMarcador::Renumerar(qint32 registro, qint32 control, qint16 area)
+{
+    Transaccion transaccion(base_);
+    base_.Ejecutar(QStringLiteral("update movcom set comnco = ? where comreg = ?"), {control, registro});
+    base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
+    transaccion.Confirmar();
+}
+
 void ActaMarcador::TomarDiario(qint16 area, qint32 registro)
 {
     GrabarParametroUsuario(base_, area, kDiarioDe, registro);

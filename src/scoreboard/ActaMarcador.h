@@ -31,6 +31,14 @@ public:
     qint32 GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
     // The row of that key, if it is there.
     std::optional<QSqlRecord> Leer(qint32 registro);
+    // The key of the row this writer wrote last; 0 before its first.
+    qint32 Escrita() const { return conocida_ ? conocida_->registro : 0; }
+    // Whether another stored bout of that type and area has the number: a row
+    // other than propio (0 when the bout has none).
+    bool NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32 propio);
+    // The bout of that record takes another number, the area's last: its row
+    // keeps its key, and with it its journal. One transaction.
+    void Renumerar(qint32 registro, qint32 control, qint16 area);
 
     // The area's journal is, from now on, that record's.
     void TomarDiario(qint16 area, qint32 registro);

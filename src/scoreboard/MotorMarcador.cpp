@@ -35,6 +35,12 @@ bool MotorMarcador::ConfirmarBorrado(const QString& clave, Icono icono)
 Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono icono, const QString& sufijo,
                                    std::optional<Respuesta> porDefecto)
 {
+    return Mostrar(ReemplazarMarcas(Generico(clave)) + sufijo, botones, icono, porDefecto);
+}
+
+Respuesta MotorMarcador::Mostrar(const QString& texto, Botones botones, Icono icono,
+                                 std::optional<Respuesta> porDefecto)
+{
     if (vista_)
         vista_->Refrescar();
     ++preguntas_;
@@ -42,7 +48,6 @@ Respuesta MotorMarcador::Preguntar(const QString& clave, Botones botones, Icono 
         int& preguntas;
         ~Fin() { --preguntas; }
     } fin{preguntas_};
-    const QString texto = ReemplazarMarcas(Generico(clave)) + sufijo;
     if (porDefecto)
         return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono, *porDefecto);
     return mensajero_.Mostrar(texto, sesion_.TituloMensajes, botones, icono);
@@ -208,6 +213,19 @@ void MotorMarcador::AvisarComandoEnRound()
 {
     if (RoundEnCurso() && !Ocupado())
         Preguntar(QStringLiteral("ComandoEnRound"), Botones::Aceptar, Icono::Informacion);
+}
+
+bool MotorMarcador::TomarNumero(qint16 tipo, qint16 area, qint32 propio, qint32 numero)
+{
+    ActaMarcador acta(base_);
+    if (acta.NumeroDeOtro(tipo, numero, area, propio)) {
+        Mostrar(ReemplazarMarcas(Generico(QStringLiteral("NumeroDeOtroCombate")), {QString::number(numero)}),
+                Botones::Aceptar, Icono::Exclamacion, {});
+        return false;
+    }
+    if (propio > 0)
+        acta.Renumerar(propio, numero, area);
+    return true;
 }
 
 void MotorMarcador::Fallo(const ErrorBase& error)

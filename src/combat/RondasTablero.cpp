@@ -557,8 +557,11 @@ qint32 RondasTablero::GrabarDelDiario(bool descanso)
 void RondasTablero::GrabarDejado()
 {
     // Between rounds with the rows sent since the round's end, still marked
-    // between rounds, so that the history starts the next round.
+    // between rounds, so that the history starts the next round; and only
+    // while the journal is still the bout's (no other bout started on the area).
     const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
     const qint32 registro = GrabarDelDiario(descanso);
     dejado_ = Dejado{e_, descanso, registro, ActaCombate::Marca(e_, descanso)};
 }

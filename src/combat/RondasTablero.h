@@ -44,7 +44,10 @@ qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate);
 // saves it at every step of a running round; a round's end that leads to a
 // rest saves it between rounds; the closing reads the whole journal again and
 // writes the record, the winner's advance and the team result in one
-// transaction. Preparing a new bout takes the journal from the record it had. A closing that fails
+// transaction. A bout left for another (or a close) writes its record from the
+// journal as it stands, between rounds too, and, while the area's journal is
+// still its own, takes it again before it is emptied for another bout.
+// Preparing a new bout takes the journal from the record it had. A closing that fails
 // advances nothing: the operator may try again at once, or leave it to the
 // heartbeat, which tries it at every step until it goes through; no round
 // starts meanwhile.

@@ -168,9 +168,10 @@ void TableroLucha::ReintentarGrabacionFinal()
 
 void TableroLucha::DejarCombateInterrumpido()
 {
-    // A decided bout whose save waits keeps that save; any other takes the
-    // journal as it stands into its record, in a round or between rounds.
-    if (!rondas_->CierrePendiente())
+    // A decided bout whose save waits keeps that save, and a stored bout
+    // loaded back and not continued its record as stored; any other takes
+    // the journal as it stands into its record, in a round or between rounds.
+    if (!rondas_->CierrePendiente() && e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar)
         rondas_->GrabarDejado();
     finPendiente_ = false;
     rondas_->Interrumpir();

@@ -126,9 +126,10 @@ void TableroFormas::Activar()
 void TableroFormas::DejarCombateInterrumpido()
 {
     const bool enRonda = e_.Start;
-    // A decided bout whose save waits keeps that save; any other takes the
+    // A decided bout whose save waits keeps that save, and a stored bout
+    // loaded back and not resumed its record as stored; any other takes the
     // journal as it stands into its record, in a round or between rounds.
-    if (!sinGrabar_)
+    if (!sinGrabar_ && !e_.Recuperable)
         GrabarDejado();
     if (enRonda)
         grabador_->DiferirFin();
@@ -174,8 +175,11 @@ qint32 TableroFormas::GrabarDelDiario(bool descanso)
 void TableroFormas::GrabarDejado()
 {
     // Between rounds with the rows sent since the round's end, still marked
-    // between rounds, so that the history starts the next round.
+    // between rounds, so that the history starts the next round; and only
+    // while the journal is still the bout's (no other bout started on the area).
     const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
     const qint32 registro = GrabarDelDiario(descanso);
     dejado_ = Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso)};
 }

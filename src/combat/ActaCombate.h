@@ -42,6 +42,8 @@ public:
     // rewritten; gives the row's key. With three judges the fourth judge's
     // columns are left alone. Between rounds the row stays running.
     qint32 Grabar(const EstadoLucha& e, bool descanso = false);
+    // The key of the row written last; 0 before the first.
+    qint32 Escrita() const { return filas_.Escrita(); }
 
 private:
     BaseDatos& base_;

@@ -29,6 +29,12 @@ public:
     // of the heartbeat); throws ErrorBase while it still does not go through.
     virtual void ReintentarCierre() {}
     virtual bool CierrePendiente() const { return false; }
+    // The key of the record the rounds last wrote (a bout under way's own); 0 for none.
+    virtual qint32 RegistroEscrito() const { return 0; }
+    // The bout under way is being left: its record takes the journal as it
+    // stands (between rounds still marked so); throws ErrorBase, with the bout
+    // as it was, when it cannot be written.
+    virtual void GrabarDejado() {}
     // The bout under way is left interrupted: the clock and the film stop and
     // the board waits for a new bout (stage 0, a new number), the area free.
     virtual void Interrumpir() {}

@@ -11,6 +11,7 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
+#include "scoreboard/ActaMarcador.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 
@@ -276,6 +277,8 @@ void RondasTablero::GrabarInicio(bool limpiar)
 {
     // What the station typed before goes in first, in its order.
     t_.EscribirPendientes();
+    if (limpiar)
+        AsentarDejado();
     Transaccion transaccion(base_);
     if (limpiar)
         LimpiarDiarioRound();
@@ -283,6 +286,8 @@ void RondasTablero::GrabarInicio(bool limpiar)
     // From now on the area's journal is this bout's.
     t_.TomarDiario(e_.Area, acta_.Grabar(e_));
     transaccion.Confirmar();
+    if (dejado_ && dejado_->estado.Area == e_.Area)
+        dejado_.reset();
 }
 
 void RondasTablero::PresetReloj()
@@ -554,6 +559,48 @@ void RondasTablero::ReintentarCierre()
     LiberarArea();
 }
 
+qint32 RondasTablero::GrabarDelDiario(bool descanso)
+{
+    t_.EscribirPendientes();
+    Transaccion transaccion(base_);
+    t_.ReleerAlCerrar();
+    const qint32 registro = acta_.Grabar(e_, descanso);
+    transaccion.Confirmar();
+    return registro;
+}
+
+void RondasTablero::GrabarDejado()
+{
+    // Between rounds with the rows sent since the round's end, still marked
+    // between rounds, so that the history starts the next round; and only
+    // while the journal is still the bout's (no other bout started on the area).
+    const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
+    const qint32 registro = GrabarDelDiario(descanso);
+    dejado_ = Dejado{e_, descanso, registro, ActaCombate::Marca(e_, descanso)};
+}
+
+void RondasTablero::AsentarDejado()
+{
+    if (!dejado_ || dejado_->estado.Area != e_.Area)
+        return;
+    Dejado dejado = std::move(*dejado_);
+    dejado_.reset();
+    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, e_.Area))
+        return;
+    std::swap(e_, dejado.estado);
+    try {
+        GrabarDelDiario(dejado.descanso);
+    } catch (...) {
+        std::swap(e_, dejado.estado);
+        // Nothing is emptied meanwhile: tried again at the next emptying.
+        dejado_ = std::move(dejado);
+        throw;
+    }
+    std::swap(e_, dejado.estado);
+}
+
 void RondasTablero::Interrumpir()
 {
     // Its record stays running: the history continues it from there.
@@ -712,6 +759,8 @@ void RondasTablero::PulsarBoton6()
 
 void RondasTablero::NuevoCombate(qint16 desdeLlave)
 {
+    // The bout left on the area takes the rows of its journal first.
+    AsentarDejado();
     e_.Ronda = 1;
     e_.Boton1Habilitado = true;
     e_.OfreceFin = false;

@@ -44,7 +44,10 @@ qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate);
 // saves it at every step of a running round; a round's end that leads to a
 // rest saves it between rounds; the closing reads the whole journal again and
 // writes the record, the winner's advance and the team result in one
-// transaction. Preparing a new bout takes the journal from the record it had. A closing that fails
+// transaction. A bout left for another (or a close) writes its record from the
+// journal as it stands, between rounds too, and, while the area's journal is
+// still its own, takes it again before it is emptied for another bout.
+// Preparing a new bout takes the journal from the record it had. A closing that fails
 // advances nothing: the operator may try again at once, or leave it to the
 // heartbeat, which tries it at every step until it goes through; no round
 // starts meanwhile.
@@ -61,6 +64,8 @@ public:
     void GrabarCombate() override;
     void ReintentarCierre() override;
     bool CierrePendiente() const override { return cierre_.has_value(); }
+    qint32 RegistroEscrito() const override { return acta_.Escrita(); }
+    void GrabarDejado() override;
     void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
@@ -120,6 +125,15 @@ private:
         EstadoLucha estado;
         qint64 borrados = 0;
     };
+    // A bout left interrupted, as it was left, with its record's key and the
+    // mark written then: while the area's journal is still its own, the rows
+    // sent there are its rows.
+    struct Dejado {
+        EstadoLucha estado;
+        bool descanso = false;
+        qint32 registro = 0;
+        QString marca;
+    };
 
     // The round's state and its writes; false, with nothing written, when the
     // area it takes holds a bout under way on the station's other board.
@@ -144,6 +158,13 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
+    // The bout's record from the whole journal, read again, the station's
+    // inputs written first; its key.
+    qint32 GrabarDelDiario(bool descanso);
+    // The area's journal is about to be emptied for another bout: the bout
+    // left on this area takes it first, while it is still its own (no round
+    // started there since, no other station's record took it).
+    void AsentarDejado();
     void CierreHecho();
     // A closing waits: it is tried again; when it still waits, the start is
     // refused (told, or a beep while the database is away) and true.
@@ -168,6 +189,7 @@ private:
     RelojLucha reloj_;
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
+    std::optional<Dejado> dejado_;
     // Medical time left that the database did not take: by area and key.
     QHash<QString, QString> medicosSinGrabar_;
 };

@@ -1,5 +1,6 @@
 #include "combat/TableroLucha.h"
 
+#include "combat/ActaCombate.h"
 #include "combat/PartidasEquipo.h"
 #include "combat/RelojLucha.h"
 #include "combat/RondasTablero.h"
@@ -172,15 +173,11 @@ void TableroLucha::ReintentarGrabacionFinal()
 
 void TableroLucha::DejarCombateInterrumpido()
 {
-    if (e_.Start) {
-        // The record as the journal stands now, the station's inputs included;
-        // in a rest it is as the round left it.
-        EscribirPendientes();
-        RecalcularFallosLucha();
-        if (e_.SistemadeLucha != sistema_lucha::kPuntoDeLucha)
-            CifrasPorJueces();
-        rondas_->GrabarCombate();
-    }
+    // A decided bout whose save waits keeps that save, and a stored bout
+    // loaded back and not continued its record as stored; any other takes
+    // the journal as it stands into its record, in a round or between rounds.
+    if (!rondas_->CierrePendiente() && e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar)
+        rondas_->GrabarDejado();
     finPendiente_ = false;
     rondas_->Interrumpir();
 }
@@ -250,6 +247,23 @@ void TableroLucha::PonerRonda(qint16 ronda)
         return;
     }
     e_.Ronda = ronda;
+}
+
+void TableroLucha::PonerControl(qint32 control)
+{
+    if (control == e_.Control)
+        return;
+    // The record of the bout on the board: a stored bout loaded back, or the
+    // one a bout under way wrote at its start (a decided bout whose save waits
+    // is saved under the number it was decided with: a number typed now is
+    // the next bout's).
+    qint32 propio = 0;
+    if (e_.Boton7Estado == EstadoLucha::Recuperacion::Continuar)
+        propio = e_.Registro;
+    else if (CombateEnCurso() && !rondas_->CierrePendiente())
+        propio = rondas_->RegistroEscrito();
+    if (TomarNumero(ActaCombate::kTipoLucha, e_.Area, propio, control))
+        e_.Control = control;
 }
 
 void TableroLucha::EscribirLlave(qint16 llave)

@@ -105,7 +105,10 @@ public:
     // up to its rounds) after which the next start still opens one of them;
     // anything else is refused with a beep.
     void PonerRonda(qint16 ronda);
-    void PonerControl(qint32 control) { e_.Control = control; }
+    // The bout number typed: refused, with the reason told, when another
+    // stored sparring bout of the area has it; else the bout's own record,
+    // when it has one (a bout under way, a stored bout loaded back), takes it.
+    void PonerControl(qint32 control);
     // The bracket or group typed: kept as the station's last.
     void EscribirLlave(qint16 llave);
     void EscribirGrupo(qint16 grupo);
@@ -168,8 +171,9 @@ public:
     // it cannot be read (the counters are not taken as they stand).
     void RecalcularFallosLucha();
     void MostrarMensajeLucha(const QString& texto, qint16 segundos) { MostrarAviso(texto, segundos); }
-    // Before the bout's closing: the whole journal read again (settled rows
-    // too), the judges' totals and the verdict taken from it; throws ErrorBase.
+    // Before the bout's record is written for good (its closing, or the bout
+    // left): the whole journal read again (settled rows too), the judges'
+    // totals and the verdict taken from it; throws ErrorBase.
     void ReleerAlCerrar();
 
     // ---- Warnings and penalty points ----

@@ -39,6 +39,8 @@ public:
     // the date is the championship's (today when it has none). Gives the
     // row's key. Between rounds the row stays running.
     qint32 Grabar(const EstadoFormas& e, const QDate& fechaTorneo, bool descanso = false);
+    // The key of the row written last; 0 before the first.
+    qint32 Escrita() const { return filas_.Escrita(); }
 
 private:
     BaseDatos& base_;

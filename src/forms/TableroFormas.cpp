@@ -129,15 +129,13 @@ bool TableroFormas::Activar()
 void TableroFormas::DejarCombateInterrumpido()
 {
     const bool enRonda = e_.Start;
-    if (enRonda) {
-        // The record as the journal stands now, the station's inputs included;
-        // between rounds it is as the round left it.
-        EscribirPendientes();
-        CalcularPuntajesFormas();
-        ContarVotosFormas();
-        GrabarResultadoFormas();
+    // A decided bout whose save waits keeps that save, and a stored bout
+    // loaded back and not resumed its record as stored; any other takes the
+    // journal as it stands into its record, in a round or between rounds.
+    if (!sinGrabar_ && !e_.Recuperable)
+        GrabarDejado();
+    if (enRonda)
         grabador_->DiferirFin();
-    }
     // The board waits for a new bout, which takes a new number at its start.
     e_.Start = e_.RondaIniciada = false;
     e_.essegunda = false;
@@ -160,6 +158,53 @@ void TableroFormas::DejarCombateInterrumpido()
         Fallo(error);
     }
     ReiniciarPuntajesFormas();
+}
+
+qint32 TableroFormas::GrabarDelDiario(bool descanso)
+{
+    EscribirPendientes();
+    Transaccion transaccion(base_);
+    {
+        // Between the two rounds the journal still holds the first one's rows.
+        const RondaPrestada ronda(e_.Ronda, descanso && e_.essegunda ? qint16(1) : e_.Ronda);
+        CalcularPuntajesFormas();
+    }
+    ContarVotosFormas();
+    const qint32 registro = acta_.Grabar(e_, sesion_.parametros.FechaTorneo, descanso);
+    transaccion.Confirmar();
+    return registro;
+}
+
+void TableroFormas::GrabarDejado()
+{
+    // Between rounds with the rows sent since the round's end, still marked
+    // between rounds, so that the history starts the next round; and only
+    // while the journal is still the bout's (no other bout started on the area).
+    const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
+    const qint32 registro = GrabarDelDiario(descanso);
+    dejado_ = Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso)};
+}
+
+void TableroFormas::AsentarDejado()
+{
+    if (!dejado_ || dejado_->estado.Area != e_.Area)
+        return;
+    Dejado dejado = std::move(*dejado_);
+    dejado_.reset();
+    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, e_.Area))
+        return;
+    std::swap(e_, dejado.estado);
+    try {
+        GrabarDelDiario(dejado.descanso);
+    } catch (...) {
+        std::swap(e_, dejado.estado);
+        // Nothing is emptied meanwhile: tried again at the next emptying.
+        dejado_ = std::move(dejado);
+        throw;
+    }
+    std::swap(e_, dejado.estado);
 }
 
 void TableroFormas::Descargar()

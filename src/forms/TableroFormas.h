@@ -122,6 +122,9 @@ public:
     // The round typed on the board: only a round of the bout (1 up to the
     // bout's rounds) between rounds; anything else is refused with a beep.
     void PonerRonda(qint16 ronda);
+    // The bout number typed: refused, with the reason told, when another
+    // stored forms bout of the area has it; else the bout's own record, when
+    // it has one (a bout under way, a stored bout loaded back), takes it.
     void PonerControl(qint32 control);
     // A form accepted by the draw.
     void PonerForma(const QString& forma);
@@ -240,6 +243,23 @@ private:
         ~Cargando() { marca_ = false; }
         bool& marca_;
     };
+    // The round the tally folds the journal into, for a while: the state's
+    // own round comes back at the end.
+    struct RondaPrestada {
+        RondaPrestada(qint16& ronda, qint16 otra) : ronda_(ronda), propia_(ronda) { ronda_ = otra; }
+        ~RondaPrestada() { ronda_ = propia_; }
+        qint16& ronda_;
+        qint16 propia_;
+    };
+    // A bout left interrupted, as it was left, with its record's key and the
+    // mark written then: while the area's journal is still its own, the rows
+    // sent there are its rows.
+    struct Dejado {
+        EstadoFormas estado;
+        bool descanso = false;
+        qint32 registro = 0;
+        QString marca;
+    };
 
     // The area's rules into the state: whether the number of judges changed;
     // none when the area has no row (the state keeps what it had).
@@ -278,6 +298,20 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
+    // The bout's record from the journal, read whole, the station's inputs
+    // written first (between the two rounds the journal is the first one's);
+    // its key.
+    qint32 GrabarDelDiario(bool descanso);
+    // The bout under way is left: its record takes the journal as it stands
+    // (between rounds still marked so); throws ErrorBase with the bout as it was.
+    void GrabarDejado();
+    // The area's journal is about to be emptied for another bout: the bout
+    // left on this area takes it first, while it is still its own (no round
+    // started there since, no other station's record took it).
+    void AsentarDejado();
+    // The second round starts: the rows sent in the rest count in the first
+    // one, while the journal is the bout's own.
+    void ContarDescanso();
     // The decided bout: record and winner's advance, in one transaction, the
     // journal read again first; throws ErrorBase with nothing written.
     void GrabarCierre(EstadoFormas& c);
@@ -316,6 +350,7 @@ private:
     SinContar sinContar_;
     // A decided bout whose record and advance wait for the database.
     std::optional<EstadoFormas> sinGrabar_;
+    std::optional<Dejado> dejado_;
 
     VentanasFormas sinVentanas_;
     JoysticksFormas sinJoysticks_;

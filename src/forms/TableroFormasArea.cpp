@@ -242,7 +242,19 @@ void TableroFormas::PonerRonda(qint16 ronda)
 
 void TableroFormas::PonerControl(qint32 control)
 {
-    e_.Control = control;
+    if (control == e_.Control)
+        return;
+    // The record of the bout on the board: a stored bout loaded back, or the
+    // one a bout under way wrote at its start (a decided bout whose save waits
+    // is saved under the number it was decided with: a number typed now is
+    // the next bout's).
+    qint32 propio = 0;
+    if (e_.Recuperable)
+        propio = e_.Registro;
+    else if (CombateEnCurso() && !sinGrabar_)
+        propio = acta_.Escrita();
+    if (TomarNumero(ActaFormas::kTipoFormas, e_.Area, propio, control))
+        e_.Control = control;
 }
 
 void TableroFormas::PonerForma(const QString& forma)

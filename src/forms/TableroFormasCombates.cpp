@@ -55,6 +55,8 @@ void TableroFormas::PulsarBoton2()
 
 void TableroFormas::NuevoCombate()
 {
+    // The bout left on the area takes the rows of its journal first.
+    AsentarDejado();
     e_.Ronda = 1;
     e_.Forma.clear();
     e_.Final = false;
@@ -240,6 +242,8 @@ void TableroFormas::Reanudar()
         return;
     if (enRound) {
         SeguirConDiario(e_.Registro, e_.Area, [this] {
+            // A bout left earlier takes the journal once more before it is written anew.
+            AsentarDejado();
             // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
             const double ptf = e_.reglas.ptf;
             const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;

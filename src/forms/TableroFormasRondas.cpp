@@ -155,6 +155,8 @@ void TableroFormas::IniciarRound()
     std::optional<bool> otrosJueces;
     try {
         EscribirPendientes();
+        if (limpiar)
+            AsentarDejado();
         Transaccion transaccion(base_);
         GrabarNivelArea(1);
         if (!sorteada && !reanudado)
@@ -183,6 +185,8 @@ void TableroFormas::IniciarRound()
             renumerar(e_.CompetidorRojo, e_.palabras.txtroj);
             renumerar(e_.CompetidorAzul, e_.palabras.txtazu);
         }
+        if (limpiar && !nuevo)
+            ContarDescanso();
         if (limpiar)
             LimpiarFallosFormas();
         e_.Start = true;
@@ -209,6 +213,8 @@ void TableroFormas::IniciarRound()
         // From now on the area's journal is this bout's.
         TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
         transaccion.Confirmar();
+        if (dejado_ && dejado_->estado.Area == e_.Area)
+            dejado_.reset();
     } catch (...) {
         e_ = antes;
         throw;
@@ -314,6 +320,15 @@ void TableroFormas::FinalizarRound()
     } catch (const ErrorBase& error) {
         Fallo(error);
     }
+}
+
+void TableroFormas::ContarDescanso()
+{
+    ActaMarcador acta(base_);
+    if (!acta.ConservaDiario(acta.Registro(ActaFormas::kTipoFormas, e_.Control, e_.Area), e_.Area))
+        return;
+    const RondaPrestada ronda(e_.Ronda, 1);
+    CalcularPuntajesFormas();
 }
 
 void TableroFormas::GrabarDescanso()

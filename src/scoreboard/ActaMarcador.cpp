@@ -74,6 +74,22 @@ std::optional<QSqlRecord> ActaMarcador::Leer(qint32 registro)
     return consulta.record();
 }
 
+bool ActaMarcador::NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32 propio)
+{
+    QSqlQuery fila = base_.Ejecutar(QStringLiteral("select count(*) from movcom where comnco = ? and comare = ? and "
+                                                   "comtco = ? and comreg <> ?"),
+                                    {control, area, tipo, propio});
+    return fila.next() && ConvertirOCero(ConvertirALargo, fila.value(0)) > 0;
+}
+
+void ActaMarcador::Renumerar(qint32 registro, qint32 control, qint16 area)
+{
+    Transaccion transaccion(base_);
+    base_.Ejecutar(QStringLiteral("update movcom set comnco = ? where comreg = ?"), {control, registro});
+    base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
+    transaccion.Confirmar();
+}
+
 void ActaMarcador::TomarDiario(qint16 area, qint32 registro)
 {
     GrabarParametroUsuario(base_, area, kDiarioDe, registro);
@@ -111,6 +127,21 @@ DuenoDiario ActaMarcador::Dueno(qint32 registro)
 bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
 {
     return registro > 0 && DiarioDe(area) == registro && !DiarioFallos(base_).Leer(area).isEmpty();
+}
+
+bool ActaMarcador::ConservaDejado(qint32 registro, const QString& marca, qint16 area)
+{
+    const std::optional<QSqlRecord> fila = Leer(registro);
+    return fila && ConvertirATexto(fila->value(QStringLiteral("comrec"))).trimmed() == marca &&
+           DiarioDe(area) == registro;
+}
+
+qint32 ActaMarcador::Registro(qint16 tipo, qint32 control, qint16 area)
+{
+    QSqlQuery fila = base_.Ejecutar(
+        QStringLiteral("select max(comreg) from movcom where comnco = ? and comare = ? and comtco = ?"),
+        {control, area, tipo});
+    return fila.next() ? ConvertirOCero(ConvertirALargo, fila.value(0)) : 0;
 }
 
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)

@@ -33,6 +33,14 @@ public:
     qint32 GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
     // The row of that key, if it is there.
     std::optional<QSqlRecord> Leer(qint32 registro);
+    // The key of the row this writer wrote last; 0 before its first.
+    qint32 Escrita() const { return conocida_ ? conocida_->registro : 0; }
+    // Whether another stored bout of that type and area has the number: a row
+    // other than propio (0 when the bout has none).
+    bool NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32 propio);
+    // The bout of that record takes another number, the area's last: its row
+    // keeps its key, and with it its journal. One transaction.
+    void Renumerar(qint32 registro, qint32 control, qint16 area);
 
     // The area's journal is, from now on, that record's.
     void TomarDiario(qint16 area, qint32 registro);
@@ -48,6 +56,12 @@ public:
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);
+    // Whether a bout left with that mark still has the area's journal: its
+    // record still holds the mark (nobody went on with it since) and the
+    // journal is its own.
+    bool ConservaDejado(qint32 registro, const QString& marca, qint16 area);
+    // The key of the bout's row of that type, number and area; 0 for none.
+    qint32 Registro(qint16 tipo, qint32 control, qint16 area);
     // Deletes the area's rows of the type.
     void BorrarArea(qint16 area, qint16 tipo);
 

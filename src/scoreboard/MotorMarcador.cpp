@@ -300,6 +300,19 @@ void MotorMarcador::AvisarComandoEnRound()
         Preguntar(QStringLiteral("ComandoEnRound"), Botones::Aceptar, Icono::Informacion);
 }
 
+bool MotorMarcador::TomarNumero(qint16 tipo, qint16 area, qint32 propio, qint32 numero)
+{
+    ActaMarcador acta(base_);
+    if (acta.NumeroDeOtro(tipo, numero, area, propio)) {
+        Preguntar(QStringLiteral("NumeroDeOtroCombate"), Botones::Aceptar, Icono::Exclamacion, {}, {},
+                  {QString::number(numero)});
+        return false;
+    }
+    if (propio > 0)
+        acta.Renumerar(propio, numero, area);
+    return true;
+}
+
 void MotorMarcador::Fallo(const ErrorBase& error)
 {
     vigia_.Fallo(error);

@@ -117,6 +117,12 @@ public:
     // A press on a command that would put another bout in the board's place
     // and that the running round turned off: it says why, rather than nothing.
     void AvisarComandoEnRound();
+    // A bout number typed on the board for the bout it holds, the same on both
+    // boards: refused, the number told, when another stored bout of the area
+    // and type has it (a record other than propio, the bout's own, 0 while it
+    // has none); otherwise the bout's own record takes it at once, so that the
+    // bout stays one record under its key. True when the number is the bout's.
+    bool TomarNumero(qint16 tipo, qint16 area, qint32 propio, qint32 numero);
     // A bout is under way, from its first round to its saved verdict (rests,
     // tie-break questions and a final save that waits included).
     virtual bool CombateEnCurso() const = 0;

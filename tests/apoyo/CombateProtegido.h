@@ -7,10 +7,12 @@
 #include "catalogues/frmcfalst.h"
 #include "common/Textos.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 
@@ -109,5 +111,32 @@ inline void ComprobarCajaEntrega(const CajaMensaje& caja, const std::function<QS
         QCOMPARE(caja.porDefecto, Respuesta::No);
     }
 }
+
+// The rows a judge's phone sent in the rest of a bout that was then left,
+// counted by engine: how many were checked, how many that bout's final record
+// lacked, and how many another bout's record took. Told once per engine.
+class CuentaDescanso {
+public:
+    void Contar(const QString& motor, int filas, int perdidas, int ajenas)
+    {
+        Cuenta& c = cuentas_[motor];
+        c.filas += filas;
+        c.perdidas += perdidas;
+        c.ajenas += ajenas;
+    }
+    void Informar() const
+    {
+        for (auto c = cuentas_.cbegin(); c != cuentas_.cend(); ++c)
+            std::printf("R4 rest: %d rest rows, %d lost, %d given to another bout (%s)\n", c->filas, c->perdidas,
+                        c->ajenas, c.key() == QLatin1String("MySql") ? "MariaDB" : "SQLite");
+        std::fflush(stdout);
+    }
+
+private:
+    struct Cuenta {
+        int filas = 0, perdidas = 0, ajenas = 0;
+    };
+    QMap<QString, Cuenta> cuentas_;
+};
 
 } // namespace zeplar::pruebas

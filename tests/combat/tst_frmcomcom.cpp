@@ -557,6 +557,100 @@ private slots:
         QCOMPARE(numero->value(), double(queda));
     }
 
+    // A bout number typed in the rest of a bout: the number of another stored
+    // sparring bout of the area is refused with a message naming it, the field
+    // shows the bout's number again and that bout's record stays as it was;
+    // any other (free, another area's, a forms bout's) is the bout's, and its
+    // record takes it at once, so the bout ends in one record.
+    void numeroEnDescanso_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("tecleado");
+        QTest::addColumn<bool>("rehusado");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, another stored bout of the area", motor) << m << 500 << true;
+            QTest::addRow("%s, a bout of another area", motor) << m << 600 << false;
+            QTest::addRow("%s, a forms bout of the area", motor) << m << 700 << false;
+            QTest::addRow("%s, a free number", motor) << m << 900 << false;
+        }
+    }
+    void numeroEnDescanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, tecleado);
+        QFETCH(bool, rehusado);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.base;
+        base.Ejecutar(QStringLiteral("update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', areju1 = '1', "
+                                     "areju2 = '2', areju3 = '3', arekjl = 3, arernd = 2, arerde = 0, aremin = 2, "
+                                     "areseg = 0, aremind = 0, aresegd = 5"));
+        const QString guardado = QStringLiteral("insert into movcom (comnco, comare, comtco, comrec, comroj, comazu, "
+                                                "comtfr) values (?, ?, ?, 'F100', 'ANA', 'BEA', 3)");
+        base.Ejecutar(guardado, {500, 1, 2});
+        base.Ejecutar(guardado, {600, 2, 2});
+        base.Ejecutar(guardado, {700, 1, 1});
+        const auto otro = [&base] {
+            return FilasUnidas(base, QStringLiteral("select comrec, comroj, comazu, comtfr from movcom where comnco = 500"))
+                .join(QLatin1Char(' '));
+        };
+        const QString antes = otro();
+        frmcomcom* v = escritorio.Abrir();
+        const EstadoLucha& e = v->tablero().estado();
+        QApplication::setActiveWindow(v);
+
+        // Round 1, every judge for red; then the rest.
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QVERIFY(e.RoundEnCurso());
+        const qint32 numero = e.Control;
+        for (int juez = 0; juez < 3; ++juez)
+            QTest::mouseClick(v->R1p[juez], Qt::LeftButton);
+        EnDialogo<frmcronometro>([](frmcronometro& cuenta) { cuenta.MedF->click(); });
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QCOMPARE(e.EtapaCombate, qint16(1));
+        const qint32 registro =
+            PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ? and comare = 1"), {numero})
+                .toInt();
+        QVERIFY(registro > 0);
+
+        // The number typed in the rest.
+        escritorio.mensajero.mostrados.clear();
+        QTRY_VERIFY(v->Control->isEnabled());
+        QApplication::setActiveWindow(v);
+        v->Control->setFocus();
+        QTRY_VERIFY(v->Control->hasFocus());
+        v->Control->selectAll();
+        QTest::keyClicks(v->Control, QString::number(tecleado));
+        QTest::keyClick(v->Control, Qt::Key_Return);
+        const qint32 queda = rehusado ? numero : tecleado;
+        QCOMPARE(e.Control, queda);
+        QCOMPARE(v->Control->value(), double(queda));
+        if (rehusado) {
+            QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
+            QCOMPARE(escritorio.mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(escritorio.textos.TraerTexto(QStringLiteral("Generic"),
+                                                                   QStringLiteral("NumeroDeOtroCombate")),
+                                      {QStringLiteral("500")}));
+        } else {
+            QVERIFY(escritorio.mensajero.mostrados.isEmpty());
+        }
+        QCOMPARE(PrimerValor(base, QStringLiteral("select comnco from movcom where comreg = ?"), {registro}).toInt(),
+                 queda);
+
+        // Round 2 ends the bout in its own record, under the number it kept.
+        v->setFocus();
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QVERIFY(e.RoundEnCurso());
+        QCOMPARE(e.Ronda, qint16(2));
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QVERIFY(!e.RoundEnCurso());
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select comreg, comnco, comrec, comtfr from movcom where comare = 1 "
+                                                  "and comtco = 2 and comreg <> (select comreg from movcom where "
+                                                  "comnco = 500 and comare = 1 and comtco = 2)")),
+                 QStringList{QStringLiteral("%1|%2|F100|3").arg(registro).arg(queda)});
+        QCOMPARE(otro(), antes);
+    }
+
     // "FALLOS" tells when no sparring bout is stored; else it opens the area's
     // bout history, and the bout chosen there comes back onto the scoreboard.
     void historial_data() { AgregarMotores(); }

@@ -342,16 +342,19 @@ private slots:
     // A bout under way, reached with the window's own buttons and the real
     // timers, meets every path that would put another bout in its place: the
     // hand-over from the bracket board and from its public board, F5, F1, the
-    // categories button, the stored bouts, a new bracket, another area (by the
-    // selector or accepted in the area settings), the reset, the close. Each
-    // asks with No on Enter (the close its own question); another area picked
-    // in the settings and cancelled asks nothing; a button that the running
-    // round turns off (the settings too) says so; while the decided bout's save is refused, each
-    // but the close is refused with its reason. Kept, the bout goes on as it
-    // was, and its record under its names. Left, it keeps its record, still
-    // running, holding what its journal holds, under its own number and
-    // names: the next bout takes a new one and a record of its own, and the
-    // history continues the left one.
+    // categories button, the stored bouts, a new bracket, the brackets button,
+    // another area (by the selector or accepted in the area settings), the
+    // reset, the close. Each asks with No on Enter (the close its own
+    // question); another area picked in the settings and cancelled asks
+    // nothing; a button that the running round turns off (the settings too)
+    // says so; while the decided bout's save is refused, each but the close is
+    // refused with its reason. Kept, the bout goes on as it was, and its record
+    // under its names. Left, it keeps its record, still running, holding what
+    // its journal holds (in the rest the row a judge's phone sent after the
+    // round, and one sent while the bracket board is open, before it hands the
+    // next bout over), under its own number and names: the next bout takes a
+    // new one and a record of its own, and the history continues the left one,
+    // which ends with every row.
     void combateProtegido_data()
     {
         // Each path where it is first met, both ways; the hand-over and the
@@ -366,6 +369,7 @@ private slots:
                       {"categories", "rest", true},
                       {"stored bout", "rest", true},
                       {"new bracket", "rest", true},
+                      {"brackets", "rest", false},
                       {"area", "rest", false},
                       {"area in settings", "rest", true},
                       {"settings cancelled", "rest", false},
@@ -451,7 +455,12 @@ private slots:
             QVERIFY(v->rondas().CierrePendiente());
         }
         QVERIFY(!e.RoundEnCurso() || momento == QLatin1String("round") || momento == QLatin1String("golden point"));
-        const QList<QPair<int, int>> suma = SumaDiario(escritorio);
+        // What the record holds as the round left it; in the rest a judge's phone then gives red a point.
+        const QList<QPair<int, int>> sumaRonda = SumaDiario(escritorio);
+        const bool descanso = momento == QLatin1String("rest");
+        if (descanso)
+            FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
+        QList<QPair<int, int>> suma = SumaDiario(escritorio);
         const bool corriendo = e.Start;
         const qint16 etapa = e.EtapaCombate, kont = e.KontEmpate;
         const qint32 registro =
@@ -469,7 +478,8 @@ private slots:
                                          || accion == QLatin1String("area in settings"));
         // What the path opens once the bout is let go.
         const bool abre = accion == QLatin1String("F1") || accion == QLatin1String("categories")
-                          || accion == QLatin1String("stored bout") || accion == QLatin1String("new bracket");
+                          || accion == QLatin1String("stored bout") || accion == QLatin1String("new bracket")
+                          || accion == QLatin1String("brackets");
         bool abierto = false;
         if (!apagado)
             ResponderVentanasEntrega<frmajusteslucha>(accion, si, pendiente, registro, abierto);
@@ -479,6 +489,7 @@ private slots:
             QTest::mouseClick(publico->lugares->Col[4][1], Qt::LeftButton);
         } else if (accion == QLatin1String("F5")) {
             escritorio.Pulsar(Qt::Key_F5);
+            tablero = TableroAbierto(escritorio);
         } else if (accion == QLatin1String("F1")) {
             escritorio.Pulsar(Qt::Key_F1);
         } else if (accion == QLatin1String("categories")) {
@@ -490,6 +501,11 @@ private slots:
         } else if (accion == QLatin1String("new bracket")) {
             QCOMPARE(v->Nueva_Llave->isEnabled(), !apagado);
             QTest::mouseClick(v->Nueva_Llave, Qt::LeftButton);
+            tablero = TableroAbierto(escritorio);
+            abierto = tablero;
+        } else if (accion == QLatin1String("brackets")) {
+            QVERIFY(v->Boton[4]->isEnabled());
+            QTest::mouseClick(v->Boton[4], Qt::LeftButton);
             tablero = TableroAbierto(escritorio);
             abierto = tablero;
         } else if (accion == QLatin1String("area")) {
@@ -519,7 +535,8 @@ private slots:
         const QString marca =
             PrimerValor(base, QStringLiteral("select comrec from movcom where comnco = ?"), {numero}).toString();
         QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
-        QCOMPARE(SumaActa(escritorio, numero), suma);
+        // Left, its record takes the row sent in the rest; kept, it is as the round left it.
+        QCOMPARE(SumaActa(escritorio, numero), si && !pendiente ? suma : sumaRonda);
         const QString nombres = NombresActa(escritorio, numero);
         QCOMPARE(nombres, QStringLiteral("O'NEILL LUIS|RIVAS ELENA"));
 
@@ -561,6 +578,15 @@ private slots:
         }
         if (accion.startsWith(QLatin1String("area")))
             QCOMPARE(e.Area, qint16(2));
+        // The rows the left bout's final record must hold, and what took them.
+        const auto contarDescanso = [&](qint32 otro) {
+            if (!descanso)
+                return;
+            const int filas = suma.at(2).first - sumaRonda.at(2).first;
+            cuenta_.Contar(motor, filas, std::max(0, suma.at(2).first - SumaActa(escritorio, numero).at(2).first),
+                           otro > 0 ? SumaActa(escritorio, otro).at(2).first : 0);
+        };
+        qint32 nuevo = 0;
         if (entrega || publica) {
             if (entrega) {
                 QTRY_VERIFY(!tablero);
@@ -572,7 +598,7 @@ private slots:
             }
             QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
             // The new bout's record is its own; the left one's stays as it was.
-            const qint32 nuevo = e.Control;
+            nuevo = e.Control;
             QVERIFY(nuevo != numero);
             QTest::mouseClick(v->Boton[0], Qt::LeftButton);
             QVERIFY(e.RoundEnCurso());
@@ -581,7 +607,37 @@ private slots:
             QCOMPARE(SumaActa(escritorio, nuevo).at(0).first, 0);
             QCOMPARE(SumaActa(escritorio, numero), suma);
             QCOMPARE(NombresActa(escritorio, numero), nombres);
-            return;
+            if (!descanso)
+                return;
+            // The new bout ends its round and is left in its rest for the one
+            // left before, which the history gives back.
+            EnDialogo<frmcronometro>([](frmcronometro& cuenta) { cuenta.MedF->click(); });
+            QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+            QVERIFY(!e.RoundEnCurso());
+            mensajero.respuestas = {Respuesta::Si};
+            EnDialogo<frmcfalst>([registro](frmcfalst& historial) {
+                QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
+            });
+            QTest::mouseClick(v->Boton[6], Qt::LeftButton);
+            QCOMPARE(e.Boton7Estado, EstadoLucha::Recuperacion::Continuar);
+            QCOMPARE(e.Control, numero);
+        } else if (descanso && tablero) {
+            // The bracket board the path opened: a judge's phone sends another
+            // row meanwhile, then the board hands the next bout over, which
+            // empties the journal; the left bout's record takes that row first.
+            FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
+            suma = SumaDiario(escritorio);
+            // A new bracket is empty: its board hands nothing over.
+            if (accion != QLatin1String("new bracket")) {
+                QTRY_COMPARE(tablero->Bas->text(), QStringLiteral("4"));
+                QTest::mouseClick(tablero->Col[4][1], Qt::LeftButton);
+                QTRY_VERIFY(!tablero);
+                QApplication::setActiveWindow(v);
+                QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+                QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
+                QCOMPARE(SumaDiario(escritorio).at(2).first, 0);
+                QCOMPARE(SumaActa(escritorio, numero), suma);
+            }
         }
         if (tablero)
             tablero->close();
@@ -589,7 +645,7 @@ private slots:
         // The left bout continues from the history with what it had; left with
         // the tie-break offered, it goes on with the tie-break round, which
         // starts its judges from nothing.
-        if (accion != QLatin1String("stored bout"))
+        if (accion != QLatin1String("stored bout") && !nuevo)
             QVERIFY(v->rondas().RecuperarCombateLucha(registro));
         v->rondas().ContinuarCombate();
         QVERIFY(e.RoundEnCurso());
@@ -600,11 +656,33 @@ private slots:
             QCOMPARE(SumaDiario(escritorio), (QList<QPair<int, int>>(3, {0, 0})));
             return;
         }
+        // A row sent after the bout was left counts from the first tally, when
+        // the journal stayed the bout's own.
         for (int juez = 0; juez < 3; ++juez) {
-            QCOMPARE(e.contadores.jueces[juez].R1p, suma.at(juez).first);
+            QTRY_COMPARE(e.contadores.jueces[juez].R1p, suma.at(juez).first);
             QCOMPARE(e.contadores.jueces[juez].A1p, suma.at(juez).second);
         }
+        if (!descanso)
+            return;
+        // Its second round ends the bout: the final record holds every row,
+        // the rest's point making judge 3 red's, and red the winner.
+        QTRY_VERIFY(v->Boton[0]->isEnabled());
+        QTest::mouseClick(v->Boton[0], Qt::LeftButton);
+        QTRY_VERIFY(PrimerValor(base, QStringLiteral("select comrec from movcom where comnco = ? and comare = 1"),
+                                {numero})
+                        .toString()
+                        .startsWith(QLatin1Char('F')));
+        contarDescanso(nuevo);
+        QCOMPARE(SumaActa(escritorio, numero), suma);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select comtfr from movcom where comnco = ?"), {numero}).toInt(), 2);
+        if (nuevo)
+            QCOMPARE(SumaActa(escritorio, nuevo).at(2).first, 0);
     }
+
+    void cleanupTestCase() { cuenta_.Informar(); }
+
+private:
+    CuentaDescanso cuenta_;
 };
 
 // The public bracket board shows on a screen of its own.

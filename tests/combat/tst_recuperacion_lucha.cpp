@@ -324,6 +324,91 @@ private slots:
         QVERIFY(!m.e().Start);
     }
 
+    // A bout left in the rest for another bout: its record takes the row a
+    // judge's phone sent after the round at once, and the one sent after it
+    // was left before the journal is emptied for another bout (a new bout
+    // prepared, the next bout's start, another stored bout continued). Left
+    // for a new bout, it is continued from the history and ends with both.
+    void descansoDejado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("camino");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* camino : {"new bout", "next bout started", "another stored bout continued"})
+                QTest::addRow("%s, %s", motor, camino) << QString::fromLatin1(motor) << QString::fromLatin1(camino);
+    }
+    void descansoDejado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, camino);
+        MesaRondas m(prueba);
+        m.Area(QStringLiteral("arernd = 2"));
+        m.tablero.Cargar();
+        const qint32 numero = m.e().Control;
+        m.juego.PulsarBoton1();
+        m.Puntos(0, 1);
+        m.Puntos(1, 1);
+        m.tablero.latido().Latir();
+        m.juego.PulsarBoton1();
+        QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|0|0|P10110001"));
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
+        m.mensajero.respuestas = {Respuesta::Si};
+        QVERIFY(m.tablero.OtroCombate([](CombateNuevo&) {}));
+        QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|1|0|P10110001"));
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
+
+        if (camino == QLatin1String("new bout")) {
+            m.tablero.PulsarBoton4();
+        } else if (camino == QLatin1String("next bout started")) {
+            m.juego.PulsarBoton1();
+            QVERIFY(m.e().Start);
+            QVERIFY(m.e().Control != numero);
+        } else {
+            QVERIFY(m.juego.RecuperarCombateLucha(Guardado(m.base, QStringLiteral("P103100"))));
+            m.juego.ContinuarCombate();
+            QCOMPARE(m.e().Control, 77);
+        }
+        QCOMPARE(Filas(m.base, QStringLiteral("juez = '3' and color = 1 and puntos = 1")), 0);
+        QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|2|0|P10110001"));
+        if (camino != QLatin1String("new bout"))
+            return;
+        QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, numero)));
+        m.juego.ContinuarCombate();
+        QCOMPARE(m.e().Ronda, 2);
+        m.juego.PulsarBoton1();
+        QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|2|0|F100"));
+        QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 3);
+    }
+
+    // A stored bout loaded back and left for another bout without being
+    // continued keeps its record as it was stored, mark and figures: the
+    // area's journal is not its own to take.
+    void cargadoDejado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("marca");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, cut in a round", motor) << QString::fromLatin1(motor) << "P1021000";
+            QTest::addRow("%s, cut in the rest", motor) << QString::fromLatin1(motor) << "P10110001";
+        }
+    }
+    void cargadoDejado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, marca);
+        MesaRondas m(prueba);
+        m.Area(QStringLiteral("arernd = 3"));
+        m.tablero.Cargar();
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("1"), 1, 9); // another bout's row
+        const qint32 registro = Guardado(m.base, marca);
+        const QString antes = Cifras(m.base, 77);
+        QVERIFY(m.juego.RecuperarCombateLucha(registro));
+        m.mensajero.respuestas = {Respuesta::Si};
+        m.tablero.PulsarBoton4();
+        QVERIFY(m.e().Control != 77);
+        QCOMPARE(Cifras(m.base, 77), antes);
+    }
+
     // A stored bout whose journal is not its own gets its figures written back:
     // one row per judge and colour with the judge's points in favour, four side
     // rows, all in the stored round; the tally then gives the stored totals.

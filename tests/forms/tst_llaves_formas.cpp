@@ -224,8 +224,11 @@ private slots:
     // due); while the save is refused each but the close is refused with its
     // reason. Kept, the bout goes on as it was, its record under its names,
     // and the list that sent stays as it was; left, its record stays running
-    // with its scores and names, the history continues it, and a hand-over's
-    // bout takes a new number and a record of its own.
+    // with its scores and names (with the second round due, the first round's
+    // row a judge's phone sent after it, and one sent while the board of a new
+    // bracket is up), the history continues it, and a hand-over's bout
+    // takes a new number and a record of its own; continued in the rest, the
+    // left bout ends with every row.
     void combateProtegido_data()
     {
         // Each path where it is first met, both ways; the hand-over and the
@@ -349,6 +352,15 @@ private slots:
             QVERIFY(e.CierrePendiente);
         }
         const QList<QPair<double, double>> puntajes = PuntajesDe(e);
+        // With the second round due a judge's phone takes a point off red's first round.
+        const bool descanso = momento == QLatin1String("second round due");
+        QList<QPair<double, double>> conDescanso = puntajes;
+        const auto filaEnDescanso = [&] {
+            FilaTelefono(telefonos.base, QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+            conDescanso[0].first -= 1;
+        };
+        if (descanso)
+            filaEnDescanso();
         const bool enRonda = e.RondaIniciada;
         const bool segunda = e.essegunda;
         const qint16 empate = e.Hayempate;
@@ -428,7 +440,8 @@ private slots:
             PrimerValor(base, QStringLiteral("select comrec from movcom where comtco = 1 and comnco = ?"), {numero})
                 .toString();
         QVERIFY2(marca.startsWith(QLatin1Char('P')), qPrintable(marca));
-        QCOMPARE(ActaFormasDe(base, numero), puntajes);
+        // Left, its record takes the row sent in the rest; kept, it is as the round left it.
+        QCOMPARE(ActaFormasDe(base, numero), si ? conDescanso : puntajes);
         QCOMPARE(NombresActaFormas(base, numero), nombresActa);
         if (!si) {
             // Kept: the bout, its area and the window that sent are as they were.
@@ -470,7 +483,29 @@ private slots:
         }
         if (accion.startsWith(QLatin1String("area")))
             QCOMPARE(e.Area, qint16(2));
+        // Continued in the rest, the left bout's second round ends it: its
+        // final record holds every row sent in the rest, and no other bout's
+        // record took one.
+        const auto terminar = [&](qint32 otro) {
+            v->Boton[0]->click();
+            QVERIFY(!e.RondaIniciada);
+            const QString final =
+                PrimerValor(base, QStringLiteral("select comrec from movcom where comtco = 1 and comnco = ?"), {numero})
+                    .toString();
+            const QList<QPair<double, double>> acta = ActaFormasDe(base, numero);
+            const int filas = int(std::lround(puntajes.at(0).first - conDescanso.at(0).first));
+            const int perdidas = acta.isEmpty() ? filas : int(std::lround(acta.at(0).first - conDescanso.at(0).first));
+            const QList<QPair<double, double>> ajeno = otro ? ActaFormasDe(base, otro) : QList<QPair<double, double>>();
+            cuenta_.Contar(motor, filas, std::max(0, perdidas),
+                           ajeno.isEmpty() ? 0 : int(std::lround(puntajes.at(0).first - ajeno.at(0).first)));
+            QVERIFY2(final.startsWith(QLatin1Char('F')), qPrintable(final));
+            QCOMPARE(acta, conDescanso);
+        };
         if (!entrega && !publica && !ranking) {
+            // The bracket board a new bracket opened: a judge's phone sends
+            // another row meanwhile, into a journal still the bout's own.
+            if (descanso && accion == QLatin1String("new bracket"))
+                filaEnDescanso();
             if (tablero)
                 tablero->Cerrar();
             // The left bout continues from the history with its scores.
@@ -491,7 +526,9 @@ private slots:
                 return;
             }
             QCOMPARE(e.Control, numero);
-            QTRY_COMPARE(PuntajesDe(e), puntajes);
+            QTRY_COMPARE(PuntajesDe(e), conDescanso);
+            if (descanso)
+                terminar(0);
             return;
         }
         QTRY_VERIFY(!envia);
@@ -508,10 +545,32 @@ private slots:
         FilaTelefono(telefonos.base, QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -1);
         QTRY_VERIFY_WITH_TIMEOUT(ActaFormasDe(base, nuevo) == PuntajesDe(e), 5000);
         QVERIFY(ActaFormasDe(base, nuevo) != puntajes || momento == QLatin1String("tie-break"));
-        QCOMPARE(ActaFormasDe(base, numero), puntajes);
+        QCOMPARE(ActaFormasDe(base, numero), conDescanso);
         QCOMPARE(NombresActaFormas(base, numero), nombresActa);
         QCOMPARE(NombresActaFormas(base, nuevo), QStringLiteral("CARO|DANI"));
+        if (!descanso)
+            return;
+        // The new bout ends its first round and is left with its second due
+        // for the one left before, which the history gives back.
+        v->Boton[0]->click();
+        QVERIFY(e.essegunda);
+        mensajero.respuestas = {Respuesta::Si};
+        EnDialogo<frmcfalst>([registro](frmcfalst& historial) {
+            QVERIFY(ElegirEnHistorial(historial, QString::number(registro)));
+        });
+        v->Boton[5]->click();
+        QVERIFY(e.Recuperable);
+        QCOMPARE(e.Control, numero);
+        v->Boton[5]->click();
+        QVERIFY(e.RondaIniciada);
+        QTRY_COMPARE(PuntajesDe(e), conDescanso);
+        terminar(nuevo);
     }
+
+    void cleanupTestCase() { cuenta_.Informar(); }
+
+private:
+    CuentaDescanso cuenta_;
 };
 
 // The public bracket board shows on a screen of its own.

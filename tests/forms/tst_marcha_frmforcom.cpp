@@ -1,6 +1,7 @@
 #include "apoyo_EscritorioFormas.h"
 #include "common/Textos.h"
 #include "ui/BotonColor.h"
+#include "ui/EdicionNumerica.h"
 #include "ui/TextoAjustado.h"
 
 #include <QtTest/QTest>
@@ -75,6 +76,100 @@ private slots:
         QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
         QTest::qWait(2500);
         QCOMPARE(Acta(escritorio.mesa.base), QStringLiteral("P20200001|10|9.5|10"));
+    }
+
+    // A bout number typed with the second round due: the number of another
+    // stored forms bout of the area is refused with a message naming it, the
+    // field shows the bout's number again and that bout's record stays as it
+    // was; any other (free, another area's, a sparring bout's) is the bout's,
+    // and its record takes it at once, so the bout ends in one record.
+    void numeroEnDescanso_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("tecleado");
+        QTest::addColumn<bool>("rehusado");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, another stored bout of the area", motor) << m << 500 << true;
+            QTest::addRow("%s, a bout of another area", motor) << m << 600 << false;
+            QTest::addRow("%s, a sparring bout of the area", motor) << m << 700 << false;
+            QTest::addRow("%s, a free number", motor) << m << 900 << false;
+        }
+    }
+    void numeroEnDescanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, tecleado);
+        QFETCH(bool, rehusado);
+        Escritorio escritorio(prueba);
+        BaseDatos& base = escritorio.mesa.base;
+        escritorio.mesa.Area(QStringLiteral("arernd = 2"));
+        const QString guardado = QStringLiteral("insert into movcom (comnco, comare, comtco, comrec, comroj, comazu, "
+                                                "comtfr) values (?, ?, ?, 'F0', 'ANA', 'BEA', 3)");
+        base.Ejecutar(guardado, {500, 1, 1});
+        base.Ejecutar(guardado, {600, 2, 1});
+        base.Ejecutar(guardado, {700, 1, 2});
+        const auto otro = [&base] {
+            return FilasUnidas(base, QStringLiteral("select comrec, comroj, comazu, comtfr from movcom where comnco = 500"))
+                .join(QLatin1Char(' '));
+        };
+        const QString antes = otro();
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        const EstadoFormas& e = v->tablero().estado();
+
+        // The first round, every judge's phone taking a point off blue; then the second is due.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        const qint32 numero = e.Control;
+        OtraConexion telefono(prueba);
+        for (const char* juez : {"J1", "J2", "J3"})
+            FilaTelefono(telefono.base, QStringLiteral("nivel1"), QLatin1String(juez), 2, -1);
+        QTRY_COMPARE(v->Azul1[2]->text(), QStringLiteral("9.0"));
+        v->Boton[0]->click();
+        QVERIFY(e.essegunda);
+        const qint32 registro =
+            PrimerValor(base, QStringLiteral("select comreg from movcom where comnco = ? and comtco = 1"), {numero})
+                .toInt();
+        QVERIFY(registro > 0);
+
+        // The number typed between the rounds.
+        MensajeroDePrueba& mensajero = escritorio.mesa.mensajero;
+        mensajero.mostrados.clear();
+        QTRY_VERIFY(v->Control->isEnabled());
+        QApplication::setActiveWindow(Ventana::De(v)->Marco());
+        v->Control->setFocus();
+        QTRY_VERIFY(v->Control->hasFocus());
+        v->Control->selectAll();
+        QTest::keyClicks(v->Control, QString::number(tecleado));
+        QTest::keyClick(v->Control, Qt::Key_Return);
+        const qint32 queda = rehusado ? numero : tecleado;
+        QCOMPARE(e.Control, queda);
+        QCOMPARE(v->Control->value(), double(queda));
+        if (rehusado) {
+            QCOMPARE(mensajero.mostrados.size(), 1);
+            QCOMPARE(mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(v->tablero().Generico(QStringLiteral("NumeroDeOtroCombate")),
+                                      {QStringLiteral("500")}));
+        } else {
+            QVERIFY(mensajero.mostrados.isEmpty());
+        }
+        QCOMPARE(PrimerValor(base, QStringLiteral("select comnco from movcom where comreg = ?"), {registro}).toInt(),
+                 queda);
+
+        // The second round ends the bout in its own record, under the number it kept.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QCOMPARE(e.Ronda, qint16(2));
+        v->Boton[0]->click();
+        QVERIFY(!e.Start);
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select comreg, comnco, comtfr from movcom where comare = 1 and "
+                                                  "comtco = 1 and comnco <> 500")),
+                 QStringList{QStringLiteral("%1|%2|3").arg(registro).arg(queda)});
+        QVERIFY(PrimerValor(base, QStringLiteral("select comrec from movcom where comreg = ?"), {registro})
+                    .toString()
+                    .startsWith(QLatin1Char('F')));
+        QCOMPARE(otro(), antes);
     }
 
     void actaRehusada_data() { AgregarMotores(); }

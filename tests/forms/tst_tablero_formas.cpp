@@ -425,6 +425,101 @@ private slots:
                  QStringList{QStringLiteral("F0|9|9|9")});
     }
 
+    // The rows the judges' phones send in the rest count in the first round:
+    // whether the bout goes on at once, is cut, or is left for another bout
+    // (then its record takes them, those sent after it was left included,
+    // before the journal is emptied by the new-bout button or the next bout's
+    // start). Round 2 starts on an emptied journal.
+    void filasDelDescanso_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("camino");
+        for (const char* motor : {"Access", "MySql"})
+            for (const char* camino : {"goes on", "cut", "left, new bout", "left, next bout started"})
+                QTest::addRow("%s, %s", motor, camino) << QString::fromLatin1(motor) << QString::fromLatin1(camino);
+    }
+    void filasDelDescanso()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, camino);
+        const bool dejado = camino.startsWith(QLatin1String("left"));
+        MesaFormas mesa(prueba);
+        mesa.Area(QStringLiteral("arernd = 2"));
+        mesa.Cargar();
+        mesa.Iniciar();
+        const qint32 numero = mesa.tablero.estado().Control;
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -1);
+        mesa.tablero.Latir();
+        mesa.tablero.PulsarBoton1();
+        QCOMPARE(Valor(mesa.base, "select comrec from movcom").toString(), QStringLiteral("P20200001"));
+        // The judges' phones in the rest, before the bout is left and after.
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 1, -1);
+        if (dejado) {
+            mesa.mensajero.respuestas = {Respuesta::Si};
+            QVERIFY(mesa.tablero.OtroCombate([](CombateNuevo&) {}));
+            QCOMPARE(Cifras(mesa.base, numero), QStringLiteral("9|10|9|10|10|10|P20200001"));
+        }
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 1, -1);
+        if (camino == QLatin1String("left, new bout")) {
+            mesa.tablero.PulsarBoton2();
+        } else if (camino == QLatin1String("left, next bout started")) {
+            mesa.Iniciar();
+            QVERIFY(mesa.tablero.estado().Control != numero);
+        }
+        if (dejado) {
+            QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+            QCOMPARE(Cifras(mesa.base, numero), QStringLiteral("9|10|9|10|9|10|P20200001"));
+            if (camino != QLatin1String("left, new bout"))
+                return;
+        }
+
+        std::unique_ptr<MesaFormas> otra;
+        TableroDePrueba* tablero = &mesa.tablero;
+        if (camino == QLatin1String("goes on")) {
+            mesa.tablero.PulsarBoton1();
+        } else {
+            otra = std::make_unique<MesaFormas>(prueba, 1, false);
+            Continuar(*otra, numero);
+            tablero = &otra->tablero;
+        }
+        const EstadoFormas& o = tablero->estado();
+        QCOMPARE(o.Ronda, qint16(2));
+        QVERIFY(!o.CombateReanudado);
+        QCOMPARE(Ronda1(o), QStringLiteral("9.0/10.0 9.0/10.0 9.0/10.0"));
+        QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J2"), 2, -2);
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J3"), 2, -2);
+        tablero->Latir();
+        tablero->PulsarBoton1();
+        QCOMPARE(FilasUnidas(mesa.base, QStringLiteral("select comrec, compr1, compr2, compr3, comsa2, comsa3 from movcom")),
+                 QStringList{QStringLiteral("F0|9|9|9|8|8")});
+    }
+
+    // A stored bout loaded back with its tie-break due and left for another
+    // bout without being resumed keeps its record as it was stored: the
+    // area's journal is not its own to take.
+    void cargadoDejado_data() { AgregarMotores(); }
+    void cargadoDejado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaFormas mesa(prueba);
+        mesa.Cargar();
+        mesa.Fila(QStringLiteral("nivel1"), QStringLiteral("J1"), 1, -3); // another bout's row
+        mesa.base.Ejecutar(QStringLiteral("insert into movcom (comrec, comtco, comare, comnco, comju1, compr1, compa1, "
+                                          "comju2, compr2, compa2, comju3, compr3, compa3, comroj, comazu, comkju) "
+                                          "values ('P11100001', 1, 1, 88, 'A', 9.5, 9.5, 'B', 9, 9, 'C', 10, 10, "
+                                          "'ROJO', 'AZUL', 3)"));
+        const QString antes = Cifras(mesa.base, 88);
+        mesa.ventanas.registro = Valor(mesa.base, "select comreg from movcom where comnco = 88").toInt();
+        mesa.tablero.PulsarBoton6();
+        QVERIFY(mesa.tablero.estado().Recuperable);
+        QCOMPARE(mesa.tablero.estado().Hayempate, qint16(1));
+        mesa.mensajero.respuestas = {Respuesta::Si};
+        mesa.tablero.PulsarBoton2();
+        QVERIFY(!mesa.tablero.estado().Recuperable);
+        QCOMPARE(Cifras(mesa.base, 88), antes);
+    }
+
     void filaTardia_data() { AgregarMotores(); }
     // The closing reads the whole journal in its transaction: a phone's row
     // committed late, under a key lower than rows already read, counts.

@@ -59,6 +59,12 @@ bool EsColumnaIdioma(int columna)
     return columna >= EdicionIdiomas::Espanol && columna <= EdicionIdiomas::Otro;
 }
 
+// The word after a count of rows, in the singular for one.
+QString PalabraRegistros(qint32 cuenta)
+{
+    return cuenta == 1 ? QStringLiteral("RegistrosUno") : QStringLiteral("Registros");
+}
+
 } // namespace
 
 // Lets only the four language columns be edited, and remembers the cell of the
@@ -356,7 +362,7 @@ void frmidiomas::ExportarArchivo()
     qint32 Kreg = 0;
     if (ConAviso([&] { Kreg = edicion_.Exportar(); }))
         Avisar(Generico(QStringLiteral("ProcesoFinalizadop1")) + QLatin1Char(' ') + QString::number(Kreg)
-               + QLatin1Char(' ') + Generico(QStringLiteral("Registros")));
+               + QLatin1Char(' ') + Generico(PalabraRegistros(Kreg)));
 }
 
 void frmidiomas::ImportarArchivo()
@@ -390,7 +396,7 @@ void frmidiomas::ImportarArchivo()
         return;
     }
     Avisar(Generico(QStringLiteral("ProcesoFinalizadoImportacion")) + QLatin1Char(' ') + QString::number(*Kreg)
-           + QLatin1Char(' ') + Generico(QStringLiteral("Registros")));
+           + QLatin1Char(' ') + Generico(PalabraRegistros(*Kreg)));
     CargarGrillaIdiomas();
 }
 

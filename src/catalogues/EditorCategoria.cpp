@@ -151,11 +151,11 @@ void EditorCategoria::CargarCategoria()
     cargada_ = categoria;
     Codigo->setText(QString::number(categoria->codigo));
     Nombre->setText(categoria->nombre);
-    // A sex the list does not offer (an imported "M", a manual bracket's mark)
-    // shows as it is stored and is saved unchanged.
+    // A sex or a grade the lists do not offer (an imported "M" or grade code,
+    // a manual bracket's mark) shows as it is stored and is saved unchanged.
     MostrarTextoGuardado(categoria->sexo, Sexo);
-    SeleccionarComboPorDato(categoria->grado1, Gra1);
-    SeleccionarComboPorDato(categoria->grado2, Gra2);
+    MostrarDatoGuardado(categoria->grado1, Gra1);
+    MostrarDatoGuardado(categoria->grado2, Gra2);
     Edad1->setText(QString::number(categoria->edad1));
     Edad2->setText(QString::number(categoria->edad2));
     if (Lucha()) {

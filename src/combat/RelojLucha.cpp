@@ -82,7 +82,9 @@ void RelojLucha::Segundo()
         // Announced when the display reads 00:n.
         if (e_.SegundosAviso > 0 && e_.SegundosAviso < 60 && e_.Cronometro == e_.SegundosAviso) {
             sonidos_.Reproducir(e_.RutadelSistema + QStringLiteral("/Sonidos/tada.mp3"));
-            aviso_(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Generic"), QStringLiteral("FaltanSegundos")),
+            const QString faltan =
+                e_.SegundosAviso == 1 ? QStringLiteral("FaltanSegundosUno") : QStringLiteral("FaltanSegundos");
+            aviso_(ReemplazarMarcas(textos_.TraerTexto(QStringLiteral("Generic"), faltan),
                                     {QString::number(e_.SegundosAviso)}),
                    3);
             e_.SndFin = e_.RutadelSistema + QStringLiteral("/Sonidos/Bounce.wav");

@@ -222,9 +222,10 @@ void ImportacionCsv::AvisarImportada(TablaImportada tabla, const QString& archiv
                                    {QString::number(fecha.linea), archivo, QString::number(fecha.campo),
                                     ConMarcasVisibles(fecha.valor)});
     }
-    if (filas.fechasVaciadas.size() > kFechasNombradas)
-        partes << ReemplazarMarcas(Generico(QStringLiteral("FechasInexistentesMas")),
-                                   {QString::number(filas.fechasVaciadas.size() - kFechasNombradas)});
+    if (const qsizetype mas = filas.fechasVaciadas.size() - kFechasNombradas; mas > 0)
+        partes << ReemplazarMarcas(Generico(mas == 1 ? QStringLiteral("FechasInexistentesMasUna")
+                                                     : QStringLiteral("FechasInexistentesMas")),
+                                   {QString::number(mas)});
     mensajero_.Mostrar(ConTabla(partes.join(QStringLiteral("\r\n"))), sesion_.TituloMensajes, Botones::Aceptar,
                        filas.fechasVaciadas.isEmpty() ? Icono::Informacion : Icono::Exclamacion);
 }
@@ -252,10 +253,15 @@ void ImportacionCsv::AvisarTorneoAjeno(const FilasImportacion& filas)
     QStringList codigos;
     for (qint64 codigo : std::as_const(ajenos))
         codigos << QString::number(codigo);
-    mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(QStringLiteral("TorneoAjeno")),
+    const QString cuenta = lineas == 1           ? QStringLiteral("TorneoAjenoUna")
+                           : codigos.size() == 1 ? QStringLiteral("TorneoAjeno")
+                                                 : QStringLiteral("TorneoAjenoCodigos");
+    const QString categorias =
+        lineas == 1 ? QStringLiteral("TorneoAjenoCategoriasUna") : QStringLiteral("TorneoAjenoCategorias");
+    mensajero_.Mostrar(ConTabla(ReemplazarMarcas(Generico(cuenta),
                                                  {QString::number(lineas), QString::number(filas.FilasDelArchivo()),
                                                   codigos.join(QStringLiteral(", ")), QString::number(esperado)})
-                                + QStringLiteral("\r\n") + Generico(QStringLiteral("TorneoAjenoCategorias"))),
+                                + QStringLiteral("\r\n") + Generico(categorias)),
                        sesion_.TituloMensajes, Botones::Aceptar, Icono::Exclamacion);
 }
 
@@ -343,7 +349,9 @@ std::optional<QList<TablaImportada>> ImportacionCsv::ImportarTodas(const Pasos& 
     } else if (fallidas.size() == TablasImportadas().size()) {
         cierre = Generico(QStringLiteral("NingunaTablaImportada"));
     } else {
-        cierre = ReemplazarMarcas(Generico(QStringLiteral("TablasNoImportadas")), {nombres.join(QStringLiteral(", "))});
+        cierre = ReemplazarMarcas(Generico(nombres.size() == 1 ? QStringLiteral("TablasNoImportadasUna")
+                                                               : QStringLiteral("TablasNoImportadas")),
+                                  {nombres.join(QStringLiteral(", "))});
     }
     if (!importadas.isEmpty())
         cierre += QStringLiteral("\r\n") + importadas.join(QStringLiteral("\r\n"));

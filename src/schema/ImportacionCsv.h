@@ -41,11 +41,14 @@ public:
     // table keeps the rows it had. False after such a message. Done, it says
     // how many lines went in (Generic/"ImportacionHecha", "ImportacionHechaUna"
     // for one) and names the registration dates left empty for being no date,
-    // by line and field ("FechaInexistente"); while every table is imported
-    // only those dates. Registrations of a championship code other than the
-    // institution's current championship (`maeemp.emptor`) are written, and
-    // told ("TorneoAjeno": how many lines, the codes found, the one expected;
-    // "TorneoAjenoCategorias": no category would show them).
+    // by line and field ("FechaInexistente"; past ten, how many more:
+    // "FechasInexistentesMas", "FechasInexistentesMasUna" for one); while every
+    // table is imported only those dates. Registrations of a championship code
+    // other than the institution's current championship (`maeemp.emptor`) are
+    // written, and told ("TorneoAjeno": how many lines, the code found, the one
+    // expected; "TorneoAjenoUna" for one line, "TorneoAjenoCodigos" for several
+    // codes; "TorneoAjenoCategorias", or "TorneoAjenoCategoriasUna" for one
+    // line: no category would show them).
     bool ImportarTabla(TablaImportada tabla, const ArchivoImportado& archivo);
 
     // What the window shows while every table is imported: the file taken for a
@@ -61,7 +64,7 @@ public:
     // whose file the settings cannot give, after the database's message; the closing
     // message is Generic/"ProcesoFinalizado" when all were loaded,
     // "NingunaTablaImportada" when none was, else "TablasNoImportadas" naming
-    // those not loaded, followed by each loaded table with its lines
+    // those not loaded ("TablasNoImportadasUna" for one), followed by each loaded table with its lines
     // ("LineasImportadas", "LineasImportadasUna"); no table's own count comes
     // before it. Nothing
     // when the question was not answered Yes; else the tables not loaded.

@@ -7,6 +7,17 @@
 
 namespace zeplar {
 
+namespace {
+
+// Adds an entry for a stored value that no entry holds, and selects it.
+void AgregarGuardado(const QString& texto, qint32 dato, ControlLista lista)
+{
+    lista.Agregar(texto, dato);
+    lista.PonerIndice(lista.Cantidad() - 1);
+}
+
+} // namespace
+
 void ControlLista::Agregar(const QString& texto, qint32 dato, int posicion) const
 {
     if (combo_) {
@@ -75,8 +86,7 @@ void MostrarTextoGuardado(const QString& texto, ControlLista lista)
 {
     if (texto.isEmpty() || SeleccionarComboPorTexto(texto, lista))
         return;
-    lista.Agregar(texto);
-    lista.PonerIndice(lista.Cantidad() - 1);
+    AgregarGuardado(texto, 0, lista);
 }
 
 bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista)
@@ -91,6 +101,13 @@ bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista)
         }
     }
     return false;
+}
+
+void MostrarDatoGuardado(qint32 dato, ControlLista lista)
+{
+    if (SeleccionarComboPorDato(dato, lista) || dato == 0)
+        return;
+    AgregarGuardado(QString::number(dato), dato, lista);
 }
 
 qint32 TraerItemDataCombo(ControlLista lista)

@@ -40,6 +40,11 @@ bool SeleccionarComboPorTexto(const QString& texto, ControlLista lista);
 void MostrarTextoGuardado(const QString& texto, ControlLista lista);
 // The same over the codes, compared as values.
 bool SeleccionarComboPorDato(const QVariant& valor, ControlLista lista);
+// Shows a stored code: selects the entry that holds it, or adds an entry of its
+// own for a code that none holds (the code as its text) and selects it, so that
+// the operator sees the code and saving the selection keeps it. Code 0, what an
+// empty list saves, selects nothing unless an entry holds it.
+void MostrarDatoGuardado(qint32 dato, ControlLista lista);
 // The selected entry's code, 0 when nothing is selected (combo and list boxes alike).
 qint32 TraerItemDataCombo(ControlLista lista);
 

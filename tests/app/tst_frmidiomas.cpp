@@ -401,6 +401,22 @@ private slots:
         Editor::Cerrar(v);
     }
 
+    // One row exported and imported back is counted in the singular.
+    void exportarEImportarUno_data() { pruebas::AgregarMotores(); }
+    void exportarEImportarUno()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Editor editor(prueba);
+        frmidiomas* v = editor.Abrir();
+        v->Texto->setText(QStringLiteral("frmb"));
+        QTest::mouseClick(v->Buscar, Qt::LeftButton);
+        QTest::mouseClick(v->Exportar, Qt::LeftButton);
+        QTest::mouseClick(v->Importar, Qt::LeftButton);
+        QCOMPARE(editor.Mostrados(), QStringList({"Generic/ProcesoFinalizadop1 1 Generic/RegistrosUno",
+                                                  "Generic/ProcesoFinalizadoImportacion 1 Generic/RegistrosUno"}));
+        Editor::Cerrar(v);
+    }
+
     // A file with a bad line is not imported: the table stays as it was and the
     // message names the file, the table and the line. A missing file is told.
     void importarFallido_data() { pruebas::AgregarMotores(); }

@@ -188,6 +188,55 @@ private slots:
                  QStringList({grabado + QStringLiteral("|3|5|Una")}));
     }
 
+    // A stored grade code that no entry of its list holds (a category imported
+    // with a code the grade table lacks) shows as its code and OK in modify
+    // mode keeps it; choosing an entry replaces it; no grade stays 0. Both
+    // lists of both editors.
+    void gradoGuardado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("formas");
+        QTest::addColumn<int>("grado1");
+        QTest::addColumn<int>("grado2");
+        QTest::addColumn<int>("elegido1"); // the first grade chosen before OK; 0 none
+        QTest::addColumn<QString>("mostrados");
+        QTest::addColumn<QString>("grabados");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool formas : {false, true}) {
+                const auto fila = [&](const char* caso) -> QTestData& {
+                    return QTest::addRow("%s, %s, %s", motor, formas ? "forms" : "sparring", caso)
+                           << QString::fromLatin1(motor) << formas;
+                };
+                fila("first unlisted") << 25 << 5 << 0 << "25|Verde" << "25|5";
+                fila("last unlisted") << 3 << 40 << 0 << "Amarillo|40" << "3|40";
+                fila("both unlisted, first chosen") << 25 << -2 << 1 << "25|-2" << "1|-2";
+                fila("none") << 0 << 0 << 0 << "|" << "0|0";
+            }
+    }
+    void gradoGuardado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, formas);
+        QFETCH(int, grado1);
+        QFETCH(int, grado2);
+        QFETCH(int, elegido1);
+        QFETCH(QString, mostrados);
+        QFETCH(QString, grabados);
+        Catalogos c(prueba);
+        const QString sexo = QStringLiteral("FEMENINO");
+        const qint32 codigo = formas ? c.AgregarFormas(sexo, grado1, grado2, 12, 14, QStringLiteral("Una"))
+                                     : c.AgregarLucha(sexo, grado1, grado2, 12, 14, 40, 45, QStringLiteral("Una"));
+        auto* editor = Abrir<EditorCategoria>(c, codigo, formas ? TipoCategoria::Formas : TipoCategoria::Lucha);
+        QCOMPARE(editor->Gra1->currentText() + QLatin1Char('|') + editor->Gra2->currentText(), mostrados);
+        if (elegido1 != 0)
+            Elegir(editor->Gra1, elegido1);
+        editor->Aceptar->click();
+        QVERIFY(!editor->isVisible());
+        const QString prefijo = formas ? QStringLiteral("cdf") : QStringLiteral("cdc");
+        QCOMPARE(c.Filas(QStringLiteral("select %1sex, %1gr1, %1gr2, %1ed1, %1ed2, %1nom from mae%1").arg(prefijo)),
+                 QStringList({QStringLiteral("Femenino|%1|12|14|Una").arg(grabados)}));
+    }
+
     // The forms editor: ages 1 to 99, the double-click proposal, the generator
     // without weights; the title band empties the table only after Yes.
     void formas_data() { AgregarMotores(); }

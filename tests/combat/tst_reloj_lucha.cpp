@@ -54,6 +54,11 @@ private slots:
             << 10 << QStringList{QStringLiteral("tada.mp3"), QStringLiteral("Bounce.wav")}
             << QStringList{QStringLiteral("FALTAN 10 SEGUNDOS/3"), QStringLiteral("TIEMPO CUMPLIDO/4")}
             << QStringLiteral("/datos/Sonidos/Bounce.wav");
+        // Still sounding at 00:00: the end sound does not follow.
+        QTest::newRow("announced at 00:01")
+            << 1 << QStringList{QStringLiteral("tada.mp3")}
+            << QStringList{QStringLiteral("FALTA 1 SEGUNDO/3"), QStringLiteral("TIEMPO CUMPLIDO/4")}
+            << QStringLiteral("/datos/Sonidos/Bounce.wav");
         QTest::newRow("no announcement") << 0 << QStringList{QStringLiteral("fin.wav")}
                                          << QStringList{QStringLiteral("TIEMPO CUMPLIDO/4")}
                                          << QStringLiteral("/estacion/fin.wav");

@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/TextosEspanol.h"
 #include "apoyo_TablasCreadas.h"
 #include "apoyo_TextosFijos.h"
 #include "common/ArchivoTexto.h"
@@ -83,6 +84,7 @@ struct Importador {
         textos.genericos.insert(QStringLiteral("LineasImportadas"), QStringLiteral("?1: ?2 líneas"));
         textos.genericos.insert(QStringLiteral("LineasImportadasUna"), QStringLiteral("?1: una línea"));
         textos.genericos.insert(QStringLiteral("TorneoAjeno"), QStringLiteral("?1 de ?2 con ?3, se espera ?4"));
+        textos.genericos.insert(QStringLiteral("TorneoAjenoCodigos"), QStringLiteral("?1 de ?2 con ?3, se espera ?4"));
         textos.genericos.insert(QStringLiteral("FechaInexistente"), QStringLiteral("línea ?1 de ?2, campo ?3: ?4"));
         textos.genericos.insert(QStringLiteral("FechasInexistentesMas"), QStringLiteral("y ?1 más"));
         textos.genericos.insert(QStringLiteral("NadaQueImportar"), QStringLiteral("nada en ?1 para ?2"));
@@ -484,6 +486,101 @@ private slots:
         QVERIFY(i.Importar(TablaImportada::Inscriptos, Escribir(prueba.carpeta(), "uno.csv", "1;7" + resto)));
         QCOMPARE(i.mensajero.mostrados.size(), 1);
         QCOMPARE(i.mensajero.mostrados.at(0).texto, QStringLiteral("una línea de uno.csv en Inscriptos"));
+    }
+
+    // The notices that count dates past the tenth and registrations of
+    // another championship read in words that agree with the count, in the
+    // shipped Spanish texts.
+    void cuentasEnPalabras_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QByteArray>("torneos"); // one line per registration, its championship code
+        QTest::addColumn<int>("fechas");         // registrations dated on a day that does not exist
+        QTest::addColumn<QString>("aviso");      // the last lines of the last message
+        const auto ajena = [](const char* cuenta, const char* apareceran) {
+            return QString::fromUtf8(cuenta) + QStringLiteral(", el vigente tiene el 7.\r\n")
+                   + QString::fromUtf8(apareceran)
+                   + QStringLiteral(" en ninguna categoría (Configuración, «Torneo vigente»).");
+        };
+        for (const char* motor : {"Access", "MySql"}) {
+            const auto fila = [&](const char* caso) -> QTestData& {
+                return QTest::addRow("%s, %s", motor, caso) << QString::fromLatin1(motor);
+            };
+            fila("one date more") << QByteArray("7777777777777") << 11 << "… y 1 fecha más como esas.";
+            fila("two dates more") << QByteArray("7777777777777") << 12 << "… y 2 fechas más como esas.";
+            fila("one line of one") << QByteArray("9") << 0
+                                    << ajena("1 línea (de 1) tiene el código de campeonato 9", "No aparecerá");
+            fila("one line of three") << QByteArray("797") << 0
+                                      << ajena("1 línea (de 3) tiene el código de campeonato 9", "No aparecerá");
+            fila("two lines, one code") << QByteArray("979") << 0
+                                        << ajena("2 de 3 líneas tienen el código de campeonato 9", "No aparecerán");
+            fila("two lines, two codes")
+                << QByteArray("978") << 0
+                << ajena("2 de 3 líneas tienen los códigos de campeonato 9, 8", "No aparecerán");
+        }
+    }
+    void cuentasEnPalabras()
+    {
+        QFETCH(QByteArray, torneos);
+        QFETCH(int, fechas);
+        QFETCH(QString, aviso);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        const pruebas::TextosEspanol espanol;
+        for (const char* clave : {"FechasInexistentesMas", "FechasInexistentesMasUna", "TorneoAjeno", "TorneoAjenoUna",
+                                  "TorneoAjenoCodigos", "TorneoAjenoCategorias", "TorneoAjenoCategoriasUna"})
+            i.textos.genericos.insert(QLatin1String(clave),
+                                      espanol.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave)));
+        QByteArray contenido;
+        for (int n = 0; n < torneos.size(); ++n)
+            contenido += QByteArray::number(n + 1) + ';' + torneos.at(n) + ";101;1;0;3;15;M;1,45;48,5;SI;NO;;;2;0;0;0;0;0;"
+                         + (n < fechas ? "30/02/2023" : "") + ";1;0;0;32;0;ANA;;;A;B\r\n";
+        QVERIFY(i.Importar(TablaImportada::Inscriptos, Escribir(prueba.carpeta(), "cuentas.csv", contenido)));
+        QVERIFY(!i.mensajero.mostrados.isEmpty());
+        const QStringList lineas = i.mensajero.mostrados.last().texto.split(QStringLiteral("\r\n"));
+        const qsizetype propias = aviso.count(QStringLiteral("\r\n")) + 1;
+        QCOMPARE(lineas.mid(lineas.size() - propias).join(QStringLiteral("\r\n")), aviso);
+    }
+
+    // The closing message of importing every table names the tables not
+    // loaded in words that agree with their number (shipped Spanish texts).
+    void tablasNoImportadasEnPalabras_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QByteArray>("formas"); // the forms categories' file
+        QTest::addColumn<QString>("aviso");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, one table", motor)
+                << QString::fromLatin1(motor) << QByteArray("1;F;1;9;6;11;N;2;1;A\r\n")
+                << "No se importó la tabla Escuelas. Las demás se importaron.";
+            QTest::addRow("%s, two tables", motor)
+                << QString::fromLatin1(motor) << QByteArray("1;F;x\r\n")
+                << "No se importaron estas tablas: CategoriasdeFormas, Escuelas. Las demás se importaron.";
+        }
+    }
+    void tablasNoImportadasEnPalabras()
+    {
+        QFETCH(QByteArray, formas);
+        QFETCH(QString, aviso);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Importador i(prueba);
+        const pruebas::TextosEspanol espanol;
+        for (const char* clave : {"TablasNoImportadas", "TablasNoImportadasUna"})
+            i.textos.genericos.insert(QLatin1String(clave),
+                                      espanol.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave)));
+        // The schools have no remembered file.
+        const QMap<TablaImportada, QString> archivos{
+            {TablaImportada::Inscriptos, Dato("inscriptos.csv")},
+            {TablaImportada::CategoriasLucha, Dato("categorias_lucha.csv")},
+            {TablaImportada::CategoriasFormas, Escribir(prueba.carpeta(), "formas.csv", formas)},
+            {TablaImportada::Byes, Dato("byes.csv")},
+            {TablaImportada::Miembros, Dato("miembros.csv")}};
+        for (auto it = archivos.cbegin(); it != archivos.cend(); ++it)
+            GrabarArchivoRecordado(prueba.base(), i.sesion.UsuarioActual, i.importacion.TextoTabla(it.key()),
+                                   it.value());
+        i.mensajero.respuestas = {Respuesta::Si};
+        QVERIFY(i.importacion.ImportarTodas());
+        QCOMPARE(i.mensajero.mostrados.last().texto.section(QStringLiteral("\r\n"), 0, 0), aviso);
     }
 
     // Importing every table takes each table's remembered file; a table whose

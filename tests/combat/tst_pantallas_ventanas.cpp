@@ -112,8 +112,10 @@ private slots:
         pantalla->Parpadear();
         QVERIFY(pantalla->ScoreRk->isVisible());
         Capturar(pantalla, QStringLiteral("frmcomcom2-fallo"));
-        // The banner gone while red's score is hidden: the blink ends with it shown.
-        pantalla->Parpadear();
+        // The banner gone while red's score is hidden: the blink ends with it
+        // shown. (The blink's own timer may have ticked during the capture.)
+        if (pantalla->ScoreRk->isVisible())
+            pantalla->Parpadear();
         QVERIFY(!pantalla->ScoreRk->isVisible());
         e.ffalloVisible = false;
         pantalla->Copiar();

@@ -1,6 +1,7 @@
 #include "forms/frmforcom2.h"
 
 #include "app/Colocacion.h"
+#include "forms/CifrasJuezPantalla.h"
 #include "scoreboard/AjustesPantallas.h"
 #include "scoreboard/ControlesMarcador.h"
 #include "scoreboard/ColoresMarcador.h"
@@ -29,6 +30,7 @@ constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150;   // pixels
 constexpr int kSeparacion = 60;     // twips
 constexpr int kPasoReloj = 500;     // milliseconds
+constexpr int kHuecoCifras = 3;     // pixels at least between two figures of a judge
 const QString kNombre = QStringLiteral("frmforcom2");
 
 Framej* MarcoRedondo(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto)
@@ -377,6 +379,8 @@ void frmforcom2::Disponer()
             QLabel* imagen = Image1[size_t(i)];
             imagen->move((Bj[size_t(i)]->width() - imagen->width()) / 2, (Bj[size_t(i)]->height() - imagen->height()) / 2);
         }
+        for (int i = 0; i < kJuecesPantalla; ++i)
+            DisponerJuez(i);
         ImagenAzul->move(mx(2), CompetidorAzul->y() + CompetidorAzul->height());
         ImagenRojo->move(ancho - ImagenAzul->width() - mx(1), ImagenAzul->y());
         Ronda->move(ancho - Ronda->width() - mx(4), Ronda->y());
@@ -398,6 +402,23 @@ void frmforcom2::Disponer()
         ffallo->move(ffallo->x(), ScoreRk->y() + ScoreRk->height());
     AjustarMarcosPantallaFormas();
     MostrarMarcosPantallaFormas();
+}
+
+void frmforcom2::DisponerJuez(int i)
+{
+    // The parts follow the frame's own size, which a small window leaves above
+    // its share (a frame is never narrower than a frame can be).
+    const size_t j = size_t(i);
+    const CajasJuezPantalla c = CajasJuez(MarcoJuez[j]->size(), kHuecoCifras);
+    Tita[j]->setGeometry(c.tiraAzul);
+    Titr[j]->setGeometry(c.tiraRoja);
+    const std::array<EtiquetaAjustada*, 3> azules{Azulk[j], Azul2[j], Azul3[j]};
+    const std::array<EtiquetaAjustada*, 3> rojos{Rojok[j], Rojo2[j], Rojo3[j]};
+    for (size_t f = 0; f < azules.size(); ++f) {
+        azules[f]->setGeometry(c.azul[f]);
+        rojos[f]->setGeometry(c.rojo[f]);
+    }
+    Line1[j]->setGeometry(c.linea);
 }
 
 QSize frmforcom2::TamanoMinimo() const

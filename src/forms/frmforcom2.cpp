@@ -65,7 +65,6 @@ frmforcom2::frmforcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     LeerAjustes();
     setWindowTitle(TipoN);
     Area->setText(QStringLiteral("Area ") + QString::number(ultima_.area));
-    Ronda->setText(QStringLiteral("Round ") + QString::number(ultima_.ronda));
     Forma->setText(ultima_.tablero.forma);
     CargarImagenPantallaFormas(1);
     CargarImagenPantallaFormas(2);
@@ -192,15 +191,20 @@ void frmforcom2::Activar()
         return;
     marcador->ColorearExtendida(true);
     ultima_ = marcador->Instantanea();
-    CompetidorRojo->setText(ultima_.competidorRojo);
-    CompetidorAzul->setText(ultima_.competidorAzul);
+    CopiarParejaYRonda();
     if (ultima_.relojActivo && !Timer4->isActive())
         Timer4->start();
-    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate,
-                              contexto_.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"))));
     if (ultima_.tablero.directo)
         ColorearDecisionesPantallaFormas();
     MostrarMarcosPantallaFormas();
+}
+
+void frmforcom2::CopiarParejaYRonda()
+{
+    CompetidorRojo->setText(ultima_.competidorRojo);
+    CompetidorAzul->setText(ultima_.competidorAzul);
+    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate,
+                              contexto_.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"))));
 }
 
 void frmforcom2::Mostrar_Datos()
@@ -209,6 +213,10 @@ void frmforcom2::Mostrar_Datos()
     if (!marcador)
         return; // the scoreboard has closed: the last picture stays
     ultima_ = marcador->Instantanea();
+    // The board calls at every turn of the bout (a round's start and end, the
+    // verdict, a new pair, a stored bout): the audience reads its names and
+    // round at once, not at the window's next activation.
+    CopiarParejaYRonda();
     const CopiaTableroFormas& t = ultima_.tablero;
     if (t.enCurso)
         MostrarRelojPantallaFormas(1);

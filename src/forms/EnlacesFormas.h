@@ -74,7 +74,8 @@ public:
     virtual bool Disponible() const { return false; }
     // -1 shows the display on the other monitor, 0 closes the displays.
     virtual void Mostrar(qint16 modo) { Q_UNUSED(modo); }
-    // Refreshes the display, with the verdict when it shows one.
+    // Refreshes an open display: the names, the round, the scores between
+    // rounds, the verdict when it shows one.
     virtual void MostrarDatos() {}
     // Closes the next-bouts display, whether the extended screen is in use or not.
     virtual void CerrarProximos() {}

@@ -60,6 +60,10 @@ struct EstadoFormas : EstadoMotor {
     QString FalloTexto;
     ColorBgr FalloColor = 0;
     qint16 FalloLado = 0;        // the banner stands over red (1), blue (2) or the middle (0)
+    // The round and the tie-break rounds of the saved verdict the banner shows
+    // (the board itself is back at round 1 by then); 0 for any other banner.
+    qint16 RondaFallo = 0;
+    qint16 DesempatesFallo = 0;
     QString Forma;               // the form to perform
     QString Video, Logorojo, LogoAzul;
     // The decided bout's record and the winner's advance wait for the database:

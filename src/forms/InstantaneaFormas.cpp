@@ -30,9 +30,11 @@ InstantaneaFormas InstantaneaDe(const EstadoFormas& e)
     t.falloVisible = e.FalloVisible;
     t.fallo = e.FalloTexto;
     i.area = e.Area;
-    i.ronda = e.Ronda;
+    // Under a saved verdict, the round it decided; else the board's.
+    const bool decidida = e.FalloVisible && e.RondaFallo > 0;
+    i.ronda = decidida ? e.RondaFallo : e.Ronda;
     i.rondas = e.Rondas;
-    i.hayempate = e.Hayempate;
+    i.hayempate = decidida ? e.DesempatesFallo : e.Hayempate;
     i.competidorRojo = e.CompetidorRojo;
     i.competidorAzul = e.CompetidorAzul;
     i.reloj = e.Reloj;

@@ -10,9 +10,9 @@ struct EstadoFormas;
 struct InstantaneaFormas {
     CopiaTableroFormas tablero;
     qint16 area = 1;
-    qint16 ronda = 1;
+    qint16 ronda = 1;        // the round shown: under a saved verdict, the round it decided
     qint16 rondas = 1;
-    qint16 hayempate = 0;    // tie-break rounds added to the bout
+    qint16 hayempate = 0;    // tie-break rounds added to the bout (to the decided one under its verdict)
     QString competidorRojo, competidorAzul;
     QString reloj;           // the pre-arranged bout's clock
     ColorBgr colorReloj = 0;

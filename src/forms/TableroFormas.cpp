@@ -123,6 +123,8 @@ bool TableroFormas::Activar()
             RestaurarUltimaLlaveFormas();
         GrabarParametroUsuario(base_, estacion, kVieneDeLlave, 0);
     });
+    // A display left open through the hand-over shows the new pair at once.
+    pantalla_->MostrarDatos();
     return true;
 }
 
@@ -236,6 +238,8 @@ void TableroFormas::GrabarActaEnCurso()
 void TableroFormas::MostrarFalloFormas(bool visible)
 {
     e_.FalloVisible = visible;
+    // Only a saved verdict names its round (CierreGrabado).
+    e_.RondaFallo = e_.DesempatesFallo = 0;
     if (!visible)
         return;
     PonerDecision(e_);

@@ -230,8 +230,12 @@ void TableroFormas::IniciarRound()
     grabador_->IniciarRound();
     if (e_.reglas.sistema == sistema_formas::kPreestablecida)
         ArrancarCron(e_.reglas.minR * 60 + e_.reglas.segR);
-    if (extendida)
+    if (extendida) {
         pantalla_->Mostrar(soloFallo ? 0 : -1);
+        // An open display drops the last verdict at once (its blinking too),
+        // so the next one shows whenever it comes.
+        pantalla_->MostrarDatos();
+    }
 }
 
 void TableroFormas::FinalizarRound()
@@ -378,6 +382,9 @@ void TableroFormas::CierreGrabado(const EstadoFormas& c)
         e_.FalloColor = c.FalloColor;
         e_.Resultado = c.Resultado;
         e_.FalloLado = c.FalloLado;
+        // The display goes on naming the round that was decided.
+        e_.RondaFallo = c.Ronda;
+        e_.DesempatesFallo = c.Hayempate;
     }
     e_.Hayempate = 0;
     e_.Ronda = 1;

@@ -1,6 +1,7 @@
 #include "forms/frmforcom2.h"
 
 #include "app/Colocacion.h"
+#include "forms/CifrasJuezPantalla.h"
 #include "scoreboard/AjustesPantallas.h"
 #include "scoreboard/ControlesMarcador.h"
 #include "scoreboard/ColoresMarcador.h"
@@ -29,6 +30,7 @@ constexpr ColorBgr kFondoMarco = 8421504;
 constexpr int kAnchoImagen = 150;   // pixels
 constexpr int kSeparacion = 60;     // twips
 constexpr int kPasoReloj = 500;     // milliseconds
+constexpr int kHuecoCifras = 3;     // pixels at least between two figures of a judge
 const QString kNombre = QStringLiteral("frmforcom2");
 
 Framej* MarcoRedondo(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto)
@@ -63,7 +65,6 @@ frmforcom2::frmforcom2(const EntornoVentanas& entorno, EnlaceVentana<FuentePanta
     LeerAjustes();
     setWindowTitle(TipoN);
     Area->setText(QStringLiteral("Area ") + QString::number(ultima_.area));
-    Ronda->setText(QStringLiteral("Round ") + QString::number(ultima_.ronda));
     Forma->setText(ultima_.tablero.forma);
     CargarImagenPantallaFormas(1);
     CargarImagenPantallaFormas(2);
@@ -190,15 +191,20 @@ void frmforcom2::Activar()
         return;
     marcador->ColorearExtendida(true);
     ultima_ = marcador->Instantanea();
-    CompetidorRojo->setText(ultima_.competidorRojo);
-    CompetidorAzul->setText(ultima_.competidorAzul);
+    CopiarParejaYRonda();
     if (ultima_.relojActivo && !Timer4->isActive())
         Timer4->start();
-    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate,
-                              contexto_.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"))));
     if (ultima_.tablero.directo)
         ColorearDecisionesPantallaFormas();
     MostrarMarcosPantallaFormas();
+}
+
+void frmforcom2::CopiarParejaYRonda()
+{
+    CompetidorRojo->setText(ultima_.competidorRojo);
+    CompetidorAzul->setText(ultima_.competidorAzul);
+    Ronda->setText(TextoRonda(ultima_.ronda, ultima_.hayempate,
+                              contexto_.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"))));
 }
 
 void frmforcom2::Mostrar_Datos()
@@ -207,6 +213,10 @@ void frmforcom2::Mostrar_Datos()
     if (!marcador)
         return; // the scoreboard has closed: the last picture stays
     ultima_ = marcador->Instantanea();
+    // The board calls at every turn of the bout (a round's start and end, the
+    // verdict, a new pair, a stored bout): the audience reads its names and
+    // round at once, not at the window's next activation.
+    CopiarParejaYRonda();
     const CopiaTableroFormas& t = ultima_.tablero;
     if (t.enCurso)
         MostrarRelojPantallaFormas(1);
@@ -377,6 +387,8 @@ void frmforcom2::Disponer()
             QLabel* imagen = Image1[size_t(i)];
             imagen->move((Bj[size_t(i)]->width() - imagen->width()) / 2, (Bj[size_t(i)]->height() - imagen->height()) / 2);
         }
+        for (int i = 0; i < kJuecesPantalla; ++i)
+            DisponerJuez(i);
         ImagenAzul->move(mx(2), CompetidorAzul->y() + CompetidorAzul->height());
         ImagenRojo->move(ancho - ImagenAzul->width() - mx(1), ImagenAzul->y());
         Ronda->move(ancho - Ronda->width() - mx(4), Ronda->y());
@@ -398,6 +410,23 @@ void frmforcom2::Disponer()
         ffallo->move(ffallo->x(), ScoreRk->y() + ScoreRk->height());
     AjustarMarcosPantallaFormas();
     MostrarMarcosPantallaFormas();
+}
+
+void frmforcom2::DisponerJuez(int i)
+{
+    // The parts follow the frame's own size, which a small window leaves above
+    // its share (a frame is never narrower than a frame can be).
+    const size_t j = size_t(i);
+    const CajasJuezPantalla c = CajasJuez(MarcoJuez[j]->size(), kHuecoCifras);
+    Tita[j]->setGeometry(c.tiraAzul);
+    Titr[j]->setGeometry(c.tiraRoja);
+    const std::array<EtiquetaAjustada*, 3> azules{Azulk[j], Azul2[j], Azul3[j]};
+    const std::array<EtiquetaAjustada*, 3> rojos{Rojok[j], Rojo2[j], Rojo3[j]};
+    for (size_t f = 0; f < azules.size(); ++f) {
+        azules[f]->setGeometry(c.azul[f]);
+        rojos[f]->setGeometry(c.rojo[f]);
+    }
+    Line1[j]->setGeometry(c.linea);
 }
 
 QSize frmforcom2::TamanoMinimo() const

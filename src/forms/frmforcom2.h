@@ -25,13 +25,14 @@ inline constexpr int kAltoPantallaFormas = 11025;
 // level, both competitors with their pictures, every judge's frame with the
 // red and blue scores of both rounds and the total, the two vote counts and
 // the verdict. It copies the scoreboard every half second while a round runs
-// and when the scoreboard asks; the judges' scores and the votes only between
-// rounds. The winner's vote count blinks, the pre-arranged bout shows its
-// clock and the performing side instead, the judges' frames take a new random
-// order at each layout, and it closes itself once a running bout has held
-// the scoreboard's clock stopped for the area's minutes (the stopped periods
-// add up; the pauses between rounds and bouts do not count). A closed
-// scoreboard leaves it showing its last picture.
+// and when the scoreboard asks (the names and the round too, as its
+// activation does); the judges' scores and the votes only between rounds.
+// The winner's vote count blinks, the pre-arranged bout shows its clock and
+// the performing side instead, the judges' frames take a new random order at
+// each layout (their figures never touching, however small), and it closes
+// itself once a running bout has held the scoreboard's clock stopped for the
+// area's minutes (the stopped periods add up; the pauses between rounds and
+// bouts do not count). A closed scoreboard leaves it showing its last picture.
 class frmforcom2 : public VentanaPantalla {
     Q_OBJECT
 public:
@@ -86,6 +87,10 @@ private:
     void ColorearDecisionesPantallaFormas();
     void MostrarRelojPantallaFormas(qint16 modo);
     void MostrarVista();
+    // Both names and the round (the tie-break's word in a tie-break) as the board has them.
+    void CopiarParejaYRonda();
+    // The strips, figures and line of judge i's frame at the frame's size.
+    void DisponerJuez(int i);
 
     EnlaceVentana<FuentePantallaFormas> marcador_;
     InstantaneaFormas ultima_;

@@ -301,7 +301,9 @@ void VentanaPantalla::changeEvent(QEvent* evento)
 void VentanaPantalla::ActivarLuego()
 {
     QTimer::singleShot(0, this, [this] {
-        if (activando_)
+        // A display closed meanwhile stays closed: its activation would mark
+        // it open again and light the scoreboard's switch.
+        if (activando_ || !isVisible())
             return;
         activando_ = true;
         Activar();

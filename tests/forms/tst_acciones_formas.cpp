@@ -1,4 +1,5 @@
 #include "forms/AccionesJoystickFormas.h"
+#include "forms/CifrasJuezPantalla.h"
 #include "forms/CopiaPantallaFormas.h"
 
 #include <QtTest/QTest>
@@ -242,6 +243,57 @@ private slots:
             QCOMPARE(posiciones, (QList<int>{11850, 15110, 18370, 21630, 24890}));
         }
         QVERIFY(ordenes.size() > 1);
+    }
+
+    // A judge's frame on the display: at any size the six figures keep the
+    // gap between them, side by side and one above the other, and from the
+    // frame's sides, the columns a sixth of a figure apart at least, the
+    // first row under the strips, the line above the totals clear of the
+    // figures; at its design size the rest stands where the design puts it.
+    void cajasJuez_data()
+    {
+        QTest::addColumn<QSize>("marco"); // pixels
+        QTest::newRow("the least a frame can be") << QSize(47, 27);
+        QTest::newRow("the smallest display's") << QSize(47, 48);
+        QTest::newRow("a narrow frame on a tall display") << QSize(47, 120);
+        QTest::newRow("design") << QSize(213, 242);
+        QTest::newRow("a display of 1366 x 768") << QSize(242, 253);
+        QTest::newRow("a display of 1920 x 1080") << QSize(340, 356);
+        QTest::newRow("over the scoreboard on a laptop") << QSize(61, 67);
+    }
+    void cajasJuez()
+    {
+        QFETCH(QSize, marco);
+        constexpr int hueco = 3;
+        const CajasJuezPantalla c = CajasJuez(marco, hueco);
+        const QRect dentro(QPoint(0, 0), marco);
+        for (size_t f = 0; f < 3; ++f) {
+            const QString fila = QStringLiteral("row %1").arg(f + 1);
+            QVERIFY2(dentro.contains(c.azul[f]) && dentro.contains(c.rojo[f]), qPrintable(fila));
+            QVERIFY2(c.rojo[f].left() - c.azul[f].right() - 1 >= hueco, qPrintable(fila));
+            QVERIFY2(c.azul[f].left() >= hueco && marco.width() - c.rojo[f].right() - 1 >= hueco, qPrintable(fila));
+            QCOMPARE(c.azul[f].size(), c.rojo[f].size());
+            QCOMPARE(c.azul[f].top(), c.rojo[f].top());
+            if (f > 0)
+                QVERIFY2(c.azul[f].top() - c.azul[f - 1].bottom() - 1 >= hueco, qPrintable(fila));
+        }
+        QVERIFY(c.rojo[0].left() - c.azul[0].right() - 1 >= c.azul[0].width() / 6);
+        QVERIFY(c.azul[0].top() > c.tiraAzul.bottom());
+        QVERIFY(c.linea.top() > c.azul[1].bottom() && c.linea.bottom() < c.azul[2].top());
+        for (const QRect& parte : {c.tiraAzul, c.tiraRoja, c.linea})
+            QVERIFY(!parte.isEmpty() && dentro.contains(parte));
+        QCOMPARE(c.tiraAzul.right() + 1, c.tiraRoja.left());
+        if (marco == QSize(213, 242)) {
+            // From 120 to 3060 twips across, the columns 240 apart; the
+            // first row from under the strips (at 405) down to 1275, the
+            // others at 1410 and 2505, 945 high; the line at 2460.
+            QCOMPARE(c.azul[0], QRect(8, 27, 90, 58));
+            QCOMPARE(c.rojo[0].left(), 114);
+            QCOMPARE(c.rojo[0].right() + 1, 204);
+            QCOMPARE(c.azul[1], QRect(8, 94, 90, 63));
+            QCOMPARE(c.azul[2], QRect(8, 167, 90, 63));
+            QCOMPARE(c.linea.top(), 164);
+        }
     }
 
     // The automatic close counts only the time a bout runs with the

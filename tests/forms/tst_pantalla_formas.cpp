@@ -1,11 +1,14 @@
 #include "apoyo/DosPantallas.h"
 #include "apoyo/EnDialogo.h"
 #include "apoyo_EscritorioFormas.h"
+#include "apoyo_EscritorioLlaves.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/PantallasVentanaFormas.h"
 #include "forms/frmforcom2.h"
 #include "forms/frmforpun.h"
+#include "brackets/LugaresTablero.h"
 #include "ui/BotonColor.h"
+#include "ui/EdicionNumerica.h"
 #include "ui/Framej.h"
 #include "ui/TextoAjustado.h"
 #include "ui/Ventana.h"
@@ -54,6 +57,20 @@ QString Imagen(const QTemporaryDir& carpeta)
     imagen.save(archivo);
     return archivo;
 }
+
+// Keeps a display from ever becoming the active window, as a window manager
+// that leaves the keyboard with the operator does: only what the scoreboard
+// calls reaches it.
+class SinActivacion : public QObject {
+public:
+    explicit SinActivacion(QWidget* pantalla) : QObject(pantalla) { pantalla->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        return evento->type() == QEvent::ActivationChange || QObject::eventFilter(objeto, evento);
+    }
+};
 
 } // namespace
 
@@ -260,6 +277,9 @@ private slots:
     // each judge's first-round scores and totals, the verdict every judge's
     // scores of both rounds, the totals, the votes and the winner. A display
     // for the verdict alone closes at each start and opens with the verdict.
+    // The display names the round the board is at as each step refreshes it,
+    // never activated meanwhile: round 2 from its rest on, and the verdict
+    // the round it decided (the board is back at round 1 by then).
     void dosRondas_data()
     {
         QTest::addColumn<QString>("motor");
@@ -294,11 +314,20 @@ private slots:
             frmforcom2* p = estacion.Pantalla();
             return p && p->isVisible() ? p : nullptr;
         };
+        // The round and both names the audience reads, when the display is up.
+        const auto lee = [&](int ronda) {
+            if (frmforcom2* p = abierta()) {
+                QCOMPARE(p->Ronda->text(), QStringLiteral("Round %1").arg(ronda));
+                QCOMPARE(p->CompetidorRojo->text(), e.CompetidorRojo);
+                QCOMPARE(p->CompetidorAzul->text(), e.CompetidorAzul);
+            }
+        };
 
         // Round 1: judge j takes 0.1 × (j + 1) from blue.
         v->Boton[0]->click();
         QVERIFY(e.Start);
         QCOMPARE(abierta() == nullptr, soloFallo);
+        lee(1);
         for (int j = 0; j < jueces; ++j)
             FilaTelefono(telefonos.base, QStringLiteral("nivel1"), juez(j), 2, -0.1 * (j + 1));
         v->Boton[0]->click();
@@ -319,11 +348,13 @@ private slots:
             QCOMPARE(pantalla->ScoreRk->text(), v->ScoreRk->text());
             QVERIFY(!pantalla->ffallo->isVisible());
         }
+        lee(2);
 
         // Round 2: every judge takes 0.1 from red. Judge 1 ties, the others give red the bout.
         v->Boton[0]->click();
         QVERIFY(e.Start);
         QCOMPARE(abierta() == nullptr, soloFallo);
+        lee(2);
         for (int j = 0; j < jueces; ++j)
             FilaTelefono(telefonos.base, QStringLiteral("nivel1"), juez(j), 1, -0.1);
         v->Boton[0]->click();
@@ -332,6 +363,9 @@ private slots:
         QCOMPARE(e.Resultado, qint16(1));
         pantalla = abierta();
         QVERIFY(pantalla);
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Round 2"));
+        QCOMPARE(pantalla->CompetidorRojo->text(), e.CompetidorRojo);
+        QCOMPARE(pantalla->CompetidorAzul->text(), e.CompetidorAzul);
         for (int j = 0; j < jueces; ++j) {
             QCOMPARE(pantalla->Azulk[j]->text(), QString::number(10 - 0.1 * (j + 1), 'f', 1));
             QCOMPARE(pantalla->Rojok[j]->text(), QStringLiteral("10.0"));
@@ -381,6 +415,147 @@ private slots:
         QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Desempate"));
         EsperarLatido(v->tablero());
         QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Desempate"));
+    }
+
+    // A tie broken in a tie-break round: the tie shows on the display under
+    // the round it came in, the tie-break round and its verdict under the
+    // tie-break's word, also on a display for the verdict alone, which opens
+    // only with the verdicts.
+    void desempateDecidido_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("soloFallo");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, display for the verdict", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void desempateDecidido()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, soloFallo);
+        EstacionPantalla estacion(prueba);
+        estacion.mesa.Area(QStringLiteral("arernd = 1, arekjf = 3, areipe = 0, aremff = ?"), {soloFallo ? 1 : 0});
+        frmforcom* v = estacion.Abrir();
+        QVERIFY(v);
+        v->Extended->click();
+        QCoreApplication::processEvents();
+        const EstadoFormas& e = v->tablero().estado();
+        OtraConexion telefonos(prueba);
+        const QString desempate = estacion.mesa.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("desempate"));
+        QVERIFY(!desempate.isEmpty() && !desempate.startsWith(QLatin1String("Round")));
+        const auto abierta = [&]() -> frmforcom2* {
+            QCoreApplication::processEvents();
+            frmforcom2* p = estacion.Pantalla();
+            return p && p->isVisible() ? p : nullptr;
+        };
+
+        // Nobody scores: a tie, shown while the question is up, taken again.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        QString empate, rondaEmpate;
+        estacion.mesa.mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) {
+            if (frmforcom2* p = abierta()) {
+                empate = p->ffallo->isVisible() ? p->ffallo->text() : QString();
+                rondaEmpate = p->Ronda->text();
+            }
+        };
+        estacion.mesa.mensajero.respuestas = {Respuesta::Si};
+        v->Boton[0]->click();
+        estacion.mesa.mensajero.alMostrar = nullptr;
+        QCOMPARE(e.Hayempate, qint16(1));
+        QCOMPARE(empate, e.palabras.txtemp);
+        QCOMPARE(rondaEmpate, QStringLiteral("Round 1"));
+        frmforcom2* pantalla = nullptr;
+
+        // The tie-break round: every judge takes 0.1 from blue.
+        v->Boton[0]->click();
+        QVERIFY(e.Start);
+        pantalla = abierta();
+        QCOMPARE(pantalla == nullptr, soloFallo);
+        if (pantalla)
+            QCOMPARE(pantalla->Ronda->text(), desempate);
+        for (int j = 0; j < 3; ++j)
+            FilaTelefono(telefonos.base, QStringLiteral("nivel1"), QStringLiteral("J%1").arg(j + 1), 2, -0.1);
+        v->Boton[0]->click();
+        QVERIFY(!e.Start);
+        QCOMPARE(e.Resultado, qint16(1));
+        QCOMPARE(e.Hayempate, qint16(0));
+        pantalla = abierta();
+        QVERIFY(pantalla);
+        QCOMPARE(pantalla->ffallo->text(), e.palabras.txtgan + QLatin1Char(' ') + e.palabras.txtroj);
+        QCOMPARE(pantalla->Ronda->text(), desempate);
+        QCOMPARE(pantalla->ScoreRk->text(), QStringLiteral("3"));
+        QVERIFY(estacion.mesa.mensajero.mostrados.size() == 1); // the tie-break question alone
+
+        // A new bout: the display closes; opened again, it reads round 1.
+        v->Boton[1]->click();
+        QVERIFY(!abierta());
+        v->Extended->click();
+        pantalla = abierta();
+        QVERIFY(pantalla);
+        QCOMPARE(pantalla->Ronda->text(), QStringLiteral("Round 1"));
+    }
+
+    // The bracket board's hand-overs: the board's F5 closes the display; one
+    // the operator opens again while the bracket board is up shows the pair
+    // handed over at once, never activated after it showed, and a second
+    // hand-over's pair as well.
+    void entregaConPantallaAbierta_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("Access") << QStringLiteral("Access");
+        QTest::newRow("MySql") << QStringLiteral("MySql");
+    }
+    void entregaConPantallaAbierta()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        EscritorioLlaves escritorio(prueba);
+        escritorio.mesa.base.Ejecutar(QStringLiteral("update maeparusu set parpex = 1, parpbx = 0 where parcod = 1"));
+        escritorio.mesa.sesion.parametros.PantallaExtendidaActiva = 1;
+        escritorio.mesa.Area(QStringLiteral("arernd = 1, areipe = 0, aremff = 0"));
+        escritorio.Categoria(7, QStringLiteral("FORMAS INFANTILES"));
+        const QStringList nombres{"ANA", "BETO", "CARO", "DANI"};
+        for (int i = 0; i < nombres.size(); ++i)
+            escritorio.Fila(QStringLiteral("F"), 7, 1, nombres[i], 4, i + 1);
+        frmforcom* v = escritorio.Abrir();
+        QVERIFY(v);
+        const EstadoFormas& e = v->tablero().estado();
+        v->LlaveNumero->setValue(7);
+        emit v->LlaveNumero->editingFinished();
+        const auto pantalla = [&]() -> frmforcom2* {
+            QCoreApplication::processEvents();
+            auto* p = qobject_cast<frmforcom2*>(v->pantallas().anfitrion().Cargada(QStringLiteral("frmforcom2")));
+            return p && p->isVisible() ? p : nullptr;
+        };
+        v->Extended->click();
+        QVERIFY(pantalla());
+
+        for (int lugar : {0, 1}) {
+            escritorio.Pulsar(v, Qt::Key_F5);
+            QPointer<frmllave> tablero = escritorio.Tablero();
+            QVERIFY(tablero);
+            QVERIFY(!pantalla());
+            // Closed, and its switch says so: one press opens it again.
+            QCOMPARE(v->Extended->BackColor(), kColorBotonApagado);
+            v->Extended->click();
+            QPointer<frmforcom2> abierta = pantalla();
+            QVERIFY(abierta);
+            QCoreApplication::processEvents(); // its activation as it shows
+            new SinActivacion(abierta);
+            QTRY_COMPARE(tablero->Col[3][3]->text(), QStringLiteral("DANI"));
+            QTest::mouseClick(tablero->Col[4][lugar], Qt::LeftButton);
+            QTRY_VERIFY(!tablero);
+            QTRY_COMPARE(LeerParametroUsuario(escritorio.mesa.base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
+            const QString rojo = nombres.at(2 * lugar);
+            const QString azul = nombres.at(2 * lugar + 1);
+            QCOMPARE(e.CompetidorRojo, rojo);
+            QVERIFY(abierta && abierta->isVisible());
+            QCOMPARE(abierta->CompetidorRojo->text(), rojo);
+            QCOMPARE(abierta->CompetidorAzul->text(), azul);
+            QCOMPARE(abierta->Ronda->text(), QStringLiteral("Round 1"));
+        }
+        QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
     }
 
     // Closing the scoreboard closes the next-bouts display, whether the

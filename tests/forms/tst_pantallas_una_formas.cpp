@@ -73,6 +73,25 @@ QRect Tinta(QWidget* control)
     return tinta.translated(control->mapToGlobal(QPoint(0, 0)));
 }
 
+// The widest run of undrawn columns between a control's first and last drawn
+// one: the space between the digits of a figure.
+int HuecoInterior(QWidget* control)
+{
+    const QImage imagen = control->grab().toImage();
+    const QRgb fondo = imagen.pixel(0, 0);
+    QList<int> columnas;
+    for (int x = 0; x < imagen.width(); ++x)
+        for (int y = 0; y < imagen.height(); ++y)
+            if (imagen.pixel(x, y) != fondo) {
+                columnas << x;
+                break;
+            }
+    int mayor = 0;
+    for (int k = 1; k < columnas.size(); ++k)
+        mayor = qMax(mayor, columnas.at(k) - columnas.at(k - 1) - 1);
+    return mayor;
+}
+
 } // namespace
 
 // The forms scoreboard's display on a station with the operator's screen alone.
@@ -193,6 +212,70 @@ private slots:
             abajo = qMax(abajo, lugar.bottom());
         }
         QVERIFY2(p->height() - 1 - abajo <= p->height() / 15, qPrintable(QString::number(abajo)));
+    }
+
+    // Every judge's figures stand apart, side by side and one above the
+    // other, at the display's smallest size, at the size it opens with and
+    // filling either screen, with three judges or five: the blue and the red
+    // figure of a row read as two, farther apart than twice the space
+    // between the digits of either.
+    void cifrasSeparadas_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("jueces");
+        QTest::addColumn<QSize>("tamano"); // the frame's; empty: as it opens, (1, 1): its smallest
+        for (int jueces : {3, 5}) {
+            const QString m = QStringLiteral("Access");
+            QTest::addRow("%d judges, smallest", jueces) << m << jueces << QSize(1, 1);
+            QTest::addRow("%d judges, as it opens", jueces) << m << jueces << QSize();
+            QTest::addRow("%d judges, 1366 x 768", jueces) << m << jueces << QSize(1366, 768);
+            QTest::addRow("%d judges, 1920 x 1080", jueces) << m << jueces << QSize(1920, 1080);
+        }
+    }
+    void cifrasSeparadas()
+    {
+        QFETCH(int, jueces);
+        QFETCH(QSize, tamano);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Portatil estacion(prueba, QStringLiteral("arekjf = %1, arernd = 2").arg(jueces));
+        // Figures whose digits reach across their boxes: red ones that begin
+        // with a digit drawn on its left (a "1" is drawn on its right).
+        EstadoFormas& e = EstadoEditable(estacion.ventana->tablero());
+        for (PuntajesJuez& p : e.puntajes) {
+            p.azul1 = p.azul2 = 9.8;
+            p.rojo1 = p.rojo2 = 8.8;
+            p.azul3 = 19.6;
+            p.rojo3 = 20;
+        }
+        estacion.ventana->Extended->click();
+        QCoreApplication::processEvents();
+        frmforcom2* p = estacion.Pantalla();
+        QVERIFY(p && p->isVisible());
+        if (tamano.isValid())
+            MarcoDe(p)->resize(tamano);
+        QCoreApplication::processEvents();
+        p->Mostrar_Datos();
+        QVERIFY(p->width() >= kAnchoMinimoPantalla && p->height() >= kAltoMinimoPantalla);
+        for (int i = 0; i < jueces; ++i) {
+            const std::array<QLabel*, 3> azules{p->Azulk[i], p->Azul2[i], p->Azul3[i]};
+            const std::array<QLabel*, 3> rojos{p->Rojok[i], p->Rojo2[i], p->Rojo3[i]};
+            QRect arriba;
+            for (size_t f = 0; f < azules.size(); ++f) {
+                const QString donde = QStringLiteral("judge %1, row %2 at %3 x %4")
+                                          .arg(i + 1).arg(f + 1).arg(p->width()).arg(p->height());
+                QVERIFY2(azules[f]->isVisible() && rojos[f]->isVisible(), qPrintable(donde));
+                const QRect azul = Tinta(azules[f]);
+                const QRect rojo = Tinta(rojos[f]);
+                QVERIFY2(!azul.isEmpty() && !rojo.isEmpty(), qPrintable(donde));
+                const int digitos = qMax(HuecoInterior(azules[f]), HuecoInterior(rojos[f]));
+                QVERIFY2(rojo.left() - azul.right() - 1 >= qMax(3, 2 * digitos),
+                         qPrintable(donde + QStringLiteral(": %1 apart, digits %2 apart")
+                                                .arg(rojo.left() - azul.right() - 1).arg(digitos)));
+                if (f > 0)
+                    QVERIFY2((azul | rojo).top() - arriba.bottom() - 1 >= 3, qPrintable(donde));
+                arriba = azul | rojo;
+            }
+        }
     }
 
     // The scoreboard's own popup opens on a right press on its bare background

@@ -35,6 +35,10 @@ public:
     // stands (between rounds still marked so); throws ErrorBase, with the bout
     // as it was, when it cannot be written.
     virtual void GrabarDejado() {}
+    // The area's journal (every area's when 0) is about to be emptied: the
+    // bout left there takes it first (MotorMarcador::AsentarDejado); throws
+    // ErrorBase, the bout still remembered, when its record cannot be written.
+    virtual void AsentarDejado(qint16 area) { Q_UNUSED(area); }
     // The bout under way is left interrupted: the clock and the film stop and
     // the board waits for a new bout (stage 0, a new number), the area free.
     virtual void Interrumpir() {}

@@ -141,8 +141,6 @@ void RondasTablero::ContinuarCombate()
     // record. Written through the queue, numbered as any input: once in the
     // journal, and never taken for a press.
     t_.SeguirConDiario(e_.Registro, e_.Area, [this] {
-        // A bout left earlier takes the journal once more before it is written anew.
-        AsentarDejado();
         QList<FilaFallo> filas;
         for (int i = 0; i <= e_.Maxjueces; ++i) {
             const ContadoresJuez& j = e_.contadores.jueces[i];

@@ -135,7 +135,9 @@ void RondasTablero::VaciarDiario()
     // Every area's rows would go, those of a bout on the station's other board too.
     if (t_.RehusarPorOtroMarcador(0) || !t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
-    // No interrupted bout may take the rows written after this for its own.
+    // A bout left on any area takes its journal first; no interrupted bout
+    // may take the rows written after this for its own.
+    t_.AntesDeVaciarDiario(0);
     t_.SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);
@@ -278,7 +280,7 @@ void RondasTablero::GrabarInicio(bool limpiar)
     // What the station typed before goes in first, in its order.
     t_.EscribirPendientes();
     if (limpiar)
-        AsentarDejado();
+        t_.AntesDeVaciarDiario(e_.Area);
     Transaccion transaccion(base_);
     if (limpiar)
         LimpiarDiarioRound();
@@ -559,12 +561,12 @@ void RondasTablero::ReintentarCierre()
     LiberarArea();
 }
 
-qint32 RondasTablero::GrabarDelDiario(bool descanso)
+qint32 RondasTablero::GrabarDelDiario(ActaCombate& acta, bool descanso)
 {
     t_.EscribirPendientes();
     Transaccion transaccion(base_);
     t_.ReleerAlCerrar();
-    const qint32 registro = acta_.Grabar(e_, descanso);
+    const qint32 registro = acta.Grabar(e_, descanso);
     transaccion.Confirmar();
     return registro;
 }
@@ -577,25 +579,27 @@ void RondasTablero::GrabarDejado()
     const bool descanso = !e_.Start;
     if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
         return;
-    const qint32 registro = GrabarDelDiario(descanso);
-    dejado_ = Dejado{e_, descanso, registro, ActaCombate::Marca(e_, descanso)};
+    const qint32 registro = GrabarDelDiario(acta_, descanso);
+    // Its own writer, which knows the record: the board's may write another
+    // bout's meanwhile.
+    dejado_.emplace(Dejado{e_, descanso, registro, ActaCombate::Marca(e_, descanso), acta_});
 }
 
-void RondasTablero::AsentarDejado()
+void RondasTablero::AsentarDejado(qint16 area)
 {
-    if (!dejado_ || dejado_->estado.Area != e_.Area)
+    if (!dejado_ || (area != 0 && dejado_->estado.Area != area))
         return;
     Dejado dejado = std::move(*dejado_);
     dejado_.reset();
-    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, e_.Area))
+    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, dejado.estado.Area))
         return;
     std::swap(e_, dejado.estado);
     try {
-        GrabarDelDiario(dejado.descanso);
+        GrabarDelDiario(dejado.acta, dejado.descanso);
     } catch (...) {
         std::swap(e_, dejado.estado);
         // Nothing is emptied meanwhile: tried again at the next emptying.
-        dejado_ = std::move(dejado);
+        dejado_.emplace(std::move(dejado));
         throw;
     }
     std::swap(e_, dejado.estado);
@@ -759,8 +763,9 @@ void RondasTablero::PulsarBoton6()
 
 void RondasTablero::NuevoCombate(qint16 desdeLlave)
 {
-    // The bout left on the area takes the rows of its journal first.
-    AsentarDejado();
+    // A bout left on the area, by either board of the station, takes the rows
+    // of its journal first; the board is unchanged when that fails.
+    t_.AntesDeVaciarDiario(e_.Area);
     e_.Ronda = 1;
     e_.Boton1Habilitado = true;
     e_.OfreceFin = false;

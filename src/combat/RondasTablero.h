@@ -46,7 +46,8 @@ qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate);
 // writes the record, the winner's advance and the team result in one
 // transaction. A bout left for another (or a close) writes its record from the
 // journal as it stands, between rounds too, and, while the area's journal is
-// still its own, takes it again before it is emptied for another bout.
+// still its own, takes it again before it is emptied for another bout, by
+// either board of the station.
 // Preparing a new bout takes the journal from the record it had. A closing that fails
 // advances nothing: the operator may try again at once, or leave it to the
 // heartbeat, which tries it at every step until it goes through; no round
@@ -66,6 +67,7 @@ public:
     bool CierrePendiente() const override { return cierre_.has_value(); }
     qint32 RegistroEscrito() const override { return acta_.Escrita(); }
     void GrabarDejado() override;
+    void AsentarDejado(qint16 area) override;
     void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
@@ -125,14 +127,15 @@ private:
         EstadoLucha estado;
         qint64 borrados = 0;
     };
-    // A bout left interrupted, as it was left, with its record's key and the
-    // mark written then: while the area's journal is still its own, the rows
-    // sent there are its rows.
+    // A bout left interrupted, as it was left, with its record's key, the
+    // mark written then and a writer of that record of its own: while the
+    // area's journal is still its own, the rows sent there are its rows.
     struct Dejado {
         EstadoLucha estado;
         bool descanso = false;
         qint32 registro = 0;
         QString marca;
+        ActaCombate acta;
     };
 
     // The round's state and its writes; false, with nothing written, when the
@@ -158,13 +161,9 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
-    // The bout's record from the whole journal, read again, the station's
-    // inputs written first; its key.
-    qint32 GrabarDelDiario(bool descanso);
-    // The area's journal is about to be emptied for another bout: the bout
-    // left on this area takes it first, while it is still its own (no round
-    // started there since, no other station's record took it).
-    void AsentarDejado();
+    // The bout's record, through that writer, from the whole journal, read
+    // again, the station's inputs written first; its key.
+    qint32 GrabarDelDiario(ActaCombate& acta, bool descanso);
     void CierreHecho();
     // A closing waits: it is tried again; when it still waits, the start is
     // refused (told, or a beep while the database is away) and true.

@@ -182,6 +182,25 @@ void TableroLucha::DejarCombateInterrumpido()
     rondas_->Interrumpir();
 }
 
+void TableroLucha::AsentarDejado(qint16 area)
+{
+    // The left bout's journal is read through the board's tally: the tally of
+    // the bout on the board (one may run on another area) comes back as it
+    // was, and its next reading reads its whole journal.
+    struct Cuenta {
+        TableroLucha& t;
+        SumasLucha sumas;
+        QList<qint32> claves;
+        ~Cuenta()
+        {
+            t.sumas_ = std::move(sumas);
+            t.clavesPuntos_ = std::move(claves);
+            t.lector_.Releer();
+        }
+    } cuenta{*this, sumas_, clavesPuntos_};
+    rondas_->AsentarDejado(area);
+}
+
 void TableroLucha::Descargar()
 {
     pantallas_->Refrescar(0);

@@ -74,6 +74,7 @@ public:
     // Whose the area's journal is (the rounds give it and take it back, a
     // continued bout takes it with its figures).
     using MotorMarcador::SeguirConDiario;
+    using MotorMarcador::AntesDeVaciarDiario;
     using MotorMarcador::SoltarDiario;
     using MotorMarcador::SoltarDiarios;
     using MotorMarcador::TomarDiario;
@@ -217,6 +218,7 @@ protected:
     void ContarDiario() override;
     void GrabarActaEnCurso() override;
     void DejarCombateInterrumpido() override;
+    void AsentarDejado(qint16 area) override;
     QString AvisoTablero() const override;
     void DiarioBorrado(qint16 area) override;
 

@@ -162,7 +162,7 @@ void TableroFormas::DejarCombateInterrumpido()
     ReiniciarPuntajesFormas();
 }
 
-qint32 TableroFormas::GrabarDelDiario(bool descanso)
+qint32 TableroFormas::GrabarDelDiario(ActaFormas& acta, bool descanso)
 {
     EscribirPendientes();
     Transaccion transaccion(base_);
@@ -172,7 +172,7 @@ qint32 TableroFormas::GrabarDelDiario(bool descanso)
         CalcularPuntajesFormas();
     }
     ContarVotosFormas();
-    const qint32 registro = acta_.Grabar(e_, sesion_.parametros.FechaTorneo, descanso);
+    const qint32 registro = acta.Grabar(e_, sesion_.parametros.FechaTorneo, descanso);
     transaccion.Confirmar();
     return registro;
 }
@@ -185,25 +185,42 @@ void TableroFormas::GrabarDejado()
     const bool descanso = !e_.Start;
     if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
         return;
-    const qint32 registro = GrabarDelDiario(descanso);
-    dejado_ = Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso)};
+    const qint32 registro = GrabarDelDiario(acta_, descanso);
+    // Its own writer, which knows the record: the board's may write another
+    // bout's meanwhile.
+    dejado_.emplace(Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso), acta_});
 }
 
-void TableroFormas::AsentarDejado()
+void TableroFormas::AsentarDejado(qint16 area)
 {
-    if (!dejado_ || dejado_->estado.Area != e_.Area)
+    if (!dejado_ || (area != 0 && dejado_->estado.Area != area))
         return;
     Dejado dejado = std::move(*dejado_);
     dejado_.reset();
-    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, e_.Area))
+    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, dejado.estado.Area))
         return;
+    // The left bout's journal is read through the board's tally: what the
+    // tally notes of the bout on the board (one may run on another area)
+    // comes back as it was.
+    struct Cuenta {
+        TableroFormas& t;
+        SinContar sinContar;
+        qsizetype filasVistas;
+        qint32 ultimaVista;
+        ~Cuenta()
+        {
+            t.sinContar_ = std::move(sinContar);
+            t.filasVistas_ = filasVistas;
+            t.ultimaVista_ = ultimaVista;
+        }
+    } cuenta{*this, sinContar_, filasVistas_, ultimaVista_};
     std::swap(e_, dejado.estado);
     try {
-        GrabarDelDiario(dejado.descanso);
+        GrabarDelDiario(dejado.acta, dejado.descanso);
     } catch (...) {
         std::swap(e_, dejado.estado);
         // Nothing is emptied meanwhile: tried again at the next emptying.
-        dejado_ = std::move(dejado);
+        dejado_.emplace(std::move(dejado));
         throw;
     }
     std::swap(e_, dejado.estado);

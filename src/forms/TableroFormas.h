@@ -231,6 +231,7 @@ protected:
     void ContarDiario() override;
     void GrabarActaEnCurso() override;
     void DejarCombateInterrumpido() override;
+    void AsentarDejado(qint16 area) override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
 
@@ -251,14 +252,15 @@ private:
         qint16& ronda_;
         qint16 propia_;
     };
-    // A bout left interrupted, as it was left, with its record's key and the
-    // mark written then: while the area's journal is still its own, the rows
-    // sent there are its rows.
+    // A bout left interrupted, as it was left, with its record's key, the
+    // mark written then and a writer of that record of its own: while the
+    // area's journal is still its own, the rows sent there are its rows.
     struct Dejado {
         EstadoFormas estado;
         bool descanso = false;
         qint32 registro = 0;
         QString marca;
+        ActaFormas acta;
     };
 
     // The area's rules into the state: whether the number of judges changed;
@@ -298,17 +300,13 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
-    // The bout's record from the journal, read whole, the station's inputs
-    // written first (between the two rounds the journal is the first one's);
-    // its key.
-    qint32 GrabarDelDiario(bool descanso);
+    // The bout's record, through that writer, from the journal, read whole,
+    // the station's inputs written first (between the two rounds the journal
+    // is the first one's); its key.
+    qint32 GrabarDelDiario(ActaFormas& acta, bool descanso);
     // The bout under way is left: its record takes the journal as it stands
     // (between rounds still marked so); throws ErrorBase with the bout as it was.
     void GrabarDejado();
-    // The area's journal is about to be emptied for another bout: the bout
-    // left on this area takes it first, while it is still its own (no round
-    // started there since, no other station's record took it).
-    void AsentarDejado();
     // The second round starts: the rows sent in the rest count in the first
     // one, while the journal is the bout's own.
     void ContarDescanso();

@@ -55,8 +55,6 @@ void TableroFormas::PulsarBoton2()
 
 void TableroFormas::NuevoCombate()
 {
-    // The bout left on the area takes the rows of its journal first.
-    AsentarDejado();
     e_.Ronda = 1;
     e_.Forma.clear();
     e_.Final = false;
@@ -77,7 +75,10 @@ void TableroFormas::NuevoCombate()
         return;
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
-    // Released before it is emptied: an interrupted bout never takes this bout's rows.
+    // A bout left on the area (the one read again) takes the rows of its
+    // journal first; then the journal is released before it is emptied: an
+    // interrupted bout never takes this bout's rows.
+    AntesDeVaciarDiario(e_.Area);
     SoltarDiario(e_.Area);
     LimpiarFallosFormas();
     GrabarNivelArea(0);
@@ -242,8 +243,6 @@ void TableroFormas::Reanudar()
         return;
     if (enRound) {
         SeguirConDiario(e_.Registro, e_.Area, [this] {
-            // A bout left earlier takes the journal once more before it is written anew.
-            AsentarDejado();
             // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
             const double ptf = e_.reglas.ptf;
             const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;

@@ -133,7 +133,9 @@ void TableroFormas::VaciarDiario()
     // other board too: refused while one runs there, else asked first.
     if (RehusarSinGrabar() || RehusarPorOtroMarcador(0) || !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
-    // No interrupted bout may take the rows written after this for its own.
+    // A bout left on any area takes its journal first; no interrupted bout
+    // may take the rows written after this for its own.
+    AntesDeVaciarDiario(0);
     SoltarDiarios();
     Creacion creacion(base_, textos_, sesion_);
     CrearTablaFallos(creacion);

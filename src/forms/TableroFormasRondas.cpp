@@ -156,7 +156,7 @@ void TableroFormas::IniciarRound()
     try {
         EscribirPendientes();
         if (limpiar)
-            AsentarDejado();
+            AntesDeVaciarDiario(e_.Area);
         Transaccion transaccion(base_);
         GrabarNivelArea(1);
         if (!sorteada && !reanudado)

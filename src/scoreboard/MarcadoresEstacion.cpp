@@ -38,4 +38,13 @@ MotorMarcador* OtroConCombate(const MotorMarcador& propio, qint16 area)
     return nullptr;
 }
 
+std::vector<MotorMarcador*> Otros(const MotorMarcador& propio)
+{
+    std::vector<MotorMarcador*> otros;
+    for (MotorMarcador* otro : Abiertos())
+        if (otro != &propio)
+            otros.push_back(otro);
+    return otros;
+}
+
 } // namespace zeplar::marcadores_estacion

@@ -2,6 +2,8 @@
 
 #include <QtCore/QtGlobal>
 
+#include <vector>
+
 namespace zeplar {
 
 class MotorMarcador;
@@ -18,6 +20,8 @@ void Salir(MotorMarcador& motor);
 // Another board of the station whose bout is under way on the area (on any
 // area when it is 0); none when there is none.
 MotorMarcador* OtroConCombate(const MotorMarcador& propio, qint16 area);
+// The station's other boards, in the order they opened.
+std::vector<MotorMarcador*> Otros(const MotorMarcador& propio);
 
 } // namespace marcadores_estacion
 

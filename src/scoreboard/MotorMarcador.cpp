@@ -122,10 +122,20 @@ void MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
     ActaMarcador acta(base_);
     AsientoDiario asiento{area};
     if (!acta.ConservaDiario(registro, area)) {
+        AntesDeVaciarDiario(area);
         asiento.vaciar = true;
         asiento.filas = rehacer();
     }
     cola_.Tomar(asiento, acta.Dueno(registro));
+}
+
+void MotorMarcador::AntesDeVaciarDiario(qint16 area)
+{
+    // A bout this board's gate left on the station's other board is
+    // remembered there: that board lets it take the journal.
+    AsentarDejado(area);
+    for (MotorMarcador* otro : marcadores_estacion::Otros(*this))
+        otro->AsentarDejado(area);
 }
 
 void MotorMarcador::SoltarDiarios()

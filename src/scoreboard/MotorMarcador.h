@@ -220,7 +220,8 @@ protected:
     // behind what the station typed before. When the journal is that bout's
     // already (ConservaDiario) it is kept as it stands; otherwise it is
     // emptied and written anew with the rows the board makes from the
-    // record (rehacer). The rows and the owner change go in one transaction,
+    // record (rehacer), a bout left on the area taking it first
+    // (AntesDeVaciarDiario). The rows and the owner change go in one transaction,
     // so a start refused afterwards leaves the journal that bout's, and no
     // other bout takes those rows for its own. The inputs kept for that bout
     // from before the program's end go in after them. Throws ErrorBase when
@@ -235,6 +236,19 @@ protected:
     void TomarDiario(qint16 area, qint32 registro);
     void SoltarDiario(qint16 area);
     void SoltarDiarios();
+    // The area's journal (every area's when 0) is about to be emptied, or
+    // written anew for a continued bout: a bout that a board of the station
+    // left there, this board or another, takes the journal into its record
+    // first (AsentarDejado, this board's own first). Throws ErrorBase, with
+    // nothing emptied yet, when such a record cannot be written.
+    void AntesDeVaciarDiario(qint16 area);
+    // The board's part of it: the bout it left on the area (on any area when
+    // 0), if any, takes the journal, only while its record still holds the
+    // mark it was left with and the journal is still its own; the board then
+    // forgets it. Throws ErrorBase, the bout still remembered, when its
+    // record cannot be written. The board's own bout, if one runs, is left as
+    // it was.
+    virtual void AsentarDejado(qint16 area) { Q_UNUSED(area) }
     // An input of the station that deleted rows of the area went into the journal.
     virtual void DiarioBorrado(qint16 area) { Q_UNUSED(area) }
 

@@ -327,14 +327,16 @@ private slots:
     // A bout left in the rest for another bout: its record takes the row a
     // judge's phone sent after the round at once, and the one sent after it
     // was left before the journal is emptied for another bout (a new bout
-    // prepared, the next bout's start, another stored bout continued). Left
+    // prepared, the next bout's start, another stored bout continued, the
+    // journal table made anew). Left
     // for a new bout, it is continued from the history and ends with both.
     void descansoDejado_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("camino");
         for (const char* motor : {"Access", "MySql"})
-            for (const char* camino : {"new bout", "next bout started", "another stored bout continued"})
+            for (const char* camino :
+                 {"new bout", "next bout started", "another stored bout continued", "journal table anew"})
                 QTest::addRow("%s, %s", motor, camino) << QString::fromLatin1(motor) << QString::fromLatin1(camino);
     }
     void descansoDejado()
@@ -363,6 +365,8 @@ private slots:
             m.juego.PulsarBoton1();
             QVERIFY(m.e().Start);
             QVERIFY(m.e().Control != numero);
+        } else if (camino == QLatin1String("journal table anew")) {
+            m.juego.VaciarDiario();
         } else {
             QVERIFY(m.juego.RecuperarCombateLucha(Guardado(m.base, QStringLiteral("P103100"))));
             m.juego.ContinuarCombate();
@@ -378,6 +382,67 @@ private slots:
         m.juego.PulsarBoton1();
         QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|2|0|F100"));
         QCOMPARE(m.Columna(QStringLiteral("comtfr"), numero).toInt(), 3);
+    }
+
+    // A bout left on area 1 while its board goes on to run a bout on area 2:
+    // when the station's other board empties area 1's journal for its new
+    // bout, the left bout's record takes the row a phone sent there after it
+    // was left, and the bout under way on area 2 goes on as it was (the
+    // record its board writes, its tally).
+    void dejadoEnOtraArea_data() { AgregarMotores(); }
+    void dejadoEnOtraArea()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        CrearAreaPorDefecto(m.base, m.textos, 2, 1);
+        m.base.Ejecutar(QStringLiteral("update maeare set arekjl = 3, areju1 = '1', areju2 = '2', areju3 = '3', "
+                                       "arenj1 = 'Ana', arenj2 = 'Bea', arenj3 = 'Cid', aremin = 1, areseg = 0, "
+                                       "arernd = 1, arerde = 0, arefpo = 0, areffa = 0 where arenum = 2"));
+        const auto cifras = [&m](qint32 registro) {
+            return FilasUnidas(m.base, QStringLiteral("select compr1, compa1, compr2, compa2, compr3, compa3, comare "
+                                                      "from movcom where comreg = ?"),
+                               {registro})
+                .value(0);
+        };
+        m.tablero.Cargar();
+        m.tablero.Encender();
+        m.juego.PulsarBoton1();
+        m.Puntos(0, 1);
+        m.Puntos(1, 1);
+        m.tablero.latido().Latir();
+        const qint32 dejado = m.juego.RegistroEscrito();
+        m.mensajero.respuestas = {Respuesta::Si};
+        QVERIFY(m.tablero.OtroCombate([](CombateNuevo&) {}));
+        FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
+        // The station's other board, open on area 1 before the station moves on.
+        MesaRondas otra(prueba, 1, false);
+        otra.tablero.Cargar();
+        otra.tablero.Encender();
+        QCOMPARE(otra.e().Area, qint16(1));
+
+        m.tablero.CambiarArea(2);
+        QCOMPARE(m.e().Area, qint16(2));
+        m.juego.PulsarBoton1();
+        QVERIFY(m.e().Start);
+        m.Puntos(0, 2);
+        m.tablero.latido().Latir();
+        const qint32 corre = m.juego.RegistroEscrito();
+        QVERIFY(corre != dejado);
+        const ContadoresLucha contadores = m.e().contadores;
+
+        otra.tablero.PulsarBoton4();
+        QCOMPARE(Filas(m.base, QStringLiteral("area = 1")), 0);
+        QCOMPARE(cifras(dejado), QStringLiteral("1|0|1|0|1|0|1"));
+
+        QVERIFY(m.e().Start);
+        QCOMPARE(m.e().Area, qint16(2));
+        QCOMPARE(m.juego.RegistroEscrito(), corre);
+        QVERIFY(m.e().contadores == contadores);
+        m.Puntos(1, 2);
+        m.tablero.latido().Latir();
+        QCOMPARE(m.juego.RegistroEscrito(), corre);
+        QCOMPARE(cifras(corre), QStringLiteral("0|1|0|1|0|0|2"));
+        QCOMPARE(cifras(dejado), QStringLiteral("1|0|1|0|1|0|1"));
     }
 
     // A stored bout loaded back and left for another bout without being

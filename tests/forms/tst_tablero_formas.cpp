@@ -428,14 +428,15 @@ private slots:
     // The rows the judges' phones send in the rest count in the first round:
     // whether the bout goes on at once, is cut, or is left for another bout
     // (then its record takes them, those sent after it was left included,
-    // before the journal is emptied by the new-bout button or the next bout's
-    // start). Round 2 starts on an emptied journal.
+    // before the journal is emptied by the new-bout button, the next bout's
+    // start or the journal table made anew). Round 2 starts on an emptied journal.
     void filasDelDescanso_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("camino");
         for (const char* motor : {"Access", "MySql"})
-            for (const char* camino : {"goes on", "cut", "left, new bout", "left, next bout started"})
+            for (const char* camino :
+                 {"goes on", "cut", "left, new bout", "left, next bout started", "left, journal table anew"})
                 QTest::addRow("%s, %s", motor, camino) << QString::fromLatin1(motor) << QString::fromLatin1(camino);
     }
     void filasDelDescanso()
@@ -465,6 +466,8 @@ private slots:
         } else if (camino == QLatin1String("left, next bout started")) {
             mesa.Iniciar();
             QVERIFY(mesa.tablero.estado().Control != numero);
+        } else if (camino == QLatin1String("left, journal table anew")) {
+            mesa.tablero.VaciarDiario();
         }
         if (dejado) {
             QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);

@@ -233,6 +233,12 @@ QStringList CifrasEsperadas(const QString& cual)
     return QStringList(3, cual == kLucha ? QStringLiteral("1/0") : QStringLiteral("10/9"));
 }
 
+// The same once the phones sent their rows a second time.
+QStringList CifrasTardias(const QString& cual)
+{
+    return QStringList(3, cual == kLucha ? QStringLiteral("2/0") : QStringLiteral("10/8"));
+}
+
 // A bout under way on the board, its round started with the window's own
 // button and the phones' rows in its record.
 void EnCurso(Estacion& estacion, const QString& cual, OtraConexion& telefonos)
@@ -258,7 +264,9 @@ std::map<QString, std::array<int, 3>> cuentas;
 // The station's two scoreboards, both open: whatever one does that would
 // prepare a bout on, or empty the journal of, the area where the other runs
 // a bout asks first (No on Enter) and keeps that bout exactly as it was, or
-// with Yes leaves it interrupted, its record holding every row of its journal.
+// with Yes leaves it interrupted, its record holding every row of its journal:
+// those its judges' phones send after the Yes too, up to the moment the
+// journal is emptied for the other board's next bout.
 class PruebaDosMarcadores : public QObject {
     Q_OBJECT
 
@@ -314,6 +322,32 @@ private slots:
         const QString acta = Acta(base, registro);
         QCOMPARE(diario.size(), 3);
 
+        // With Yes the phones, which do not know the bout was left, send their
+        // rows once more as soon as they can after the Yes: after the gesture
+        // (while the bracket board it opened, or the one that handed the pair
+        // over, is still open), or, where the gesture's own step empties the
+        // journal (a reset, the forms board's brackets), while the question is up.
+        const bool vaciaEnSuPaso = gesto == QLatin1String("reset") ||
+                                   (otro == kFormas && gesto == QLatin1String("brackets then exit"));
+        // The running bout's rows: those sent after the Yes join them.
+        QStringList filasCorre = diario;
+        bool tardiasEnviadas = false;
+        const auto tardias = [&] {
+            if (!si || tardiasEnviadas)
+                return;
+            tardiasEnviadas = true;
+            Telefonos(telefonos.base, corre);
+            for (const QString& fila : Diario(base))
+                if (!filasCorre.contains(fila))
+                    filasCorre << fila;
+        };
+        struct SinEspia {
+            MensajeroDePrueba& m;
+            ~SinEspia() { m.alMostrar = nullptr; }
+        } sinEspia{mensajero};
+        if (vaciaEnSuPaso)
+            mensajero.alMostrar = [&tardias](const CajaMensaje&) { tardias(); };
+
         mensajero.mostrados.clear();
         mensajero.conEnter = !si;
         mensajero.respuestas = {Respuesta::Si};
@@ -332,6 +366,8 @@ private slots:
             emit areas.activated(uno);
         }
         mensajero.conEnter = false;
+        mensajero.alMostrar = nullptr;
+        tardias();
         // A bracket board the gesture opened is left by its exit command.
         bool abierto = false;
         if (gesto != QLatin1String("hand-over") && (tablero = estacion.TableroLlave())) {
@@ -342,6 +378,12 @@ private slots:
         // Whatever the other board does after the gesture (its activation too).
         QTest::qWait(50);
         QCoreApplication::processEvents();
+        // Then the other board starts its next bout's round on the area,
+        // which empties the journal where the gesture left it as it was.
+        if (si) {
+            estacion.Pulsar(otro, QStringLiteral("start"));
+            QVERIFY(estacion.RondaEnCurso(otro));
+        }
 
         // Rows of the running bout gone from its journal while it runs, or not
         // in its record once it is left; rows of it kept in a journal that is
@@ -349,16 +391,19 @@ private slots:
         int perdidas = 0, entregadas = 0;
         const QStringList despues = Diario(base);
         const qint32 dueno = ActaMarcador(base).DiarioDe(1);
-        for (const QString& fila : diario)
+        for (const QString& fila : filasCorre)
             if (despues.contains(fila) && dueno != registro && dueno != 0)
                 ++entregadas;
         if (!si) {
             for (const QString& fila : diario)
                 perdidas += despues.contains(fila) ? 0 : 1;
         } else {
+            // Each judge's figure short of both rows counts what it lacks.
             const QStringList cifras = Cifras(base, registro);
             for (int juez = 0; juez < 3; ++juez)
-                perdidas += cifras.value(juez) == CifrasEsperadas(corre).value(juez) ? 0 : 1;
+                perdidas += cifras.value(juez) == CifrasTardias(corre).value(juez)     ? 0
+                            : cifras.value(juez) == CifrasEsperadas(corre).value(juez) ? 1
+                                                                                        : 2;
         }
         std::array<int, 3>& cuenta = cuentas[motor];
         ++cuenta[0];

@@ -199,9 +199,17 @@ void InicioSesion::CrearTablasIniciales()
         {"maegrd", CrearTablaMaegrd},
         {"maeparusu", CrearTablaMaeparusu},
     };
-    for (const auto& [tabla, crear] : tablas)
-        if (!ExisteTabla(base_, QLatin1String(tabla)))
+    for (const auto& [tabla, crear] : tablas) {
+        if (!ExisteTabla(base_, QLatin1String(tabla))) {
             creacion_.EnUnaTransaccion([&, crear = crear] { crear(creacion_); });
+            continue;
+        }
+        try {
+            AgregarIndices(creacion_, QLatin1String(tabla));
+        } catch (const ErrorBase&) {
+            // The table works without it, only with wider locks; the next start tries again.
+        }
+    }
 }
 
 InicioSesion::Activacion InicioSesion::Activar(CamposLogin& campos)

@@ -103,8 +103,7 @@ void PartidasEquipo::ElegirCombate(qint16 combate)
 void PartidasEquipo::Reiniciar()
 {
     // The word is matched as written: its "%" and "_" are no wildcards.
-    base_.Ejecutar(QStringLiteral("DELETE FROM movtemp WHERE tmpusr = ? AND tmpkey LIKE ? ESCAPE '!'"),
-                   {int(estacion_), EscaparLike(Palabra()) + QLatin1Char('%')});
+    BorrarParametrosUsuario(base_, estacion_, EscaparLike(Palabra()) + QLatin1Char('%'));
 }
 
 } // namespace zeplar

@@ -346,8 +346,7 @@ void RondasTablero::LimpiarDiarioRound()
 void RondasTablero::OlvidarTiemposMedicos()
 {
     medicosSinGrabar_.clear();
-    base_.Ejecutar(QStringLiteral("delete from movtemp where tmpusr = ? and tmpkey like ?"),
-                   {e_.Area, kTiempoMedico.trimmed() + QLatin1Char('%')});
+    BorrarParametrosUsuario(base_, e_.Area, EscaparLike(kTiempoMedico.trimmed()) + QLatin1Char('%'));
 }
 
 // ---- End ----

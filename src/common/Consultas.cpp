@@ -58,6 +58,33 @@ void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla
                   QVariantList{valor} + valoresCondicion);
 }
 
+// Hundreds of rows take a few statements rather than one a row.
+constexpr int kClavesPorBorrado = 25;
+
+void BorrarClaves(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariantList& claves)
+{
+    const QString sentencia = base.dialecto().BorrarPorClaves(tabla, campoClave, kClavesPorBorrado);
+    for (qsizetype desde = 0; desde < claves.size(); desde += kClavesPorBorrado) {
+        QVariantList tanda = claves.mid(desde, kClavesPorBorrado);
+        // One statement for every batch: the last one repeats its last key.
+        while (tanda.size() < kClavesPorBorrado)
+            tanda.append(tanda.constLast());
+        base.EjecutarPreparada(sentencia, tanda);
+    }
+}
+
+void BorrarPorClaves(BaseDatos& base, const QString& tabla, const QString& campoClave, const QString& condicion,
+                     const QVariantList& valores)
+{
+    QSqlQuery consulta =
+        base.Ejecutar(QStringLiteral("select %1 from %2 where %3").arg(campoClave, tabla, condicion), valores);
+    QVariantList claves;
+    while (consulta.next())
+        claves.append(consulta.value(0));
+    consulta.finish();
+    BorrarClaves(base, tabla, campoClave, claves);
+}
+
 QString TraerAutoincremento(const BaseDatos& base)
 {
     return base.dialecto().TraerAutoincremento();

@@ -28,6 +28,16 @@ QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla
 bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave);
 void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
                      const QVariant& valor, const QVariantList& valoresCondicion = {});
+// Deletes the rows that meet the condition by their keys (the key field
+// named), a few at a time, after a plain read of the keys. A delete over a
+// range of rows locks, on a server, the gaps between them and the rows next to
+// them: another station's row written or deleted meanwhile would wait on it or
+// be refused as a deadlock; a row found by its key locks only itself. A
+// failing statement throws ErrorBase.
+void BorrarPorClaves(BaseDatos& base, const QString& tabla, const QString& campoClave, const QString& condicion,
+                     const QVariantList& valores);
+// The same for the keys already read.
+void BorrarClaves(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariantList& claves);
 QString TraerAutoincremento(const BaseDatos& base);
 
 // The language keys (section "Generic") that name the competition types, in

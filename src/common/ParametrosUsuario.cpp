@@ -69,11 +69,16 @@ void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& cla
     });
 }
 
+void BorrarParametrosUsuario(BaseDatos& base, qint16 estacion, const QString& patron)
+{
+    BorrarPorClaves(base, QStringLiteral("movtemp"), QStringLiteral("tmpreg"),
+                    QStringLiteral("tmpusr = ? AND tmpkey LIKE ? ESCAPE '!'"), {int(estacion), patron});
+}
+
 void BorrarTemporalesFormulario(BaseDatos& base, qint16 estacion, const QString& ventana)
 {
     // The name is matched as written: its "%" and "_" are no wildcards.
-    base.Ejecutar(QStringLiteral("DELETE FROM movtemp WHERE tmpkey LIKE ? ESCAPE '!' AND tmpusr = ?"),
-                  {QLatin1Char('%') + EscaparLike(ventana) + QStringLiteral("->%"), int(estacion)});
+    BorrarParametrosUsuario(base, estacion, QLatin1Char('%') + EscaparLike(ventana) + QStringLiteral("->%"));
 }
 
 } // namespace zeplar

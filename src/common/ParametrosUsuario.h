@@ -23,6 +23,11 @@ QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& c
 // Stores the value as text, replacing the station's earlier value of the key.
 void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& valor);
 
+// Removes the station's keys that match the LIKE pattern (written with
+// ESCAPE '!'), each by its row's key, so another station's settings written
+// meanwhile never wait on it.
+void BorrarParametrosUsuario(BaseDatos& base, qint16 estacion, const QString& patron);
+
 // Removes the station's temporary keys of a window: those holding its name
 // followed by "->".
 void BorrarTemporalesFormulario(BaseDatos& base, qint16 estacion, const QString& ventana);

@@ -1,6 +1,7 @@
 #include "devices/RegistrosJueces.h"
 
 #include "common/BaseDatos.h"
+#include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/Relleno.h"
 
@@ -55,7 +56,7 @@ void RegistrosJueces::BorrarJuez(const QString& id)
 
 void RegistrosJueces::BorrarClave(const QString& clave)
 {
-    base_.Ejecutar(QStringLiteral("delete from movtemp where tmpkey = ?"), {clave});
+    BorrarPorClaves(base_, QStringLiteral("movtemp"), QStringLiteral("tmpreg"), QStringLiteral("tmpkey = ?"), {clave});
 }
 
 QList<RegistroJuez> RegistrosJueces::Listar()

@@ -87,17 +87,18 @@ struct Indice {
 
 const Indice kIndices[] = {
     {"fallos", kIndiceFallos, CrearIndiceFallos},
+    {"maeare", kIndiceAreas, CrearIndiceAreas},
+    {"movtemp", kIndiceMovtemp, CrearIndiceMovtemp},
 };
 
-// Adds the indexes the table lacks; its rows stay.
+} // namespace
+
 void AgregarIndices(Creacion& creacion, const QString& tabla)
 {
     for (const Indice& indice : kIndices)
         if (tabla == QLatin1String(indice.tabla) && !creacion.ExisteIndice(tabla, QLatin1String(indice.nombre)))
             creacion.EnUnaTransaccion([&creacion, &indice] { indice.crear(creacion); });
 }
-
-} // namespace
 
 void ChequearTablas(Creacion& creacion, const QString& administrador)
 {

@@ -31,4 +31,8 @@ private:
 // its name in the current language). Throws ErrorChequeo when a creator fails.
 void ChequearTablas(Creacion& creacion, const QString& administrador = QString());
 
+// Adds the indexes an existing table lacks (made by an earlier version of
+// the program); its rows stay. Throws ErrorBase when one cannot be made.
+void AgregarIndices(Creacion& creacion, const QString& tabla);
+
 } // namespace zeplar

@@ -109,6 +109,7 @@ void CrearTablaMaeare(Creacion& creacion)
         sentencia += QStringLiteral("%1 %2,").arg(QString::fromLatin1(columna.nombre), QString::fromLatin1(columna.tipo));
     sentencia += QStringLiteral("arereg smallint not null ") + creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY ) ");
     creacion.CrearTabla(QStringLiteral("maeare"), sentencia);
+    CrearIndiceAreas(creacion);
 
     const qint16 estacion = creacion.sesion().UsuarioActual;
     QVariantList fila = FilaArea([&creacion](const QString& clave) { return creacion.Generico(clave); }, estacion, 1,
@@ -118,6 +119,11 @@ void CrearTablaMaeare(Creacion& creacion)
     creacion.Insertar(Insercion(static_cast<int>(std::size(kColumnas))), fila);
     // The station starts in test mode.
     creacion.Insertar(QStringLiteral("update maeparusu set parmdp = ? where parcod = ?"), {1, estacion});
+}
+
+void CrearIndiceAreas(Creacion& creacion)
+{
+    creacion.CrearIndice(QStringLiteral("maeare"), QLatin1String(kIndiceAreas), QStringLiteral("arenum"));
 }
 
 void CrearAreaPorDefecto(BaseDatos& base, const FuenteTextos& textos, qint16 area, qint16 estacion)

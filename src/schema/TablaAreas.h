@@ -15,6 +15,13 @@ class FuenteTextos;
 // Creates the table with the row of area 1 and sets the station's test mode on.
 void CrearTablaMaeare(Creacion& creacion);
 
+// Each station writes its own area's row by its number, often inside a
+// round's transactions: the index on the number lets the server lock that
+// row alone, so twenty areas' writes never wait on each other or meet in a
+// deadlock. Made with the table (and by the table check on one without it).
+inline constexpr const char* kIndiceAreas = "maeare_arenum";
+void CrearIndiceAreas(Creacion& creacion);
+
 // Adds the row of an area that has none yet, with the default rules and
 // officials; an area number below 1 adds nothing. The officials' names are the
 // "Generic" texts of the moment.

@@ -12,6 +12,12 @@ void CrearTablaMovtemp(Creacion& creacion)
                         QStringLiteral("create table movtemp (tmpkey varchar(50), tmpdet varchar(255), "
                                        "tmpusr smallint, tmpreg bigint not null ") +
                             creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
+    CrearIndiceMovtemp(creacion);
+}
+
+void CrearIndiceMovtemp(Creacion& creacion)
+{
+    creacion.CrearIndice(QStringLiteral("movtemp"), QLatin1String(kIndiceMovtemp), QStringLiteral("tmpusr, tmpkey"));
 }
 
 void CrearTablaConfig(Creacion& creacion)

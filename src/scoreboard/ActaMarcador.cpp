@@ -1,6 +1,7 @@
 #include "scoreboard/ActaMarcador.h"
 
 #include "common/BaseDatos.h"
+#include "common/Consultas.h"
 #include "common/Conversiones.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
@@ -102,7 +103,7 @@ void ActaMarcador::SoltarDiario(qint16 area)
 
 void ActaMarcador::SoltarDiarios()
 {
-    base_.Ejecutar(QStringLiteral("delete from movtemp where tmpkey = ?"), {kDiarioDe});
+    BorrarPorClaves(base_, QStringLiteral("movtemp"), QStringLiteral("tmpreg"), QStringLiteral("tmpkey = ?"), {kDiarioDe});
 }
 
 qint32 ActaMarcador::DiarioDe(qint16 area)
@@ -112,7 +113,8 @@ qint32 ActaMarcador::DiarioDe(qint16 area)
 
 DuenoDiario ActaMarcador::Dueno(qint32 registro)
 {
-    DuenoDiario dueno{registro};
+    DuenoDiario dueno;
+    dueno.registro = registro;
     base_.EjecutarPreparada(QStringLiteral("select comnco, comtco from movcom where comreg = ?"), {registro},
                             [&dueno](QSqlQuery& consulta) {
                                 if (!consulta.next())

@@ -1,6 +1,7 @@
 #include "scoreboard/DiarioFallos.h"
 
 #include "common/BaseDatos.h"
+#include "common/Consultas.h"
 #include "common/Transaccion.h"
 
 #include <QtSql/QSqlQuery>
@@ -21,35 +22,12 @@ qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
     return clave;
 }
 
-// The rows that meet the condition, deleted by their keys, a few at a time,
-// each row looked up by its key. A delete over a range of the area's index
-// locks the gaps between its rows on the server, so a phone's row arriving
-// meanwhile would wait on it or be refused as a deadlock; a row found by its
-// key locks only itself. An emptied journal of hundreds of rows takes a few
-// statements rather than one a row.
-constexpr int kClavesPorBorrado = 25;
-
-void BorrarClaves(BaseDatos& base, const QVariantList& claves)
-{
-    const QString sentencia =
-        base.dialecto().BorrarPorClaves(QStringLiteral("fallos"), QStringLiteral("registro"), kClavesPorBorrado);
-    for (qsizetype desde = 0; desde < claves.size(); desde += kClavesPorBorrado) {
-        QVariantList tanda = claves.mid(desde, kClavesPorBorrado);
-        // One statement for every batch: the last one repeats its last key.
-        while (tanda.size() < kClavesPorBorrado)
-            tanda.append(tanda.constLast());
-        base.EjecutarPreparada(sentencia, tanda);
-    }
-}
-
+// The journal's rows are deleted by their keys (BorrarPorClaves), so a
+// phone's row arriving meanwhile never waits on the delete nor dies in a
+// deadlock.
 void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valores)
 {
-    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select registro from fallos where ") + condicion, valores);
-    QVariantList claves;
-    while (consulta.next())
-        claves.append(consulta.value(0));
-    consulta.finish();
-    BorrarClaves(base, claves);
+    BorrarPorClaves(base, QStringLiteral("fallos"), QStringLiteral("registro"), condicion, valores);
 }
 
 void BorrarJueces(BaseDatos& base, qint16 area)
@@ -101,7 +79,7 @@ void DiarioFallos::Asentar(const AsientoDiario& asiento, const std::function<voi
     QVariantList claves;
     for (qint32 clave : asiento.claves)
         claves.append(clave);
-    BorrarClaves(base_, claves);
+    BorrarClaves(base_, QStringLiteral("fallos"), QStringLiteral("registro"), claves);
     for (const BorradoJuez& borrado : asiento.borrados)
         BorrarJuezColor(asiento.area, borrado.juez, borrado.color, borrado.round);
     for (const FilaFallo& fila : asiento.filas)

@@ -120,7 +120,8 @@ void MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
 {
     cola_.Vaciar();
     ActaMarcador acta(base_);
-    AsientoDiario asiento{area};
+    AsientoDiario asiento;
+    asiento.area = area;
     if (!acta.ConservaDiario(registro, area)) {
         AntesDeVaciarDiario(area);
         asiento.vaciar = true;

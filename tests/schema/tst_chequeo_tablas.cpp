@@ -59,6 +59,15 @@ void CrearTablasDelIngreso(Creacion& creacion)
     CrearTablaMaeemp(creacion);
 }
 
+// An index dropped as each engine writes it, as a table made by an earlier
+// version of the program lacks it.
+void BorrarIndice(BaseDatos& base, const QString& motor, const QString& tabla, const QString& indice)
+{
+    base.Ejecutar(motor == QLatin1String("MySql") ? QStringLiteral("drop index %1 on %2").arg(indice, tabla)
+                                                  : QStringLiteral("drop index %1").arg(indice));
+    QVERIFY(!base.dialecto().ExisteIndice(base, tabla, indice));
+}
+
 QStringList Conteos(BaseDatos& base)
 {
     QStringList conteos;
@@ -157,7 +166,8 @@ private slots:
             const QString m = QString::fromLatin1(motor);
             QTest::addRow("%s, fifth form", motor) << m << "INSERT INTO formas" << 4 << 17 << "formas" << "maejoy";
             QTest::addRow("%s, second role", motor) << m << "INSERT INTO maecar" << 1 << 37 << "maecar" << "maeequ";
-            QTest::addRow("%s, journal index", motor) << m << "create index" << 0 << 11 << "fallos" << "movdll";
+            QTest::addRow("%s, areas index", motor) << m << "create index" << 0 << 9 << "maeare" << "movcom";
+            QTest::addRow("%s, journal index", motor) << m << "create index" << 1 << 11 << "fallos" << "movdll";
         }
     }
     void creadorQueFalla()
@@ -207,7 +217,8 @@ private slots:
         QCOMPARE(texto.creadas, esperadas);
         QCOMPARE(texto.sentencias.filter(QStringLiteral("drop table")), QStringList());
         const QString indice = QStringLiteral("create index fallos_area_registro on fallos (area, registro)");
-        QCOMPARE(texto.sentencias.filter(QStringLiteral("create index")), QStringList{indice});
+        QCOMPARE(texto.sentencias.filter(QStringLiteral("create index")),
+                 (QStringList{QStringLiteral("create index maeare_arenum on maeare (arenum)"), indice}));
         const qsizetype tablaFallos = texto.sentencias.indexOf(
             QRegularExpression(QStringLiteral("create table fallos .*"), QRegularExpression::CaseInsensitiveOption));
         QVERIFY(tablaFallos >= 0);
@@ -217,65 +228,101 @@ private slots:
                  QStringList());
     }
 
-    // A journal made before it had its index gets the index from the check, and
-    // keeps its rows; a check that cannot make the index says so and leaves the
-    // table as it was.
-    void indiceDelDiario_data()
+    // A table made before it had its index (the journal's, the areas') gets
+    // the index from the check, and keeps its rows; a check that cannot make
+    // the index says so and leaves the table as it was.
+    void indiceQueFalta_data()
     {
         QTest::addColumn<QString>("motor");
-        QTest::addColumn<QString>("borrarIndice");
-        QTest::newRow("Access") << "Access" << "drop index fallos_area_registro";
-        QTest::newRow("MySql") << "MySql" << "drop index fallos_area_registro on fallos";
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("columnas");
+        QTest::addColumn<int>("paso");
+        for (const char* motor : {"Access", "MySql"}) {
+            const QString m = QString::fromLatin1(motor);
+            QTest::addRow("%s, journal", motor) << m << "fallos" << "fallos_area_registro" << "area, registro" << 11;
+            QTest::addRow("%s, areas", motor) << m << "maeare" << "maeare_arenum" << "arenum" << 9;
+        }
     }
-    void indiceDelDiario()
+    void indiceQueFalta()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
-        QFETCH(QString, borrarIndice);
+        QFETCH(QString, tabla);
+        QFETCH(QString, indice);
+        QFETCH(QString, columnas);
+        QFETCH(int, paso);
         BaseDatos& base = prueba.base();
         const TextosPorClave textos;
         const Sesion sesion;
         CreacionVigilada creacion(base, textos, sesion);
         CrearTablasDelIngreso(creacion);
         ChequearTablas(creacion);
-        const QString fallos = QStringLiteral("fallos");
-        const QString indice = QStringLiteral("fallos_area_registro");
-        QVERIFY(base.dialecto().ExisteIndice(base, fallos, indice));
+        QVERIFY(base.dialecto().ExisteIndice(base, tabla, indice));
 
-        base.Ejecutar(borrarIndice);
-        QVERIFY(!base.dialecto().ExisteIndice(base, fallos, indice));
+        BorrarIndice(base, motor, tabla, indice);
         base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
                                      "values ('sumar', '1', 2, 1, 1, 1)"));
+        const int filas = Contar(base, tabla);
+        QVERIFY(filas > 0);
         creacion.fallarEn = QStringLiteral("create index");
         try {
             ChequearTablas(creacion);
             QFAIL("the check went on past an index it could not make");
         } catch (const ErrorChequeo& error) {
-            QCOMPARE(error.paso(), 11);
-            QCOMPARE(error.tabla(), fallos);
+            QCOMPARE(error.paso(), paso);
+            QCOMPARE(error.tabla(), tabla);
         }
-        QCOMPARE(Contar(base, fallos), 1);
+        QCOMPARE(Contar(base, tabla), filas);
 
         creacion.fallarEn.clear();
         creacion.sentencias.clear();
         ChequearTablas(creacion);
-        QCOMPARE(creacion.sentencias,
-                 QStringList{QStringLiteral("create index fallos_area_registro on fallos (area, registro)")});
-        QVERIFY(base.dialecto().ExisteIndice(base, fallos, indice));
-        QCOMPARE(Contar(base, fallos), 1);
+        QCOMPARE(creacion.sentencias, QStringList{QStringLiteral("create index %1 on %2 (%3)").arg(indice, tabla, columnas)});
+        QVERIFY(base.dialecto().ExisteIndice(base, tabla, indice));
+        QCOMPARE(Contar(base, tabla), filas);
         creacion.sentencias.clear();
         ChequearTablas(creacion);
         QCOMPARE(creacion.sentencias, QStringList());
     }
 
-    // On SQL Server too, a journal without its index gets it, and nothing else.
+    // The stations' settings, made before they had their index, get it when
+    // the program starts on them, their rows kept; once only.
+    void indiceDeAjustes_data() { pruebas::AgregarMotores(); }
+    void indiceDeAjustes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        CreacionVigilada creacion(base, textos, sesion);
+        CrearTablasDelIngreso(creacion);
+        const QString movtemp = QStringLiteral("movtemp");
+        const QString indice = QStringLiteral("movtemp_tmpusr_tmpkey");
+        QVERIFY(base.dialecto().ExisteIndice(base, movtemp, indice));
+        BorrarIndice(base, motor, movtemp, indice);
+        base.Ejecutar(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values ('Clave', 'valor', 3)"));
+
+        creacion.sentencias.clear();
+        AgregarIndices(creacion, movtemp);
+        QCOMPARE(creacion.sentencias,
+                 QStringList{QStringLiteral("create index movtemp_tmpusr_tmpkey on movtemp (tmpusr, tmpkey)")});
+        QVERIFY(base.dialecto().ExisteIndice(base, movtemp, indice));
+        QCOMPARE(Contar(base, movtemp), 1);
+        creacion.sentencias.clear();
+        AgregarIndices(creacion, movtemp);
+        QCOMPARE(creacion.sentencias, QStringList());
+    }
+
+    // On SQL Server too, a journal and an areas table without their indexes
+    // get them, and nothing else.
     void indiceDelDiarioEnSqlServer()
     {
         ChequeoEnTexto texto(QStringLiteral("Sql Server 2008"));
         for (const auto& [tabla, filas] : kTablas)
             texto.existentes.insert(QString::fromLatin1(tabla));
         ChequearTablas(texto);
-        QCOMPARE(texto.sentencias,
-                 QStringList{QStringLiteral("create index fallos_area_registro on fallos (area, registro)")});
+        QCOMPARE(texto.sentencias, (QStringList{QStringLiteral("create index maeare_arenum on maeare (arenum)"),
+                                                QStringLiteral("create index fallos_area_registro on fallos (area, registro)")}));
         texto.sentencias.clear();
         ChequearTablas(texto);
         QCOMPARE(texto.sentencias, QStringList());

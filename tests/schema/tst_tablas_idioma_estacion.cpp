@@ -75,6 +75,7 @@ private slots:
                      QStringLiteral("create index fallos_area_registro on fallos (area, registro)"),
                      QStringLiteral("create table movtemp (tmpkey varchar(50), tmpdet varchar(255), tmpusr smallint, "
                                     "tmpreg bigint not null IDENTITY PRIMARY KEY)"),
+                     QStringLiteral("create index movtemp_tmpusr_tmpkey on movtemp (tmpusr, tmpkey)"),
                      QStringLiteral("create table config (codigo smallInt, empresa varchar(50), usuario varchar(50), "
                                     "clave bigint, inicio smallInt, recuerda smallInt, toolbar smallInt, "
                                     "registro int not null IDENTITY PRIMARY KEY)"),
@@ -86,7 +87,7 @@ private slots:
                      QStringLiteral("create table maegrd (usuario smallint, formulario varchar(50), "
                                     "columna varchar(50), ancho bigint, registro bigint not null IDENTITY PRIMARY KEY)"),
                  }));
-        QCOMPARE(creacion.valores.at(7),
+        QCOMPARE(creacion.valores.at(8),
                  (QVariantList{3, QStringLiteral("Dojang O'Neill"), QStringLiteral("Administrador"), 7350LL, 0, 1, 0}));
     }
 

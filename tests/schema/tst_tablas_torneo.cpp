@@ -325,8 +325,9 @@ private slots:
         QVERIFY(texto.sentencias.at(0).startsWith(QStringLiteral("CREATE TABLE maeare (areid varchar(20),arepre varchar(20),")));
         QVERIFY(texto.sentencias.at(0).endsWith(
             QStringLiteral("aremff smallint,arelda smallint,arereg int not null IDENTITY PRIMARY KEY ) ")));
-        QCOMPARE(texto.valores.at(1).size(), 72);
-        QCOMPARE(texto.sentencias.at(2), QStringLiteral("update maeparusu set parmdp = ? where parcod = ?"));
+        QCOMPARE(texto.sentencias.at(1), QStringLiteral("create index maeare_arenum on maeare (arenum)"));
+        QCOMPARE(texto.valores.at(2).size(), 72);
+        QCOMPARE(texto.sentencias.at(3), QStringLiteral("update maeparusu set parmdp = ? where parcod = ?"));
     }
 };
 

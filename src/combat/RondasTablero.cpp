@@ -288,8 +288,7 @@ void RondasTablero::GrabarInicio(bool limpiar)
     // From now on the area's journal is this bout's.
     t_.TomarDiario(e_.Area, acta_.Grabar(e_));
     transaccion.Confirmar();
-    if (dejado_ && dejado_->estado.Area == e_.Area)
-        dejado_.reset();
+    dejado_.Olvidar(e_.Area);
 }
 
 void RondasTablero::PresetReloj()
@@ -572,36 +571,13 @@ qint32 RondasTablero::GrabarDelDiario(ActaCombate& acta, bool descanso)
 
 void RondasTablero::GrabarDejado()
 {
-    // Between rounds with the rows sent since the round's end, still marked
-    // between rounds, so that the history starts the next round; and only
-    // while the journal is still the bout's (no other bout started on the area).
-    const bool descanso = !e_.Start;
-    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
-        return;
-    const qint32 registro = GrabarDelDiario(acta_, descanso);
-    // Its own writer, which knows the record: the board's may write another
-    // bout's meanwhile.
-    dejado_.emplace(Dejado{e_, descanso, registro, ActaCombate::Marca(e_, descanso), acta_});
+    dejado_.Dejar(base_, e_, acta_, [this](ActaCombate& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
 }
 
 void RondasTablero::AsentarDejado(qint16 area)
 {
-    if (!dejado_ || (area != 0 && dejado_->estado.Area != area))
-        return;
-    Dejado dejado = std::move(*dejado_);
-    dejado_.reset();
-    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, dejado.estado.Area))
-        return;
-    std::swap(e_, dejado.estado);
-    try {
-        GrabarDelDiario(dejado.acta, dejado.descanso);
-    } catch (...) {
-        std::swap(e_, dejado.estado);
-        // Nothing is emptied meanwhile: tried again at the next emptying.
-        dejado_.emplace(std::move(dejado));
-        throw;
-    }
-    std::swap(e_, dejado.estado);
+    dejado_.Asentar(base_, area, e_,
+                    [this](ActaCombate& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
 }
 
 void RondasTablero::Interrumpir()

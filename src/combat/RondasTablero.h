@@ -5,6 +5,7 @@
 #include "combat/EsperaLucha.h"
 #include "combat/EstadoLucha.h"
 #include "combat/RelojLucha.h"
+#include "scoreboard/CombateDejado.h"
 
 #include <QtCore/QHash>
 
@@ -127,16 +128,6 @@ private:
         EstadoLucha estado;
         qint64 borrados = 0;
     };
-    // A bout left interrupted, as it was left, with its record's key, the
-    // mark written then and a writer of that record of its own: while the
-    // area's journal is still its own, the rows sent there are its rows.
-    struct Dejado {
-        EstadoLucha estado;
-        bool descanso = false;
-        qint32 registro = 0;
-        QString marca;
-        ActaCombate acta;
-    };
 
     // The round's state and its writes; false, with nothing written, when the
     // area it takes holds a bout under way on the station's other board.
@@ -188,7 +179,7 @@ private:
     RelojLucha reloj_;
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
-    std::optional<Dejado> dejado_;
+    CombateDejado<EstadoLucha, ActaCombate> dejado_;
     // Medical time left that the database did not take: by area and key.
     QHash<QString, QString> medicosSinGrabar_;
 };

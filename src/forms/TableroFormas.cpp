@@ -179,26 +179,11 @@ qint32 TableroFormas::GrabarDelDiario(ActaFormas& acta, bool descanso)
 
 void TableroFormas::GrabarDejado()
 {
-    // Between rounds with the rows sent since the round's end, still marked
-    // between rounds, so that the history starts the next round; and only
-    // while the journal is still the bout's (no other bout started on the area).
-    const bool descanso = !e_.Start;
-    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
-        return;
-    const qint32 registro = GrabarDelDiario(acta_, descanso);
-    // Its own writer, which knows the record: the board's may write another
-    // bout's meanwhile.
-    dejado_.emplace(Dejado{e_, descanso, registro, ActaFormas::Marca(e_, descanso), acta_});
+    dejado_.Dejar(base_, e_, acta_, [this](ActaFormas& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
 }
 
 void TableroFormas::AsentarDejado(qint16 area)
 {
-    if (!dejado_ || (area != 0 && dejado_->estado.Area != area))
-        return;
-    Dejado dejado = std::move(*dejado_);
-    dejado_.reset();
-    if (!ActaMarcador(base_).ConservaDejado(dejado.registro, dejado.marca, dejado.estado.Area))
-        return;
     // The left bout's journal is read through the board's tally: what the
     // tally notes of the bout on the board (one may run on another area)
     // comes back as it was.
@@ -214,16 +199,8 @@ void TableroFormas::AsentarDejado(qint16 area)
             t.ultimaVista_ = ultimaVista;
         }
     } cuenta{*this, sinContar_, filasVistas_, ultimaVista_};
-    std::swap(e_, dejado.estado);
-    try {
-        GrabarDelDiario(dejado.acta, dejado.descanso);
-    } catch (...) {
-        std::swap(e_, dejado.estado);
-        // Nothing is emptied meanwhile: tried again at the next emptying.
-        dejado_.emplace(std::move(dejado));
-        throw;
-    }
-    std::swap(e_, dejado.estado);
+    dejado_.Asentar(base_, area, e_,
+                    [this](ActaFormas& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
 }
 
 void TableroFormas::Descargar()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scoreboard/CombateDejado.h"
 #include "scoreboard/DiarioFallos.h"
 #include "scoreboard/Grabador.h"
 #include "scoreboard/EstacionMarcador.h"
@@ -252,16 +253,6 @@ private:
         qint16& ronda_;
         qint16 propia_;
     };
-    // A bout left interrupted, as it was left, with its record's key, the
-    // mark written then and a writer of that record of its own: while the
-    // area's journal is still its own, the rows sent there are its rows.
-    struct Dejado {
-        EstadoFormas estado;
-        bool descanso = false;
-        qint32 registro = 0;
-        QString marca;
-        ActaFormas acta;
-    };
 
     // The area's rules into the state: whether the number of judges changed;
     // none when the area has no row (the state keeps what it had).
@@ -348,7 +339,7 @@ private:
     SinContar sinContar_;
     // A decided bout whose record and advance wait for the database.
     std::optional<EstadoFormas> sinGrabar_;
-    std::optional<Dejado> dejado_;
+    CombateDejado<EstadoFormas, ActaFormas> dejado_;
 
     VentanasFormas sinVentanas_;
     JoysticksFormas sinJoysticks_;

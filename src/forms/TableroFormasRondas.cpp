@@ -213,8 +213,7 @@ void TableroFormas::IniciarRound()
         // From now on the area's journal is this bout's.
         TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
         transaccion.Confirmar();
-        if (dejado_ && dejado_->estado.Area == e_.Area)
-            dejado_.reset();
+        dejado_.Olvidar(e_.Area);
     } catch (...) {
         e_ = antes;
         throw;

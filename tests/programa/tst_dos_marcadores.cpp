@@ -1,3 +1,4 @@
+#include "apoyo_EstacionMarcadores.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/ElegirEnHistorial.h"
 #include "apoyo/EnDialogo.h"
@@ -42,20 +43,9 @@ const QString kFormas = QStringLiteral("forms");
 
 // One station with both scoreboards' tables, a bracket of four for each board
 // (sparring category 4, forms category 7) and areas 1 and 2 with three judges.
-struct Estacion {
-    explicit Estacion(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
-          entorno{contexto, mensajero, [] {}, {}}
+struct Estacion : EstacionMarcadores {
+    explicit Estacion(BaseDePrueba& prueba) : EstacionMarcadores(prueba)
     {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
-        sesion.parametros.ModoPruebaActivo = 1;
-        PrepararTablasLucha(base, textos, sesion);
-        Creacion creacion(base, textos, sesion);
-        sesion.ImportandoMiembros = true;
-        for (auto creador : {CrearTablaMaefrm, CrearTablaMaegrd, CrearTablaMaegra, CrearTablaMaesex, CrearTablaMovtor,
-                             CrearTablaMovdll, CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaetdc, CrearTablaMaecdf})
-            creador(creacion);
         for (const qint16 area : {1, 2}) {
             if (PrimerValor(base, QStringLiteral("select count(*) from maeare where arenum = ?"), {area}).toInt() == 0)
                 CrearAreaPorDefecto(base, textos, area, sesion.UsuarioActual);
@@ -72,9 +62,7 @@ struct Estacion {
                 base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllgrp, dllnom, dllins, dllord, "
                                              "dllsoc, dlltip, dlltpa) values (?, ?, 1, ?, 4, ?, 0, 1, 'M')"),
                               {QLatin1String(tipo), llave, nombres[i], i + 1});
-            const ColumnasCompetencia& columnas = *ColumnasDe(QLatin1String(tipo));
-            GrabarParametroUsuario(base, 1, columnas.claveUltimaLlave, llave);
-            GrabarParametroUsuario(base, 1, columnas.claveUltimoGrupo, 1);
+            UltimaLlave(tipo, qint16(llave));
         }
     }
     ~Estacion()
@@ -165,14 +153,6 @@ struct Estacion {
         return tablero;
     }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
-    QPointer<frmcomcom> lucha;
-    QPointer<frmforcom> formas;
 };
 
 qint16 Tipo(const QString& cual)

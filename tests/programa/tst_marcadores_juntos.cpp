@@ -4,6 +4,7 @@
 // the main window activates as the board goes; the bracket commands with a
 // board open bring that board back, or say whose it is.
 
+#include "apoyo_EstacionMarcadores.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/PrincipalDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
@@ -42,20 +43,10 @@ constexpr qint16 kLlaveFormas = 7;
 // its quarter-finals for each (sparring 4, forms 7) as the station's last
 // ones, and both scoreboards open in the main window, the one named first
 // (the main window activates its children in the order they opened).
-struct Puesto {
+struct Puesto : EstacionMarcadores {
     explicit Puesto(BaseDePrueba& prueba, const QString& primero = QStringLiteral("formas"))
-        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
-          entorno{contexto, mensajero, [] {}, {}}
+        : EstacionMarcadores(prueba)
     {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
-        sesion.parametros.ModoPruebaActivo = 1;
-        PrepararTablasLucha(base, textos, sesion);
-        Creacion creacion(base, textos, sesion);
-        sesion.ImportandoMiembros = true;
-        for (auto creador : {CrearTablaMaefrm, CrearTablaMaegrd, CrearTablaMovdll, CrearTablaMaetdc, CrearTablaMovtor,
-                             CrearTablaMiembros, CrearTablaMaeesc, CrearTablaMaecdf})
-            creador(creacion);
         base.Ejecutar(QStringLiteral(
             "update maeare set arenj1 = 'A', arenj2 = 'B', arenj3 = 'C', areju1 = '1', areju2 = '2', areju3 = '3', "
             "arekjl = 3, arekjf = 3, arernd = 1, arerde = 0, aremin = 1, areseg = 0, aremind = 0, aresegd = 30, "
@@ -73,9 +64,7 @@ struct Puesto {
                 base.Ejecutar(QStringLiteral("insert into movdll (dlltco, dllnum, dllins, dllgrp, dllord, dllsoc, "
                                              "dllnom, dlltip, dlltpa) values (?, ?, 3, 1, ?, ?, ?, 1, 'A')"),
                               {QLatin1String(tipo), llave, k, k, Competidor(llave, k)});
-            const ColumnasCompetencia& columnas = *ColumnasDe(QLatin1String(tipo));
-            GrabarParametroUsuario(base, 1, columnas.claveUltimaLlave, llave);
-            GrabarParametroUsuario(base, 1, columnas.claveUltimoGrupo, 1);
+            UltimaLlave(tipo, llave);
         }
         contexto.principal = &principal;
         QApplication::setActiveWindow(&principal.ventana);
@@ -153,15 +142,7 @@ struct Puesto {
     }
     QString Generico(const char* clave) const { return textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave)); }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
     PrincipalDePrueba principal;
-    QPointer<frmforcom> formas;
-    QPointer<frmcomcom> lucha;
 };
 
 qint32 Numero(VentanaDeMarcador* v)

@@ -53,7 +53,7 @@ void TableroLucha::RegistrarFalloLucha(const QString& operacion, const QString& 
     // A row the database refuses waits in the queue, in order; the lasting notice says so.
     if (!Anotar({operacion, juez, area, round, color, puntos}))
         return;
-    if (e_.RecuperandoCombate)
+    if (e_.RecuperandoCombate || RecuentoAlLatido())
         return;
     try {
         RecalcularFallosLucha();

@@ -3,6 +3,7 @@
 #include "common/CorteConsultas.h"
 #include "common/DialectoAccess.h"
 #include "common/DireccionServidor.h"
+#include "common/EscriturasDirectas.h"
 #include "common/ReaperturaBase.h"
 #include "common/Red.h"
 
@@ -20,10 +21,6 @@ namespace {
 QAtomicInt contadorConexiones;
 
 const QString kSeccionAviso = QStringLiteral("Aviso");
-// A server that does not answer must not freeze the station: neither at
-// connection nor on a statement whose server went silent.
-const QString kEsperaConexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
-const QString kEsperaSentencias = QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30");
 
 QSqlError ErrorPropio(const QString& texto, const QString& codigo)
 {
@@ -131,6 +128,7 @@ void BaseDatos::SoltarBloqueos()
     const auto bloqueos = std::exchange(bloqueos_, {});
     for (const auto& [sentencia, nombre] : bloqueos) {
         QSqlQuery consulta(conexion());
+        const Sentencia enviada(*this);
         if (consulta.prepare(sentencia)) {
             consulta.addBindValue(nombre);
             consulta.exec();
@@ -174,6 +172,9 @@ bool BaseDatos::Reabrir()
     // Kept until an opening succeeds: a failed try leaves it to the next one.
     const SesionServidor perdida = sesion_;
     db.close();
+    const QString opciones = dialecto_->OpcionesCliente(limiteEspera_.count() > 0);
+    if (!opciones.isEmpty())
+        db.setConnectOptions(opciones);
     conectada_ = db.open();
     if (conectada_) {
         AjustarConexion(db);
@@ -191,8 +192,10 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db)
     dialecto_->AjustarCliente(db);
     dialecto_->AcotarEspera(db, limiteEspera_);
     // A setting the engine refuses leaves it as it was: the database works either way.
-    for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName()))
+    for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName())) {
+        const Sentencia enviada(*this);
         QSqlQuery(db).exec(sentencia);
+    }
     sesion_ = dialecto_->Sesion(*this);
 }
 
@@ -200,6 +203,7 @@ void BaseDatos::OlvidarPreparadas()
 {
     // Prepared on the connection that goes: none may outlive it.
     preparadas_.clear();
+    escrituras_.reset();
 }
 
 // ---- MySQL / MariaDB ----
@@ -260,7 +264,9 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
 
     const Paso sondeo = [&] {
         db.setDatabaseName(QStringLiteral("information_schema"));
-        db.setConnectOptions(kEsperaConexion + QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=600;MYSQL_OPT_WRITE_TIMEOUT=600"));
+        // Creating the database may take long.
+        db.setConnectOptions(
+            QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=600;MYSQL_OPT_WRITE_TIMEOUT=600"));
         return db.open() ? QSqlError() : db.lastError();
     };
     const Paso crear = [&] {
@@ -270,7 +276,7 @@ void BaseDatos::ConectarMySql(const QString& servidor, const QString& base, cons
     const Paso abrir = [&] {
         db.close();
         db.setDatabaseName(base);
-        db.setConnectOptions(kEsperaConexion + kEsperaSentencias);
+        db.setConnectOptions(dialecto_->OpcionesCliente(false));
         return db.open() ? QSqlError() : db.lastError();
     };
     if (PasoMySql(sondeo, servidor) == Seguir::No || PasoMySql(crear, servidor) == Seguir::No)
@@ -476,6 +482,16 @@ int BaseDatos::SentenciasProlongadas() const
     return corte_ ? corte_->Prolongadas() : 0;
 }
 
+bool BaseDatos::ServidorRespondeTrasCorte() const
+{
+    return corte_ && corte_->RespondeTrasCorte();
+}
+
+std::chrono::microseconds BaseDatos::VueltaServidor() const
+{
+    return corte_ ? corte_->Vuelta() : std::chrono::microseconds(0);
+}
+
 QSqlQuery BaseDatos::Ejecutar(const QString& sql, const QVariantList& valores)
 {
     QSqlDatabase db = conexion();
@@ -505,6 +521,10 @@ void BaseDatos::EjecutarPreparada(const QString& sql, const QVariantList& valore
     QSqlDatabase db = conexion();
     if (!db.isOpen())
         throw ErrorBase(ErrorPropio(Texto(QStringLiteral("SinConexion")), QString()), ClaseFallo::General);
+    if (!leer) {
+        EjecutarEscritura(sql, valores);
+        return;
+    }
     std::shared_ptr<Preparada> preparada = preparadas_.value(sql);
     if (preparada && preparada->enUso) {
         // Run again from inside its own reader: the query being read stays as it is.
@@ -551,6 +571,34 @@ void BaseDatos::EjecutarPreparada(const QString& sql, const QVariantList& valore
         fallar(preparada->consulta.lastError());
     if (leer)
         leer(preparada->consulta);
+}
+
+BaseDatos::Escrita BaseDatos::EjecutarEscritura(const QString& sql, const QVariantList& valores)
+{
+    QSqlDatabase db = conexion();
+    if (!db.isOpen())
+        throw ErrorBase(ErrorPropio(Texto(QStringLiteral("SinConexion")), QString()), ClaseFallo::General);
+    if (escrituras_ && !escrituras_->De(db))
+        escrituras_.reset();
+    if (!escrituras_)
+        escrituras_ = dialecto_->Escrituras(db);
+    Escrita escrita;
+    if (!escrituras_) {
+        EjecutarPreparada(sql, valores, [&escrita](QSqlQuery& consulta) {
+            escrita.filas = consulta.numRowsAffected();
+            escrita.clave = consulta.lastInsertId();
+        });
+        return escrita;
+    }
+    QSqlError error;
+    bool hecha;
+    {
+        const Sentencia sentencia(*this);
+        hecha = escrituras_->Ejecutar(sql, valores, escrita.filas, escrita.clave, error);
+    }
+    if (!hecha)
+        throw ErrorBase(error, dialecto_->Clasificar(error));
+    return escrita;
 }
 
 bool ConBase(BaseDatos& base, const std::function<void()>& paso)

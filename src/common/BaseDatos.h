@@ -17,6 +17,7 @@
 namespace zeplar {
 
 class CorteConsultas;
+class EscriturasDirectas;
 class ReaperturaBase;
 
 // What the station's settings name: engine, server, database (for "Access" the
@@ -88,9 +89,21 @@ public:
     // the query: when leer returns, the query is finished (an embedded file is
     // let go) and waits for the next run. A run of the same statement from
     // inside leer gets a query of its own. Throws ErrorBase; a statement that
-    // failed is prepared anew at its next run.
+    // failed is prepared anew at its next run. A statement with no reader is a
+    // write (EjecutarEscritura).
     void EjecutarPreparada(const QString& sql, const QVariantList& valores,
                            const std::function<void(QSqlQuery&)>& leer = {});
+    // What a write did: the rows it changed, and the key it gave a new row
+    // (null when none).
+    struct Escrita {
+        qint64 filas = 0;
+        QVariant clave;
+    };
+    // A write run again and again, as EjecutarPreparada runs it; it tells
+    // what it did. Where the engine has them it runs on the client library's
+    // own statements (Dialecto::Escrituras): one round trip to the server
+    // instead of two. Throws ErrorBase.
+    Escrita EjecutarEscritura(const QString& sql, const QVariantList& valores);
     // Rows of a table or of a query text.
     qint32 ContarFilasConsulta(const QString& fuente);
 
@@ -109,7 +122,10 @@ public:
     // its own is busy, not lost: its statement runs on, up to a couple of
     // seconds. On the embedded file a statement waits as long at most for
     // another station's lock, then fails as a busy file (ClaseFallo::Ocupada).
-    // For the work that must never hold a window.
+    // For the work that must never hold a window. On a slow link each limit
+    // grows by a few of the link's measured round trips (CorteConsultas), and
+    // a connection opened again meanwhile waits a second at most for the
+    // network as it opens.
     // Several may live at once, ending in any order: the shortest limit holds.
     class EsperasAcotadas {
     public:
@@ -126,6 +142,17 @@ public:
     int SentenciasCortadas() const;
     // Statements given more time so far, their server busy but answering.
     int SentenciasProlongadas() const;
+    // The network's round trip to the server as lately measured on bounded
+    // statements (0 when none was, or on the embedded file); each bound grows
+    // by a few of it, so a slow link is not taken for a silent one.
+    std::chrono::microseconds VueltaServidor() const;
+    // A round trip this long or longer is a slow link (a loaded wireless
+    // network, a VPN), not a hall's cable.
+    static constexpr std::chrono::milliseconds kVueltaLenta{50};
+    bool EnlaceLento() const { return VueltaServidor() >= kVueltaLenta; }
+    // Whether the server answered on a session of its own since a statement
+    // was last cut for waiting too long: it was a slow link, not a silent one.
+    bool ServidorRespondeTrasCorte() const;
 
 private:
     using Paso = std::function<QSqlError()>;
@@ -193,6 +220,7 @@ private:
     SesionServidor sesion_; // the connection's on the server, kept once lost until it is opened again
     int transacciones_ = 0; // Transaccion objects open on the connection
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
+    std::unique_ptr<EscriturasDirectas> escrituras_;        // on the open connection, made at the first write
     QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/EscriturasDirectas.h"
+
 #include <QtSql/QSqlDatabase>
+
+#include <memory>
 
 namespace zeplar {
 
@@ -35,5 +39,10 @@ private:
     QSqlDatabase db_;
     bool permitida_;
 };
+
+// Writes run on the client library's own prepared statements, kept for the
+// connection's opening they were made on; null when the connection is no
+// open MySQL connection.
+std::unique_ptr<EscriturasDirectas> EscriturasCliente(const QSqlDatabase& db);
 
 } // namespace zeplar

@@ -23,12 +23,22 @@ void CorteConsultas::Empezar(int socket, std::chrono::milliseconds limite)
 {
     {
         const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        if (sonda_) {
+            const SesionSonda::Vuelta vuelta = sonda_->UltimaVuelta();
+            Medir(vuelta.cuando, vuelta.duracion);
+        }
         socket_ = socket;
-        limite_ = limite;
+        limite_ = limite + std::chrono::ceil<std::chrono::milliseconds>(kVueltas * VueltaMedida());
         inicio_ = Reloj::now();
-        hasta_ = inicio_ + limite;
-        preguntar_ = inicio_ + limite / 2;
+        hasta_ = inicio_ + limite_;
+        preguntar_ = inicio_ + limite_ / 2;
         preguntado_ = {};
+        desde_ = inicio_;
+        // Asked as the statement starts: a link that has just turned slow
+        // answers within the limit all the same when its answers come less
+        // than the limit late.
+        if (sonda_)
+            sonda_->Preguntar();
     }
     aviso_.notify_one();
 }
@@ -36,7 +46,42 @@ void CorteConsultas::Empezar(int socket, std::chrono::milliseconds limite)
 void CorteConsultas::Terminar()
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    // Ended on its own before the question was due: a round trip at the most.
+    if (socket_ >= 0 && preguntado_ == Reloj::time_point{})
+        Medir(inicio_, std::chrono::duration_cast<std::chrono::microseconds>(Reloj::now() - inicio_));
     socket_ = -1;
+}
+
+void CorteConsultas::Medir(Reloj::time_point cuando, std::chrono::microseconds duracion)
+{
+    if (cuando == Reloj::time_point{} || cuando <= medida_)
+        return;
+    medida_ = cuando;
+    muestras_[proximaMuestra_] = duracion;
+    proximaMuestra_ = (proximaMuestra_ + 1) % kMuestras;
+}
+
+std::chrono::microseconds CorteConsultas::VueltaMedida() const
+{
+    return *std::max_element(std::begin(muestras_), std::end(muestras_));
+}
+
+std::chrono::microseconds CorteConsultas::Vuelta() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    if (sonda_) {
+        // The question's answer may have come after its statement was cut.
+        const SesionSonda::Vuelta vuelta = sonda_->UltimaVuelta();
+        if (vuelta.cuando > medida_)
+            return std::max(VueltaMedida(), vuelta.duracion);
+    }
+    return VueltaMedida();
+}
+
+bool CorteConsultas::RespondeTrasCorte() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return sonda_ && corte_ != Reloj::time_point{} && sonda_->Respondio(corte_);
 }
 
 int CorteConsultas::Cortadas() const
@@ -66,7 +111,8 @@ void CorteConsultas::Vigilar()
         const Reloj::time_point ahora = Reloj::now();
         if (porPreguntar && ahora >= preguntar_) {
             preguntado_ = ahora;
-            sonda_->Preguntar();
+            if (!sonda_->Respondio(desde_))
+                sonda_->Preguntar();
             continue;
         }
         if (ahora >= hasta_)
@@ -76,8 +122,9 @@ void CorteConsultas::Vigilar()
 
 void CorteConsultas::Vencida(Reloj::time_point ahora)
 {
-    if (sonda_ && preguntado_ != Reloj::time_point{} && sonda_->Respondio(preguntado_) &&
-        ahora + limite_ <= inicio_ + kEsperaServidorOcupado) {
+    if (sonda_ && sonda_->Respondio(desde_) &&
+        ahora + limite_ <= inicio_ + std::max<std::chrono::milliseconds>(kEsperaServidorOcupado, 2 * limite_)) {
+        desde_ = ahora;
         hasta_ = ahora + limite_;
         preguntar_ = ahora + limite_ / 2;
         preguntado_ = {};
@@ -89,6 +136,7 @@ void CorteConsultas::Vencida(Reloj::time_point ahora)
     ::shutdown(socket_, SHUT_RDWR);
     socket_ = -1;
     ++cortadas_;
+    corte_ = ahora;
 }
 
 } // namespace zeplar

@@ -2,6 +2,7 @@
 
 #include "common/SesionSonda.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -18,17 +19,35 @@ namespace zeplar {
 // goes on (the connection is opened again later). Whether a write that was cut
 // went in is for the caller to find out.
 //
-// A server that is only busy is not lost: halfway through the limit the
-// watcher asks the server on a session of its own (SesionSonda); when that
-// answered by the limit, the statement is given the limit again, and so on up
-// to kEsperaServidorOcupado in all. A silent network answers nothing, and the
-// statement is cut at its limit as before.
+// A server that is only busy is not lost: as each statement starts (and again
+// halfway through its limit, unanswered till then) the watcher asks the server
+// on a session of its own (SesionSonda); when that answered by the limit, the
+// statement is given the limit again, and so on up to kEsperaServidorOcupado
+// in all. A silent network answers nothing, and the statement is cut at its
+// limit as before.
+//
+// A slow link is not a silent one: when every answer comes late (a loaded
+// wireless network, a VPN), a statement needs that long at the least, and so
+// does the server's answer to the question. Each statement's limit is the one
+// asked for plus kVueltas times the link's round trip, as measured lately: by
+// the question's answers (nothing of the server's work in them) and by the
+// statements that ended before the question was due (a statement takes a round
+// trip at the least; one that waits on the server longer is measured by the
+// question instead). On a quick network the round trip is nothing and the
+// limit stays the one asked for.
 class CorteConsultas {
 public:
     using Reloj = std::chrono::steady_clock;
 
     // The longest a statement to a server that answers may run on.
     static constexpr std::chrono::milliseconds kEsperaServidorOcupado{2000};
+    // Round trips added to a statement's limit: one for a statement prepared
+    // and run in one go, one for the question's answer, one for the link's
+    // jitter.
+    static constexpr int kVueltas = 3;
+    // Measurements the link's round trip is taken from (the longest of them).
+    static constexpr int kMuestras = 4;
+
 
     // sonda: asks the server whether it answers; none: every statement is cut at its limit.
     explicit CorteConsultas(std::unique_ptr<SesionSonda> sonda = {});
@@ -44,11 +63,20 @@ public:
     int Cortadas() const;
     // Statements given more time so far, their server answering.
     int Prolongadas() const;
+    // The link's round trip as lately measured.
+    std::chrono::microseconds Vuelta() const;
+    // Whether the server answered the question since the last statement was
+    // cut: the link is slow, not silent, and the connection may be opened
+    // again at once.
+    bool RespondeTrasCorte() const;
 
 private:
     void Vigilar();
     // The statement's limit is over: more time for a server that answered, or the cut.
     void Vencida(Reloj::time_point ahora);
+    // A round trip measured at cuando; one older than the newest is passed over.
+    void Medir(Reloj::time_point cuando, std::chrono::microseconds duracion);
+    std::chrono::microseconds VueltaMedida() const;
 
     std::unique_ptr<SesionSonda> sonda_;
     mutable std::mutex cerrojo_;
@@ -59,6 +87,11 @@ private:
     Reloj::time_point hasta_;
     Reloj::time_point preguntar_;  // when to ask the server
     Reloj::time_point preguntado_; // when it was asked for this part of the wait; {} when not yet
+    std::chrono::microseconds muestras_[kMuestras]{}; // the last round trips measured, as a ring
+    int proximaMuestra_ = 0;
+    Reloj::time_point medida_{}; // when the newest of them was measured
+    Reloj::time_point desde_{};  // an answer to a question asked since then gives more time
+    Reloj::time_point corte_{};  // when the last statement was cut
     int cortadas_ = 0;
     int prolongadas_ = 0;
     bool fin_ = false;

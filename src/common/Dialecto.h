@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ErrorBase.h"
+#include "common/EscriturasDirectas.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -55,12 +56,22 @@ public:
     // What the client library is set to on each connection that opens, before
     // any statement runs.
     virtual void AjustarCliente(const QSqlDatabase&) const {}
+    // The client library's options for a connection to the server: how long
+    // its opening and its statements may wait for the network. acotada: an
+    // opening while the waits are bounded (a bout runs), which must not hold
+    // its caller long when the network goes silent as it opens. Empty when the
+    // engine's connection takes none.
+    virtual QString OpcionesCliente(bool /*acotada*/) const { return {}; }
     // How long a statement on the open connection waits for another
     // connection's lock on the database before it fails: limite, or the
     // engine's own wait when limite is 0. Only where the engine itself waits
     // for such locks on the connection (the embedded file); a server's
     // statements are bounded as they travel (BaseDatos::EsperasAcotadas).
     virtual void AcotarEspera(const QSqlDatabase&, std::chrono::milliseconds) const {}
+    // Writes run on the client library's own prepared statements, one round
+    // trip each, for the connection's present opening; null where the driver's
+    // own are used.
+    virtual std::unique_ptr<EscriturasDirectas> Escrituras(const QSqlDatabase&) const { return nullptr; }
     // The network socket of an open connection to a server, on which a
     // statement that waits too long can be cut; -1 when there is none to cut.
     virtual int SocketRed(const QSqlDatabase&) const { return -1; }

@@ -6,6 +6,7 @@
 #include "common/ErrorBase.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
@@ -131,6 +132,11 @@ int DialectoMySql::SocketRed(const QSqlDatabase& db) const
     return SocketCliente(db);
 }
 
+std::unique_ptr<EscriturasDirectas> DialectoMySql::Escrituras(const QSqlDatabase& db) const
+{
+    return EscriturasCliente(db);
+}
+
 namespace {
 
 // When the server started, with the process list's row of a session number
@@ -141,6 +147,8 @@ const QString kLeerSesion =
                    "FROM information_schema.GLOBAL_STATUS s LEFT JOIN information_schema.PROCESSLIST p ON p.ID = ? "
                    "WHERE s.VARIABLE_NAME = 'UPTIME'");
 constexpr qint64 kHolguraArranque = 2;
+// How long an ended session is looked for in the process list at the most.
+constexpr std::chrono::milliseconds kEsperaFinSesion{100};
 
 // Number 0 when the server has no session of that number. Throws ErrorBase.
 SesionServidor LeerSesion(BaseDatos& base, qint64 numero)
@@ -179,7 +187,12 @@ void DialectoMySql::TerminarSesion(BaseDatos& base, const SesionServidor& perdid
     } catch (const ErrorBase&) {
         return;
     }
-    for (int intento = 0; intento < 10; ++intento) {
+    // Waited for a moment at the most: on a slow link each look takes long,
+    // and a session being ended holds nothing the new one reads (what it had
+    // not committed is not seen).
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < kEsperaFinSesion.count()) {
         try {
             QSqlQuery consulta = base.Ejecutar(
                 QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {perdida.numero});
@@ -195,6 +208,16 @@ void DialectoMySql::TerminarSesion(BaseDatos& base, const SesionServidor& perdid
 void DialectoMySql::AjustarCliente(const QSqlDatabase& db) const
 {
     PermitirCargaLocal(db, false);
+}
+
+QString DialectoMySql::OpcionesCliente(bool acotada) const
+{
+    // A server that does not answer must not freeze the station, neither at
+    // the opening nor on a statement whose server went silent. A bounded
+    // opening comes right after the server was heard from: a second is long
+    // even on a slow link (the statements that follow have their own bound).
+    return QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30")
+        .arg(acotada ? 1 : 10);
 }
 
 bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, const QStringList& columnas,

@@ -24,7 +24,9 @@ public:
     bool TablasEnTransaccion() const override { return false; }
     // Local files off (ClienteMySql.h).
     void AjustarCliente(const QSqlDatabase& db) const override;
+    QString OpcionesCliente(bool acotada) const override;
     int SocketRed(const QSqlDatabase& db) const override;
+    std::unique_ptr<EscriturasDirectas> Escrituras(const QSqlDatabase& db) const override;
     // The server's start from its uptime, the session's row of the process list.
     SesionServidor Sesion(BaseDatos& base) const override;
     // Both read again and compared, then KILL CONNECTION, then the process

@@ -16,6 +16,11 @@ SondaServidor::Resultado ReaperturaBase::Sondear(const QString& anfitrion, int p
     const int cortadas = base_.SentenciasCortadas();
     const bool callada = cortadas != cortadasVistas_;
     cortadasVistas_ = cortadas;
+    trasCorte_ = trasCorte_ || callada;
+    // Unless the server answered since the cut: a slow link, not a silent
+    // one, and nothing to ask before opening.
+    if (trasCorte_ && base_.ServidorRespondeTrasCorte())
+        return SondaServidor::Resultado::Responde;
     const bool esperar = !sondaEnCurso_ && !callada;
     const Reloj::time_point hasta = Reloj::now() + (esperar ? kEsperaSonda : std::chrono::milliseconds(0));
     SondaServidor::Resultado resultado;
@@ -48,6 +53,7 @@ ReaperturaBase::Resultado ReaperturaBase::Intentar()
     if (!base_.Reabrir())
         return Resultado::Fallida;
     perdida_ = false;
+    trasCorte_ = false;
     return Resultado::Abierta;
 }
 

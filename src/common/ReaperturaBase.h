@@ -18,7 +18,9 @@ class BaseDatos;
 // for the client's whole connect timeout. A try that starts a probe waits for
 // it a moment (a server that answers does so at once), unless a statement was
 // just cut for waiting too long (the network is silent); while that probe is
-// still under way, later tries do not wait at all. The connection holds it
+// still under way, later tries do not wait at all. A server that answered on
+// the connection's own question session since the cut is reachable (the link
+// was slow): it is opened at once. The connection holds it
 // (BaseDatos::Reapertura), so whoever finds the connection lost tells every
 // other user of it.
 class ReaperturaBase {
@@ -50,6 +52,7 @@ private:
     bool perdida_ = false;
     bool sondaEnCurso_ = false;
     int cortadasVistas_ = 0; // the connection's cut statements at the last probe
+    bool trasCorte_ = false; // lost as a statement was cut
     // Asked without waiting: the wait is Sondear's, which knows whether the
     // probe is a new one.
     SondaServidor sonda_{std::chrono::milliseconds(500), std::chrono::milliseconds(0)};

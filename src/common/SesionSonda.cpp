@@ -1,15 +1,20 @@
 #include "common/SesionSonda.h"
 
+#include "common/ClienteMySql.h"
+
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+
+#include <sys/socket.h>
 
 namespace zeplar {
 
 namespace {
 
 // Short: the thread is free for the next question sooner, and a question
-// outstanding past a statement's bound counts as no answer anyway.
+// outstanding past a statement's bound counts as no answer anyway. An opening
+// under way when the session ends waits at most this long.
 const QString kEsperas =
     QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=1;MYSQL_OPT_READ_TIMEOUT=1;MYSQL_OPT_WRITE_TIMEOUT=1");
 // A session with no questions for this long is let go.
@@ -29,6 +34,9 @@ SesionSonda::~SesionSonda()
     {
         const std::lock_guard<std::mutex> bloqueo(cerrojo_);
         fin_ = true;
+        // The socket is closed only after it is given back under this lock.
+        if (socket_ >= 0)
+            ::shutdown(socket_, SHUT_RDWR);
     }
     aviso_.notify_one();
     hilo_.join();
@@ -49,6 +57,12 @@ bool SesionSonda::Respondio(Reloj::time_point desde) const
     return respondida_ >= desde && respondida_ != Reloj::time_point{};
 }
 
+SesionSonda::Vuelta SesionSonda::UltimaVuelta() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return vuelta_;
+}
+
 void SesionSonda::Trabajar()
 {
     std::unique_lock<std::mutex> bloqueo(cerrojo_);
@@ -64,20 +78,27 @@ void SesionSonda::Trabajar()
         pedida_ = false;
         const Reloj::time_point pregunta = Reloj::now();
         bloqueo.unlock();
-        const bool responde = Responde();
+        bool abierta = false;
+        const bool responde = Responde(abierta);
+        const Reloj::time_point respuesta = Reloj::now();
         bloqueo.lock();
         if (responde)
             respondida_ = pregunta;
+        // An opening takes several round trips: only a question on an open
+        // session measures one.
+        if (responde && abierta)
+            vuelta_ = {pregunta, std::chrono::duration_cast<std::chrono::microseconds>(respuesta - pregunta)};
     }
     bloqueo.unlock();
     Soltar();
 }
 
-bool SesionSonda::Responde()
+bool SesionSonda::Responde(bool& abierta)
 {
     QSqlDatabase db = QSqlDatabase::contains(nombre_) ? QSqlDatabase::database(nombre_, false)
                                                        : QSqlDatabase::addDatabase(destino_.controlador, nombre_);
-    if (!db.isOpen()) {
+    abierta = db.isOpen();
+    if (!abierta) {
         db.setHostName(destino_.anfitrion);
         db.setPort(destino_.puerto);
         db.setUserName(destino_.usuario);
@@ -86,8 +107,19 @@ bool SesionSonda::Responde()
         if (!db.open())
             return false;
     }
+    {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        if (fin_)
+            return false;
+        socket_ = SocketCliente(db);
+    }
     QSqlQuery consulta(db);
-    if (consulta.exec(QStringLiteral("SELECT 1")))
+    const bool respondio = consulta.exec(QStringLiteral("SELECT 1"));
+    {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        socket_ = -1;
+    }
+    if (respondio)
         return true;
     db.close();
     return false;

@@ -13,7 +13,8 @@ namespace zeplar {
 // session of its own to the same server, opened and used on a thread of its
 // own, runs a trivial statement when asked. A busy server answers it at once
 // (it waits for no table); a network gone silent answers nothing, and only
-// this thread waits for it. The session logs in as the station does and stays
+// this thread waits for it. How long an answer took on the open session is
+// the link's round trip, measured with nothing of the server's work in it. The session logs in as the station does and stays
 // open between questions, so asking often leaves no failed connection on the
 // server (which counts those, and may block a host that makes too many). It is
 // let go after a while without questions.
@@ -39,11 +40,19 @@ public:
     // Whether a question asked at desde or later was answered.
     bool Respondio(Reloj::time_point desde) const;
 
+    // The last round trip measured: when its question was asked (none yet:
+    // the epoch) and how long the answer took.
+    struct Vuelta {
+        Reloj::time_point cuando{};
+        std::chrono::microseconds duracion{0};
+    };
+    Vuelta UltimaVuelta() const;
+
 private:
     void Trabajar();
     // One question on the session, opened first when it is not; false when
-    // the server did not answer.
-    bool Responde();
+    // the server did not answer. abierta: the session was open already.
+    bool Responde(bool& abierta);
     void Soltar();
 
     const Destino destino_;
@@ -53,6 +62,10 @@ private:
     bool pedida_ = false;
     bool fin_ = false;
     Reloj::time_point respondida_{}; // when the last answered question was asked
+    Vuelta vuelta_;
+    // The session's socket while its question runs (-1: none): the end cuts
+    // it, so the thread returns at once rather than after the library's timeout.
+    int socket_ = -1;
     std::thread hilo_;
 };
 

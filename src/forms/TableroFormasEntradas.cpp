@@ -36,7 +36,7 @@ const QString kMensaje = QStringLiteral("mensaje");
 void TableroFormas::InsertarFalloFormas(const QString& operacion, const QString& juez, qint16 round, qint16 color,
                                         double puntos)
 {
-    if (Anotar(FilaFallo{operacion, juez, e_.Area, round, color, PuntosDiario(puntos)}))
+    if (Anotar(FilaFallo{operacion, juez, e_.Area, round, color, PuntosDiario(puntos)}) && !RecuentoAlLatido())
         Seguir();
 }
 

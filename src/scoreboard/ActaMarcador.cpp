@@ -28,9 +28,7 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
     const QString rescribir = QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
                               QStringLiteral(" where comreg = ?");
     if (conocida_ && conocida_->tipo == tipo && conocida_->control == control && conocida_->area == area) {
-        int cambiadas = 0;
-        base_.EjecutarPreparada(rescribir, QVariantList(valores) << conocida_->registro,
-                                [&cambiadas](QSqlQuery& consulta) { cambiadas = consulta.numRowsAffected(); });
+        const qint64 cambiadas = base_.EjecutarEscritura(rescribir, QVariantList(valores) << conocida_->registro).filas;
         if (cambiadas > 0)
             return conocida_->registro;
         // Gone, or nothing changed where a server counts only changed rows:

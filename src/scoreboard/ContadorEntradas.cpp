@@ -41,20 +41,22 @@ std::optional<qint64> ContadorEntradas::Leer()
 
 void ContadorEntradas::Escribir(qint64 numero)
 {
-    int cambiadas = 0;
+    qint64 cambiadas = 0;
     if (registro_.isValid())
-        base_.EjecutarPreparada(QStringLiteral("update movtemp set tmpdet = ? where tmpreg = ?"),
-                                {QString::number(numero), registro_},
-                                [&cambiadas](QSqlQuery& consulta) { cambiadas = consulta.numRowsAffected(); });
+        cambiadas = base_
+                        .EjecutarEscritura(QStringLiteral("update movtemp set tmpdet = ? where tmpreg = ?"),
+                                           {QString::number(numero), registro_})
+                        .filas;
     if (cambiadas < 1)
         Crear(numero);
 }
 
 void ContadorEntradas::Crear(qint64 numero)
 {
-    base_.EjecutarPreparada(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, ?)"),
-                            {Clave(), QString::number(numero), estacion_},
-                            [this](QSqlQuery& consulta) { registro_ = consulta.lastInsertId(); });
+    registro_ = base_
+                    .EjecutarEscritura(QStringLiteral("insert into movtemp (tmpkey, tmpdet, tmpusr) values (?, ?, ?)"),
+                                       {Clave(), QString::number(numero), estacion_})
+                    .clave;
 }
 
 } // namespace zeplar

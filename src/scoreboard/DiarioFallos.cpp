@@ -14,12 +14,11 @@ namespace {
 
 qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
 {
-    qint32 clave = 0;
-    base.EjecutarPreparada(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
+    return base
+        .EjecutarEscritura(QStringLiteral("INSERT INTO fallos(operacion, juez, area, round, color, puntos) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos},
-                           [&clave](QSqlQuery& consulta) { clave = consulta.lastInsertId().toInt(); });
-    return clave;
+                           {fila.operacion, fila.juez, fila.area, fila.round, fila.color, fila.puntos})
+        .clave.toInt();
 }
 
 // The journal's rows are deleted by their keys (BorrarPorClaves), so a

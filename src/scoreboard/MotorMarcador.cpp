@@ -100,7 +100,13 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
         Fallo(error);
         return false;
     }
+    escrita_ = tiempo_.Milisegundos();
     return true;
+}
+
+bool MotorMarcador::RecuentoAlLatido() const
+{
+    return base_.EnlaceLento();
 }
 
 void MotorMarcador::TomarDiario(qint16 area, qint32 registro)
@@ -404,7 +410,10 @@ void MotorMarcador::Latir()
 {
     EstadoMotor& e = ComunEditable();
     const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
-    if (vigia_.Disponible()) {
+    // On a slow link a beat that falls right after an input's write leaves
+    // the database to the next one: the window runs between the two.
+    const bool respirar = escrita_ >= 0 && tiempo_.Milisegundos() - escrita_ < kRespiro && base_.EnlaceLento();
+    if (!respirar && vigia_.Disponible()) {
         try {
             cola_.Vaciar();
             PasoLatido();

@@ -38,6 +38,9 @@ struct Sesion;
 // read the board's state and send commands, only the board changes it.
 class MotorMarcador {
 public:
+    // How soon after an input's write a beat on a slow link leaves the
+    // database alone, in milliseconds.
+    static constexpr qint64 kRespiro = 250;
     // The longest one statement of the engine may hold the window's thread: a
     // statement that waits longer is cut as a lost connection, or on the
     // embedded file fails as a busy file (the inputs wait in the queue, the
@@ -136,6 +139,10 @@ public:
     bool Anotar(const FilaFallo& fila);
     // The same for an input that rewrites some of a judge's rows: written whole.
     bool Anotar(const AsientoDiario& asiento);
+    // Whether the tally is left to the heartbeat after an input went in: on a
+    // slow link every read holds the window a round trip or two more, so the
+    // press alone is written at once and shown at the next beat.
+    bool RecuentoAlLatido() const;
     int Pendientes() const { return cola_.Pendientes(); }
 
     // The timed notice over the clock: it goes at the first beat once its
@@ -258,6 +265,7 @@ protected:
     Sonidos& sonidos_;
     const Sesion& sesion_;
     const FuenteTiempo& tiempo_;
+    qint64 escrita_ = -1; // when the last input made here went in (time source's ms); -1: none yet
     DiarioFallos diario_;
 
 private:

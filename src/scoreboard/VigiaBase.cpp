@@ -76,18 +76,24 @@ QString VigiaBase::Aviso(int pendientes) const
     const bool caida = Caida();
     if (descripcion_.isEmpty() && !caida)
         return {};
+    const bool lenta = caida && base_.EnlaceLento();
+    if (lenta)
+        return Generico(QStringLiteral("MarcadorBaseLenta")) + Espera(pendientes);
     const QString clave = caida                                         ? QStringLiteral("MarcadorSinBase")
                           : deLaBase_ && clase_ == ClaseFallo::SinEspacio ? QStringLiteral("MarcadorDiscoLleno")
                           : Ocupada()                                     ? QStringLiteral("MarcadorBaseOcupada")
                           : deLaBase_                                     ? QStringLiteral("MarcadorFalloBase")
                                                                           : QStringLiteral("MarcadorFalloPaso");
-    QString aviso = ReemplazarMarcas(Generico(clave), {descripcion_});
-    if (pendientes > 0) {
-        const QString espera = pendientes == 1 ? QStringLiteral("MarcadorEntradasEnEsperaUna")
-                                               : QStringLiteral("MarcadorEntradasEnEspera");
-        aviso += QLatin1Char(' ') + ReemplazarMarcas(Generico(espera), {QString::number(pendientes)});
-    }
-    return aviso;
+    return ReemplazarMarcas(Generico(clave), {descripcion_}) + Espera(pendientes);
+}
+
+QString VigiaBase::Espera(int pendientes) const
+{
+    if (pendientes <= 0)
+        return {};
+    const QString clave =
+        pendientes == 1 ? QStringLiteral("MarcadorEntradasEnEsperaUna") : QStringLiteral("MarcadorEntradasEnEspera");
+    return QLatin1Char(' ') + ReemplazarMarcas(Generico(clave), {QString::number(pendientes)});
 }
 
 } // namespace zeplar

@@ -42,7 +42,8 @@ public:
     bool Ocupada() const { return !descripcion_.isEmpty() && deLaBase_ && clase_ == ClaseFallo::Ocupada; }
     // The lasting notice, empty when all is well; rows waiting at the station
     // are counted in it. A database without room is told as a full disk, a
-    // file another station is writing as a busy one.
+    // file another station is writing as a busy one, a connection lost on a
+    // slow link as a server that answers slowly.
     QString Aviso(int pendientes) const;
     // Tries to reopen since the connection was lost.
     int Intentos() const { return intentos_; }
@@ -51,6 +52,8 @@ public:
 
 private:
     QString Generico(const QString& clave) const;
+    // The inputs waiting at the station, counted for the notice's end.
+    QString Espera(int pendientes) const;
 
     BaseDatos& base_;
     const FuenteTextos& textos_;

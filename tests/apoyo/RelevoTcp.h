@@ -11,9 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,7 +27,8 @@ namespace zeplar::pruebas {
 
 // A TCP relay between a station and the MySQL server, on a port of its own on
 // the loopback, that the test can make misbehave the way a hall's network
-// does: go silent, lose a reply, or lose the server altogether. It reads the client's stream as MySQL packets (three bytes of length,
+// does: go silent, lose a reply, lose the server altogether, or bring every
+// reply late (a slow link). It reads the client's stream as MySQL packets (three bytes of length,
 // one of sequence, then the command byte) to know which command is under way.
 class RelevoTcp {
 public:
@@ -81,11 +86,26 @@ public:
     // closed, and a new one is closed as soon as it is taken, as when the
     // server's machine is down. Released, connections pass again.
     void Cortar(bool cortar) { cortado_ = cortar; }
+    // A slow link: every reply of the server reaches the station between
+    // desde and hasta late (in order); 0, 0: on time again (what is late
+    // still comes when due).
+    void Retrasar(std::chrono::milliseconds desde, std::chrono::milliseconds hasta)
+    {
+        const std::lock_guard<std::mutex> bloqueo(retraso_);
+        retrasoDesde_ = desde;
+        retrasoHasta_ = hasta;
+    }
     // Replies lost so far.
     int Perdidas() const { return perdidas_; }
 
 private:
     static constexpr int kSinComando = -1;
+    using Reloj = std::chrono::steady_clock;
+
+    struct Tardio {
+        Reloj::time_point cuando;
+        std::vector<std::uint8_t> datos;
+    };
 
     struct Par {
         int cliente = -1;
@@ -93,6 +113,7 @@ private:
         int faltan = 0;               // bytes of the client's packet still to come
         std::vector<std::uint8_t> cabecera; // the client's packet header read so far
         bool cortar = false;          // the server's next bytes are the reply to lose
+        std::deque<Tardio> tardios;   // the server's bytes held back by a slow link, in order
     };
 
     static void Cerrar(Par& par)
@@ -137,6 +158,51 @@ private:
         }
     }
 
+    // When bytes the server sends now reach the station.
+    Reloj::time_point Llegada(const Par& par)
+    {
+        std::chrono::milliseconds desde, hasta;
+        {
+            const std::lock_guard<std::mutex> bloqueo(retraso_);
+            desde = retrasoDesde_;
+            hasta = retrasoHasta_;
+        }
+        Reloj::time_point cuando = Reloj::now();
+        if (hasta.count() > 0)
+            cuando += std::chrono::milliseconds(std::uniform_int_distribution<long>(desde.count(), hasta.count())(azar_));
+        // A link keeps the order of what it carries.
+        return par.tardios.empty() ? cuando : std::max(cuando, par.tardios.back().cuando);
+    }
+
+    // Passes on the late bytes that are due.
+    void Entregar()
+    {
+        const Reloj::time_point ahora = Reloj::now();
+        for (Par& par : pares_) {
+            while (par.cliente >= 0 && !par.tardios.empty() && par.tardios.front().cuando <= ahora) {
+                const std::vector<std::uint8_t>& datos = par.tardios.front().datos;
+                if (!Enviar(par.cliente, datos.data(), ssize_t(datos.size())))
+                    Cerrar(par);
+                else
+                    par.tardios.pop_front();
+            }
+        }
+    }
+
+    // How long the next wait for traffic may last: until the first late bytes are due.
+    int Espera() const
+    {
+        int espera = 50;
+        const Reloj::time_point ahora = Reloj::now();
+        for (const Par& par : pares_)
+            if (par.cliente >= 0 && !par.tardios.empty())
+                espera = std::min<int>(
+                    espera,
+                    int(std::max<long>(0, std::chrono::ceil<std::chrono::milliseconds>(par.tardios.front().cuando - ahora)
+                                              .count())));
+        return espera;
+    }
+
     void Aceptar()
     {
         Par par;
@@ -178,8 +244,10 @@ private:
                 vigilados.push_back({par.cliente, POLLIN, 0});
                 vigilados.push_back({par.servidor, POLLIN, 0});
             }
-            if (::poll(vigilados.data(), vigilados.size(), 50) <= 0)
+            if (::poll(vigilados.data(), vigilados.size(), Espera()) <= 0) {
+                Entregar();
                 continue;
+            }
             for (size_t i = 0; i < pares_.size(); ++i) {
                 Par& par = pares_[i];
                 const short desdeCliente = vigilados[1 + 2 * i].revents;
@@ -199,10 +267,14 @@ private:
                         Cerrar(par);
                         continue;
                     }
-                    if (!Enviar(par.cliente, bufer, leidos))
+                    const Reloj::time_point cuando = Llegada(par);
+                    if (cuando > Reloj::now() || !par.tardios.empty())
+                        par.tardios.push_back({cuando, std::vector<std::uint8_t>(bufer, bufer + leidos)});
+                    else if (!Enviar(par.cliente, bufer, leidos))
                         Cerrar(par);
                 }
             }
+            Entregar();
             std::erase_if(pares_, [](const Par& par) { return par.cliente < 0; });
             if ((vigilados[0].revents & POLLIN) && cortado_)
                 ::close(::accept(escucha_, nullptr, nullptr));
@@ -224,6 +296,10 @@ private:
     std::atomic<int> cual_ = 0;
     std::atomic<int> perdidas_ = 0;
     std::vector<Par> pares_;
+    std::mutex retraso_;
+    std::chrono::milliseconds retrasoDesde_{0};
+    std::chrono::milliseconds retrasoHasta_{0};
+    std::mt19937 azar_{20261215};
 };
 
 } // namespace zeplar::pruebas

@@ -344,6 +344,20 @@ void ColaDiario::ApartarIncierta()
     Reescribir();
 }
 
+std::optional<QString> ColaDiario::AjusteEnEspera(qint16 area, const QString& clave) const
+{
+    // Those from before the end belong to a bout not known yet.
+    for (auto entrada = entradas_.crbegin(); entrada != entradas_.crend(); ++entrada) {
+        const AsientoDiario& asiento = entrada->guardada.asiento;
+        if (entrada->anterior || asiento.area != area)
+            continue;
+        for (auto ajuste = asiento.ajustes.crbegin(); ajuste != asiento.ajustes.crend(); ++ajuste)
+            if (ajuste->clave == clave)
+                return ajuste->valor;
+    }
+    return std::nullopt;
+}
+
 void ColaDiario::Descartar(qint16 area)
 {
     // Those from before the end are not this journal's to lose: the journal of

@@ -137,6 +137,12 @@ public:
     // The same for an input that rewrites some of a judge's rows: written whole.
     bool Anotar(const AsientoDiario& asiento);
     int Pendientes() const { return cola_.Pendientes(); }
+    // The value of an area's setting that an input stores and that still
+    // waits for the database: newer than what the database holds.
+    std::optional<QString> AjusteEnEspera(qint16 area, const QString& clave) const
+    {
+        return cola_.AjusteEnEspera(area, clave);
+    }
 
     // The timed notice over the clock: it goes at the first beat once its
     // seconds have passed.

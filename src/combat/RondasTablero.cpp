@@ -344,7 +344,8 @@ void RondasTablero::LimpiarDiarioRound()
 
 void RondasTablero::OlvidarTiemposMedicos()
 {
-    // What waits to be stored went with the area's inputs as the journal was emptied.
+    // What waits to be stored would bring them back.
+    t_.OlvidarAjustes(e_.Area, kTiempoMedico.trimmed());
     BorrarParametrosUsuario(base_, e_.Area, EscaparLike(kTiempoMedico.trimmed()) + QLatin1Char('%'));
 }
 

@@ -66,6 +66,8 @@ struct AsientoDiario {
     QList<AjusteArea> ajustes{};
 
     bool Borra() const { return vaciar || !claves.isEmpty() || !borrados.isEmpty(); }
+    // It stores settings and does nothing to the journal.
+    bool SoloAjustes() const { return !ajustes.isEmpty() && filas.isEmpty() && !Borra(); }
 };
 
 // The judge-input journal of every area, shared by both scoreboards and by the

@@ -236,6 +236,9 @@ protected:
     void SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer);
     // Forgets the inputs waiting for an area whose journal has been emptied.
     void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
+    // Forgets the waiting values of the area's settings whose key begins with
+    // the prefix, before those settings are deleted.
+    void OlvidarAjustes(qint16 area, const QString& prefijo) { cola_.OlvidarAjustes(area, prefijo); }
     // Whose the area's journal is (ActaMarcador), and so whose bout the inputs
     // made there belong to: a round's start gives it to its bout's record, a
     // new bout to none, the table made anew every area's to none.

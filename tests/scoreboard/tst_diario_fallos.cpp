@@ -547,7 +547,8 @@ private slots:
     // An input that stores an area's setting waits, is kept and goes in as
     // any other: the last value waiting is the queue's answer for that area
     // and key (newer than the database's); one taken up after the end is
-    // nobody's answer until it went in, in order, once.
+    // nobody's answer until it went in, in order, once. The area's journal
+    // emptied leaves it waiting; its settings forgotten take it away.
     void ajusteEnEspera_data() { AgregarMotores(); }
     void ajusteEnEspera()
     {
@@ -575,6 +576,10 @@ private slots:
             QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
             QCOMPARE(cola.AjusteEnEspera(kArea, QStringLiteral("Tiempo medico azul")), std::nullopt);
             QCOMPARE(cola.AjusteEnEspera(qint16(kArea + 1), clave), std::nullopt);
+            cola.Descartar(kArea);
+            QCOMPARE(cola.Pendientes(), 2);
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
+            cola.Guardar(Pulsacion(2));
         } // the station ends: nothing written
         QVERIFY(guardado().isEmpty());
         {
@@ -582,13 +587,22 @@ private slots:
             QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::nullopt);
             cola.Vaciar();
             QCOMPARE(guardado(), QStringList{QStringLiteral("00:25")});
-            QCOMPARE(Puntos(base), QStringList{QStringLiteral("1")});
+            QCOMPARE(Puntos(base), QStringList{QStringLiteral("2")});
             QCOMPARE(cola.Pendientes(), 0);
         }
         base.Ejecutar(QStringLiteral("update movtemp set tmpdet = '00:10' where tmpusr = ? and tmpkey = ?"),
                       {kArea, clave});
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Guardar(ajuste(QStringLiteral("00:05")));
+            cola.Guardar(Pulsacion(3));
+            cola.OlvidarAjustes(kArea, QStringLiteral("Tiempo medico"));
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::nullopt);
+            QCOMPARE(cola.Pendientes(), 1);
+        }
         ColaDiario(base, diario, archivo, 1).Vaciar();
         QCOMPARE(guardado(), QStringList{QStringLiteral("00:10")});
+        QCOMPARE(Puntos(base), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     }
 
     // A file of an earlier version, whose records end with the fields it had

@@ -86,7 +86,7 @@ QByteArray RegistroArchivo(const EntradaGuardada& entrada, bool apartada)
         s << d.registro;
         EscribirAsiento(s, entrada.asiento);
         s << d.control << d.tipo << d.tabla << entrada.toma << entrada.incierta;
-        // The input's settings came last of all.
+        // The settings were added to the records last: they follow all the rest.
         s << qint32(entrada.asiento.ajustes.size());
         for (const AjusteArea& ajuste : entrada.asiento.ajustes)
             s << ajuste.clave << ajuste.valor;

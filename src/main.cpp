@@ -1,4 +1,5 @@
 #include "VentanasPrograma.h"
+#include "app/CarpetaDelPrograma.h"
 #include "app/CopiaUnica.h"
 #include "app/ModoAyuda.h"
 #include "app/Programa.h"
@@ -18,10 +19,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zeplar"));
     // Qt's own words in the first language until the station's is known.
     TraducirTextosQt(QString());
-    AjustesPrograma::AsegurarArchivo();
     RegistrarVentanasPrograma();
 
     Programa programa;
+    // Settings, lock and language files all live in the program folder.
+    if (!ComprobarCarpetaPrograma(programa.mensajero(), CarpetaPrograma()))
+        return 1;
+    AjustesPrograma::AsegurarArchivo();
     // Asked to end from outside, the program ends as "Finalizar" would: the
     // windows close and save their place, and main returns (the lock goes).
     const SenalTerminar senal([&programa] { programa.Cerrar(); });

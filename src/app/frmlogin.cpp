@@ -21,6 +21,7 @@
 #include "ui/Ventana.h"
 #include "ui/VentanaPrincipal.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
@@ -220,6 +221,8 @@ void frmlogin::Activar()
 {
     if (activando_ || ingresando_)
         return;
+    Ocupar();
+    const auto desocupar = qScopeGuard([this] { Desocupar(); });
     activando_ = true;
     const InicioSesion::Activacion resultado = inicio_.Activar(campos_);
     activando_ = false;
@@ -265,8 +268,10 @@ void frmlogin::LeerCampos()
 
 void frmlogin::IniciarSesion()
 {
-    if (activando_ || ingresando_ || !Inicio->isVisible())
+    if (activando_ || ingresando_ || manteniendo_ || !Inicio->isVisible())
         return;
+    Ocupar();
+    const auto desocupar = qScopeGuard([this] { Desocupar(); });
     ingresando_ = true;
     LeerCampos();
     const InicioSesion::Ingreso resultado = inicio_.Ingresar(campos_);
@@ -313,6 +318,27 @@ void frmlogin::closeEvent(QCloseEvent* evento)
         }
     }
     QWidget::closeEvent(evento);
+    // Closed under a command of its own: deleted once the command is over.
+    if (ocupada_ > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        borrarAlDesocupar_ = true;
+    }
+}
+
+void frmlogin::Ocupar()
+{
+    ++ocupada_;
+}
+
+void frmlogin::Desocupar()
+{
+    if (--ocupada_ > 0 || !borrarAlDesocupar_)
+        return;
+    borrarAlDesocupar_ = false;
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Shown again meanwhile, it stays.
+    if (!isVisible())
+        deleteLater();
 }
 
 void frmlogin::paintEvent(QPaintEvent*)
@@ -389,6 +415,8 @@ bool frmlogin::eventFilter(QObject* objeto, QEvent* evento)
     auto* control = qobject_cast<QWidget*>(objeto);
     if (!control || control->window() != this)
         return false;
+    Ocupar();
+    const auto desocupar = qScopeGuard([this] { Desocupar(); });
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         switch (tecla) {
@@ -445,11 +473,15 @@ void frmlogin::AbrirSitio()
 
 void frmlogin::AbrirMantenimiento()
 {
-    if (activando_ || ingresando_)
+    if (activando_ || ingresando_ || manteniendo_)
         return;
+    manteniendo_ = true;
+    const auto terminado = qScopeGuard([this] { manteniendo_ = false; });
     EjecutarMantenimiento(ElegirMantenimiento(logmen, QCursor::pos()), mantenimiento_, [this] {
         AbrirServidor(false);
-        PedirActivacion();
+        // Closed meanwhile (the program ending), the window starts nothing again.
+        if (isVisible())
+            PedirActivacion();
     });
 }
 

@@ -28,7 +28,8 @@ class mdimenu;
 // the login for the station. Keys, whatever control has the focus: F5 looks up a
 // user by name, F8 stores the window's texts as its Spanish texts, F10 opens it
 // afresh at its design size, Esc ends the program. A right click on the welcome
-// text opens the maintenance menu.
+// text opens the maintenance menu; no login is taken while one of its commands
+// runs.
 class frmlogin : public QWidget, private PantallaInicio {
     Q_OBJECT
 public:
@@ -92,6 +93,12 @@ private:
     void Reiniciar();
     void AbrirMantenimiento();
     void AbrirSitio();
+    // The window's own commands (its keys and presses, its start-up, its login)
+    // may wait in an event loop of their own: a menu, a window or a box. A
+    // close there (the program ending) does not delete the window under the
+    // command; the deletion waits until the outermost command is over.
+    void Ocupar();
+    void Desocupar();
 
     Programa& programa_;
     Creacion creacion_;
@@ -104,6 +111,9 @@ private:
     bool ingresando_ = false;
     bool pedida_ = false;
     bool ingreso_ = false;
+    bool manteniendo_ = false;
+    int ocupada_ = 0;
+    bool borrarAlDesocupar_ = false;
 };
 
 } // namespace zeplar

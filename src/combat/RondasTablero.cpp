@@ -344,7 +344,8 @@ void RondasTablero::LimpiarDiarioRound()
 
 void RondasTablero::OlvidarTiemposMedicos()
 {
-    medicosSinGrabar_.clear();
+    // What waits to be stored would bring them back.
+    t_.OlvidarAjustes(e_.Area, kTiempoMedico.trimmed());
     BorrarParametrosUsuario(base_, e_.Area, EscaparLike(kTiempoMedico.trimmed()) + QLatin1Char('%'));
 }
 
@@ -692,9 +693,8 @@ void RondasTablero::ContarTiempoMedico()
 {
     const QString clave = kTiempoMedico + e_.Respuesta;
     const QString completo = TextoMinutosSegundos(e_.Minm, e_.Segm);
-    const QString guardada = QString::number(e_.Area) + QLatin1Char('|') + clave;
-    // What the board could not write yet is newer than what the database holds.
-    QString resto = medicosSinGrabar_.value(guardada);
+    // What the station has not written yet is newer than what the database holds.
+    QString resto = t_.AjusteEnEspera(e_.Area, clave).value_or(QString());
     if (resto.isEmpty()) {
         try {
             resto = ConvertirATexto(LeerParametroUsuario(base_, e_.Area, clave, completo));
@@ -716,14 +716,11 @@ void RondasTablero::ContarTiempoMedico()
         seg = e_.Segm;
     }
     const QString queda = TextoReloj(SegundosDeTexto(Esperar(QStringLiteral("tiempomedico"), min, seg, e_.Minm, e_.Segm)));
-    try {
-        GrabarParametroUsuario(base_, e_.Area, clave, queda);
-        medicosSinGrabar_.remove(guardada);
-    } catch (const ErrorBase& error) {
-        // Kept here until the bout's medical times are forgotten.
-        t_.Fallo(error);
-        medicosSinGrabar_.insert(guardada, queda);
-    }
+    // Stored as the station's inputs are: kept on its disk until the database
+    // takes it, in order with them, and once.
+    AsientoDiario asiento{e_.Area, {}, {}};
+    asiento.ajustes = {AjusteArea{clave, queda}};
+    t_.Anotar(asiento);
 }
 
 void RondasTablero::PulsarBoton6()

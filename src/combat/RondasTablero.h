@@ -7,8 +7,6 @@
 #include "combat/RelojLucha.h"
 #include "scoreboard/CombateDejado.h"
 
-#include <QtCore/QHash>
-
 #include <functional>
 #include <optional>
 
@@ -162,9 +160,10 @@ private:
     // The loaded bout is offered to be continued (again).
     void Recuperable();
     // The competitor's medical countdown, from what is left of it; what is
-    // left after it is stored. The database's failures are the lasting notice
-    // only: the countdown runs from the full time when what is left cannot be
-    // read, and what could not be stored is kept on the board meanwhile.
+    // left after it is stored through the station's input queue. The
+    // database's failures are the lasting notice only: the countdown runs
+    // from the full time when what is left cannot be read, and what waits to
+    // be stored (kept on the station's disk) is read first.
     void ContarTiempoMedico();
     QString Esperar(const QString& modo, qint16 min, qint16 seg, qint16 minReset, qint16 segReset);
     QString Generico(const char* clave) const;
@@ -180,8 +179,6 @@ private:
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
     CombateDejado<EstadoLucha, ActaCombate> dejado_;
-    // Medical time left that the database did not take: by area and key.
-    QHash<QString, QString> medicosSinGrabar_;
 };
 
 } // namespace zeplar

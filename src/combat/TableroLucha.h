@@ -78,6 +78,8 @@ public:
     using MotorMarcador::SoltarDiario;
     using MotorMarcador::SoltarDiarios;
     using MotorMarcador::TomarDiario;
+    // Medical times waiting to be stored are forgotten with the stored ones.
+    using MotorMarcador::OlvidarAjustes;
 
     // ---- Load, activation, unload ----
     // The load's steps that are not the window's, each run on its own: a step

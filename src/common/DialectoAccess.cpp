@@ -131,23 +131,48 @@ bool DialectoAccess::EsTablaDelMotor(const QString& tabla) const
     return tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The primary code of a failure. The driver gives SQLite's code with most
+// failures, but not with those of a transaction's start, end or undoing
+// (COMMIT meeting a full disk, a busy file): those keep only SQLite's
+// message, which is then matched against SQLite's own text for each code
+// told apart here. 0 when neither tells.
+int CodigoPrimario(const QSqlError& error)
+{
+    bool numero = false;
+    const int codigo = error.nativeErrorCode().toInt(&numero);
+    // An extended code keeps its primary one in its low byte.
+    if (numero)
+        return codigo & 0xff;
+    const QString mensaje = error.databaseText().trimmed();
+    for (const int primario :
+         {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_CANTOPEN, SQLITE_AUTH, SQLITE_READONLY, SQLITE_FULL}) {
+        if (mensaje.startsWith(QString::fromUtf8(sqlite3_errstr(primario))))
+            return primario;
+    }
+    return 0;
+}
+
+} // namespace
+
 ClaseFallo DialectoAccess::Clasificar(const QSqlError& error) const
 {
-    const QString codigo = error.nativeErrorCode();
-    // SQLite's primary codes: an extended code keeps its primary one in its low byte.
-    bool numero = false;
-    const int primario = codigo.toInt(&numero) & 0xff;
-    if (numero && (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)) // another connection holds the lock
+    switch (CodigoPrimario(error)) {
+    case SQLITE_BUSY:   // another connection holds the lock
+    case SQLITE_LOCKED:
         return ClaseFallo::Ocupada;
-    if (codigo == QLatin1String("14")) // cannot open the file
+    case SQLITE_CANTOPEN: // cannot open the file
         return ClaseFallo::General;
-    if (codigo == QLatin1String("23")) // not authorised
+    case SQLITE_AUTH: // not authorised
         return ClaseFallo::AccesoDenegado;
-    if (codigo == QLatin1String("8")) // a read-only file, folder or disk
+    case SQLITE_READONLY: // a read-only file, folder or disk
         return ClaseFallo::SoloLectura;
-    if (codigo == QLatin1String("13")) // the disk or the database is full
+    case SQLITE_FULL: // the disk or the database is full
         return ClaseFallo::SinEspacio;
-    return ClaseFallo::Otro;
+    default:
+        return ClaseFallo::Otro;
+    }
 }
 
 namespace {

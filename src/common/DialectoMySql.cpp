@@ -139,24 +139,46 @@ std::unique_ptr<EscriturasDirectas> DialectoMySql::Escrituras(const QSqlDatabase
 
 namespace {
 
-// When the server started, with the process list's row of a session number
-// (nulls when no session has it). The start is worked out from whole seconds:
+// The server's clock with the process list's row of a session number (nulls
+// when no session has it).
+const QString kLeerFila =
+    QStringLiteral("SELECT UNIX_TIMESTAMP(), p.ID, p.USER, p.HOST, p.DB "
+                   "FROM (SELECT 1 AS uno) AS u LEFT JOIN information_schema.PROCESSLIST p ON p.ID = ?");
+// The server's start is worked out from whole seconds read by two statements:
 // two readings of one server's may differ by a second or two.
-const QString kLeerSesion =
-    QStringLiteral("SELECT p.ID, CAST(UNIX_TIMESTAMP() - s.VARIABLE_VALUE AS SIGNED), p.USER, p.HOST, p.DB "
-                   "FROM information_schema.GLOBAL_STATUS s LEFT JOIN information_schema.PROCESSLIST p ON p.ID = ? "
-                   "WHERE s.VARIABLE_NAME = 'UPTIME'");
 constexpr qint64 kHolguraArranque = 2;
 // How long an ended session is looked for in the process list at the most.
 constexpr std::chrono::milliseconds kEsperaFinSesion{100};
 
-// Number 0 when the server has no session of that number. Throws ErrorBase.
-SesionServidor LeerSesion(BaseDatos& base, qint64 numero)
+[[noreturn]] void SinIdentidad(const QString& motivo)
 {
-    QSqlQuery fila = base.Ejecutar(kLeerSesion, {numero});
+    throw ErrorBase(QSqlError(motivo, QString(), QSqlError::StatementError), ClaseFallo::Otro);
+}
+
+// How long the server has run, in seconds, from the answer to the statement
+// that tells it: one row, the seconds in its second column. Throws ErrorBase
+// when the server refuses it or its answer holds no such number.
+qint64 LeerTiempoActivo(BaseDatos& base, const QString& sentencia)
+{
+    QSqlQuery fila = base.Ejecutar(sentencia);
     if (!fila.next())
-        return {};
-    return {fila.value(0).toLongLong(), fila.value(1).toLongLong(), fila.value(2).toString(),
+        SinIdentidad(QStringLiteral("the server did not tell how long it has run"));
+    bool numero = false;
+    const qint64 segundos = fila.value(1).toString().trimmed().toLongLong(&numero);
+    if (!numero || segundos < 0)
+        SinIdentidad(QStringLiteral("the server told how long it has run as \"%1\"").arg(fila.value(1).toString()));
+    return segundos;
+}
+
+// The session of that number, with the start of the server that holds it;
+// number 0 when the server has no session of that number. Throws ErrorBase.
+SesionServidor LeerSesion(BaseDatos& base, const QString& sentenciaTiempoActivo, qint64 numero)
+{
+    const qint64 activo = LeerTiempoActivo(base, sentenciaTiempoActivo);
+    QSqlQuery fila = base.Ejecutar(kLeerFila, {numero});
+    if (!fila.next())
+        SinIdentidad(QStringLiteral("the server did not tell its clock"));
+    return {fila.value(1).toLongLong(), fila.value(0).toLongLong() - activo, fila.value(2).toString(),
             fila.value(3).toString(), fila.value(4).toString()};
 }
 
@@ -168,23 +190,43 @@ bool MismaSesion(const SesionServidor& una, const SesionServidor& otra)
 
 } // namespace
 
+QString DialectoMySql::SentenciaTiempoActivo() const
+{
+    // MySQL 5.7 and 8.0 and MariaDB all answer it, with no privilege needed
+    // (the status table of information_schema is gone from MySQL 8.0, and 5.7
+    // refuses it by default).
+    return QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'");
+}
+
 SesionServidor DialectoMySql::Sesion(BaseDatos& base) const
 {
+    const qint64 numero = SesionCliente(base.conexion());
     try {
-        return LeerSesion(base, SesionCliente(base.conexion()));
-    } catch (const ErrorBase&) {
-        return {};
+        const SesionServidor sesion = LeerSesion(base, SentenciaTiempoActivo(), numero);
+        if (sesion.numero != 0)
+            return sesion;
+        qWarning("Zeplar: the server does not list this connection's session %lld: should the connection be lost, "
+                 "its session there will not be ended",
+                 numero);
+    } catch (const ErrorBase& error) {
+        qWarning("Zeplar: this connection's session on the server could not be read (%s): should the connection be "
+                 "lost, its session there will not be ended",
+                 qPrintable(error.descripcion().trimmed()));
     }
+    return {};
 }
 
 void DialectoMySql::TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const
 {
     try {
-        if (!MismaSesion(LeerSesion(base, perdida.numero), perdida))
+        // Another server's start, or the number now another client's: nothing to end.
+        if (!MismaSesion(LeerSesion(base, SentenciaTiempoActivo(), perdida.numero), perdida))
             return;
         // The number is the server's own, just checked; KILL takes no bound value.
         base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(perdida.numero));
-    } catch (const ErrorBase&) {
+    } catch (const ErrorBase& error) {
+        qWarning("Zeplar: the lost session %lld was left on the server: it could not be checked and ended (%s)",
+                 perdida.numero, qPrintable(error.descripcion().trimmed()));
         return;
     }
     // Waited for a moment at the most: on a slow link each look takes long,

@@ -27,10 +27,13 @@ public:
     QString OpcionesCliente(bool acotada) const override;
     int SocketRed(const QSqlDatabase& db) const override;
     std::unique_ptr<EscriturasDirectas> Escrituras(const QSqlDatabase& db) const override;
-    // The server's start from its uptime, the session's row of the process list.
+    // The server's start, its clock less how long it has run, and the
+    // session's row of the process list. When they cannot be read the
+    // program's log says so, and no session is remembered.
     SesionServidor Sesion(BaseDatos& base) const override;
     // Both read again and compared, then KILL CONNECTION, then the process
-    // list asked until it is gone.
+    // list asked until it is gone. A check that cannot be made is written to
+    // the program's log, and ends nothing.
     void TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.
@@ -49,6 +52,11 @@ public:
     QString BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const override;
     QStringList BorrarBase(const QString& nombre) const override;
     ClaseFallo Clasificar(const QSqlError& error) const override;
+
+protected:
+    // The statement that tells how long the server has run: one row, the
+    // seconds in its second column.
+    virtual QString SentenciaTiempoActivo() const;
 };
 
 } // namespace zeplar

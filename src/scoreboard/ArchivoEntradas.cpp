@@ -86,15 +86,29 @@ QByteArray RegistroArchivo(const EntradaGuardada& entrada, bool apartada)
         s << d.registro;
         EscribirAsiento(s, entrada.asiento);
         s << d.control << d.tipo << d.tabla << entrada.toma << entrada.incierta;
+        // The settings were added to the records last: they follow all the rest.
+        s << qint32(entrada.asiento.ajustes.size());
+        for (const AjusteArea& ajuste : entrada.asiento.ajustes)
+            s << ajuste.clave << ajuste.valor;
     });
 }
 
-// What follows the input's older fields; a record of an earlier version ends before it.
+// What follows the input's older fields; a record of an earlier version ends
+// before them, or before its settings.
 bool LeerAgregados(QDataStream& s, EntradaGuardada& e)
 {
     if (s.atEnd())
         return true;
     s >> e.diarioDe.control >> e.diarioDe.tipo >> e.diarioDe.tabla >> e.toma >> e.incierta;
+    if (s.status() != QDataStream::Ok || s.atEnd())
+        return s.status() == QDataStream::Ok;
+    qint32 cuantos = 0;
+    s >> cuantos;
+    for (qint32 k = 0; k < cuantos && s.status() == QDataStream::Ok; ++k) {
+        AjusteArea ajuste;
+        s >> ajuste.clave >> ajuste.valor;
+        e.asiento.ajustes.append(ajuste);
+    }
     return s.status() == QDataStream::Ok;
 }
 

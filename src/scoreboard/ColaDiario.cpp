@@ -344,12 +344,52 @@ void ColaDiario::ApartarIncierta()
     Reescribir();
 }
 
+void ColaDiario::OlvidarAjustes(qint16 area, const QString& prefijo)
+{
+    bool enDisco = false;
+    for (auto entrada = entradas_.begin(); entrada != entradas_.end();) {
+        AsientoDiario& asiento = entrada->guardada.asiento;
+        // Those from before the end are their own bout's, set aside for it.
+        const auto olvidados =
+            entrada->anterior || asiento.area != area
+                ? 0
+                : asiento.ajustes.removeIf([&](const AjusteArea& ajuste) { return ajuste.clave.startsWith(prefijo); });
+        if (olvidados == 0) {
+            ++entrada;
+            continue;
+        }
+        enDisco = enDisco || entrada->enDisco;
+        // An input left with nothing to do goes.
+        if (asiento.ajustes.isEmpty() && asiento.filas.isEmpty() && !asiento.Borra() && !entrada->guardada.toma)
+            entrada = entradas_.erase(entrada);
+        else
+            ++entrada;
+    }
+    if (enDisco)
+        Reescribir();
+}
+
+std::optional<QString> ColaDiario::AjusteEnEspera(qint16 area, const QString& clave) const
+{
+    // Those from before the end belong to a bout not known yet.
+    for (auto entrada = entradas_.crbegin(); entrada != entradas_.crend(); ++entrada) {
+        const AsientoDiario& asiento = entrada->guardada.asiento;
+        if (entrada->anterior || asiento.area != area)
+            continue;
+        for (auto ajuste = asiento.ajustes.crbegin(); ajuste != asiento.ajustes.crend(); ++ajuste)
+            if (ajuste->clave == clave)
+                return ajuste->valor;
+    }
+    return std::nullopt;
+}
+
 void ColaDiario::Descartar(qint16 area)
 {
     // Those from before the end are not this journal's to lose: the journal of
     // their bout decides when the database answers.
     const auto delArea = [area](const Entrada& entrada) {
-        return entrada.guardada.asiento.area == area && !entrada.anterior;
+        const AsientoDiario& asiento = entrada.guardada.asiento;
+        return asiento.area == area && !entrada.anterior && !asiento.SoloAjustes();
     };
     const bool guardadas = std::any_of(entradas_.cbegin(), entradas_.cend(),
                                        [&](const Entrada& entrada) { return delArea(entrada) && entrada.enDisco; });

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zeplar {
 
@@ -56,9 +57,17 @@ public:
     // Writes what waits, in order; throws ErrorBase at the first refusal, the
     // rest still waiting.
     void Vaciar();
-    // Forgets the inputs of this run waiting for an area whose journal is emptied.
+    // Forgets the inputs of this run waiting for an area whose journal is
+    // emptied; those that only store settings stay.
     void Descartar(qint16 area);
+    // Forgets this run's waiting values of the area's settings whose key
+    // begins with the prefix (the settings themselves are being deleted).
+    void OlvidarAjustes(qint16 area, const QString& prefijo);
     int Pendientes() const { return int(entradas_.size()); }
+    // The value of the area's setting that waits to be written, the last one
+    // given in this run (or taken up for a bout this run goes on with); none
+    // when no such value waits.
+    std::optional<QString> AjusteEnEspera(qint16 area, const QString& clave) const;
 
     // The area's journal belongs from now on to that bout (key 0: to none):
     // the inputs made there are that bout's, and those set aside for it go to

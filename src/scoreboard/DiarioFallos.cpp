@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
 
 #include <QtSql/QSqlQuery>
@@ -83,6 +84,8 @@ void DiarioFallos::Asentar(const AsientoDiario& asiento, const std::function<voi
         BorrarJuezColor(asiento.area, borrado.juez, borrado.color, borrado.round);
     for (const FilaFallo& fila : asiento.filas)
         Insertar(base_, fila);
+    for (const AjusteArea& ajuste : asiento.ajustes)
+        GrabarParametroUsuario(base_, asiento.area, ajuste.clave, ajuste.valor);
     if (ademas)
         ademas();
     transaccion.Confirmar();

@@ -44,18 +44,30 @@ struct BorradoJuez {
     qint16 round = 0;
 };
 
+// A setting stored under an area's number among the stations' settings
+// (movtemp): what a competitor has left of medical time.
+struct AjusteArea {
+    QString clave;
+    QString valor;
+};
+
 // What one input does to an area's journal, as one piece: the deletions first
 // (the whole area, rows by their keys, a judge's rows of a colour), then the
 // rows (a judge's vote rewritten, a colour reset, a bout's figures written
-// again, a confirmed point's rows taken away).
+// again, a confirmed point's rows taken away), then the area's settings it
+// stores (the medical time a competitor has left), so that they wait, are
+// kept and go in as the station's other inputs do.
 struct AsientoDiario {
     qint16 area = 0;
     QList<BorradoJuez> borrados;
     QList<FilaFallo> filas;
     bool vaciar = false;  // every row of the area goes first
     QList<qint32> claves{}; // rows deleted by their keys
+    QList<AjusteArea> ajustes{};
 
     bool Borra() const { return vaciar || !claves.isEmpty() || !borrados.isEmpty(); }
+    // It stores settings and does nothing to the journal.
+    bool SoloAjustes() const { return !ajustes.isEmpty() && filas.isEmpty() && !Borra(); }
 };
 
 // The judge-input journal of every area, shared by both scoreboards and by the
@@ -80,8 +92,8 @@ public:
     // the round given.
     void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
-    // The deletions, then the rows, then what else the caller writes with them
-    // (ademas), in one transaction.
+    // The deletions, then the rows, then the area's settings, then what else
+    // the caller writes with them (ademas), in one transaction.
     void Asentar(const AsientoDiario& asiento, const std::function<void()>& ademas = {});
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.

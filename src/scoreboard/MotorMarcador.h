@@ -144,6 +144,12 @@ public:
     // press alone is written at once and shown at the next beat.
     bool RecuentoAlLatido() const;
     int Pendientes() const { return cola_.Pendientes(); }
+    // The value of an area's setting that an input stores and that still
+    // waits for the database: newer than what the database holds.
+    std::optional<QString> AjusteEnEspera(qint16 area, const QString& clave) const
+    {
+        return cola_.AjusteEnEspera(area, clave);
+    }
 
     // The timed notice over the clock: it goes at the first beat once its
     // seconds have passed.
@@ -237,6 +243,9 @@ protected:
     void SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer);
     // Forgets the inputs waiting for an area whose journal has been emptied.
     void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
+    // Forgets the waiting values of the area's settings whose key begins with
+    // the prefix, before those settings are deleted.
+    void OlvidarAjustes(qint16 area, const QString& prefijo) { cola_.OlvidarAjustes(area, prefijo); }
     // Whose the area's journal is (ActaMarcador), and so whose bout the inputs
     // made there belong to: a round's start gives it to its bout's record, a
     // new bout to none, the table made anew every area's to none.

@@ -1,5 +1,6 @@
 #include "apoyo/MensajeroDePrueba.h"
 #include "app/ArchivoSetup.h"
+#include "app/CarpetaDelPrograma.h"
 #include "app/CopiaUnica.h"
 #include "app/InicioSesion.h"
 #include "app/ServidorLocal.h"
@@ -284,6 +285,44 @@ private slots:
         QCOMPARE(mensajero.mostrados.first().texto, QStringLiteral("CarpetaSinEscritura"));
         QCOMPARE(mensajero.mostrados.first().titulo, QStringLiteral("Atencion"));
         QVERIFY(mensajero.terminado);
+    }
+
+    // A program folder that is not there (ZEPLAR_HOME naming a folder that
+    // does not exist, or a file) is named to the operator in the three
+    // languages, since its language files cannot be read, and the start ends.
+    void carpetaProgramaAusente_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("archivo"); // the name is an existing file's
+        QTest::newRow("missing folder") << QStringLiteral("no-existe/zeplar") << false;
+        QTest::newRow("a file") << QStringLiteral("un-archivo") << true;
+    }
+    void carpetaProgramaAusente()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, archivo);
+        const QString ruta = QDir(carpeta_.path()).filePath(nombre);
+        if (archivo) {
+            QFile ocupa(ruta);
+            QVERIFY(ocupa.open(QIODevice::WriteOnly));
+        }
+        MensajeroDePrueba mensajero;
+        QVERIFY(!ComprobarCarpetaPrograma(mensajero, ruta));
+        QVERIFY(mensajero.terminado);
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        const MensajeroDePrueba::Mensaje& aviso = mensajero.mostrados.first();
+        QCOMPARE(aviso.icono, Icono::Critico);
+        QVERIFY(!aviso.titulo.isEmpty());
+        QCOMPARE(aviso.texto.count(ruta), 3);
+        for (const char* idioma : {"No se encuentra la carpeta", "The program folder", "A pasta do programa"})
+            QVERIFY2(aviso.texto.contains(QLatin1String(idioma)), qPrintable(aviso.texto));
+    }
+    void carpetaProgramaPresente()
+    {
+        MensajeroDePrueba mensajero;
+        QVERIFY(ComprobarCarpetaPrograma(mensajero, Carpeta(QStringLiteral("presente"))));
+        QVERIFY(mensajero.mostrados.isEmpty());
+        QVERIFY(!mensajero.terminado);
     }
 
     // A lock file that names no running copy is no other copy: a copy that

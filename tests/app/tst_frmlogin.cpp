@@ -1,18 +1,46 @@
 #include "apoyo_Estacion.h"
+#include "app/Setup.h"
 #include "app/frmlogin.h"
 #include "app/mdimenu.h"
+#include "common/SenalTerminar.h"
 #include "ui/BotonColor.h"
 #include "ui/CuadroTexto.h"
 #include "ui/Framej.h"
 
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+
+#include <csignal>
 #include <memory>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
+
+namespace {
+
+// Does the action once the condition holds, looked at every few milliseconds by
+// whichever event loop runs then (a menu's, a modal window's).
+void Cuando(QObject* dueno, const std::function<bool()>& condicion, const std::function<void()>& accion)
+{
+    auto* sondeo = new QTimer(dueno);
+    QObject::connect(sondeo, &QTimer::timeout, sondeo, [sondeo, condicion, accion] {
+        if (!condicion())
+            return;
+        sondeo->stop();
+        sondeo->deleteLater();
+        accion();
+    });
+    sondeo->start(10);
+}
+
+} // namespace
 
 class PruebaFrmlogin : public QObject {
     Q_OBJECT
@@ -128,6 +156,94 @@ private slots:
 
         QTest::keyClick(ventana.Login, Qt::Key_Escape);
         QVERIFY(estacion.programa.Terminando());
+    }
+
+    // The maintenance menu's server settings, refusing a field with a box:
+    // under that box (an accessibility tool can press under a modal box)
+    // "INICIAR SESION" takes no login, and the program may end (SIGTERM). The
+    // window closed there is deleted only once its command is over, and
+    // nothing of the command calls into it after; the program ends with every
+    // window gone.
+    void mantenimientoBajoUnaCaja_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("finEnLaCaja");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, login pressed under the box", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, program ended under the box", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
+    void mantenimientoBajoUnaCaja()
+    {
+        QFETCH(QString, motor);
+        QFETCH(bool, finEnLaCaja);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor, idiomas_);
+        const SenalTerminar senal([&] { estacion.programa.Cerrar(); });
+        const auto terminar = [&] {
+            QVERIFY(::raise(SIGTERM) == 0);
+            for (int vuelta = 0; vuelta < 100 && !estacion.mensajero.terminado; ++vuelta)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QVERIFY(estacion.mensajero.terminado);
+        };
+        estacion.programa.MostrarLogin();
+        QPointer<frmlogin> ventana =
+            qobject_cast<frmlogin*>(estacion.programa.contexto().registro.Abierta(QStringLiteral("frmlogin")));
+        QVERIFY(ventana);
+        QTRY_VERIFY(ventana->Inicio->isVisible() && ventana->Clave->text() == QLatin1String("7350"));
+
+        QPointer<Setup> servidor;
+        // The menu's first command, "Datos del Servidor".
+        Cuando(this, [&] { return ventana && ventana->logmen->isVisible(); }, [&] {
+            ventana->logmen->setActiveAction(ventana->logmen->actions().first());
+            QTest::keyClick(ventana->logmen, Qt::Key_Return);
+        });
+        // A field refused with a box.
+        Cuando(this, [&] { return qobject_cast<Setup*>(QApplication::activeModalWidget()); }, [&] {
+            servidor = qobject_cast<Setup*>(QApplication::activeModalWidget());
+            servidor->ClavedeAcceso->setText(QStringLiteral("a,b"));
+            servidor->CmdAprueba->click();
+        });
+        int cajas = 0;
+        estacion.mensajero.alMostrar = [&](const MensajeroDePrueba::Mensaje&) {
+            if (++cajas > 1)
+                return;
+            // The press, or the end, runs in the box's own event loop, and so
+            // does the deletion of what it closes.
+            QEventLoop enCaja;
+            QTimer::singleShot(0, &enCaja, [&] {
+                if (finEnLaCaja)
+                    terminar();
+                else if (ventana)
+                    ventana->Inicio->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                enCaja.quit();
+            });
+            enCaja.exec();
+            // The settings window is left as the operator would leave it.
+            if (!finEnLaCaja)
+                Cuando(this, [] { return true; }, [&] {
+                    if (servidor)
+                        servidor->CmdCancela->click();
+                });
+        };
+        QTest::mousePress(ventana->Label5, Qt::RightButton);
+        QCOMPARE(cajas, 1);
+        QVERIFY(!ventana || !ventana->principal());
+        QVERIFY(!estacion.programa.contexto().principal);
+
+        if (finEnLaCaja) {
+            QVERIFY(ventana);
+            QVERIFY(!ventana->isVisible());
+        } else {
+            QVERIFY(ventana && ventana->isVisible());
+            QTRY_VERIFY(ventana->Inicio->isVisible() && ventana->Clave->text() == QLatin1String("7350"));
+            terminar();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ventana.isNull());
+        QVERIFY(servidor.isNull());
+        QVERIFY(estacion.mensajero.terminado);
     }
 };
 

@@ -925,8 +925,9 @@ private slots:
     // lost and pointed where nothing answers) shows no box: the start starts
     // nothing; the end is taken (the clock stops, and the round ends by
     // itself once the database is back); medical time counts down the full
-    // time and the board keeps what is left, which the next call finds; the
-    // final save asks nothing and is done by the heartbeat once it is back.
+    // time and what is left waits with the station's inputs: the next call
+    // finds it, and the database takes it once it is back; the final save
+    // asks nothing and is done by the heartbeat once it is back.
     void mandosSinBase_data()
     {
         QTest::addColumn<QString>("motor");
@@ -1006,6 +1007,14 @@ private slots:
             QCOMPARE(escritorio.mensajero.mostrados.size(), 1);
             QCOMPARE(escritorio.mensajero.mostrados.first().texto,
                      ReemplazarMarcas(escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("MensajeLucha03"))));
+            // What is left goes into the database once it answers.
+            QTRY_COMPARE_WITH_TIMEOUT(
+                PrimerValor(escritorio.base, QStringLiteral("select tmpdet from movtemp where tmpusr = 1 and tmpkey = ?"),
+                            {QStringLiteral("Tiempo medico ") +
+                             escritorio.textos.TraerTexto(kSeccionGenerica, QStringLiteral("txtroj")).toLower()})
+                    .toString(),
+                QStringLiteral("00:00"), 10000);
+            QCOMPARE(v->tablero().Pendientes(), 0);
         } else {
             // The tie is asked about; the database goes while the question is up.
             escritorio.mensajero.respuestas = {Respuesta::Si};

@@ -1,4 +1,5 @@
 #include "apoyo_RondasLucha.h"
+#include "apoyo/CorteDeBase.h"
 #include "apoyo/OtraEstacion.h"
 #include "common/Transaccion.h"
 
@@ -6,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include <atomic>
+#include <optional>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -507,6 +509,50 @@ private slots:
         m.tablero.latido().Latir();
         QCOMPARE(m.Columna(QStringLiteral("comrec"), 77).toString(), QStringLiteral("P1031000"));
         QCOMPARE(PrimerValor(m.base, QStringLiteral("select count(*) from movcom")).toInt(), 1);
+    }
+
+    // Medical time called while the database is away counts down the full
+    // time; what is left waits with the station's inputs, and a second call
+    // goes on from it. The station ends without writing it; started again
+    // once the database is back, the bout continued from the history gives
+    // the competitor only what was left.
+    void medicoSinBase_data() { AgregarMotores(); }
+    void medicoSinBase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        std::optional<MesaRondas> m(std::in_place, prueba);
+        m->Area(QStringLiteral("areminm = 1, aresegm = 0, arerem = 0"));
+        m->tablero.Cargar();
+        m->juego.PulsarBoton1();
+        const qint32 numero = m->e().Control;
+        const auto medico = [&] {
+            return PrimerValor(prueba.base(), QStringLiteral("select tmpdet from movtemp where tmpusr = 1 and tmpkey = ?"),
+                               {QStringLiteral("Tiempo medico rojo")})
+                .toString();
+        };
+        const auto contada = [&m] { return m->espera.esperas.last().min * 60 + m->espera.esperas.last().seg; };
+        {
+            const CorteDeBase corte(m->base);
+            m->vista.respuesta = QStringLiteral("rojo");
+            m->espera.restos = {QStringLiteral("00:40"), QStringLiteral("00:25")};
+            m->juego.PulsarBoton3();
+            QCOMPARE(contada(), 60);
+            m->juego.PulsarBoton3();
+            QCOMPARE(contada(), 40);
+            QCOMPARE(m->tablero.Pendientes(), 2);
+            m.reset(); // the station ends: nothing written
+        }
+        QVERIFY(medico().isEmpty());
+
+        m.emplace(prueba, qint16(1), false);
+        m->tablero.Cargar();
+        QVERIFY(m->juego.RecuperarCombateLucha(RegistroDe(m->base, numero)));
+        m->juego.ContinuarCombate();
+        QVERIFY(m->e().Start);
+        QCOMPARE(medico(), QStringLiteral("00:25"));
+        m->vista.respuesta = QStringLiteral("rojo");
+        m->juego.PulsarBoton3();
+        QCOMPARE(contada(), 25);
     }
 
     // A finished bout comes back with its verdict and its notices; the stage and

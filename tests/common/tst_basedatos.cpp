@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/DiscoDePrueba.h"
 #include "apoyo/OtraEstacion.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
@@ -151,9 +152,7 @@ private slots:
         QFETCH(QString, idioma);
         QFETCH(QString, titulo);
         QFETCH(QString, consejo);
-        const QString idiomas = QDir(carpeta_.path()).filePath(QStringLiteral("Languages"));
-        QDir().mkpath(idiomas);
-        QFile::copy(QFINDTESTDATA("../../data/Languages/avisos.csv"), QDir(idiomas).filePath(QStringLiteral("avisos.csv")));
+        CopiarAvisos();
         const QString ruta = QDir(carpeta_.path()).filePath(QStringLiteral("texto.mdb"));
         QFile archivo(ruta);
         QVERIFY(archivo.open(QIODevice::WriteOnly));
@@ -192,9 +191,7 @@ private slots:
         ZEPLAR_BASE_DE_PRUEBA(prueba);
         QFETCH(QString, caso);
         QFETCH(QString, consejo);
-        const QString idiomas = QDir(carpeta_.path()).filePath(QStringLiteral("Languages"));
-        QDir().mkpath(idiomas);
-        QFile::copy(QFINDTESTDATA("../../data/Languages/avisos.csv"), QDir(idiomas).filePath(QStringLiteral("avisos.csv")));
+        CopiarAvisos();
         BaseDatos& base = prueba.base();
         Sesion sesion;
         sesion.IdiomaActual = QStringLiteral("Español");
@@ -225,6 +222,46 @@ private slots:
         const QString texto = prueba.mensajero().mostrados.first().texto;
         QVERIFY2(texto.contains(consejo) && texto.contains(base.datos().baseDeDatos), qPrintable(texto));
         QVERIFY2(!texto.contains(QStringLiteral("Intente de nuevo")), qPrintable(texto));
+    }
+
+    // A full disk met by the transaction's COMMIT on the embedded file (the
+    // driver keeps only SQLite's message there, not its code) is told as a
+    // full disk, as on any other statement; nothing of the transaction stays.
+    void discoLlenoAlConfirmar()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        BaseDatos& base = prueba.base();
+        CopiarAvisos();
+        Sesion sesion;
+        sesion.IdiomaActual = QStringLiteral("Español");
+        const TextosIdioma textos(base, sesion);
+        base.PonerTextos(&textos);
+        pruebas::DiscoDePrueba disco(base);
+        QVERIFY(base.BaseConectada());
+        base.Ejecutar(QStringLiteral("create table prueba (texto varchar(250))"));
+        {
+            Transaccion transaccion(base);
+            base.Ejecutar(QStringLiteral("insert into prueba (texto) values (?)"), {QStringLiteral("sin lugar")});
+            disco.Llenar(true);
+            try {
+                transaccion.Confirmar();
+                QFAIL("the full disk took the transaction");
+            } catch (const ErrorBase& error) {
+                QCOMPARE(int(error.clase()), int(ClaseFallo::SinEspacio));
+                base.AvisarError(error.error(), error.clase());
+            }
+            disco.Llenar(false);
+        }
+        QCOMPARE(prueba.mensajero().mostrados.size(), 1);
+        const QString texto = prueba.mensajero().mostrados.first().texto;
+        QVERIFY2(texto.contains(QStringLiteral("está lleno")) && texto.contains(base.datos().baseDeDatos),
+                 qPrintable(texto));
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from prueba")).toInt(), 0);
+        // Room again: the next transaction is kept.
+        Transaccion otra(base);
+        base.Ejecutar(QStringLiteral("insert into prueba (texto) values (?)"), {QStringLiteral("con lugar")});
+        otra.Confirmar();
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from prueba")).toInt(), 1);
     }
 
     // Server down: "No" tries the same step again, "Yes" hands over to the settings.
@@ -515,6 +552,16 @@ private slots:
     }
 
 private:
+    // The shipped notices file in the program folder, for texts told before a
+    // database is open.
+    void CopiarAvisos()
+    {
+        const QString idiomas = QDir(carpeta_.path()).filePath(QStringLiteral("Languages"));
+        QDir().mkpath(idiomas);
+        QFile::copy(QFINDTESTDATA("../../data/Languages/avisos.csv"),
+                    QDir(idiomas).filePath(QStringLiteral("avisos.csv")));
+    }
+
     QTemporaryDir carpeta_;
 };
 

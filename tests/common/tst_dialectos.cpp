@@ -136,31 +136,41 @@ private slots:
 
     // The engines' codes for a database that can only be read, for one
     // without room and for a file another connection holds locked get answers
-    // of their own.
+    // of their own, told by the code or, where the driver keeps none, by the
+    // engine's words.
     void clasesDeFallo_data()
     {
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensaje"); // the engine's own words
         QTest::addColumn<int>("clase");
-        QTest::newRow("Access read-only") << "Access" << "8" << int(ClaseFallo::SoloLectura);
-        QTest::newRow("Access full") << "Access" << "13" << int(ClaseFallo::SinEspacio);
-        QTest::newRow("Access cannot open") << "Access" << "14" << int(ClaseFallo::General);
-        QTest::newRow("Access busy") << "Access" << "5" << int(ClaseFallo::Ocupada);
-        QTest::newRow("Access locked") << "Access" << "6" << int(ClaseFallo::Ocupada);
-        QTest::newRow("Access busy, extended") << "Access" << "517" << int(ClaseFallo::Ocupada);
-        QTest::newRow("MySql read-only server") << "MySql" << "1290" << int(ClaseFallo::SoloLectura);
-        QTest::newRow("MySql read-only transaction") << "MySql" << "1792" << int(ClaseFallo::SoloLectura);
-        QTest::newRow("MySql table full") << "MySql" << "1114" << int(ClaseFallo::SinEspacio);
-        QTest::newRow("MySql other") << "MySql" << "1062" << int(ClaseFallo::Otro);
-        QTest::newRow("Sql Server read-only") << "Sql Server 2008" << "42000 3906" << int(ClaseFallo::SoloLectura);
-        QTest::newRow("Sql Server no room") << "Sql Server 2008" << "1105" << int(ClaseFallo::SinEspacio);
+        QTest::newRow("Access read-only") << "Access" << "8" << "engine" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("Access full") << "Access" << "13" << "engine" << int(ClaseFallo::SinEspacio);
+        QTest::newRow("Access cannot open") << "Access" << "14" << "engine" << int(ClaseFallo::General);
+        QTest::newRow("Access busy") << "Access" << "5" << "engine" << int(ClaseFallo::Ocupada);
+        QTest::newRow("Access locked") << "Access" << "6" << "engine" << int(ClaseFallo::Ocupada);
+        QTest::newRow("Access busy, extended") << "Access" << "517" << "engine" << int(ClaseFallo::Ocupada);
+        // A transaction's start or end: the driver keeps SQLite's words, not its code.
+        QTest::newRow("Access full, words only") << "Access" << "" << "database or disk is full"
+                                                 << int(ClaseFallo::SinEspacio);
+        QTest::newRow("Access busy, words only") << "Access" << "" << "database is locked" << int(ClaseFallo::Ocupada);
+        QTest::newRow("Access other, words only") << "Access" << "" << "cannot commit - no transaction is active"
+                                                  << int(ClaseFallo::Otro);
+        QTest::newRow("MySql read-only server") << "MySql" << "1290" << "engine" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("MySql read-only transaction") << "MySql" << "1792" << "engine" << int(ClaseFallo::SoloLectura);
+        QTest::newRow("MySql table full") << "MySql" << "1114" << "engine" << int(ClaseFallo::SinEspacio);
+        QTest::newRow("MySql other") << "MySql" << "1062" << "engine" << int(ClaseFallo::Otro);
+        QTest::newRow("Sql Server read-only") << "Sql Server 2008" << "42000 3906" << "engine"
+                                              << int(ClaseFallo::SoloLectura);
+        QTest::newRow("Sql Server no room") << "Sql Server 2008" << "1105" << "engine" << int(ClaseFallo::SinEspacio);
     }
     void clasesDeFallo()
     {
         QFETCH(QString, motor);
         QFETCH(QString, codigo);
+        QFETCH(QString, mensaje);
         QFETCH(int, clase);
-        const QSqlError error(QStringLiteral("driver"), QStringLiteral("engine"), QSqlError::StatementError, codigo);
+        const QSqlError error(QStringLiteral("driver"), mensaje, QSqlError::StatementError, codigo);
         QCOMPARE(int(Dialecto::Para(motor)->Clasificar(error)), clase);
     }
 

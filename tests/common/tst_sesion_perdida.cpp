@@ -6,15 +6,18 @@
 
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/RelevoTcp.h"
+#include "common/DialectoMySql.h"
 #include "common/ErrorBase.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace zeplar;
@@ -73,6 +76,22 @@ public:
 
 private:
     QString nombre_;
+};
+
+// The dialect of a server that answers the question of how long it has run
+// with the statement given (the dialect's own when empty).
+class DialectoConTiempoActivo : public DialectoMySql {
+public:
+    explicit DialectoConTiempoActivo(QString sentencia) : sentencia_(std::move(sentencia)) {}
+
+protected:
+    QString SentenciaTiempoActivo() const override
+    {
+        return sentencia_.isEmpty() ? DialectoMySql::SentenciaTiempoActivo() : sentencia_;
+    }
+
+private:
+    QString sentencia_;
 };
 
 } // namespace
@@ -146,6 +165,60 @@ private slots:
             campos.value(campo)->append(u'9');
         base.dialecto().TerminarSesion(base, recordada);
         QTRY_COMPARE(Viva(base, recordada.numero), terminada ? 0 : 1);
+    }
+
+    // The server's identity (its start) is read in a way every server
+    // answers; one that cannot be read ends nothing, and the program's log
+    // says so both when the session is read and when the lost one is checked.
+    void identidadDelServidor_data()
+    {
+        QTest::addColumn<QString>("sentencia"); // how long the server has run; empty: the dialect's own
+        QTest::addColumn<bool>("leida");
+        QTest::newRow("the server's own answer") << QString() << true;
+        QTest::newRow("a server that refuses the query")
+            << QStringLiteral("SELECT VARIABLE_NAME, VARIABLE_VALUE FROM information_schema.ESTADO_RETIRADO "
+                              "WHERE VARIABLE_NAME = 'UPTIME'")
+            << false;
+        QTest::newRow("no such status") << QStringLiteral("SHOW GLOBAL STATUS LIKE 'Ninguno'") << false;
+        QTest::newRow("no number of seconds") << QStringLiteral("SELECT 'Uptime', 'desde ayer'") << false;
+    }
+    void identidadDelServidor()
+    {
+        QFETCH(QString, sentencia);
+        QFETCH(bool, leida);
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos otra(mensajero);
+        otra.Conectar(base.datos());
+        QVERIFY(otra.BaseConectada());
+        const DialectoConTiempoActivo dialecto(sentencia);
+
+        if (!leida)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("session on the server could not be read")));
+        const SesionServidor sesion = dialecto.Sesion(otra);
+        if (leida) {
+            QCOMPARE(sesion.numero, Numero(otra));
+            const qint64 arranque = PrimerValor(base, QStringLiteral("SELECT UNIX_TIMESTAMP() - VARIABLE_VALUE FROM "
+                                                                     "information_schema.GLOBAL_STATUS "
+                                                                     "WHERE VARIABLE_NAME = 'UPTIME'"))
+                                        .toLongLong();
+            QVERIFY2(qAbs(sesion.arranque - arranque) <= 2, qPrintable(QStringLiteral("%1 read, %2 on the server")
+                                                                         .arg(sesion.arranque)
+                                                                         .arg(arranque)));
+        } else {
+            QCOMPARE(sesion.numero, qint64(0));
+        }
+
+        // The session as remembered when it was opened, checked before it is ended.
+        const SesionServidor recordada = base.dialecto().Sesion(otra);
+        QCOMPARE(recordada.numero, Numero(otra));
+        if (!leida)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost session %1 was left")
+                                                                      .arg(recordada.numero)));
+        dialecto.TerminarSesion(base, recordada);
+        QTRY_COMPARE(Viva(base, recordada.numero), leida ? 0 : 1);
     }
 
     // After a server restart a station's reopening leaves alone the client

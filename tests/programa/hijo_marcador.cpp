@@ -29,6 +29,8 @@
 //                            last ask, told as "PARADA ms"
 //            aviso           the lasting notice's text, told as "TEXTOAVISO text"
 //            pendientes      the inputs waiting at the station, "PENDIENTES n"
+//            cuenta          the time the countdown up shows, "CUENTA mm:ss"
+//                            ("CUENTA" alone when none is up)
 // SIGTERM ends it as it ends the program: the window closes as being ended
 // from outside, then the database, and it exits with 0.
 // Lines out: LISTO state            the window is up
@@ -358,6 +360,10 @@ int main(int argc, char** argv)
             return;
         } else if (orden == QLatin1String("aviso")) {
             Decir(QStringLiteral("TEXTOAVISO ") + (t.aviso ? t.aviso->text() : QString()));
+            return;
+        } else if (orden == QLatin1String("cuenta")) {
+            const auto* cuenta = qobject_cast<frmcronometro*>(QApplication::activeModalWidget());
+            Decir(QStringLiteral("CUENTA ") + (cuenta ? cuenta->Reloj->text() : QString()));
             return;
         } else if (orden == QLatin1String("pendientes")) {
             Decir(QStringLiteral("PENDIENTES %1").arg(t.ventana ? t.motor->Pendientes() : -1));

@@ -178,6 +178,99 @@ private slots:
         QCOMPARE(perdidas, 0);
         QCOMPARE(dobles, 0);
     }
+    // Medical time called while the database is away: what is left waits with
+    // the presses, kept on the station's disk. The station ends (SIGKILL or
+    // SIGTERM) before the database is back; started again and the bout
+    // continued from the history, the competitor's time left is the one the
+    // countdown closed on, and the next call counts down from it.
+    void tiempoMedico_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("fin");
+        for (const char* motor : {"Access", "MySql"})
+            for (const Fin fin : {Fin::Matar, Fin::Senal})
+                QTest::addRow("%s, %s", motor, kFines[int(fin)]) << QString::fromLatin1(motor) << int(fin);
+    }
+    void tiempoMedico()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, fin);
+        BaseDatos& base = prueba.base();
+        const Marcador m = PrepararUnRound(base, Marcador::Lucha());
+        base.Ejecutar(QStringLiteral("update maeare set aremin = 5, areminm = 1, aresegm = 0, arerem = 0 where arenum = 1"));
+        QRandomGenerator azar(Semilla());
+        Telefonos telefonos(base.datos(), m, azar);
+        const bool enRed = motor == QLatin1String("MySql");
+        std::unique_ptr<RelevoTcp> relevo;
+        if (enRed)
+            relevo = std::make_unique<RelevoTcp>(base.datos());
+        const DatosConexion datos = enRed ? relevo->Datos() : base.datos();
+        // The embedded file refuses the journal's rows: the station's inputs
+        // wait behind the press refused first.
+        const auto caida = [&](bool caer) {
+            if (enRed)
+                relevo->Cortar(caer);
+            else if (caer)
+                base.Ejecutar(QStringLiteral("create trigger sin_diario before insert on fallos "
+                                             "begin select raise(abort, 'disk I/O error'); end"));
+            else
+                base.Ejecutar(QStringLiteral("drop trigger sin_diario"));
+        };
+        const auto guardado = [&base] {
+            return PrimerValor(base, QStringLiteral("select tmpdet from movtemp where tmpusr = 1 and tmpkey like ?"),
+                               {QStringLiteral("Tiempo medico%")})
+                .toString();
+        };
+        const auto segundos = [](const QString& reloj) {
+            return reloj.section(QLatin1Char(':'), 0, 0).toInt() * 60 + reloj.section(QLatin1Char(':'), 1, 1).toInt();
+        };
+
+        Hijo hijo(m, datos, telefonos);
+        QVERIFY(hijo.Lanzar());
+        hijo.Enviar(QStringLiteral("iniciar"));
+        const qint32 numero = Hijo::Valor(hijo.Esperar({QStringLiteral("HECHO iniciar")}), QStringLiteral("control"));
+        QVERIFY(numero > 0);
+        hijo.Correr(300);
+
+        caida(true);
+        hijo.Enviar(QStringLiteral("pulsar 0 1"));
+        QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO pulsar")}).isEmpty(), qPrintable(hijo.Historia()));
+        hijo.Enviar(QStringLiteral("medico 1"));
+        QVERIFY2(!hijo.Esperar({QStringLiteral("MODAL frmcronometro")}).isEmpty(), qPrintable(hijo.Historia()));
+        hijo.Correr(2500);
+        hijo.Enviar(QStringLiteral("cuenta"));
+        const QString cerrada = hijo.Esperar({QStringLiteral("CUENTA")}).section(QLatin1Char(' '), 1);
+        hijo.Enviar(QStringLiteral("seguir"));
+        QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO medico")}).isEmpty(), qPrintable(hijo.Historia()));
+        QVERIFY2(segundos(cerrada) > 0 && segundos(cerrada) < 60, qPrintable(cerrada));
+        hijo.Correr(1100);
+        hijo.Enviar(QStringLiteral("pendientes"));
+        QCOMPARE(hijo.Esperar({QStringLiteral("PENDIENTES")}), QStringLiteral("PENDIENTES 2"));
+        if (Fin(fin) == Fin::Senal)
+            QVERIFY2(hijo.Senal(), qPrintable(hijo.Historia()));
+        else
+            hijo.Matar();
+        caida(false);
+        QVERIFY(guardado().isEmpty());
+
+        QVERIFY(hijo.Lanzar());
+        const qint32 registro = RegistroDe(base, m, numero).first;
+        QVERIFY(registro > 0);
+        hijo.Enviar(QStringLiteral("recuperar %1").arg(registro));
+        QVERIFY2(Hijo::Valor(hijo.Esperar({QStringLiteral("HECHO recuperar")}), QStringLiteral("start")) == 1,
+                 qPrintable(hijo.Historia()));
+        // Closed on its last second at the latest: the tick may come between the look and the close.
+        const QString izquierda = guardado();
+        QVERIFY2(segundos(izquierda) <= segundos(cerrada) && segundos(izquierda) >= segundos(cerrada) - 1,
+                 qPrintable(izquierda + QStringLiteral(" stored, the countdown showed ") + cerrada));
+        hijo.Enviar(QStringLiteral("medico 1"));
+        QVERIFY2(!hijo.Esperar({QStringLiteral("MODAL frmcronometro")}).isEmpty(), qPrintable(hijo.Historia()));
+        hijo.Enviar(QStringLiteral("cuenta"));
+        const QString otra = hijo.Esperar({QStringLiteral("CUENTA")}).section(QLatin1Char(' '), 1);
+        QVERIFY2(segundos(otra) <= segundos(izquierda) && segundos(otra) >= segundos(izquierda) - 1,
+                 qPrintable(otra + QStringLiteral(" shown, ") + izquierda + QStringLiteral(" stored")));
+        hijo.Matar();
+    }
     void cleanupTestCase()
     {
         std::printf("R3: %d ends with %d waiting inputs, %d lost, %d doubled\n", fines_, esperan_, perdidas_, dobles_);

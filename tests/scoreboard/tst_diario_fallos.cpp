@@ -544,13 +544,84 @@ private slots:
         QCOMPARE(Puntos(base).size(), escrita ? 3 : 2);
     }
 
-    // A file of the earlier version, whose records end with the fields it
-    // had (an input's bout by its key alone), is read whole, and its input
-    // goes into the journal of that bout once the bout takes it.
-    void archivoAnterior_data() { AgregarMotores(); }
+    // An input that stores an area's setting waits, is kept and goes in as
+    // any other: the last value waiting is the queue's answer for that area
+    // and key (newer than the database's); one taken up after the end is
+    // nobody's answer until it went in, in order, once. The area's journal
+    // emptied leaves it waiting; its settings forgotten take it away.
+    void ajusteEnEspera_data() { AgregarMotores(); }
+    void ajusteEnEspera()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearTablas(base);
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("EntradasLucha.001"));
+        const QString clave = QStringLiteral("Tiempo medico rojo");
+        const auto ajuste = [&clave](const QString& valor) {
+            AsientoDiario asiento{kArea, {}, {}};
+            asiento.ajustes = {AjusteArea{clave, valor}};
+            return asiento;
+        };
+        const auto guardado = [&] {
+            return FilasUnidas(base, QStringLiteral("select tmpdet from movtemp where tmpusr = ? and tmpkey = ?"),
+                               {kArea, clave});
+        };
+        DiarioFallos diario(base);
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Guardar(ajuste(QStringLiteral("00:40")));
+            cola.Guardar(Pulsacion(1));
+            cola.Guardar(ajuste(QStringLiteral("00:25")));
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
+            QCOMPARE(cola.AjusteEnEspera(kArea, QStringLiteral("Tiempo medico azul")), std::nullopt);
+            QCOMPARE(cola.AjusteEnEspera(qint16(kArea + 1), clave), std::nullopt);
+            cola.Descartar(kArea);
+            QCOMPARE(cola.Pendientes(), 2);
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
+            cola.Guardar(Pulsacion(2));
+        } // the station ends: nothing written
+        QVERIFY(guardado().isEmpty());
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::nullopt);
+            cola.Vaciar();
+            QCOMPARE(guardado(), QStringList{QStringLiteral("00:25")});
+            QCOMPARE(Puntos(base), QStringList{QStringLiteral("2")});
+            QCOMPARE(cola.Pendientes(), 0);
+        }
+        base.Ejecutar(QStringLiteral("update movtemp set tmpdet = '00:10' where tmpusr = ? and tmpkey = ?"),
+                      {kArea, clave});
+        {
+            ColaDiario cola(base, diario, archivo, 1);
+            cola.Guardar(ajuste(QStringLiteral("00:05")));
+            cola.Guardar(Pulsacion(3));
+            cola.OlvidarAjustes(kArea, QStringLiteral("Tiempo medico"));
+            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::nullopt);
+            QCOMPARE(cola.Pendientes(), 1);
+        }
+        ColaDiario(base, diario, archivo, 1).Vaciar();
+        QCOMPARE(guardado(), QStringList{QStringLiteral("00:10")});
+        QCOMPARE(Puntos(base), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    }
+
+    // A file of an earlier version, whose records end with the fields it had
+    // (an input's bout by its key alone; or with its bout's number, type and
+    // table, before inputs stored settings), is read whole, and its input goes
+    // into the journal of that bout once the bout takes it.
+    void archivoAnterior_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("agregados"); // the record ends with the bout's number, type and table
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, the bout by its key", motor) << QString::fromLatin1(motor) << false;
+            QTest::addRow("%s, before settings", motor) << QString::fromLatin1(motor) << true;
+        }
+    }
     void archivoAnterior()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, agregados);
         BaseDatos& base = prueba.base();
         CrearTablas(base);
         QTemporaryDir carpeta;
@@ -572,10 +643,12 @@ private slots:
         };
         const QByteArray viejo =
             registro([&](QDataStream& s) { s << qint8('C') << quint8(1) << QUuid::createUuid() << deLaBase; }) +
-            registro([](QDataStream& s) {
+            registro([agregados](QDataStream& s) {
                 s << qint8('E') << qint64(5) << qint32(7) << kArea << false << QList<qint32>() << qint32(0)
                   << qint32(1) << operacion::sumar << QStringLiteral("1") << kArea << qint16(1) << QVariant(1)
                   << QVariant(4);
+                if (agregados)
+                    s << qint32(3) << qint16(2) << QStringLiteral("x") << false << false;
             });
         Escribir(archivo, viejo);
         DiarioFallos diario(base);

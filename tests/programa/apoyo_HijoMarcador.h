@@ -366,6 +366,13 @@ public:
                 return parte.mid(nombre.size() + 1).toInt();
         return -1;
     }
+    // The event loop's longest stall since the last ask, in milliseconds.
+    int Parada()
+    {
+        Enviar(QStringLiteral("parada"));
+        return Valor(Esperar({QStringLiteral("PARADA")}).replace(QLatin1Char(' '), QLatin1Char('=')),
+                     QStringLiteral("PARADA"));
+    }
     // Lines the child said so far that begin with the word.
     int Veces(const QString& inicio) const
     {

@@ -558,6 +558,10 @@ void TableroLucha::FinalizarRoundLucha()
     }
     try {
         EscribirPendientes();
+        // The whole journal, as the bout's record reads it: a row committed
+        // late under a key the running tally had already settled counts in
+        // the round's verdict too (a tie is asked about on every row).
+        lector_.Releer();
         RecalcularFallosLucha();
     } catch (const ErrorBase& error) {
         esperar();

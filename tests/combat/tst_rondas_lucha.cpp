@@ -582,6 +582,44 @@ private slots:
         QCOMPARE(m.Columna(QStringLiteral("compa1"), numero).toInt(), 1);
     }
 
+    // The round's verdict reads the whole journal too: late rows that level
+    // the bout, committed under keys the running tally had settled, bring the
+    // exhausted tie's question.
+    void filaTardiaEnElFallo_data() { AgregarMotores(); }
+    void filaTardiaEnElFallo()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MesaRondas m(prueba);
+        m.tablero.Cargar();
+        m.juego.PulsarBoton1();
+        const qint32 numero = m.e().Control;
+        // Two phones draw their rows' keys, then are slow to commit them.
+        QList<qint32> tardias;
+        for (int juez = 1; juez <= 2; ++juez) {
+            FilaTelefono(m.base, QStringLiteral("sumar"), QString::number(juez), 1, 1);
+            tardias << PrimerValor(m.base, QStringLiteral("select max(registro) from fallos")).toInt();
+        }
+        m.base.Ejecutar(QStringLiteral("delete from fallos"));
+        m.Todos(2);
+        for (int paso = 0; paso < 5; ++paso) {
+            m.tiempo.Avanzar(1000);
+            m.Latir();
+        }
+        QCOMPARE(m.e().ScoreAk, 3);
+        for (int juez = 1; juez <= 2; ++juez)
+            m.base.Ejecutar(QStringLiteral("insert into fallos (registro, operacion, juez, area, round, color, puntos) "
+                                           "values (?, 'sumar', ?, 1, 1, 1, 1)"),
+                            {tardias.at(juez - 1), QString::number(juez)});
+        m.mensajero.mostrados.clear();
+        m.juego.PulsarBoton1();
+        QStringList preguntas;
+        for (const auto& mensaje : std::as_const(m.mensajero.mostrados))
+            preguntas << Clave(m, mensaje.texto);
+        QCOMPARE(preguntas, QStringList{QStringLiteral("MensajeLucha20")});
+        QCOMPARE(m.Columna(QStringLiteral("comrec"), numero).toString(), QStringLiteral("F100"));
+        QCOMPARE(m.Columna(QStringLiteral("comtfa"), numero).toInt(), 1);
+    }
+
     // The closing refused: nothing advances and the stage stays. Yes tries it
     // again at once; No leaves the bout decided and unsaved with the lasting
     // notice, no new round starts, and the heartbeat saves it (and advances

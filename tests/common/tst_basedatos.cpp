@@ -409,6 +409,99 @@ private slots:
         QCOMPARE(LeerPreparada(base, kLeerT, {0}), QStringList{"1 uno"});
     }
 
+    // A write tells the rows it changed and the key it gave a new row, keeps
+    // every kind of value as it was given, and one the database refused is
+    // prepared anew: the same statement goes through at its next run.
+    void escritura_data() { pruebas::AgregarMotores(); }
+    void escritura()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(base.dialecto().AdaptarCreacion(
+            QStringLiteral("create table w (texto varchar(40), entero int, grande bigint, real_ double, fecha date, "
+                           "momento datetime, datos blob, si_no int, unico int, registro int not null %1 "
+                           "PRIMARY KEY)")
+                .arg(base.dialecto().TraerAutoincremento())));
+        base.Ejecutar(QStringLiteral("create unique index w_unico on w (unico)"));
+        const QString insertar = QStringLiteral(
+            "insert into w (texto, entero, grande, real_, fecha, momento, datos, si_no, unico) "
+            "values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const QDate dia(2026, 12, 15);
+        const QDateTime momento(dia, QTime(20, 45, 7));
+        const BaseDatos::Escrita primera = base.EjecutarEscritura(
+            insertar, {QStringLiteral("Ñandú d'Été"), qint16(-7), qint64(5000000000), 2.5, dia, momento,
+                       QByteArray("\0\x01\xff", 3), true, 1});
+        QCOMPARE(primera.filas, qint64(1));
+        const BaseDatos::Escrita segunda =
+            base.EjecutarEscritura(insertar, {QString(), QVariant(), QVariant(), QVariant(), QDate(), QDateTime(),
+                                              QByteArray(), false, 2});
+        QVERIFY(primera.clave.isValid() && segunda.clave.isValid());
+        QVERIFY(segunda.clave.toLongLong() > primera.clave.toLongLong());
+
+        QSqlQuery fila = base.Ejecutar(
+            QStringLiteral("select texto, entero, grande, real_, fecha, momento, datos, si_no from w "
+                           "where registro = ?"),
+            {primera.clave});
+        QVERIFY(fila.next());
+        QCOMPARE(fila.value(0).toString(), QStringLiteral("Ñandú d'Été"));
+        QCOMPARE(fila.value(1).toInt(), -7);
+        QCOMPARE(fila.value(2).toLongLong(), qint64(5000000000));
+        QCOMPARE(fila.value(3).toDouble(), 2.5);
+        QCOMPARE(fila.value(4).toDate(), dia);
+        QCOMPARE(fila.value(5).toDateTime(), momento);
+        QCOMPARE(fila.value(6).toByteArray(), QByteArray("\0\x01\xff", 3));
+        QCOMPARE(fila.value(7).toInt(), 1);
+        fila = base.Ejecutar(QStringLiteral("select texto, entero, fecha, momento, datos from w where registro = ?"),
+                             {segunda.clave});
+        QVERIFY(fila.next());
+        for (int columna = 0; columna < 5; ++columna)
+            QVERIFY2(fila.isNull(columna), qPrintable(QString::number(columna)));
+
+        const QString cambiar = QStringLiteral("update w set entero = ? where unico >= ?");
+        QCOMPARE(base.EjecutarEscritura(cambiar, {9, 1}).filas, qint64(2));
+        QCOMPARE(base.EjecutarEscritura(cambiar, {9, 5}).filas, qint64(0));
+
+        // The same key twice: refused, and the statement still serves.
+        try {
+            base.EjecutarEscritura(insertar, {QStringLiteral("otra"), 1, 1, 1.0, dia, momento, QByteArray("x"), false, 1});
+            QFAIL("a key given twice was taken");
+        } catch (const ErrorBase& error) {
+            QCOMPARE(error.clase(), ClaseFallo::Otro);
+        }
+        QCOMPARE(base.EjecutarEscritura(insertar, {QStringLiteral("otra"), 1, 1, 1.0, dia, momento, QByteArray("x"),
+                                                   false, 3})
+                     .filas,
+                 qint64(1));
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from w")).toInt(), 3);
+    }
+
+    // A write the server ran before takes one round trip: it is not reset on
+    // the server before each run, as the Qt driver's own statements are.
+    void escrituraSinReinicio()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        base.Ejecutar(QStringLiteral("create table t (n int, texto varchar(20))"));
+        const auto orden = [&base](const char* nombre) {
+            return pruebas::PrimerValor(base, QStringLiteral("select variable_value from "
+                                                             "information_schema.session_status "
+                                                             "where variable_name = ?"),
+                                        {QString::fromLatin1(nombre)})
+                .toLongLong();
+        };
+        base.EjecutarEscritura(QStringLiteral("insert into t (n, texto) values (?, ?)"), {0, QString()});
+        // What reading the count costs by itself.
+        const qint64 primera = orden("COM_STMT_RESET");
+        const qint64 propias = orden("COM_STMT_RESET") - primera;
+        const qint64 antes = orden("COM_STMT_RESET");
+        for (int n = 1; n <= 5; ++n)
+            base.EjecutarEscritura(QStringLiteral("insert into t (n, texto) values (?, ?)"), {n, QString()});
+        QCOMPARE(orden("COM_STMT_RESET") - antes - propias, qint64(0));
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from t")).toInt(), 6);
+    }
+
     // The server prepares a kept statement once per connection, however often
     // it runs, and again on a connection opened anew.
     void preparadaUnaVezPorConexion()

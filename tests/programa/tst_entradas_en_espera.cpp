@@ -28,6 +28,35 @@ const char* const kFines[] = {"SIGTERM", "SIGKILL", "close (Esc, Yes)", "full di
 // Presses at the station while the database is away.
 constexpr int kPulsacionesEnEspera = 3;
 
+// The database fails for the station alone: on a server the station reaches
+// it through a relay that loses it (the phones do not); the embedded file
+// refuses the journal's rows, so the station's inputs wait behind the press
+// refused first.
+class Caida {
+public:
+    Caida(BaseDatos& base, const QString& motor) : base_(base)
+    {
+        if (motor == QLatin1String("MySql"))
+            relevo_ = std::make_unique<RelevoTcp>(base.datos());
+    }
+    // What the station connects with.
+    DatosConexion Datos() const { return relevo_ ? relevo_->Datos() : base_.datos(); }
+    void operator()(bool caer)
+    {
+        if (relevo_)
+            relevo_->Cortar(caer);
+        else if (caer)
+            base_.Ejecutar(QStringLiteral("create trigger sin_diario before insert on fallos "
+                                          "begin select raise(abort, 'disk I/O error'); end"));
+        else
+            base_.Ejecutar(QStringLiteral("drop trigger sin_diario"));
+    }
+
+private:
+    BaseDatos& base_;
+    std::unique_ptr<RelevoTcp> relevo_;
+};
+
 } // namespace
 
 class PruebaEntradasEnEspera : public QObject {
@@ -56,21 +85,8 @@ private slots:
         const quint32 semilla = Semilla();
         QRandomGenerator azar(semilla);
         Telefonos telefonos(base.datos(), m, azar);
-        // On a server the station reaches it through the relay; the phones do not.
-        const bool enRed = motor == QLatin1String("MySql");
-        std::unique_ptr<RelevoTcp> relevo;
-        if (enRed)
-            relevo = std::make_unique<RelevoTcp>(base.datos());
-        const DatosConexion datos = enRed ? relevo->Datos() : base.datos();
-        const auto caida = [&](bool caer) {
-            if (enRed)
-                relevo->Cortar(caer);
-            else if (caer)
-                base.Ejecutar(QStringLiteral("create trigger sin_diario before insert on fallos "
-                                             "begin select raise(abort, 'disk I/O error'); end"));
-            else
-                base.Ejecutar(QStringLiteral("drop trigger sin_diario"));
-        };
+        Caida caida(base, motor);
+        const DatosConexion datos = caida.Datos();
         const QString archivo = qEnvironmentVariable("ZEPLAR_HOME") + QStringLiteral("/EntradasLucha.001");
         const QStringList lleno{archivo, archivo + QStringLiteral(".nuevo")};
 
@@ -200,22 +216,8 @@ private slots:
         base.Ejecutar(QStringLiteral("update maeare set aremin = 5, areminm = 1, aresegm = 0, arerem = 0 where arenum = 1"));
         QRandomGenerator azar(Semilla());
         Telefonos telefonos(base.datos(), m, azar);
-        const bool enRed = motor == QLatin1String("MySql");
-        std::unique_ptr<RelevoTcp> relevo;
-        if (enRed)
-            relevo = std::make_unique<RelevoTcp>(base.datos());
-        const DatosConexion datos = enRed ? relevo->Datos() : base.datos();
-        // The embedded file refuses the journal's rows: the station's inputs
-        // wait behind the press refused first.
-        const auto caida = [&](bool caer) {
-            if (enRed)
-                relevo->Cortar(caer);
-            else if (caer)
-                base.Ejecutar(QStringLiteral("create trigger sin_diario before insert on fallos "
-                                             "begin select raise(abort, 'disk I/O error'); end"));
-            else
-                base.Ejecutar(QStringLiteral("drop trigger sin_diario"));
-        };
+        Caida caida(base, motor);
+        const DatosConexion datos = caida.Datos();
         const auto guardado = [&base] {
             return PrimerValor(base, QStringLiteral("select tmpdet from movtemp where tmpusr = 1 and tmpkey like ?"),
                                {QStringLiteral("Tiempo medico%")})

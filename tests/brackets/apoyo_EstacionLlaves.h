@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EstacionDePrueba.h"
 #include "app/EntornoVentanas.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/TextosEspanol.h"
@@ -38,13 +39,9 @@ public:
 
 // A station for the brackets: empty bracket rows and categories, the window
 // tables, texts in Spanish from the shipped language files.
-struct Llaves {
-    explicit Llaves(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), textos(QFINDTESTDATA("../../data/Languages")),
-          contexto(base, sesion, textos), entorno{contexto, mensajero, [] {}, {}}
+struct Llaves : EstacionDePrueba {
+    explicit Llaves(BaseDePrueba& prueba) : EstacionDePrueba(prueba, 2)
     {
-        sesion.UsuarioActual = 2;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.NombreSistema = QStringLiteral("Torneo Abierto");
         Creacion creacion(base, textos, sesion);
         for (auto creador : {CrearTablaMovdll, CrearTablaMaecdc, CrearTablaMaecdf, CrearTablaMaefrm, CrearTablaMaegrd})
@@ -75,12 +72,6 @@ struct Llaves {
         return PrimerValor(base, QStringLiteral("select max(dllreg) from movdll")).toInt();
     }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
 };
 
 } // namespace zeplar::pruebas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EstacionDePrueba.h"
 #include "app/EntornoVentanas.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/TextosEspanol.h"
@@ -23,13 +24,9 @@ namespace zeplar::pruebas {
 // A station for the catalogues: the seeded grades, age classes, sexes and
 // modalities, empty category tables and bout records, the window tables, and
 // texts in Spanish from the shipped language files.
-struct Catalogos {
-    explicit Catalogos(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), textos(QFINDTESTDATA("../../data/Languages")),
-          contexto(base, sesion, textos), entorno{contexto, mensajero, [] {}, {}}
+struct Catalogos : EstacionDePrueba {
+    explicit Catalogos(BaseDePrueba& prueba) : EstacionDePrueba(prueba, 2)
     {
-        sesion.UsuarioActual = 2;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.parametros.UnidadPeso = QStringLiteral("kg");
         Creacion creacion(base, textos, sesion);
         for (auto creador : {CrearTablaMaegra, CrearTablaMaecat, CrearTablaMaesex, CrearTablaMaemod, CrearTablaMaecdc,
@@ -70,12 +67,6 @@ struct Catalogos {
         return PrimerValor(base, QStringLiteral("select max(cdfcod) from maecdf")).toInt();
     }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
 };
 
 // Runs a step on the modal window that the next statement opens, once it shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EstacionDePrueba.h"
 #include "apoyo/EnDialogo.h"
 #include "apoyo_MesaLucha.h"
 #include "app/EntornoVentanas.h"
@@ -16,13 +17,9 @@
 namespace zeplar::pruebas {
 
 // A logged-in station with the combat scoreboard's tables.
-struct Escritorio {
-    explicit Escritorio(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
-          entorno{contexto, mensajero, [] {}, {}}
+struct Escritorio : EstacionDePrueba {
+    explicit Escritorio(BaseDePrueba& prueba) : EstacionDePrueba(prueba, 1)
     {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.parametros.ModoPruebaActivo = 1;
         PrepararTablasLucha(base, textos, sesion);
         Creacion creacion(base, textos, sesion);
@@ -71,12 +68,6 @@ struct Escritorio {
     static QString Clase() { return QString::fromLatin1(frmcomcom::staticMetaObject.className()); }
     QVariant Valor(const QString& sql) { return PrimerValor(base, sql); }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
     QPointer<frmcomcom> ventana;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EstacionDePrueba.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/EnDialogo.h"
 #include "apoyo/TextosEspanol.h"
@@ -29,13 +30,9 @@ namespace zeplar::pruebas {
 
 // A logged-in station on area 1 with the tables the forms dialogs read: the
 // seeded forms and grades, area 1, the journal and the settings.
-struct MesaDialogosFormas {
-    explicit MesaDialogosFormas(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), textos(QFINDTESTDATA("../../data/Languages")),
-          contexto(base, sesion, textos), entorno{contexto, mensajero, [] {}, {}}
+struct MesaDialogosFormas : EstacionDePrueba {
+    explicit MesaDialogosFormas(BaseDePrueba& prueba) : EstacionDePrueba(prueba, 1)
     {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
         Creacion creacion(base, textos, sesion);
         for (auto creador : {CrearTablaMaeparusu, CrearTablaMaeare, CrearTablaMovtemp, CrearTablaMaefrm,
                              CrearTablaMaegrd, CrearTablaFormas, CrearTablaMaegra, CrearTablaFallos})
@@ -46,12 +43,6 @@ struct MesaDialogosFormas {
 
     QVariant Valor(const QString& sql, const QVariantList& valores = {}) { return PrimerValor(base, sql, valores); }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
 };
 
 // The forms scoreboard as its dialogs see it, with the values a test sets.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apoyo/EstacionDePrueba.h"
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/MensajeroDePrueba.h"
 #include "apoyo/TablasMarcador.h"
@@ -21,13 +22,9 @@ namespace zeplar::pruebas {
 
 // A logged-in station (number 1, test mode) with the tables both scoreboards
 // and their bracket boards read; each test adds its areas and brackets.
-struct EstacionMarcadores {
-    explicit EstacionMarcadores(BaseDePrueba& prueba)
-        : base(prueba.base()), mensajero(prueba.mensajero()), contexto(base, sesion, textos),
-          entorno{contexto, mensajero, [] {}, {}}
+struct EstacionMarcadores : EstacionDePrueba {
+    explicit EstacionMarcadores(BaseDePrueba& prueba) : EstacionDePrueba(prueba, 1)
     {
-        sesion.UsuarioActual = 1;
-        sesion.TituloMensajes = QStringLiteral("Zeplar");
         sesion.parametros.ModoPruebaActivo = 1;
         PrepararTablasLucha(base, textos, sesion);
         Creacion creacion(base, textos, sesion);
@@ -46,12 +43,6 @@ struct EstacionMarcadores {
         GrabarParametroUsuario(base, 1, columnas.claveUltimoGrupo, 1);
     }
 
-    BaseDatos& base;
-    MensajeroDePrueba& mensajero;
-    Sesion sesion;
-    TextosEspanol textos;
-    ContextoVentanas contexto;
-    EntornoVentanas entorno;
     QPointer<frmcomcom> lucha;
     QPointer<frmforcom> formas;
 };

@@ -48,7 +48,6 @@ public:
     // Measurements the link's round trip is taken from (the longest of them).
     static constexpr int kMuestras = 4;
 
-
     // sonda: asks the server whether it answers; none: every statement is cut at its limit.
     explicit CorteConsultas(std::unique_ptr<SesionSonda> sonda = {});
     ~CorteConsultas();

@@ -76,8 +76,7 @@ QString VigiaBase::Aviso(int pendientes) const
     const bool caida = Caida();
     if (descripcion_.isEmpty() && !caida)
         return {};
-    const bool lenta = caida && base_.EnlaceLento();
-    if (lenta)
+    if (caida && base_.EnlaceLento())
         return Generico(QStringLiteral("MarcadorBaseLenta")) + Espera(pendientes);
     const QString clave = caida                                         ? QStringLiteral("MarcadorSinBase")
                           : deLaBase_ && clase_ == ClaseFallo::SinEspacio ? QStringLiteral("MarcadorDiscoLleno")

@@ -21,9 +21,9 @@ struct MarcaCombate {
 };
 
 // The record of the bouts the combat scoreboard runs: one movcom row of
-// competition type 2 per bout, found by bout number, area and type together
-// (two areas that drew the same number keep a row each). Every statement binds
-// its values; a failing one throws ErrorBase.
+// competition type 2 per bout, its own from its first save and found by its
+// key afterwards (ActaMarcador). Every statement binds its values; a failing
+// one throws ErrorBase.
 class ActaCombate {
 public:
     static constexpr qint16 kTipoLucha = 2;
@@ -44,6 +44,9 @@ public:
     qint32 Grabar(const EstadoLucha& e, bool descanso = false);
     // The key of the row written last; 0 before the first.
     qint32 Escrita() const { return filas_.Escrita(); }
+    // The next save is a new bout's (its own row), or rewrites that record.
+    void Nuevo() { filas_.Nuevo(); }
+    void Retomar(qint32 registro) { filas_.Retomar(registro); }
 
 private:
     BaseDatos& base_;

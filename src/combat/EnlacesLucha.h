@@ -32,13 +32,19 @@ public:
     // The key of the record the rounds last wrote (a bout under way's own); 0 for none.
     virtual qint32 RegistroEscrito() const { return 0; }
     // The bout under way is being left: its record takes the journal as it
-    // stands (between rounds still marked so); throws ErrorBase, with the bout
-    // as it was, when it cannot be written.
+    // stands (between rounds still marked so, and only while the journal is
+    // still its own), what the station typed written before; throws
+    // ErrorBase, with the bout as it was, when it cannot be written.
     virtual void GrabarDejado() {}
-    // The area's journal (every area's when 0) is about to be emptied: the
-    // bout left there takes it first (MotorMarcador::AsentarDejado); throws
-    // ErrorBase, the bout still remembered, when its record cannot be written.
-    virtual void AsentarDejado(qint16 area) { Q_UNUSED(area); }
+    // The record of that key, a sparring bout still marked running, takes its
+    // area's journal as its continuation would count it, the board as it was
+    // afterwards (MotorMarcador::AsentarActa); false when the rounds cannot.
+    // Throws ErrorBase.
+    virtual bool AsentarActa(qint32 registro)
+    {
+        Q_UNUSED(registro);
+        return false;
+    }
     // The bout under way is left interrupted: the clock and the film stop and
     // the board waits for a new bout (stage 0, a new number), the area free.
     virtual void Interrumpir() {}

@@ -42,7 +42,6 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     const auto texto = [&r](const char* columna) { return ConvertirATexto(r.value(QLatin1String(columna))).trimmed(); };
     // A value beyond 16 bits (a record another program wrote) reads 0.
     const auto entero = [&r](const char* columna) { return EnteroOCero(r.value(QLatin1String(columna))); };
-    const auto doble = [&r](const QString& columna) { return qint32(qRound(ConvertirADoble(r.value(columna)))); };
     // The bout's area becomes the station's: not while a bout on the station's
     // other board runs on either (that board reads the station's area at its
     // next start).
@@ -60,8 +59,31 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
         t_.ElegirArea(area);
     else
         t_.CargarAreaLucha();
-    e_.Maxjueces = qint16(JuecesLucha(entero("comkju")) - 1);
+    const MarcaCombate marca = LeerActa(r);
     t_.dispositivos().PrepararJoysticks(e_.Tdd == 1, e_.Maxjueces);
+    ElegirImagen(1, texto("comiro"));
+    ElegirImagen(2, texto("comiaz"));
+    if (!marca.enCurso) {
+        t_.ActualizarFalloLucha();
+        e_.ffalloVisible = true;
+    }
+    // Only the reset and the continuation stay offered.
+    e_.Boton1Habilitado = e_.Boton5Habilitado = e_.Boton6Habilitado = e_.Boton8Habilitado = false;
+    e_.Boton7Habilitado = true;
+    e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
+    t_.pantallas().Refrescar(-1);
+    return true;
+}
+
+MarcaCombate RondasTablero::LeerActa(const QSqlRecord& r)
+{
+    const auto texto = [&r](const char* columna) { return ConvertirATexto(r.value(QLatin1String(columna))).trimmed(); };
+    // A value beyond 16 bits (a record another program wrote) reads 0.
+    const auto entero = [&r](const char* columna) { return EnteroOCero(r.value(QLatin1String(columna))); };
+    const auto doble = [&r](const QString& columna) { return qint32(qRound(ConvertirADoble(r.value(columna)))); };
+    e_.Registro = ConvertirOCero(ConvertirALargo, r.value(QStringLiteral("comreg")));
+    e_.Final = entero("comfin") == 1;
+    e_.Maxjueces = qint16(JuecesLucha(entero("comkju")) - 1);
     e_.Control = ConvertirOCero(ConvertirALargo, r.value(QStringLiteral("comnco")));
     e_.Llave = entero("comlla");
     e_.TxtCat = RellenarEspacios(e_.Llave, 3) + QLatin1Char('-') +
@@ -101,8 +123,8 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
     e_.Descalificacion = entero("comdes");
     e_.Video = texto("comvid");
     e_.Hora = texto("comhor");
-    ElegirImagen(1, texto("comiro"));
-    ElegirImagen(2, texto("comiaz"));
+    e_.Logorojo = texto("comiro");
+    e_.LogoAzul = texto("comiaz");
 
     const qint16 d = e_.Descalificacion;
     const QString descalificado = Generico("descalificado"), abandono = Generico("abandono");
@@ -117,30 +139,22 @@ bool RondasTablero::RecuperarCombateLucha(qint32 registro)
         e_.KontEmpate = marca.kontEmpate;
         e_.Ronda = marca.ronda;
         e_.Instancia = marca.instancia;
-    } else {
-        t_.ActualizarFalloLucha();
-        e_.ffalloVisible = true;
     }
-    // Only the reset and the continuation stay offered.
-    e_.Boton1Habilitado = e_.Boton5Habilitado = e_.Boton6Habilitado = e_.Boton8Habilitado = false;
-    e_.Boton7Habilitado = true;
-    e_.Boton7Estado = EstadoLucha::Recuperacion::Continuar;
-    t_.pantallas().Refrescar(-1);
-    return true;
+    return marca;
 }
 
 void RondasTablero::ContinuarCombate()
 {
+    // The start's checks first: a continuation they refuse changes nothing.
     if (e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar || CierreEnEspera() ||
-        t_.RehusarPorOtroMarcador(e_.Area))
+        t_.RehusarPorOtroMarcador(e_.Area) || !VerificarInicioLucha())
         return;
     // The area's journal becomes this bout's in one step. It is newer than the
     // record (up to a second, and what the phones sent while the station was
     // down) when it is that bout's own, and kept; any other is another bout's,
     // or none, and is never given to this one: it is written anew from the
-    // record. Written through the queue, numbered as any input: once in the
-    // journal, and never taken for a press.
-    t_.SeguirConDiario(e_.Registro, e_.Area, [this] {
+    // record, another bout still running there taking its rows first.
+    const bool tomado = t_.SeguirConDiario(e_.Registro, e_.Area, [this] {
         QList<FilaFallo> filas;
         for (int i = 0; i <= e_.Maxjueces; ++i) {
             const ContadoresJuez& j = e_.contadores.jueces[i];
@@ -155,6 +169,10 @@ void RondasTablero::ContinuarCombate()
         filas.append({operacion::punto, lado, e_.Area, e_.Ronda, 2, EnteroOCero(c.SumPtoAzu)});
         return filas;
     });
+    if (!tomado)
+        return;
+    // Its record is the one its rounds write from now on.
+    acta_.Retomar(e_.Registro);
     e_.Boton7Estado = EstadoLucha::Recuperacion::Hecha;
     e_.Boton7Habilitado = false;
     // A bout cut in a round resumes that round from the clock it shows; one cut
@@ -196,12 +214,20 @@ void RondasTablero::BorrarCombatesArea()
 
 void RondasTablero::VaciarCombates()
 {
-    if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
+    // Every stored bout goes, the one under way on the station's other board
+    // too: refused while one runs there, before anything is deleted. A bout
+    // under way on this board is asked about (No on Enter) after the
+    // question, and left, before the table goes.
+    if (t_.RehusarPorOtroMarcador(0) || !t_.ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
         return;
-    Creacion creacion(base_, textos_, sesion_);
-    CrearTablaMovcom(creacion);
-    t_.PulsarBoton4();
-    t_.PonerNombresPorDefectoLucha();
+    t_.OtroCombate([this](CombateNuevo&) {
+        t_.RehacerActas([this] {
+            Creacion creacion(base_, textos_, sesion_);
+            CrearTablaMovcom(creacion);
+        });
+        t_.PulsarBoton4();
+        t_.PonerNombresPorDefectoLucha();
+    });
 }
 
 } // namespace zeplar

@@ -135,13 +135,12 @@ void RondasTablero::VaciarDiario()
     // Every area's rows would go, those of a bout on the station's other board too.
     if (t_.RehusarPorOtroMarcador(0) || !t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
-    // A bout left on any area takes its journal first; no interrupted bout
-    // may take the rows written after this for its own.
-    t_.AntesDeVaciarDiario(0);
-    t_.SoltarDiarios();
-    Creacion creacion(base_, textos_, sesion_);
-    CrearTablaFallos(creacion);
-    t_.LimpiarFallosLucha();
+    // A bout left running on any area takes its journal first; no bout keeps
+    // a journal afterwards, the one on this board included.
+    t_.RehacerDiario(t_.CombateEnCurso() ? acta_.Escrita() : 0, [this] {
+        Creacion creacion(base_, textos_, sesion_);
+        CrearTablaFallos(creacion);
+    });
 }
 
 bool RondasTablero::VerificarInicioLucha()
@@ -198,9 +197,8 @@ void RondasTablero::IniciarRoundLucha()
         throw;
     }
     if (!abierto) {
-        const qint16 area = e_.Area;
+        // Refused, and told why.
         e_ = antes;
-        t_.RehusarPorOtroMarcador(area);
         return;
     }
     t_.ArrancarRelojLucha();
@@ -212,6 +210,8 @@ void RondasTablero::IniciarRoundLucha()
 bool RondasTablero::AbrirRound()
 {
     const bool recuperando = e_.RecuperandoCombate;
+    // Round 1 of a new bout: its first save adds its own record.
+    const bool nuevo = !recuperando && e_.EtapaCombate == 0 && e_.KontEmpate == 0;
     e_.Resultado = 0;
     // A bout loaded back resumes the round it was cut in.
     if (!recuperando)
@@ -267,28 +267,30 @@ bool RondasTablero::AbrirRound()
     }
     // The area the round takes (its rules were read again above) may be one
     // whose journal a bout on the station's other board is using.
-    if (t_.AreaDeOtroMarcador(e_.Area))
+    if (t_.RehusarPorOtroMarcador(e_.Area) || !GrabarInicio(limpiar, nuevo))
         return false;
-    GrabarInicio(limpiar);
     if (recuperando)
         reloj_.Poner(SegundosDeTexto(e_.Reloj));
     return true;
 }
 
-void RondasTablero::GrabarInicio(bool limpiar)
+bool RondasTablero::GrabarInicio(bool limpiar, bool nuevo)
 {
-    // What the station typed before goes in first, in its order.
-    t_.EscribirPendientes();
-    if (limpiar)
-        t_.AntesDeVaciarDiario(e_.Area);
-    Transaccion transaccion(base_);
-    if (limpiar)
-        LimpiarDiarioRound();
-    MarcarArea(1);
-    // From now on the area's journal is this bout's.
-    t_.TomarDiario(e_.Area, acta_.Grabar(e_));
-    transaccion.Confirmar();
-    dejado_.Olvidar(e_.Area);
+    if (nuevo)
+        acta_.Nuevo();
+    // The journal becomes the bout's: emptied where the start clears it, and
+    // wherever it is another bout's; the area busy and the record written in
+    // the same transaction.
+    TableroLucha::CambioDiario cambio;
+    cambio.area = e_.Area;
+    cambio.propio = acta_.Escrita();
+    cambio.vaciar = limpiar;
+    cambio.antes = [this] { OlvidarTiemposMedicos(e_.Area); };
+    cambio.dueno = [this] {
+        MarcarArea(1);
+        return acta_.Grabar(e_);
+    };
+    return t_.CambiarDiario(cambio);
 }
 
 void RondasTablero::PresetReloj()
@@ -336,17 +338,11 @@ void RondasTablero::SeguirNombresAutomaticos()
     seguir(e_.CompetidorAzul, e_.palabras.txtazu);
 }
 
-void RondasTablero::LimpiarDiarioRound()
-{
-    t_.LimpiarFallosLucha();
-    OlvidarTiemposMedicos();
-}
-
-void RondasTablero::OlvidarTiemposMedicos()
+void RondasTablero::OlvidarTiemposMedicos(qint16 area)
 {
     // What waits to be stored would bring them back.
-    t_.OlvidarAjustes(e_.Area, kTiempoMedico.trimmed());
-    BorrarParametrosUsuario(base_, e_.Area, EscaparLike(kTiempoMedico.trimmed()) + QLatin1Char('%'));
+    t_.OlvidarAjustes(area, kTiempoMedico.trimmed());
+    BorrarParametrosUsuario(base_, area, EscaparLike(kTiempoMedico.trimmed()) + QLatin1Char('%'));
 }
 
 // ---- End ----
@@ -562,7 +558,6 @@ void RondasTablero::ReintentarCierre()
 
 qint32 RondasTablero::GrabarDelDiario(ActaCombate& acta, bool descanso)
 {
-    t_.EscribirPendientes();
     Transaccion transaccion(base_);
     t_.ReleerAlCerrar();
     const qint32 registro = acta.Grabar(e_, descanso);
@@ -572,13 +567,35 @@ qint32 RondasTablero::GrabarDelDiario(ActaCombate& acta, bool descanso)
 
 void RondasTablero::GrabarDejado()
 {
-    dejado_.Dejar(base_, e_, acta_, [this](ActaCombate& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
+    // Between rounds, only while the journal is still the bout's: another
+    // bout's rows never go into its record.
+    const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
+    GrabarDelDiario(acta_, descanso);
 }
 
-void RondasTablero::AsentarDejado(qint16 area)
+bool RondasTablero::AsentarActa(qint32 registro)
 {
-    dejado_.Asentar(base_, area, e_,
-                    [this](ActaCombate& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
+    const std::optional<QSqlRecord> fila = ActaMarcador(base_).Leer(registro);
+    if (!fila)
+        return true;
+    // The board's state holds that bout's while its record is written, and is
+    // its own again after.
+    struct Vuelta {
+        EstadoLucha& e;
+        const EstadoLucha propio;
+        ~Vuelta() { e = propio; }
+    } vuelta{e_, e_};
+    const MarcaCombate marca = LeerActa(*fila);
+    e_.Area = EnteroOCero(fila->value(QStringLiteral("comare")));
+    t_.JuecesDelArea(e_.Area);
+    // Marked as it was: in a round, or between rounds.
+    e_.Start = !marca.descanso;
+    ActaCombate acta(base_);
+    acta.Retomar(registro);
+    GrabarDelDiario(acta, marca.descanso);
+    return true;
 }
 
 void RondasTablero::Interrumpir()
@@ -735,9 +752,11 @@ void RondasTablero::PulsarBoton6()
 
 void RondasTablero::NuevoCombate(qint16 desdeLlave)
 {
-    // A bout left on the area, by either board of the station, takes the rows
-    // of its journal first; the board is unchanged when that fails.
-    t_.AntesDeVaciarDiario(e_.Area);
+    // The journal of the area the station is on now (the other board may have
+    // moved it) is emptied for the new bout, its medical times with it, unless
+    // it is another bout's still running; the board is unchanged when that fails.
+    const qint16 area = t_.AreaDeEstacion();
+    t_.PrepararDiario(area, [this, area] { OlvidarTiemposMedicos(area); });
     e_.Ronda = 1;
     e_.Boton1Habilitado = true;
     e_.OfreceFin = false;
@@ -752,10 +771,6 @@ void RondasTablero::NuevoCombate(qint16 desdeLlave)
         t_.PonerNombresPorDefectoLucha();
     e_.KontEmpate = 0;
     t_.PonerCerosLucha();
-    // Released before it is emptied: an interrupted bout never takes this bout's rows.
-    t_.SoltarDiario(e_.Area);
-    t_.LimpiarFallosLucha();
-    OlvidarTiemposMedicos();
     e_.RojaL0Visible = e_.RojaL1Visible = false;
     e_.ffalloVisible = false;
     t_.CargarAreaLucha();

@@ -5,7 +5,8 @@
 #include "combat/EsperaLucha.h"
 #include "combat/EstadoLucha.h"
 #include "combat/RelojLucha.h"
-#include "scoreboard/CombateDejado.h"
+
+#include <QtSql/QSqlRecord>
 
 #include <functional>
 #include <optional>
@@ -44,10 +45,11 @@ qint16 RondaAlIniciar(qint16 etapa, qint16 ronda, qint16 kontEmpate);
 // rest saves it between rounds; the closing reads the whole journal again and
 // writes the record, the winner's advance and the team result in one
 // transaction. A bout left for another (or a close) writes its record from the
-// journal as it stands, between rounds too, and, while the area's journal is
-// still its own, takes it again before it is emptied for another bout, by
-// either board of the station.
-// Preparing a new bout takes the journal from the record it had. A closing that fails
+// journal as it stands, between rounds too; while the database still names it
+// the journal's owner, the journal's rows go to that record again before the
+// journal is emptied for another bout (MotorMarcador::CambiarDiario), by
+// either board of the station, after the program's end too. A new bout's
+// first save adds its own record. A closing that fails
 // advances nothing: the operator may try again at once, or leave it to the
 // heartbeat, which tries it at every step until it goes through; no round
 // starts meanwhile.
@@ -66,7 +68,7 @@ public:
     bool CierrePendiente() const override { return cierre_.has_value(); }
     qint32 RegistroEscrito() const override { return acta_.Escrita(); }
     void GrabarDejado() override;
-    void AsentarDejado(qint16 area) override;
+    bool AsentarActa(qint32 registro) override;
     void Interrumpir() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
@@ -131,12 +133,13 @@ private:
     // area it takes holds a bout under way on the station's other board.
     bool AbrirRound();
     // The start's writes, together: the journal cleared where the start clears
-    // it, the area busy, the bout's record.
-    void GrabarInicio(bool limpiar);
+    // it (or taken from another bout), the area busy, the bout's record, a new
+    // bout's its own row. False when refused (told why).
+    bool GrabarInicio(bool limpiar, bool nuevo);
     void PresetReloj();
     void SeguirNombresAutomaticos();
-    void LimpiarDiarioRound();
-    void OlvidarTiemposMedicos();
+    // The area's medical times go with its journal.
+    void OlvidarTiemposMedicos(qint16 area);
     void MarcarArea(qint16 ocupada);
     // The area is busy / free again; a failure only shows in the lasting notice.
     void OcuparArea();
@@ -151,8 +154,11 @@ private:
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
     // The bout's record, through that writer, from the whole journal, read
-    // again, the station's inputs written first; its key.
+    // again (what the station typed is written before); its key.
     qint32 GrabarDelDiario(ActaCombate& acta, bool descanso);
+    // The record's values into the board's state, without the area's rules:
+    // what a stored bout loaded back and a bout taking its journal share.
+    MarcaCombate LeerActa(const QSqlRecord& fila);
     void CierreHecho();
     // A closing waits: it is tried again; when it still waits, the start is
     // refused (told, or a beep while the database is away) and true.
@@ -178,7 +184,6 @@ private:
     RelojLucha reloj_;
     ActaCombate acta_;
     std::optional<Cierre> cierre_;
-    CombateDejado<EstadoLucha, ActaCombate> dejado_;
 };
 
 } // namespace zeplar

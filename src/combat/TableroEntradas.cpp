@@ -67,11 +67,8 @@ void TableroLucha::RegistrarFalloLucha(const QString& operacion, const QString& 
 
 void TableroLucha::LimpiarFallosLucha()
 {
-    diario_.BorrarArea(e_.Area);
-    ++borrados_;
-    puntosPorBorrar_ = false;
-    DescartarPendientes(e_.Area);
-    lector_.Releer();
+    // The running bout's own journal: its rows go, it stays the bout's.
+    CambiarDiario({e_.Area, rondas_->RegistroEscrito()});
 }
 
 void TableroLucha::DiarioBorrado(qint16 area)

@@ -14,6 +14,7 @@
 #include "common/Relleno.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "scoreboard/ActaMarcador.h"
 #include "ui/Sonidos.h"
 
 namespace zeplar {
@@ -171,22 +172,31 @@ void TableroLucha::ReintentarGrabacionFinal()
     rondas_->ReintentarCierre();
 }
 
-void TableroLucha::DejarCombateInterrumpido()
+void TableroLucha::GrabarInterrumpido()
 {
     // A decided bout whose save waits keeps that save, and a stored bout
     // loaded back and not continued its record as stored; any other takes
     // the journal as it stands into its record, in a round or between rounds.
     if (!rondas_->CierrePendiente() && e_.Boton7Estado != EstadoLucha::Recuperacion::Continuar)
         rondas_->GrabarDejado();
+}
+
+void TableroLucha::Interrumpir()
+{
     finPendiente_ = false;
     rondas_->Interrumpir();
 }
 
-void TableroLucha::AsentarDejado(qint16 area)
+qint16 TableroLucha::TipoActas() const
 {
-    // The left bout's journal is read through the board's tally: the tally of
-    // the bout on the board (one may run on another area) comes back as it
-    // was, and its next reading reads its whole journal.
+    return ActaCombate::kTipoLucha;
+}
+
+bool TableroLucha::AsentarActa(qint32 registro)
+{
+    // That bout's journal is read through the board's tally: the tally of the
+    // bout on the board (one may run on another area) comes back as it was,
+    // and its next reading reads its whole journal.
     struct Cuenta {
         TableroLucha& t;
         SumasLucha sumas;
@@ -198,7 +208,25 @@ void TableroLucha::AsentarDejado(qint16 area)
             t.lector_.Releer();
         }
     } cuenta{*this, sumas_, clavesPuntos_};
-    rondas_->AsentarDejado(area);
+    lector_.Releer();
+    return rondas_->AsentarActa(registro);
+}
+
+void TableroLucha::JuecesDelArea(qint16 area)
+{
+    const std::optional<ReglasAreaLucha> reglas = area_.LeerReglas(area);
+    if (!reglas)
+        return;
+    for (int k = 0; k < 3; ++k)
+        e_.IdJue[k] = reglas->ids[k];
+    if (e_.Maxjueces == kJuezMaximo)
+        e_.IdJue[kJuezMaximo] = reglas->ids[kJuezMaximo];
+}
+
+qint16 TableroLucha::AreaDeEstacion()
+{
+    const ParametrosMarcador p = area_.LeerParametros();
+    return p.existe ? p.area : qint16(1);
 }
 
 void TableroLucha::Descargar()
@@ -362,7 +390,7 @@ void TableroLucha::CargarAreaLucha()
     SeleccionarRondas(r.rondas);
     // A new number only between bouts: a final's tie-break or a bout loaded back keeps its own.
     if (!e_.Start && e_.EtapaCombate == 0 && e_.KontEmpate == 0 && !e_.RecuperandoCombate)
-        e_.Control = UltimoCombate(base_) + 1;
+        e_.Control = ActaMarcador(base_).NumeroLibre(ActaCombate::kTipoLucha, e_.Area);
     e_.MinR = r.minR;
     e_.SegR = r.segR;
     e_.Duracion = QStringLiteral("00:") + TextoMinutosSegundos(e_.MinR, e_.SegR);

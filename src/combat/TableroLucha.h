@@ -67,17 +67,19 @@ public:
     // A question or the end of a round is under way: nothing that asks or ends a
     // round may start inside it.
     bool Ocupado() const override { return MotorMarcador::Ocupado() || finalizando_; }
+    bool CombateEnCurso() const override;
 
     // Writes the station's inputs that wait, in order (before the writes of a
     // round's start); throws ErrorBase.
     using MotorMarcador::EscribirPendientes;
-    // Whose the area's journal is (the rounds give it and take it back, a
-    // continued bout takes it with its figures).
+    // Whatever empties the area's journal or writes it anew (a new bout
+    // prepared, a round's start, a continued bout, the tables made anew).
+    using MotorMarcador::CambiarDiario;
+    using MotorMarcador::CambioDiario;
+    using MotorMarcador::PrepararDiario;
+    using MotorMarcador::RehacerActas;
+    using MotorMarcador::RehacerDiario;
     using MotorMarcador::SeguirConDiario;
-    using MotorMarcador::AntesDeVaciarDiario;
-    using MotorMarcador::SoltarDiario;
-    using MotorMarcador::SoltarDiarios;
-    using MotorMarcador::TomarDiario;
     // Medical times waiting to be stored are forgotten with the stored ones.
     using MotorMarcador::OlvidarAjustes;
 
@@ -128,6 +130,10 @@ public:
 
     // ---- Area rules ----
     void CargarAreaLucha();
+    // The area the station is on as it stands (another board may have moved it).
+    qint16 AreaDeEstacion();
+    // The judges' devices of that area, for the bout on the board's number of judges.
+    void JuecesDelArea(qint16 area);
     void Terminologia();
     void ElegirArea(qint16 area);
     // The operator chose another area: through the gate.
@@ -147,6 +153,7 @@ public:
     // away), then tallies and decides.
     void RegistrarFalloLucha(const QString& operacion, const QString& juez, qint16 area, qint16 round, qint16 color,
                              qint16 puntos);
+    // Empties the running bout's journal, which stays its own (the test fill).
     void LimpiarFallosLucha();
     void LimpiarPuntosJuecesLucha();
     // Replaces one judge's rows of one colour with one row (the manual score); false
@@ -213,14 +220,15 @@ public:
 
 protected:
     void PasoLatido() override;
-    bool CombateEnCurso() const override;
     bool GrabacionFinalPendiente() const override;
     void ReintentarGrabacionFinal() override;
     bool RoundEnCurso() const override;
     void ContarDiario() override;
     void GrabarActaEnCurso() override;
-    void DejarCombateInterrumpido() override;
-    void AsentarDejado(qint16 area) override;
+    void GrabarInterrumpido() override;
+    void Interrumpir() override;
+    qint16 TipoActas() const override;
+    bool AsentarActa(qint32 registro) override;
     QString AvisoTablero() const override;
     void DiarioBorrado(qint16 area) override;
 

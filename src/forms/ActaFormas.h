@@ -20,8 +20,9 @@ struct MarcaFormas {
 };
 
 // The record of the bouts the forms scoreboard runs: one movcom row of
-// competition type 1 per bout, found by bout number, area and type together.
-// Every statement binds its values; a failing one throws ErrorBase.
+// competition type 1 per bout, its own from its first save and found by its
+// key afterwards (ActaMarcador). Every statement binds its values; a failing
+// one throws ErrorBase.
 class ActaFormas {
 public:
     static constexpr qint16 kTipoFormas = 1;
@@ -41,6 +42,9 @@ public:
     qint32 Grabar(const EstadoFormas& e, const QDate& fechaTorneo, bool descanso = false);
     // The key of the row written last; 0 before the first.
     qint32 Escrita() const { return filas_.Escrita(); }
+    // The next save is a new bout's (its own row), or rewrites that record.
+    void Nuevo() { filas_.Nuevo(); }
+    void Retomar(qint32 registro) { filas_.Retomar(registro); }
 
 private:
     BaseDatos& base_;

@@ -128,14 +128,24 @@ bool TableroFormas::Activar()
     return true;
 }
 
-void TableroFormas::DejarCombateInterrumpido()
+void TableroFormas::GrabarInterrumpido()
 {
-    const bool enRonda = e_.Start;
     // A decided bout whose save waits keeps that save, and a stored bout
     // loaded back and not resumed its record as stored; any other takes the
-    // journal as it stands into its record, in a round or between rounds.
-    if (!sinGrabar_ && !e_.Recuperable)
-        GrabarDejado();
+    // journal as it stands into its record, in a round or between rounds
+    // (then only while the journal is still its own: another bout's rows
+    // never go into its record).
+    if (sinGrabar_ || e_.Recuperable)
+        return;
+    const bool descanso = !e_.Start;
+    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
+        return;
+    GrabarDelDiario(acta_, descanso);
+}
+
+void TableroFormas::Interrumpir()
+{
+    const bool enRonda = e_.Start;
     if (enRonda)
         grabador_->DiferirFin();
     // The board waits for a new bout, which takes a new number at its start.
@@ -164,7 +174,6 @@ void TableroFormas::DejarCombateInterrumpido()
 
 qint32 TableroFormas::GrabarDelDiario(ActaFormas& acta, bool descanso)
 {
-    EscribirPendientes();
     Transaccion transaccion(base_);
     {
         // Between the two rounds the journal still holds the first one's rows.
@@ -177,30 +186,50 @@ qint32 TableroFormas::GrabarDelDiario(ActaFormas& acta, bool descanso)
     return registro;
 }
 
-void TableroFormas::GrabarDejado()
+qint16 TableroFormas::TipoActas() const
 {
-    dejado_.Dejar(base_, e_, acta_, [this](ActaFormas& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
+    return ActaFormas::kTipoFormas;
 }
 
-void TableroFormas::AsentarDejado(qint16 area)
+bool TableroFormas::AsentarActa(qint32 registro)
 {
-    // The left bout's journal is read through the board's tally: what the
-    // tally notes of the bout on the board (one may run on another area)
-    // comes back as it was.
-    struct Cuenta {
+    const std::optional<QSqlRecord> fila = ActaMarcador(base_).Leer(registro);
+    if (!fila)
+        return true;
+    // That bout's journal is read through the board's tally: the board's
+    // state, and what its tally notes of the bout on it (one may run on
+    // another area), come back as they were.
+    struct Vuelta {
         TableroFormas& t;
+        const EstadoFormas estado;
         SinContar sinContar;
         qsizetype filasVistas;
         qint32 ultimaVista;
-        ~Cuenta()
+        ~Vuelta()
         {
+            t.e_ = estado;
             t.sinContar_ = std::move(sinContar);
             t.filasVistas_ = filasVistas;
             t.ultimaVista_ = ultimaVista;
         }
-    } cuenta{*this, sinContar_, filasVistas_, ultimaVista_};
-    dejado_.Asentar(base_, area, e_,
-                    [this](ActaFormas& acta, bool descanso) { return GrabarDelDiario(acta, descanso); });
+    } vuelta{*this, e_, sinContar_, filasVistas_, ultimaVista_};
+    // The rules of the bout's own area, as its continuation reads them.
+    e_.Area = ConvertirOCero(ConvertirAEntero, fila->value(QStringLiteral("comare")));
+    const std::optional<ReglasAreaFormas> reglas = area_.LeerReglas(e_.Area);
+    if (reglas)
+        e_.reglas = *reglas;
+    const MarcaFormas marca = LeerActa(*fila);
+    if (reglas)
+        for (int j = 0; j <= e_.Maxjueces; ++j)
+            e_.IdJue[j] = reglas->ids[j];
+    // Marked as it was: in a round, or between rounds (then before the
+    // second round, the journal being the first one's).
+    e_.Start = !marca.descanso;
+    e_.essegunda = marca.descanso && e_.Ronda == 2 && e_.Hayempate == 0;
+    ActaFormas acta(base_);
+    acta.Retomar(registro);
+    GrabarDelDiario(acta, marca.descanso);
+    return true;
 }
 
 void TableroFormas::Descargar()

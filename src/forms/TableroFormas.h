@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scoreboard/CombateDejado.h"
 #include "scoreboard/DiarioFallos.h"
 #include "scoreboard/Grabador.h"
 #include "scoreboard/EstacionMarcador.h"
@@ -15,6 +14,7 @@
 #include "forms/ReglasFormas.h"
 
 #include <QtCore/QList>
+#include <QtSql/QSqlRecord>
 #include <optional>
 
 namespace zeplar {
@@ -155,7 +155,8 @@ public:
     // An input made at the station: it goes to the journal behind what waits
     // and the scores follow at once (unless a resumed bout waits for its tally).
     void InsertarFalloFormas(const QString& operacion, const QString& juez, qint16 round, qint16 color, double puntos);
-    // Empties the area's journal, and forgets what waits for it.
+    // A new bout is prepared: the area's journal is emptied, unless another
+    // bout still running owns it (MotorMarcador::PrepararDiario).
     void LimpiarFallosFormas();
     // The tally of the area's journal; throws ErrorBase when it cannot be read.
     // Rows it cannot count (judges not on the board, an unknown operation or
@@ -218,6 +219,10 @@ public:
     void GrabarResultadoFormas();
     // Puts the record of Registro on the board; false when there is none.
     bool RecuperarCombateFormas();
+    // The record's values into the board's state, over the rules of the
+    // area the board has read: what a stored bout loaded back and a bout
+    // taking its journal share.
+    MarcaFormas LeerActa(const QSqlRecord& fila);
 
     // ---- The pre-arranged bout's clock ----
     // Shows the time the clock has run (the window's Tcron asks it every second).
@@ -231,8 +236,10 @@ protected:
     bool RoundEnCurso() const override;
     void ContarDiario() override;
     void GrabarActaEnCurso() override;
-    void DejarCombateInterrumpido() override;
-    void AsentarDejado(qint16 area) override;
+    void GrabarInterrumpido() override;
+    void Interrumpir() override;
+    qint16 TipoActas() const override;
+    bool AsentarActa(qint32 registro) override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
 
@@ -291,13 +298,10 @@ private:
     // The round has ended and another follows: the record stays running, marked
     // between rounds, so a bout cut in the rest goes on with the next round.
     void GrabarDescanso();
-    // The bout's record, through that writer, from the journal, read whole,
-    // the station's inputs written first (between the two rounds the journal
-    // is the first one's); its key.
+    // The bout's record, through that writer, from the journal, read whole
+    // (what the station typed is written before; between the two rounds the
+    // journal is the first one's); its key.
     qint32 GrabarDelDiario(ActaFormas& acta, bool descanso);
-    // The bout under way is left: its record takes the journal as it stands
-    // (between rounds still marked so); throws ErrorBase with the bout as it was.
-    void GrabarDejado();
     // The second round starts: the rows sent in the rest count in the first
     // one, while the journal is the bout's own.
     void ContarDescanso();
@@ -339,7 +343,6 @@ private:
     SinContar sinContar_;
     // A decided bout whose record and advance wait for the database.
     std::optional<EstadoFormas> sinGrabar_;
-    CombateDejado<EstadoFormas, ActaFormas> dejado_;
 
     VentanasFormas sinVentanas_;
     JoysticksFormas sinJoysticks_;

@@ -54,7 +54,7 @@ std::optional<bool> TableroFormas::LeerAreaFormas()
     // A reload while a round runs or the second round is due keeps the bout's
     // number: its record goes on in one row.
     if (!e_.RondaIniciada && !e_.essegunda)
-        e_.Control = UltimoCombate(base_) + 1;
+        e_.Control = ActaMarcador(base_).NumeroLibre(ActaFormas::kTipoFormas, e_.Area);
     e_.Tempj = e_.Maxjueces;
     e_.Maxjueces = r.maxjueces;
     e_.IdJue[5] = r.idPresidente;

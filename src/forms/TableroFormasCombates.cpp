@@ -75,11 +75,8 @@ void TableroFormas::NuevoCombate()
         return;
     ReiniciarPuntajesFormas();
     RotularCompetidoresFormas();
-    // A bout left on the area (the one read again) takes the rows of its
-    // journal first; then the journal is released before it is emptied: an
-    // interrupted bout never takes this bout's rows.
-    AntesDeVaciarDiario(e_.Area);
-    SoltarDiario(e_.Area);
+    // The journal of the area read again is emptied, unless it is another
+    // bout's still running: that bout keeps it until a round starts here.
     LimpiarFallosFormas();
     GrabarNivelArea(0);
     RestaurarUltimaLlaveFormas();
@@ -239,10 +236,11 @@ void TableroFormas::Reanudar()
     // count); otherwise written again from the record, in one transaction
     // with the owner change.
     const bool enRound = !e_.CortadoEnDescanso;
-    if (RehusarPorOtroMarcador(e_.Area))
+    // The start's checks first: a continuation they refuse changes nothing.
+    if (RehusarPorOtroMarcador(e_.Area) || !VerificarInicioFormas())
         return;
     if (enRound) {
-        SeguirConDiario(e_.Registro, e_.Area, [this] {
+        const bool tomado = SeguirConDiario(e_.Registro, e_.Area, [this] {
             // Each judge starts a round at Ptf; SUMA keeps its points with the sign turned.
             const double ptf = e_.reglas.ptf;
             const double signo = e_.reglas.sistema == sistema_formas::kSuma ? -1 : 1;
@@ -257,10 +255,14 @@ void TableroFormas::Reanudar()
             }
             return filas;
         });
+        if (!tomado)
+            return;
     } else {
         // What the station typed before goes in first.
         EscribirPendientes();
     }
+    // Its record is the one its rounds write from now on.
+    acta_.Retomar(e_.Registro);
     e_.Recuperable = false;
     e_.Boton6Habilitado = false;
     e_.CombateReanudado = enRound;

@@ -56,9 +56,8 @@ void TableroFormas::Seguir()
 
 void TableroFormas::LimpiarFallosFormas()
 {
-    DescartarPendientes(e_.Area);
-    diario_.BorrarArea(e_.Area);
-    sinContar_ = {};
+    if (PrepararDiario(e_.Area))
+        sinContar_ = {};
 }
 
 ResultadoRecuento TableroFormas::Recontar(EstadoFormas& e, const QList<FilaFallo>& filas) const
@@ -216,16 +215,15 @@ void TableroFormas::PulsarAsignar()
     constexpr int kIntentos = 100;
     QRandomGenerator* azar = QRandomGenerator::global();
     for (int intento = 0; intento < kIntentos; ++intento) {
-        {
-            Transaccion transaccion(base_);
-            diario_.BorrarArea(e_.Area);
-            if (e_.reglas.puntuacion == 0 || e_.reglas.puntuacion == 1)
-                for (int j = 0; j <= e_.Maxjueces; ++j)
-                    for (qint16 color : {qint16(1), qint16(2)})
-                        diario_.Registrar(FilaFallo{operacion_formas::nivel1, e_.IdJue[j], e_.Area, e_.Ronda, color,
-                                                    double(-(azar->bounded(9) + 1))});
-            transaccion.Confirmar();
-        }
+        // The running bout's own journal written anew, still its own.
+        CambioDiario prueba{e_.Area, acta_.Escrita()};
+        if (e_.reglas.puntuacion == 0 || e_.reglas.puntuacion == 1)
+            for (int j = 0; j <= e_.Maxjueces; ++j)
+                for (qint16 color : {qint16(1), qint16(2)})
+                    prueba.filas.append(FilaFallo{operacion_formas::nivel1, e_.IdJue[j], e_.Area, e_.Ronda, color,
+                                                  double(-(azar->bounded(9) + 1))});
+        if (!CambiarDiario(prueba))
+            return;
         CalcularPuntajesFormas();
         ContarVotosFormas();
         if (e_.ScoreRk != e_.ScoreAk)

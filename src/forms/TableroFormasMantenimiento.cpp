@@ -51,12 +51,10 @@ bool TableroFormas::RecuperarCombateFormas()
         Preguntar(QStringLiteral("MensajeLucha15"), Botones::Aceptar, Icono::Informacion);
         return false;
     }
-    const auto valor = [&fila](const QString& campo) { return fila->value(campo); };
-    const auto texto = [&valor](const QString& campo) { return ConvertirATexto(valor(campo)); };
-    const auto numero = [&valor](const QString& campo) { return double(ConvertirOCero(ConvertirASimple, valor(campo))); };
+    const auto texto = [&fila](const QString& campo) { return ConvertirATexto(fila->value(campo)); };
     const Cargando cargando(cargando_);
     // The stored area's rules, without the reload's own effects on the scores.
-    const qint16 area = ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comare")));
+    const qint16 area = ConvertirOCero(ConvertirAEntero, fila->value(QStringLiteral("comare")));
     const bool otraArea = area > 0 && area != e_.Area;
     // The bout's area becomes the station's: not while a bout on the station's
     // other board runs on either (that board reads the station's area at its
@@ -66,9 +64,35 @@ bool TableroFormas::RecuperarCombateFormas()
     if (otraArea)
         estacion_.GuardarArea(area);
     CargarAreaFormas();
-    e_.Maxjueces = JuecesFormas(ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")))) - 1;
+    const MarcaFormas marca = LeerActa(*fila);
     e_.Modo = QStringLiteral("S");
     e_.Resultado = 0;
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), texto(QStringLiteral("comiro")));
+    CargarImagen(1);
+    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), texto(QStringLiteral("comiaz")));
+    CargarImagen(2);
+    if (!marca.enCurso) {
+        ContarVotosFormas();
+        if (e_.reglas.falloDirecto == 1)
+            for (int j = 0; j <= e_.Maxjueces; ++j)
+                e_.ColorMarco[j] = ColorMarcoJuez(e_.puntajes[j]);
+        MostrarFalloFormas(true);
+    }
+    e_.Boton6Habilitado = true;
+    e_.Recuperable = true;
+    if (sesion_.parametros.PantallaExtendidaActiva == 1) {
+        pantalla_->Mostrar(0);
+        pantalla_->Mostrar(-1);
+    }
+    return true;
+}
+
+MarcaFormas TableroFormas::LeerActa(const QSqlRecord& fila)
+{
+    const auto valor = [&fila](const QString& campo) { return fila.value(campo); };
+    const auto texto = [&valor](const QString& campo) { return ConvertirATexto(valor(campo)); };
+    const auto numero = [&valor](const QString& campo) { return double(ConvertirOCero(ConvertirASimple, valor(campo))); };
+    e_.Maxjueces = JuecesFormas(ConvertirOCero(ConvertirAEntero, valor(QStringLiteral("comkju")))) - 1;
     e_.NomPre = texto(QStringLiteral("comjef"));
     e_.NomArb = texto(QStringLiteral("comarb"));
     e_.Control = ConvertirOCero(ConvertirALargo, valor(QStringLiteral("comnco")));
@@ -107,24 +131,9 @@ bool TableroFormas::RecuperarCombateFormas()
     e_.CompetidorAzul = texto(QStringLiteral("comazu"));
     e_.Forma = texto(QStringLiteral("comfor"));
     e_.Video = texto(QStringLiteral("comvid"));
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen rojo"), texto(QStringLiteral("comiro")));
-    CargarImagen(1);
-    GrabarParametroUsuario(base_, 0, QStringLiteral("Imagen azul"), texto(QStringLiteral("comiaz")));
-    CargarImagen(2);
-    if (!marca.enCurso) {
-        ContarVotosFormas();
-        if (e_.reglas.falloDirecto == 1)
-            for (int j = 0; j <= e_.Maxjueces; ++j)
-                e_.ColorMarco[j] = ColorMarcoJuez(e_.puntajes[j]);
-        MostrarFalloFormas(true);
-    }
-    e_.Boton6Habilitado = true;
-    e_.Recuperable = true;
-    if (sesion_.parametros.PantallaExtendidaActiva == 1) {
-        pantalla_->Mostrar(0);
-        pantalla_->Mostrar(-1);
-    }
-    return true;
+    e_.Logorojo = texto(QStringLiteral("comiro"));
+    e_.LogoAzul = texto(QStringLiteral("comiaz"));
+    return marca;
 }
 
 void TableroFormas::VaciarDiario()
@@ -133,14 +142,13 @@ void TableroFormas::VaciarDiario()
     // other board too: refused while one runs there, else asked first.
     if (RehusarSinGrabar() || RehusarPorOtroMarcador(0) || !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
-    // A bout left on any area takes its journal first; no interrupted bout
-    // may take the rows written after this for its own.
-    AntesDeVaciarDiario(0);
-    SoltarDiarios();
-    Creacion creacion(base_, textos_, sesion_);
-    CrearTablaFallos(creacion);
-    DescartarPendientes(e_.Area);
-    sinContar_ = {};
+    // A bout left running on any area takes its journal first; no bout keeps
+    // a journal afterwards, the one on this board included.
+    if (RehacerDiario(CombateEnCurso() ? acta_.Escrita() : 0, [this] {
+            Creacion creacion(base_, textos_, sesion_);
+            CrearTablaFallos(creacion);
+        }))
+        sinContar_ = {};
 }
 
 void TableroFormas::BorrarLlavesFormas()
@@ -181,13 +189,21 @@ void TableroFormas::BorrarCombatesArea()
 
 void TableroFormas::RehacerTablaCombates()
 {
-    if (RehusarSinGrabar() || !ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
+    // Every stored bout goes, the one under way on the station's other board
+    // too: refused while one runs there, before anything is deleted. A bout
+    // under way on this board is asked about (No on Enter) after the
+    // question, and left, before the table goes.
+    if (RehusarSinGrabar() || RehusarPorOtroMarcador(0) || !ConfirmarBorrado(QStringLiteral("MensajeLucha13")))
         return;
-    Creacion creacion(base_, textos_, sesion_);
-    CrearTablaMovcom(creacion);
-    e_.Boton2Habilitado = true;
-    PulsarBoton2();
-    RotularCompetidoresFormas();
+    OtroCombate([this](CombateNuevo&) {
+        RehacerActas([this] {
+            Creacion creacion(base_, textos_, sesion_);
+            CrearTablaMovcom(creacion);
+        });
+        e_.Boton2Habilitado = true;
+        PulsarBoton2();
+        RotularCompetidoresFormas();
+    });
 }
 
 } // namespace zeplar

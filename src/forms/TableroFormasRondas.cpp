@@ -148,32 +148,16 @@ void TableroFormas::IniciarRound()
     const bool soloFallo = extendida && area_.LeerEntero(e_.Area, QStringLiteral("aremff")) != 0;
 
     // The round starts in the state and, in one transaction, in the database:
-    // the area's level, the journal emptied where the start empties it and the
-    // bout's record, so that no input counts before the record is there. A
-    // refused start leaves all as it was.
+    // the area's level, the journal emptied where the start empties it (and
+    // wherever it is another bout's) and the bout's record, so that no input
+    // counts before the record is there. A refused start leaves all as it was.
     const EstadoFormas antes = e_;
     std::optional<bool> otrosJueces;
+    bool tomado = false;
     try {
         EscribirPendientes();
-        if (limpiar)
-            AntesDeVaciarDiario(e_.Area);
-        Transaccion transaccion(base_);
-        GrabarNivelArea(1);
-        if (!sorteada && !reanudado)
-            area_.GrabarFormaSorteada(e_.Area, 0);
-        e_.NivelA = 1;
-        const ReglasAreaFormas& r = e_.reglas;
-        if (r.sistema != sistema_formas::kSuma && r.sistema != sistema_formas::kPreestablecida &&
-            r.falloDirecto != 1) {
-            e_.Boton3Nivel = true;
-            e_.Boton3Habilitado = true;
-            e_.NivelTexto = TextoNivel();
-        } else {
-            e_.Boton3Habilitado = false;
-            e_.NivelTexto = QStringLiteral("Round %1").arg(e_.Ronda);
-        }
-        e_.MarcoNivelVisible = true;
         if (nuevo) {
+            // The area the station is on now, its rules read again.
             ReiniciarPuntajesFormas();
             otrosJueces = LeerAreaFormas();
             const auto renumerar = [this](QString& nombre, const QString& palabra) {
@@ -184,40 +168,69 @@ void TableroFormas::IniciarRound()
             };
             renumerar(e_.CompetidorRojo, e_.palabras.txtroj);
             renumerar(e_.CompetidorAzul, e_.palabras.txtazu);
+            // A new bout's first save adds its own record.
+            acta_.Nuevo();
         }
+        CambioDiario cambio;
+        cambio.area = e_.Area;
+        cambio.propio = acta_.Escrita();
+        cambio.vaciar = limpiar;
+        // The rest's rows count in the first round, when the journal is the bout's own.
         if (limpiar && !nuevo)
-            ContarDescanso();
-        if (limpiar)
-            LimpiarFallosFormas();
-        e_.Start = true;
-        e_.RondaIniciada = true;
-        e_.DatosBloqueados = true;
-        e_.BotonesLlave = false;
-        e_.Modo = QStringLiteral("C");
-        e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = false;
-        MostrarFalloFormas(false);
-        MostrarAviso(e_.Hayempate > 0
-                         ? ReemplazarMarcas(Generico(QStringLiteral("AnuncioDesempate")), {QString::number(e_.Hayempate)})
-                         : QStringLiteral("Round %1").arg(e_.Ronda),
-                     4);
-        if (!e_.Forma.isEmpty()) {
-            e_.LeyendaForma = e_.Forma;
-            e_.LeyendaVisible = true;
-        }
-        if (e_.reglas.sistema == sistema_formas::kEquipos || e_.reglas.sistema == sistema_formas::kPreestablecida)
-            e_.TurnoEquipo = 1;
-        if (e_.reglas.sistema == sistema_formas::kPreestablecida) {
-            e_.Boton3Habilitado = true;
-            e_.CronPausado = false;
-        }
-        // From now on the area's journal is this bout's.
-        TomarDiario(e_.Area, acta_.Grabar(e_, sesion_.parametros.FechaTorneo));
-        transaccion.Confirmar();
-        dejado_.Olvidar(e_.Area);
+            cambio.antes = [this] { ContarDescanso(); };
+        cambio.dueno = [this, sorteada, reanudado] {
+            GrabarNivelArea(1);
+            if (!sorteada && !reanudado)
+                area_.GrabarFormaSorteada(e_.Area, 0);
+            e_.NivelA = 1;
+            const ReglasAreaFormas& r = e_.reglas;
+            if (r.sistema != sistema_formas::kSuma && r.sistema != sistema_formas::kPreestablecida &&
+                r.falloDirecto != 1) {
+                e_.Boton3Nivel = true;
+                e_.Boton3Habilitado = true;
+                e_.NivelTexto = TextoNivel();
+            } else {
+                e_.Boton3Habilitado = false;
+                e_.NivelTexto = QStringLiteral("Round %1").arg(e_.Ronda);
+            }
+            e_.MarcoNivelVisible = true;
+            e_.Start = true;
+            e_.RondaIniciada = true;
+            e_.DatosBloqueados = true;
+            e_.BotonesLlave = false;
+            e_.Modo = QStringLiteral("C");
+            e_.Boton2Habilitado = e_.Boton6Habilitado = e_.Boton7Habilitado = false;
+            MostrarFalloFormas(false);
+            MostrarAviso(e_.Hayempate > 0 ? ReemplazarMarcas(Generico(QStringLiteral("AnuncioDesempate")),
+                                                             {QString::number(e_.Hayempate)})
+                                          : QStringLiteral("Round %1").arg(e_.Ronda),
+                         4);
+            if (!e_.Forma.isEmpty()) {
+                e_.LeyendaForma = e_.Forma;
+                e_.LeyendaVisible = true;
+            }
+            if (e_.reglas.sistema == sistema_formas::kEquipos ||
+                e_.reglas.sistema == sistema_formas::kPreestablecida)
+                e_.TurnoEquipo = 1;
+            if (e_.reglas.sistema == sistema_formas::kPreestablecida) {
+                e_.Boton3Habilitado = true;
+                e_.CronPausado = false;
+            }
+            // From now on the area's journal is this bout's.
+            return acta_.Grabar(e_, sesion_.parametros.FechaTorneo);
+        };
+        tomado = CambiarDiario(cambio);
     } catch (...) {
         e_ = antes;
         throw;
     }
+    if (!tomado) {
+        // Refused, and told why: nothing started.
+        e_ = antes;
+        return;
+    }
+    if (limpiar)
+        sinContar_ = {};
 
     // The round's own scores show from its start: a judge's figure pressed
     // at once acts on them, not on the round before.
@@ -327,8 +340,7 @@ void TableroFormas::FinalizarRound()
 
 void TableroFormas::ContarDescanso()
 {
-    ActaMarcador acta(base_);
-    if (!acta.ConservaDiario(acta.Registro(ActaFormas::kTipoFormas, e_.Control, e_.Area), e_.Area))
+    if (!ActaMarcador(base_).ConservaDiario(acta_.Escrita(), e_.Area))
         return;
     const RondaPrestada ronda(e_.Ronda, 1);
     CalcularPuntajesFormas();

@@ -22,47 +22,55 @@ const QString kDiarioDe = QStringLiteral("Diario del combate");
 
 qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
 {
-    QStringList asignaciones;
-    for (const QString& columna : std::as_const(columnas))
-        asignaciones << columna + QStringLiteral(" = ?");
-    const QString rescribir = QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
-                              QStringLiteral(" where comreg = ?");
-    if (conocida_ && conocida_->tipo == tipo && conocida_->control == control && conocida_->area == area) {
-        const qint64 cambiadas = base_.EjecutarEscritura(rescribir, QVariantList(valores) << conocida_->registro).filas;
-        if (cambiadas > 0)
-            return conocida_->registro;
-        // Gone, or nothing changed where a server counts only changed rows:
-        // the row is looked for as at first.
+    if (conocida_) {
+        QStringList asignaciones;
+        for (const QString& columna : std::as_const(columnas))
+            asignaciones << columna + QStringLiteral(" = ?");
+        const qint64 cambiadas =
+            base_
+                .EjecutarEscritura(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" where comreg = ?"),
+                                   QVariantList(valores) << *conocida_)
+                .filas;
+        // A server that counts only the rows it changed answers 0 for a row
+        // written again as it was: only a row that is gone is added again.
+        if (cambiadas > 0 || Leer(*conocida_))
+            return *conocida_;
         conocida_.reset();
     }
     Transaccion transaccion(base_);
-    std::optional<qint32> registro;
-    const auto buscar = [&] {
-        base_.EjecutarPreparada(
-            QStringLiteral("select comreg from movcom where comnco = ? and comare = ? and comtco = ? order by comreg desc"),
-            {control, area, tipo}, [&](QSqlQuery& busca) {
-                if (busca.next())
-                    registro = ConvertirALargo(busca.value(0));
-            });
-    };
-    buscar();
-    if (registro) {
-        base_.EjecutarPreparada(rescribir, QVariantList(valores) << *registro);
-    } else {
-        base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
-        columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
-        valores << tipo << area << control;
-        base_.Ejecutar(QStringLiteral("insert into movcom (") + columnas.join(QStringLiteral(", ")) +
-                          QStringLiteral(") values (") +
-                          QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                          QLatin1Char(')'),
-                      valores);
-        buscar();
+    base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
+    columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
+    valores << tipo << area << control;
+    const QVariant clave = base_
+                               .EjecutarEscritura(QStringLiteral("insert into movcom (") +
+                                                      columnas.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                                                      QStringList(columnas.size(), QStringLiteral("?"))
+                                                          .join(QStringLiteral(", ")) +
+                                                      QLatin1Char(')'),
+                                                  valores)
+                               .clave;
+    qint32 registro = ConvertirOCero(ConvertirALargo, clave);
+    // A driver that does not give the new key: the row just added is the
+    // newest of its number.
+    if (registro <= 0) {
+        QSqlQuery fila = base_.Ejecutar(
+            QStringLiteral("select max(comreg) from movcom where comnco = ? and comare = ? and comtco = ?"),
+            {control, area, tipo});
+        registro = fila.next() ? ConvertirOCero(ConvertirALargo, fila.value(0)) : 0;
     }
     transaccion.Confirmar();
-    if (registro)
-        conocida_ = FilaConocida{tipo, control, area, *registro};
-    return registro.value_or(0);
+    if (registro > 0)
+        conocida_ = registro;
+    return registro;
+}
+
+void ActaMarcador::Retomar(qint32 registro)
+{
+    if (registro > 0)
+        conocida_ = registro;
+    else
+        conocida_.reset();
 }
 
 std::optional<QSqlRecord> ActaMarcador::Leer(qint32 registro)
@@ -79,6 +87,19 @@ bool ActaMarcador::NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32
                                                    "comtco = ? and comreg <> ?"),
                                     {control, area, tipo, propio});
     return fila.next() && ConvertirOCero(ConvertirALargo, fila.value(0)) > 0;
+}
+
+qint32 ActaMarcador::NumeroLibre(qint16 tipo, qint16 area)
+{
+    qint32 numero = UltimoCombate(base_) + 1;
+    // The numbers stored at or above it, in order: the first gap is free.
+    base_.EjecutarPreparada(QStringLiteral("select distinct comnco from movcom where comare = ? and comtco = ? and "
+                                           "comnco >= ? order by comnco"),
+                            {area, tipo, numero}, [&numero](QSqlQuery& consulta) {
+                                while (consulta.next() && ConvertirOCero(ConvertirALargo, consulta.value(0)) == numero)
+                                    ++numero;
+                            });
+    return numero;
 }
 
 void ActaMarcador::Renumerar(qint32 registro, qint32 control, qint16 area)
@@ -109,6 +130,18 @@ qint32 ActaMarcador::DiarioDe(qint16 area)
     return ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0));
 }
 
+QList<std::pair<qint16, qint32>> ActaMarcador::Diarios()
+{
+    QList<std::pair<qint16, qint32>> diarios;
+    QSqlQuery filas = base_.Ejecutar(QStringLiteral("select tmpusr, tmpdet from movtemp where tmpkey = ?"), {kDiarioDe});
+    while (filas.next()) {
+        const qint32 registro = ConvertirOCero(ConvertirALargo, filas.value(1));
+        if (registro > 0)
+            diarios.append({ConvertirOCero(ConvertirAEntero, filas.value(0)), registro});
+    }
+    return diarios;
+}
+
 DuenoDiario ActaMarcador::Dueno(qint32 registro)
 {
     DuenoDiario dueno;
@@ -129,19 +162,15 @@ bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
     return registro > 0 && DiarioDe(area) == registro && !DiarioFallos(base_).Leer(area).isEmpty();
 }
 
-bool ActaMarcador::ConservaDejado(qint32 registro, const QString& marca, qint16 area)
+std::optional<qint16> ActaMarcador::TipoEnCurso(qint32 registro)
 {
-    const std::optional<QSqlRecord> fila = Leer(registro);
-    return fila && ConvertirATexto(fila->value(QStringLiteral("comrec"))).trimmed() == marca &&
-           DiarioDe(area) == registro;
-}
-
-qint32 ActaMarcador::Registro(qint16 tipo, qint32 control, qint16 area)
-{
-    QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select max(comreg) from movcom where comnco = ? and comare = ? and comtco = ?"),
-        {control, area, tipo});
-    return fila.next() ? ConvertirOCero(ConvertirALargo, fila.value(0)) : 0;
+    std::optional<qint16> tipo;
+    base_.EjecutarPreparada(QStringLiteral("select comrec, comtco from movcom where comreg = ?"), {registro},
+                            [&tipo](QSqlQuery& consulta) {
+                                if (consulta.next() && ConvertirATexto(consulta.value(0)).trimmed().startsWith(QLatin1Char('P')))
+                                    tipo = ConvertirOCero(ConvertirAEntero, consulta.value(1));
+                            });
+    return tipo;
 }
 
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)

@@ -6,15 +6,17 @@
 #include <QtCore/QVariant>
 #include <QtSql/QSqlRecord>
 #include <optional>
+#include <utility>
 
 namespace zeplar {
 
 class BaseDatos;
 
-// The bout records both scoreboards write in movcom: one row per bout, found by
-// bout number, area and competition type together (two areas that drew the
-// same number keep a row each). Every statement binds its values; a failing
-// one throws ErrorBase.
+// The bout records both scoreboards write in movcom: one row per bout, its
+// own from its first save (a new bout's first save adds its row, never takes
+// another's) and found by its key afterwards; the number, area and
+// competition type tell it to the operator. Every statement binds its values;
+// a failing one throws ErrorBase.
 //
 // It also keeps whose an area's journal is: a round's start gives the journal
 // to its bout's record, and emptying it for another bout (a new bout prepared,
@@ -25,22 +27,34 @@ class ActaMarcador {
 public:
     explicit ActaMarcador(BaseDatos& base) : base_(base) {}
 
-    // Writes the columns of a bout's row of that type: rewritten when it is
-    // there, else added (its number noted as the area's last in arenco), in one
-    // transaction (a part of the caller's when one is open). Once this object
-    // knows the row's key, the row is rewritten by its key in one statement
-    // (the running bout's record, every second). Gives the row's key.
+    // Writes the columns of the bout's row: its first save adds the row (its
+    // number noted as the area's last in arenco), in one transaction (a part of
+    // the caller's when one is open); afterwards the row is rewritten by its key
+    // in one statement (the running bout's record, every second), and added
+    // again only when it is gone. Gives the row's key.
     qint32 GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores);
+    // The next save is a new bout's: it adds a row of its own.
+    void Nuevo() { conocida_.reset(); }
+    // The next save rewrites the record of that key (a stored bout continued,
+    // or taking its journal); a key of 0 is a new bout.
+    void Retomar(qint32 registro);
     // The row of that key, if it is there.
     std::optional<QSqlRecord> Leer(qint32 registro);
     // The key of the row this writer wrote last; 0 before its first.
-    qint32 Escrita() const { return conocida_ ? conocida_->registro : 0; }
+    qint32 Escrita() const { return conocida_.value_or(0); }
     // Whether another stored bout of that type and area has the number: a row
     // other than propio (0 when the bout has none).
     bool NumeroDeOtro(qint16 tipo, qint32 control, qint16 area, qint32 propio);
+    // The number the board gives its next bout: the one after the highest
+    // record key, or the first after it that no stored bout of that type and
+    // area has.
+    qint32 NumeroLibre(qint16 tipo, qint16 area);
     // The bout of that record takes another number, the area's last: its row
     // keeps its key, and with it its journal. One transaction.
     void Renumerar(qint32 registro, qint32 control, qint16 area);
+    // The competition type of the record of that key when its bout is still
+    // marked running ("P"); none when it is decided or gone.
+    std::optional<qint16> TipoEnCurso(qint32 registro);
 
     // The area's journal is, from now on, that record's.
     void TomarDiario(qint16 area, qint32 registro);
@@ -50,32 +64,20 @@ public:
     void SoltarDiarios();
     // The key of the record whose journal the area's is; 0 for none.
     qint32 DiarioDe(qint16 area);
+    // Every area whose journal is a record's, with that record's key.
+    QList<std::pair<qint16, qint32>> Diarios();
     // What tells the record of that key from any other (DuenoDiario): its
     // number and type as it stands, and the bout table's creation stamp.
     DuenoDiario Dueno(qint32 registro);
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);
-    // Whether a bout left with that mark still has the area's journal: its
-    // record still holds the mark (nobody went on with it since) and the
-    // journal is its own.
-    bool ConservaDejado(qint32 registro, const QString& marca, qint16 area);
-    // The key of the bout's row of that type, number and area; 0 for none.
-    qint32 Registro(qint16 tipo, qint32 control, qint16 area);
     // Deletes the area's rows of the type.
     void BorrarArea(qint16 area, qint16 tipo);
 
 private:
-    // The row last written, by what finds it.
-    struct FilaConocida {
-        qint16 tipo;
-        qint32 control;
-        qint16 area;
-        qint32 registro;
-    };
-
     BaseDatos& base_;
-    std::optional<FilaConocida> conocida_;
+    std::optional<qint32> conocida_; // the key of the row this writer writes
 };
 
 } // namespace zeplar

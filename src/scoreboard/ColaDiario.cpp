@@ -159,14 +159,6 @@ void ColaDiario::Agregar(const AsientoDiario& asiento)
     entradas_.append(Entrada{{siguiente_++, diarios_.value(asiento.area), asiento}, false, false, false});
 }
 
-void ColaDiario::Tomar(const AsientoDiario& asiento, const DuenoDiario& dueno)
-{
-    Abrir();
-    diarios_.insert(asiento.area, dueno);
-    entradas_.append(Entrada{{siguiente_++, dueno, asiento, true}, false, false, false});
-    Vaciar();
-}
-
 void ColaDiario::Anotar(const AsientoDiario& asiento)
 {
     Agregar(asiento);
@@ -381,20 +373,6 @@ std::optional<QString> ColaDiario::AjusteEnEspera(qint16 area, const QString& cl
                 return ajuste->valor;
     }
     return std::nullopt;
-}
-
-void ColaDiario::Descartar(qint16 area)
-{
-    // Those from before the end are not this journal's to lose: the journal of
-    // their bout decides when the database answers.
-    const auto delArea = [area](const Entrada& entrada) {
-        const AsientoDiario& asiento = entrada.guardada.asiento;
-        return asiento.area == area && !entrada.anterior && !asiento.SoloAjustes();
-    };
-    const bool guardadas = std::any_of(entradas_.cbegin(), entradas_.cend(),
-                                       [&](const Entrada& entrada) { return delArea(entrada) && entrada.enDisco; });
-    if (entradas_.removeIf(delArea) > 0 && guardadas)
-        Reescribir();
 }
 
 } // namespace zeplar

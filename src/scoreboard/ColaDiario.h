@@ -57,9 +57,6 @@ public:
     // Writes what waits, in order; throws ErrorBase at the first refusal, the
     // rest still waiting.
     void Vaciar();
-    // Forgets the inputs of this run waiting for an area whose journal is
-    // emptied; those that only store settings stay.
-    void Descartar(qint16 area);
     // Forgets this run's waiting values of the area's settings whose key
     // begins with the prefix (the settings themselves are being deleted).
     void OlvidarAjustes(qint16 area, const QString& prefijo);
@@ -77,11 +74,6 @@ public:
         diarios_.insert(area, dueno);
         reclamar_ = true;
     }
-    // A continued bout takes the area's journal: the input (its figures
-    // written again, or nothing when the journal is kept) and the owner change
-    // in one transaction, queued and written as Anotar does. The inputs made
-    // there from now on are that bout's; those set aside for it follow.
-    void Tomar(const AsientoDiario& asiento, const DuenoDiario& dueno);
     // Every area's journal belongs to none.
     void SoltarDiarios() { diarios_.clear(); }
     // Writes to the disk what waits and is not there yet; false when some of

@@ -4,6 +4,7 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "common/Transaccion.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
@@ -109,46 +110,174 @@ bool MotorMarcador::RecuentoAlLatido() const
     return base_.EnlaceLento();
 }
 
-void MotorMarcador::TomarDiario(qint16 area, qint32 registro)
+bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alVaciar)
 {
-    ActaMarcador acta(base_);
-    acta.TomarDiario(area, registro);
-    cola_.PonerDiario(area, acta.Dueno(registro));
-}
-
-void MotorMarcador::SoltarDiario(qint16 area)
-{
-    ActaMarcador(base_).SoltarDiario(area);
-    cola_.PonerDiario(area, {});
-}
-
-void MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer)
-{
-    cola_.Vaciar();
-    ActaMarcador acta(base_);
-    AsientoDiario asiento;
-    asiento.area = area;
-    if (!acta.ConservaDiario(registro, area)) {
-        AntesDeVaciarDiario(area);
-        asiento.vaciar = true;
-        asiento.filas = rehacer();
+    EscribirPendientes();
+    {
+        ActaMarcador acta(base_);
+        Transaccion transaccion(base_);
+        const qint32 dueno = acta.DiarioDe(area);
+        // Another bout's, still running: its judges may still be sending it
+        // rows. Its record takes what it holds now, where a board of the
+        // station counts that kind of bout and none runs it.
+        if (dueno > 0) {
+            if (const std::optional<qint16> tipo = acta.TipoEnCurso(dueno)) {
+                MotorMarcador* asentador = AsentadorDe(*tipo);
+                if (asentador && !marcadores_estacion::OtroConCombate(*this, area))
+                    asentador->AsentarActa(dueno);
+                transaccion.Confirmar();
+                return false;
+            }
+        }
+        diario_.BorrarArea(area);
+        acta.SoltarDiario(area);
+        if (alVaciar)
+            alVaciar();
+        transaccion.Confirmar();
     }
-    cola_.Tomar(asiento, acta.Dueno(registro));
+    Vaciado(area, {});
+    return true;
 }
 
-void MotorMarcador::AntesDeVaciarDiario(qint16 area)
+bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
 {
-    // A bout this board's gate left on the station's other board is
-    // remembered there: that board lets it take the journal.
-    AsentarDejado(area);
-    for (MotorMarcador* otro : marcadores_estacion::Otros(*this))
-        otro->AsentarDejado(area);
+    EscribirPendientes();
+    ActaMarcador acta(base_);
+    bool vaciar = cambio.vaciar;
+    qint32 dueno = 0;
+    std::optional<Rehuso> rehuso;
+    {
+        // Nothing asks or tells inside the transaction: the boards' heartbeats
+        // would run in it.
+        Transaccion transaccion(base_);
+        const qint32 antes = acta.DiarioDe(cambio.area);
+        vaciar = vaciar || (antes > 0 && antes != cambio.propio);
+        if (vaciar)
+            rehuso = EntregarDiario(cambio.area, cambio.propio);
+        // Refused: the transaction is undone as it ends.
+        if (!rehuso) {
+            if (vaciar) {
+                if (cambio.antes)
+                    cambio.antes();
+                diario_.BorrarArea(cambio.area);
+                for (const FilaFallo& fila : cambio.filas)
+                    diario_.Registrar(fila);
+            }
+            dueno = cambio.dueno ? cambio.dueno() : cambio.propio;
+            if (dueno > 0)
+                acta.TomarDiario(cambio.area, dueno);
+            else
+                acta.SoltarDiario(cambio.area);
+            transaccion.Confirmar();
+        }
+    }
+    if (rehuso) {
+        Rehusar(*rehuso, cambio.enCaja);
+        return false;
+    }
+    if (vaciar)
+        Vaciado(cambio.area, dueno > 0 ? acta.Dueno(dueno) : DuenoDiario{});
+    else
+        cola_.PonerDiario(cambio.area, dueno > 0 ? acta.Dueno(dueno) : DuenoDiario{});
+    return true;
 }
 
-void MotorMarcador::SoltarDiarios()
+bool MotorMarcador::RehacerDiario(qint32 propio, const std::function<void()>& crear)
 {
+    EscribirPendientes();
+    std::optional<Rehuso> rehuso;
+    {
+        // Every area's: the bouts still running take their rows first, and
+        // no bout keeps a journal from then on.
+        Transaccion transaccion(base_);
+        rehuso = EntregarDiario(0, propio);
+        if (!rehuso) {
+            ActaMarcador(base_).SoltarDiarios();
+            transaccion.Confirmar();
+        }
+    }
+    if (rehuso) {
+        Rehusar(*rehuso, true);
+        return false;
+    }
+    crear();
+    Vaciado(0, {});
+    return true;
+}
+
+void MotorMarcador::RehacerActas(const std::function<void()>& crear)
+{
+    EscribirPendientes();
+    crear();
+    // The keys the journals named are the old table's.
     ActaMarcador(base_).SoltarDiarios();
     cola_.SoltarDiarios();
+}
+
+void MotorMarcador::Vaciado(qint16 area, const DuenoDiario& dueno)
+{
+    if (area == 0)
+        cola_.SoltarDiarios();
+    else
+        cola_.PonerDiario(area, dueno);
+    // Each board's tally of that journal reads it afresh.
+    std::vector<MotorMarcador*> marcadores = marcadores_estacion::Otros(*this);
+    marcadores.push_back(this);
+    for (MotorMarcador* marcador : marcadores)
+        marcador->DiarioBorrado(area == 0 ? marcador->Comun().Area : area);
+}
+
+bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer)
+{
+    EscribirPendientes();
+    ActaMarcador acta(base_);
+    if (acta.ConservaDiario(registro, area))
+        cola_.PonerDiario(area, acta.Dueno(registro));
+    else if (!CambiarDiario({area, registro, true, rehacer()}))
+        return false;
+    // What was kept for that bout from before the program's end follows.
+    EscribirPendientes();
+    return true;
+}
+
+MotorMarcador* MotorMarcador::AsentadorDe(qint16 tipo)
+{
+    if (TipoActas() == tipo)
+        return this;
+    for (MotorMarcador* otro : marcadores_estacion::Otros(*this))
+        if (otro->TipoActas() == tipo)
+            return otro;
+    return nullptr;
+}
+
+std::optional<MotorMarcador::Rehuso> MotorMarcador::EntregarDiario(qint16 area, qint32 propio)
+{
+    ActaMarcador acta(base_);
+    const QList<std::pair<qint16, qint32>> duenos =
+        area == 0 ? acta.Diarios() : QList<std::pair<qint16, qint32>>{{area, acta.DiarioDe(area)}};
+    for (const auto& [deArea, dueno] : duenos) {
+        if (dueno <= 0 || dueno == propio)
+            continue;
+        const std::optional<qint16> tipo = acta.TipoEnCurso(dueno);
+        if (!tipo)
+            continue;
+        // Its bout runs on the station's other board: the journal is in use.
+        if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, deArea))
+            return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
+        MotorMarcador* asentador = AsentadorDe(*tipo);
+        if (!asentador || !asentador->AsentarActa(dueno))
+            return Rehuso{QStringLiteral("DiarioDeOtroCombate"),
+                          {QString::number(deArea), QString::number(acta.Dueno(dueno).control)}};
+    }
+    return std::nullopt;
+}
+
+void MotorMarcador::Rehusar(const Rehuso& rehuso, bool enCaja)
+{
+    if (enCaja)
+        Preguntar(rehuso.clave, Botones::Aceptar, Icono::Exclamacion, {}, {}, rehuso.valores);
+    else
+        MostrarAviso(ReemplazarMarcas(Generico(rehuso.clave), rehuso.valores), kSegundosOtroMarcador);
 }
 
 void MotorMarcador::MostrarAviso(const QString& texto, qint16 segundos)
@@ -193,7 +322,7 @@ bool MotorMarcador::PuedeCerrar()
         return false;
     // The window closes all the same: a record that cannot be written now
     // stays as the last step left it, the journal with the bout's rows.
-    Resguardar([this] { DejarCombateInterrumpido(); });
+    DejarCombates({this});
     return true;
 }
 
@@ -257,11 +386,46 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta, qint16 destino)
         Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
         return false;
     }
+    std::vector<MotorMarcador*> otros;
+    if (!OtrosEnCurso(destino, otros))
+        return false;
+    // Every question first: a No leaves every bout as it was.
+    const bool propio = CombateEnCurso();
+    if (propio && Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
+        return false;
+    for (const MotorMarcador* otro : otros)
+        if (Preguntar(QStringLiteral("OtroMarcadorEnCurso"), Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No,
+                      {QString::number(otro->Comun().Area)}) != Respuesta::Si)
+            return false;
+    // Then on the state as it is now: the heartbeats ran under the questions.
+    // A bout decided and saved meanwhile stays as it is; one decided whose
+    // save waits, or one asked nothing about, is not left.
+    if (GrabacionFinalPendiente()) {
+        Preguntar(QStringLiteral("CombateSinGrabar"), Botones::Aceptar, Icono::Exclamacion);
+        return false;
+    }
+    std::vector<MotorMarcador*> ahora;
+    if ((CombateEnCurso() && !propio) || !OtrosEnCurso(destino, ahora))
+        return false;
+    std::vector<MotorMarcador*> dejar;
+    if (CombateEnCurso())
+        dejar.push_back(this);
+    for (MotorMarcador* otro : ahora) {
+        if (std::find(otros.begin(), otros.end(), otro) == otros.end()) {
+            RehusarPorOtroMarcador(otro->Comun().Area);
+            return false;
+        }
+        dejar.push_back(otro);
+    }
+    return DejarCombates(dejar);
+}
+
+bool MotorMarcador::OtrosEnCurso(qint16 destino, std::vector<MotorMarcador*>& otros)
+{
     // The station's other boards whose bout runs on this area, or on the one
     // the step moves the station to (the other board reads the station's area
     // at its next start). One inside a question, or whose decided bout waits
     // for its save, cannot be left now.
-    std::vector<MotorMarcador*> otros;
     for (const qint16 area : {Comun().Area, destino}) {
         MotorMarcador* otro = area > 0 ? marcadores_estacion::OtroConCombate(*this, area) : nullptr;
         if (!otro || std::find(otros.begin(), otros.end(), otro) != otros.end())
@@ -272,23 +436,28 @@ bool MotorMarcador::PermitirOtroCombate(const QString& pregunta, qint16 destino)
         }
         otros.push_back(otro);
     }
-    // Every question first: a No leaves every bout as it was.
-    const bool propio = CombateEnCurso();
-    if (propio && Preguntar(pregunta, Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No) != Respuesta::Si)
+    return true;
+}
+
+bool MotorMarcador::DejarCombates(const std::vector<MotorMarcador*>& marcadores)
+{
+    if (marcadores.empty())
+        return true;
+    const bool grabados = Resguardar([&marcadores, this] {
+        for (MotorMarcador* marcador : marcadores)
+            marcador->EscribirPendientes();
+        Transaccion transaccion(base_);
+        for (MotorMarcador* marcador : marcadores)
+            marcador->GrabarInterrumpido();
+        transaccion.Confirmar();
+    });
+    if (!grabados)
         return false;
-    for (const MotorMarcador* otro : otros)
-        if (Preguntar(QStringLiteral("OtroMarcadorEnCurso"), Botones::SiNo, Icono::Exclamacion, {}, Respuesta::No,
-                      {QString::number(otro->Comun().Area)}) != Respuesta::Si)
-            return false;
-    if (propio && !Resguardar([this] { DejarCombateInterrumpido(); }))
-        return false;
-    for (MotorMarcador* otro : otros) {
-        // Left as its own gate leaves it, and shown so on its window.
-        const bool dejado = otro->Resguardar([otro] { otro->DejarCombateInterrumpido(); });
-        if (otro->vista_)
-            otro->vista_->Refrescar();
-        if (!dejado)
-            return false;
+    for (MotorMarcador* marcador : marcadores) {
+        marcador->Interrumpir();
+        // Shown so on its window.
+        if (marcador != this && marcador->vista_)
+            marcador->vista_->Refrescar();
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zeplar {
 
@@ -101,8 +102,11 @@ public:
     // board (and the station) to (destino), it is refused with its reason when
     // that board is inside a question or its decided bout waits for its save,
     // else asked about with No on Enter, and Yes leaves that bout interrupted
-    // the same way. Every question is answered before anything is left.
-    // Only then does the step run, with the writer of the new bout's pair,
+    // the same way. Every question is answered before anything is left, and
+    // what is left is decided on the state as it is then: a bout decided and
+    // saved meanwhile stays as it is, one whose save now waits refuses. The
+    // bouts left are left together (their records in one transaction) or
+    // not at all. Only then does the step run, with the writer of the new bout's pair,
     // bracket, stage and record key. False when refused, or when a record
     // could not be written (the bout then goes on as it was); what the step
     // throws reaches the caller. The question is a "Generic" text; a board
@@ -217,54 +221,95 @@ protected:
     virtual void ContarDiario() = 0;
     // The running round's record as the state shows it; throws ErrorBase.
     virtual void GrabarActaEnCurso() = 0;
-    // The operator chose to leave a bout under way (a close, another bout):
-    // its record is written as its journal stands, still running, and the
-    // board stops the bout (clock, film, stage), so that the history continues
-    // it under its own number and the next bout takes a new one. Throws
-    // ErrorBase, with the bout as it was, when the record cannot be written.
-    virtual void DejarCombateInterrumpido() = 0;
+    // The operator chose to leave a bout under way (a close, another bout),
+    // in two steps, so that two boards' bouts are left together or not at
+    // all. First its record is written as its journal stands, still running
+    // (what the station typed is written before, outside the transaction the
+    // records share); throws ErrorBase, with the bout as it was, when it
+    // cannot be. Then the board stops the bout (clock, film, stage), so that
+    // the history continues it under its own number and the next bout takes a
+    // new one.
+    virtual void GrabarInterrumpido() = 0;
+    virtual void Interrumpir() = 0;
     // What the board itself has to say for as long as it lasts (a bout decided
     // but not saved yet); empty when nothing.
     virtual QString AvisoTablero() const { return {}; }
     // Writes the station's inputs that wait, in order; throws ErrorBase at the
     // first refusal (the rest still waiting).
     void EscribirPendientes() { cola_.Vaciar(); }
-    // A stored bout goes on: the area's journal becomes its own in one step,
-    // behind what the station typed before. When the journal is that bout's
-    // already (ConservaDiario) it is kept as it stands; otherwise it is
-    // emptied and written anew with the rows the board makes from the
-    // record (rehacer), a bout left on the area taking it first
-    // (AntesDeVaciarDiario). The rows and the owner change go in one transaction,
-    // so a start refused afterwards leaves the journal that bout's, and no
-    // other bout takes those rows for its own. The inputs kept for that bout
-    // from before the program's end go in after them. Throws ErrorBase when
-    // the database refuses (the rows wait, and are never written again after
-    // the program's end).
-    void SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer);
-    // Forgets the inputs waiting for an area whose journal has been emptied.
-    void DescartarPendientes(qint16 area) { cola_.Descartar(area); }
+    // ---- The area's journal ----
+    // An area's journal belongs to the record the database names as its owner
+    // (ActaMarcador::DiarioDe), never to what a board remembers: whatever
+    // empties it or writes it anew goes through here. What the station typed
+    // goes in first; then, in one transaction, the bout the database names,
+    // when it is another bout still marked running, takes the rows into its
+    // record first, counted as its continuation counts them (AsentarActa,
+    // by the station's board of its kind), and the rows go. So it holds after
+    // the program's end and from either board.
+
+    // A new bout is prepared on the area: its journal is emptied and given to
+    // no bout; one that is another bout's, still marked running, stays as it
+    // is and that bout's (its judges' phones may still send it rows) until a
+    // round starts on the area or that bout goes on, its record taking what
+    // it holds now where the station can count it. alVaciar runs in the
+    // same transaction when the journal is emptied (what else goes with it:
+    // the area's medical times). Whether it was emptied; throws ErrorBase,
+    // with nothing changed.
+    bool PrepararDiario(qint16 area, const std::function<void()>& alVaciar = {});
+    // What a step does to the journal of an area (every area's when 0).
+    struct CambioDiario {
+        qint16 area = 0;
+        // The bout the step is for, whose own journal is no other bout's; 0
+        // for a new bout, which has no record yet.
+        qint32 propio = 0;
+        // The rows go whoever they belong to; else only when they are another
+        // bout's (a round's start that keeps a journal of its own, or none).
+        bool vaciar = true;
+        // Written once the rows went.
+        QList<FilaFallo> filas{};
+        // Runs once the other bout took its rows, before they go (only when they go).
+        std::function<void()> antes{};
+        // Runs last: the key of the record the journal belongs to from then
+        // on (a start writes its record here); without it, propio's.
+        std::function<qint32()> dueno{};
+        // How a refusal is told: a box, or the timed notice (an activation).
+        bool enCaja = true;
+    };
+    // Does it in one transaction. False, with nothing changed and the reason
+    // told, when the rows of another bout still marked running cannot be
+    // given to it (no board of its kind is open on the station) or its bout
+    // runs on the station's other board. Throws ErrorBase, with nothing
+    // changed, when the database refuses.
+    bool CambiarDiario(const CambioDiario& cambio);
+    // The journal table is made anew (crear): first every area's journal
+    // that is another bout's than propio, still marked running, goes to its
+    // record, all in one transaction with no journal left to any bout. False
+    // when refused as CambiarDiario refuses, with nothing done.
+    bool RehacerDiario(qint32 propio, const std::function<void()>& crear);
+    // The bout table is made anew (crear): no journal is any bout's afterwards
+    // (the new table's keys start again).
+    void RehacerActas(const std::function<void()>& crear);
+    // A stored bout goes on: the area's journal becomes its own in one step.
+    // When it is that bout's already and holds rows it is kept as it stands
+    // (the rows sent since the record was last saved count); otherwise it is
+    // emptied and written anew with the rows the board makes from the record
+    // (rehacer), in the same transaction as the owner change, so that a start
+    // refused afterwards leaves the journal that bout's and no other bout
+    // takes those rows for its own. The inputs kept for that bout from before
+    // the program's end go in after them. False when refused as CambiarDiario
+    // refuses; throws ErrorBase when the database refuses.
+    bool SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer);
     // Forgets the waiting values of the area's settings whose key begins with
     // the prefix, before those settings are deleted.
     void OlvidarAjustes(qint16 area, const QString& prefijo) { cola_.OlvidarAjustes(area, prefijo); }
-    // Whose the area's journal is (ActaMarcador), and so whose bout the inputs
-    // made there belong to: a round's start gives it to its bout's record, a
-    // new bout to none, the table made anew every area's to none.
-    void TomarDiario(qint16 area, qint32 registro);
-    void SoltarDiario(qint16 area);
-    void SoltarDiarios();
-    // The area's journal (every area's when 0) is about to be emptied, or
-    // written anew for a continued bout: a bout that a board of the station
-    // left there, this board or another, takes the journal into its record
-    // first (AsentarDejado, this board's own first). Throws ErrorBase, with
-    // nothing emptied yet, when such a record cannot be written.
-    void AntesDeVaciarDiario(qint16 area);
-    // The board's part of it: the bout it left on the area (on any area when
-    // 0), if any, takes the journal, only while its record still holds the
-    // mark it was left with and the journal is still its own; the board then
-    // forgets it. Throws ErrorBase, the bout still remembered, when its
-    // record cannot be written. The board's own bout, if one runs, is left as
-    // it was.
-    virtual void AsentarDejado(qint16 area) { Q_UNUSED(area) }
+    // The kind of bout records the board writes (the competition type).
+    virtual qint16 TipoActas() const = 0;
+    // The record of that key, a bout of the board's kind still marked running
+    // on the area, takes the area's journal as its continuation would count
+    // it (the area's judges, the record's own figures where the journal has
+    // none); the board's own bout and tally are as they were afterwards.
+    // False when this board cannot count such a bout. Throws ErrorBase.
+    virtual bool AsentarActa(qint32 registro) = 0;
     // An input of the station that deleted rows of the area went into the journal.
     virtual void DiarioBorrado(qint16 area) { Q_UNUSED(area) }
 
@@ -282,6 +327,31 @@ private:
 
     // Whether another bout may take the board's place now (the gate's questions).
     bool PermitirOtroCombate(const QString& pregunta, qint16 destino);
+    // Leaves the bouts under way of these boards interrupted, all or none:
+    // their records in one transaction, then each board stops its bout. False,
+    // every bout as it was and the failure in the lasting notice, when a
+    // record cannot be written.
+    bool DejarCombates(const std::vector<MotorMarcador*>& marcadores);
+    // The station's board that counts a running bout of that kind: this one
+    // first; none when none is open.
+    MotorMarcador* AsentadorDe(qint16 tipo);
+    // Why a step on a journal is refused: a "Generic" text and its values.
+    struct Rehuso {
+        QString clave;
+        QStringList valores;
+    };
+    // The rows of the area's journal (every area's when 0) that are another
+    // bout's than propio, still marked running, go to its record; why not
+    // when they cannot. Inside the caller's transaction: nothing is told.
+    std::optional<Rehuso> EntregarDiario(qint16 area, qint32 propio);
+    // Tells it: in a box, or as the timed notice (an activation).
+    void Rehusar(const Rehuso& rehuso, bool enCaja);
+    // The area's journal (every area's when 0) was emptied and is that bout's
+    // from now on: the queue knows, and each board's tally reads it afresh.
+    void Vaciado(qint16 area, const DuenoDiario& dueno);
+    // The station's other boards with a bout under way on the board's area or
+    // on destino, into otros; false, told, when one of them cannot be left now.
+    bool OtrosEnCurso(qint16 destino, std::vector<MotorMarcador*>& otros);
     // One beat.
     void Latir();
     void ContarAviso(EstadoMotor& e);

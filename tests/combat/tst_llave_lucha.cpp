@@ -592,7 +592,8 @@ private slots:
                 QTRY_VERIFY(!tablero);
                 QApplication::setActiveWindow(v);
                 QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
-                QVERIFY(SumaDiario(escritorio).at(0).first == 0);
+                // Prepared, the new bout leaves the left one its journal until its own start.
+                QCOMPARE(SumaDiario(escritorio), suma);
             } else {
                 QTRY_VERIFY(!publico);
             }
@@ -623,8 +624,9 @@ private slots:
             QCOMPARE(e.Control, numero);
         } else if (descanso && tablero) {
             // The bracket board the path opened: a judge's phone sends another
-            // row meanwhile, then the board hands the next bout over, which
-            // empties the journal; the left bout's record takes that row first.
+            // row meanwhile, then the board hands the next bout over; the left
+            // bout's record takes that row, and the journal stays the left
+            // bout's until a round starts on the area.
             FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("3"), 1, 1);
             suma = SumaDiario(escritorio);
             // A new bracket is empty: its board hands nothing over.
@@ -635,7 +637,7 @@ private slots:
                 QApplication::setActiveWindow(v);
                 QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
                 QCOMPARE(e.CompetidorRojo, QStringLiteral("SOTO LIA"));
-                QCOMPARE(SumaDiario(escritorio).at(2).first, 0);
+                QCOMPARE(SumaDiario(escritorio), suma);
                 QCOMPARE(SumaActa(escritorio, numero), suma);
             }
         }

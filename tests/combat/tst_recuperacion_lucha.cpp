@@ -127,7 +127,8 @@ private slots:
     // A newer bout of the area started after the cut one: its journal is its
     // own (its start wrote its record), so continuing the cut bout writes the
     // journal anew from the cut bout's record and never takes the newer one's
-    // inputs; the newer bout's record is left as it was.
+    // inputs; the newer bout, still marked running, takes them into its own
+    // record first.
     void continuarSinElDiarioDeOtro_data() { AgregarMotores(); }
     void continuarSinElDiarioDeOtro()
     {
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(m.e().contadores.jueces[0].A1p, 0);
         QCOMPARE(m.Columna(QStringLiteral("comtfr"), cortado).toInt(), 3);
         QCOMPARE(m.Columna(QStringLiteral("comtfa"), cortado).toInt(), 0);
-        QCOMPARE(m.Columna(QStringLiteral("comtfa"), nuevo).toInt(), 0);
+        QCOMPARE(m.Columna(QStringLiteral("comtfa"), nuevo).toInt(), 3);
         QCOMPARE(m.Columna(QStringLiteral("comrec"), nuevo).toString(), QStringLiteral("P0011000"));
     }
 
@@ -242,9 +243,10 @@ private slots:
         QCOMPARE(Cifras(m.base, azul), QStringLiteral("0|2|0|1|0|1|F100"));
     }
 
-    // A bout prepared after the cut (a reset, a hand-over) empties the journal
-    // for itself: a row a phone sends then is never the cut bout's, which goes
-    // on from its record.
+    // A bout prepared after the cut (a reset, a hand-over) leaves the journal
+    // to the cut bout, still marked running: a row a phone sends then is that
+    // bout's, and its continuation counts it; the next bout's start, not its
+    // preparation, gives the rows to the cut bout's record and empties it.
     void trasNuevoCombate_data() { AgregarMotores(); }
     void trasNuevoCombate()
     {
@@ -254,12 +256,13 @@ private slots:
         Volver(m);
         m.tablero.PulsarBoton4();
         FilaTelefono(m.base, QStringLiteral("sumar"), QStringLiteral("2"), 2, 5);
+        QCOMPARE(Filas(m.base, QStringLiteral("puntos = 5")), 1);
         QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, cortado)));
         m.juego.ContinuarCombate();
         m.tablero.latido().Latir();
         QCOMPARE(m.e().contadores.jueces[0].R1p, 1);
-        QCOMPARE(m.e().contadores.jueces[1].A1p, 0);
-        QCOMPARE(Filas(m.base, QStringLiteral("puntos = 5")), 0);
+        QCOMPARE(m.e().contadores.jueces[1].A1p, 5);
+        QCOMPARE(m.Columna(QStringLiteral("compa2"), cortado).toInt(), 5);
     }
 
     // A bout cut in the rest goes on with the round after it, never the one
@@ -328,9 +331,9 @@ private slots:
 
     // A bout left in the rest for another bout: its record takes the row a
     // judge's phone sent after the round at once, and the one sent after it
-    // was left before the journal is emptied for another bout (a new bout
-    // prepared, the next bout's start, another stored bout continued, the
-    // journal table made anew). Left
+    // was left before the journal is emptied for another bout (the next
+    // bout's start, another stored bout continued, the journal table made
+    // anew); a new bout prepared gives it both and leaves it its journal. Left
     // for a new bout, it is continued from the history and ends with both.
     void descansoDejado_data()
     {
@@ -374,9 +377,10 @@ private slots:
             m.juego.ContinuarCombate();
             QCOMPARE(m.e().Control, 77);
         }
-        QCOMPARE(Filas(m.base, QStringLiteral("juez = '3' and color = 1 and puntos = 1")), 0);
+        const bool nuevo = camino == QLatin1String("new bout");
+        QCOMPARE(Filas(m.base, QStringLiteral("juez = '3' and color = 1 and puntos = 1")), nuevo ? 2 : 0);
         QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|2|0|P10110001"));
-        if (camino != QLatin1String("new bout"))
+        if (!nuevo)
             return;
         QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, numero)));
         m.juego.ContinuarCombate();
@@ -387,10 +391,10 @@ private slots:
     }
 
     // A bout left on area 1 while its board goes on to run a bout on area 2:
-    // when the station's other board empties area 1's journal for its new
-    // bout, the left bout's record takes the row a phone sent there after it
-    // was left, and the bout under way on area 2 goes on as it was (the
-    // record its board writes, its tally).
+    // when the station's other board prepares a new bout on area 1, the left
+    // bout's record takes the row a phone sent there after it was left (the
+    // journal stays the left bout's), and the bout under way on area 2 goes
+    // on as it was (the record its board writes, its tally).
     void dejadoEnOtraArea_data() { AgregarMotores(); }
     void dejadoEnOtraArea()
     {
@@ -432,8 +436,10 @@ private slots:
         QVERIFY(corre != dejado);
         const ContadoresLucha contadores = m.e().contadores;
 
+        // The other board takes the station back to area 1, and prepares a bout there.
+        otra.tablero.CambiarArea(1);
         otra.tablero.PulsarBoton4();
-        QCOMPARE(Filas(m.base, QStringLiteral("area = 1")), 0);
+        QCOMPARE(Filas(m.base, QStringLiteral("area = 1")), 3);
         QCOMPARE(cifras(dejado), QStringLiteral("1|0|1|0|1|0|1"));
 
         QVERIFY(m.e().Start);

@@ -428,8 +428,9 @@ private slots:
     // The rows the judges' phones send in the rest count in the first round:
     // whether the bout goes on at once, is cut, or is left for another bout
     // (then its record takes them, those sent after it was left included,
-    // before the journal is emptied by the new-bout button, the next bout's
-    // start or the journal table made anew). Round 2 starts on an emptied journal.
+    // before the journal is emptied by the next bout's start or the journal
+    // table made anew; the new-bout button gives them to it and leaves it its
+    // journal). Round 2 starts on an emptied journal.
     void filasDelDescanso_data()
     {
         QTest::addColumn<QString>("motor");
@@ -470,7 +471,7 @@ private slots:
             mesa.tablero.VaciarDiario();
         }
         if (dejado) {
-            QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), 0);
+            QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), camino == QLatin1String("left, new bout") ? 3 : 0);
             QCOMPARE(Cifras(mesa.base, numero), QStringLiteral("9|10|9|10|9|10|P20200001"));
             if (camino != QLatin1String("left, new bout"))
                 return;

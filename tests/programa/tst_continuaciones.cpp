@@ -1,11 +1,10 @@
 // Stored bouts continued from the history on both scoreboards, the station's
 // board made anew each time the program starts again (its queue taken up from
 // the same file on the station's disk):
-// - a continuation whose start is refused after the journal was written for
-//   it (a start check, the record's write), or whose journal rewrite waits
-//   for the database (in the same run, or through the program's end); then
-//   the other interrupted bout of the area is continued, then this one: each
-//   ends with its own figures;
+// - a continuation refused (a start check, the record's write, the journal's
+//   rewrite; then the program's end): the journal stays the other bout's;
+//   then the other interrupted bout of the area is continued, then this one:
+//   each ends with its own figures;
 // - inputs pressed while the database was away, kept on the disk through the
 //   program's end, and another bout prepared before the interrupted one is
 //   continued: they are kept for it, and it ends with them.
@@ -48,6 +47,10 @@ public:
     virtual qint32 Cortar(qint16 color) = 0;
     // The station's press of judge juez's step for the colour.
     virtual void Pulsar(int juez, qint16 color) = 0;
+    // The same step sent by the judge's phone (the program running or not).
+    virtual void Telefono(int juez, qint16 color) = 0;
+    // A bout number typed on the board.
+    virtual void Numerar(qint32 numero) = 0;
     virtual void Latir() = 0;
     // Another bout prepared on the board (its new-bout button).
     virtual void Reiniciar() = 0;
@@ -85,6 +88,11 @@ public:
         return m_->e().Control;
     }
     void Pulsar(int juez, qint16 color) override { m_->Puntos(juez, color); }
+    void Telefono(int juez, qint16 color) override
+    {
+        FilaTelefono(prueba_.base(), QStringLiteral("sumar"), QString::number(juez + 1), color, 1);
+    }
+    void Numerar(qint32 numero) override { m_->tablero.PonerControl(numero); }
     void Latir() override { m_->tablero.latido().Latir(); }
     void Reiniciar() override { m_->tablero.PulsarBoton4(); }
     bool Continuar(qint32 registro) override
@@ -134,6 +142,11 @@ public:
     {
         m_->tablero.InsertarFalloFormas(QStringLiteral("nivel1"), QStringLiteral("J%1").arg(juez + 1), 1, color, -0.5);
     }
+    void Telefono(int juez, qint16 color) override
+    {
+        FilaTelefono(prueba_.base(), QStringLiteral("nivel1"), QStringLiteral("J%1").arg(juez + 1), color, -0.5);
+    }
+    void Numerar(qint32 numero) override { m_->tablero.PonerControl(numero); }
     void Latir() override { m_->tablero.Latir(); }
     void Reiniciar() override { m_->tablero.PulsarBoton2(); }
     bool Continuar(qint32 registro) override
@@ -177,8 +190,8 @@ std::unique_ptr<Puesto> NuevoPuesto(BaseDePrueba& prueba, bool formas)
 enum class Rehuso {
     Chequeo,       // a start check: judge 1 has no device id
     Acta,          // the database refuses the record's write at the start
-    Diario,        // the database refuses the journal's rewrite: it waits, and a beat writes it later
-    DiarioTrasFin, // the same, and the program ends with it waiting on the disk
+    Diario,        // the database refuses the journal's rewrite
+    DiarioTrasFin, // the same, and the program ends after it
 };
 
 // The statement that makes the table refuse the operation, on either engine.
@@ -220,10 +233,10 @@ class PruebaContinuaciones : public QObject {
 
 private slots:
     // Two bouts of the area interrupted, red's then blue's (blue's start took
-    // the journal). Red's continuation is refused after its journal was
-    // written (or while that write waits): the journal is then red's, or
-    // still blue's, never blue's by name with red's rows. Blue's continuation
-    // then ends with blue's figures, and red's with red's.
+    // the journal). Red's continuation is refused (a start check, the
+    // record's or the journal's write refused, the program's end after such
+    // a refusal): the journal stays blue's, nothing of it written for red.
+    // Blue's continuation then ends with blue's figures, and red's with red's.
     void rehusada_data()
     {
         QTest::addColumn<QString>("motor");
@@ -232,8 +245,8 @@ private slots:
         const std::pair<Rehuso, const char*> rehusos[] = {
             {Rehuso::Chequeo, "a start check refuses"},
             {Rehuso::Acta, "the record's write refused"},
-            {Rehuso::Diario, "the journal's rewrite waits"},
-            {Rehuso::DiarioTrasFin, "the journal's rewrite waits through the program's end"},
+            {Rehuso::Diario, "the journal's rewrite refused"},
+            {Rehuso::DiarioTrasFin, "the journal's rewrite refused, then the program's end"},
         };
         for (const char* motor : {"Access", "MySql"})
             for (const bool formas : {false, true})
@@ -274,10 +287,7 @@ private slots:
             empezado = false;
         }
         QVERIFY(!empezado);
-        // A rewrite that went in gave the journal to red with it; one that
-        // waits changed nothing yet.
-        const bool escrito = Rehuso(rehuso) == Rehuso::Chequeo || Rehuso(rehuso) == Rehuso::Acta;
-        QCOMPARE(ActaMarcador(base).DiarioDe(1), escrito ? registroRojo : registroAzul);
+        QCOMPARE(ActaMarcador(base).DiarioDe(1), registroAzul);
         switch (Rehuso(rehuso)) {
         case Rehuso::Chequeo:
             base.Ejecutar(QStringLiteral("update maeare set areju1 = ? where arenum = 1"), {puesto->IdJuez1()});
@@ -288,21 +298,16 @@ private slots:
         case Rehuso::Diario:
             base.Ejecutar(QStringLiteral("drop trigger sin_diario"));
             puesto->Latir();
-            QCOMPARE(ActaMarcador(base).DiarioDe(1), registroRojo);
             break;
         case Rehuso::DiarioTrasFin:
             puesto->Apagar();
             base.Ejecutar(QStringLiteral("drop trigger sin_diario"));
-            // Taken up after the end, the rewrite is never written.
             puesto->Volver();
             puesto->Latir();
-            QCOMPARE(ActaMarcador(base).DiarioDe(1), registroAzul);
             break;
         }
-        // Red's rows never pass for blue's.
-        if (ActaMarcador(base).DiarioDe(1) == registroRojo)
-            QVERIFY(!ActaMarcador(base).ConservaDiario(registroAzul, 1));
-
+        // Nothing of red's waited to be written for it afterwards.
+        QCOMPARE(ActaMarcador(base).DiarioDe(1), registroAzul);
         QVERIFY(puesto->Continuar(registroAzul));
         puesto->Terminar();
         QVERIFY(puesto->Continuar(registroRojo));
@@ -325,8 +330,9 @@ private slots:
 
     // A bout's presses wait for the database, kept on the station's disk, when
     // the program ends. Started again, the operator prepares another bout
-    // before continuing the interrupted one: no question, and the presses are
-    // kept for their bout, which ends with them.
+    // before continuing the interrupted one: no question, the journal stays
+    // the interrupted bout's, and the presses are kept for it: it ends with
+    // them.
     void guardadasTrasOtroCombate_data()
     {
         QTest::addColumn<QString>("motor");
@@ -353,14 +359,94 @@ private slots:
         const qsizetype preguntas = prueba.mensajero().mostrados.size();
         puesto->Reiniciar();
         QCOMPARE(prueba.mensajero().mostrados.size(), preguntas);
-        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(0));
+        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(kJueces));
         puesto->Latir();
-        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(0));
+        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(kJueces));
 
         QVERIFY(puesto->Continuar(RegistroDe(base, numero)));
         puesto->Terminar();
         Balance balance;
         Comparar(*puesto, numero, {{{1, 0}, {2, 0}, {2, 0}}}, balance);
+        QCOMPARE(balance.perdidas, 0);
+        QCOMPARE(balance.ajenas, 0);
+    }
+
+    // A number typed for a bout under way is its own from then on: the
+    // board's numbering of the next bouts skips it (no new bout takes a
+    // number stored on the area), and no new bout's first save writes over
+    // that bout's record.
+    void numeroTecleado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("formas");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool formas : {false, true})
+                QTest::addRow("%s, %s", motor, formas ? "forms" : "sparring") << QString::fromLatin1(motor) << formas;
+    }
+    void numeroTecleado()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, formas);
+        BaseDatos& base = prueba.base();
+        const std::unique_ptr<Puesto> puesto = NuevoPuesto(prueba, formas);
+        const qint32 primero = puesto->Cortar(1);
+        const qint32 registro = RegistroDe(base, primero);
+        // Two numbers ahead of the board's own numbering.
+        const qint32 tecleado = primero + 2;
+        puesto->Numerar(tecleado);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select comnco from movcom where comreg = ?"), {registro}).toInt(),
+                 tecleado);
+        const qint32 segundo = puesto->Cortar(2);
+        const qint32 tercero = puesto->Cortar(2);
+        QVERIFY(segundo != tecleado && tercero != tecleado && segundo != tercero);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movcom")).toInt(), 3);
+        QCOMPARE(RegistroDe(base, tecleado), registro);
+        Balance balance;
+        Comparar(*puesto, tecleado, {{{1, 0}, {1, 0}, {1, 0}}}, balance);
+        Comparar(*puesto, segundo, {{{0, 1}, {0, 1}, {0, 1}}}, balance);
+        QCOMPARE(balance.perdidas, 0);
+        QCOMPARE(balance.ajenas, 0);
+    }
+
+    // The program ends with a bout under way; the judges' phones send rows
+    // after its record was last saved. Started again, whatever the operator
+    // does first (the bout continued, another bout prepared, another bout
+    // started), the bout continued ends with them: the journal is the bout's
+    // as the database names it, not as a board remembers it.
+    void filasTrasElFin_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("formas");
+        QTest::addColumn<QString>("antes");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool formas : {false, true})
+                for (const char* antes : {"nothing", "another bout prepared", "another bout started"})
+                    QTest::addRow("%s, %s, %s", motor, formas ? "forms" : "sparring", antes)
+                        << QString::fromLatin1(motor) << formas << QString::fromLatin1(antes);
+    }
+    void filasTrasElFin()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, formas);
+        QFETCH(QString, antes);
+        BaseDatos& base = prueba.base();
+        const std::unique_ptr<Puesto> puesto = NuevoPuesto(prueba, formas);
+        const qint32 numero = puesto->Cortar(1);
+        puesto->Apagar();
+        puesto->Telefono(1, 1);
+        puesto->Telefono(2, 1);
+        puesto->Volver();
+        qint32 otro = 0;
+        if (antes == QLatin1String("another bout prepared"))
+            puesto->Reiniciar();
+        else if (antes == QLatin1String("another bout started"))
+            otro = puesto->Cortar(2);
+        QVERIFY(puesto->Continuar(RegistroDe(base, numero)));
+        puesto->Terminar();
+        Balance balance;
+        Comparar(*puesto, numero, {{{1, 0}, {2, 0}, {2, 0}}}, balance);
+        if (otro > 0)
+            Comparar(*puesto, otro, {{{0, 1}, {0, 1}, {0, 1}}}, balance);
         QCOMPARE(balance.perdidas, 0);
         QCOMPARE(balance.ajenas, 0);
     }

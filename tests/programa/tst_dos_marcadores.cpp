@@ -432,7 +432,8 @@ private slots:
     // before it is refused there, and the running bout kept as it was: the
     // exit of a bracket board opened before the bout began (its activation
     // tells it in the timed notice, where a box would activate the window
-    // again), a round's start, the journal table made anew.
+    // again), a round's start, the journal table made anew, the bout table
+    // made anew (refused before anything is deleted).
     void otroMarcadorSinPregunta_data()
     {
         QTest::addColumn<QString>("motor");
@@ -440,7 +441,8 @@ private slots:
         QTest::addColumn<QString>("gesto");
         for (const char* motor : {"Access", "MySql"})
             for (const QString& corre : {kFormas, kLucha})
-                for (const char* gesto : {"exit of an older bracket board", "round start", "journal table anew"})
+                for (const char* gesto :
+                     {"exit of an older bracket board", "round start", "journal table anew", "bout table anew"})
                     QTest::addRow("%s, %s running, %s", motor, qPrintable(corre), gesto)
                         << QString::fromLatin1(motor) << corre << QString::fromLatin1(gesto);
     }
@@ -480,9 +482,12 @@ private slots:
             QCoreApplication::processEvents();
         } else if (gesto == QLatin1String("round start")) {
             estacion.Pulsar(otro, QStringLiteral("start"));
-        } else {
+        } else if (gesto == QLatin1String("journal table anew")) {
             estacion.Activar(otro);
             QTest::mousePress(estacion.Boton(otro, QStringLiteral("start")), Qt::RightButton);
+        } else {
+            estacion.Activar(otro);
+            QTest::mousePress(estacion.Boton(otro, QStringLiteral("stored bouts")), Qt::MiddleButton);
         }
 
         const QStringList despues = Diario(base);
@@ -518,6 +523,88 @@ private slots:
         QCOMPARE(despues, diario);
         EsperarLatido(estacion.Motor(corre));
         QCOMPARE(Acta(base, registro), acta);
+    }
+
+    // The rows a judge's phone sends after the Yes that left a bout under way
+    // are that bout's until a round starts on its area, whichever board
+    // starts it and whatever either board remembers: the other board's
+    // brackets opened (the forms board's prepare a new bout first) and left
+    // by their exit, the bout continued from the history ends with them; and
+    // the other board, still showing the area the station has since left,
+    // starts its next bout on the station's area only once that bout's
+    // record took them.
+    void filasTrasElSi_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("corre");
+        QTest::addColumn<bool>("continuado");
+        for (const char* motor : {"Access", "MySql"})
+            for (const QString& corre : {kLucha, kFormas})
+                for (const bool continuado : {true, false})
+                    QTest::addRow("%s, %s running, %s", motor, qPrintable(corre),
+                                  continuado ? "continued after the other board's brackets"
+                                             : "the other board's start on the station's area")
+                        << QString::fromLatin1(motor) << corre << continuado;
+    }
+    void filasTrasElSi()
+    {
+        QFETCH(QString, corre);
+        QFETCH(bool, continuado);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        OtraConexion telefonos(prueba);
+        BaseDatos& base = estacion.base;
+        MensajeroDePrueba& mensajero = estacion.mensajero;
+        const QString otro = corre == kLucha ? kFormas : kLucha;
+        // The other board opened first, on area 2 where it is to be left
+        // behind; the running board then on area 1.
+        estacion.AreaDeEstacion(continuado ? 1 : 2);
+        estacion.Abrir(otro);
+        estacion.AreaDeEstacion(1);
+        estacion.Abrir(corre);
+        QVERIFY(estacion.lucha && estacion.formas);
+        EnCurso(estacion, corre, telefonos);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 registro = Registro(estacion, corre);
+
+        // Left through the other board's brackets, or through its own board's F5.
+        mensajero.conEnter = false;
+        mensajero.respuestas = {Respuesta::Si};
+        if (continuado)
+            estacion.Pulsar(otro, QStringLiteral("brackets"));
+        else
+            estacion.Tecla(corre, Qt::Key_F5);
+        QVERIFY(!estacion.Motor(corre).CombateEnCurso());
+        // The phones, which do not know the bout was left, send their rows again.
+        Telefonos(telefonos.base, corre);
+        QPointer<frmllave> tablero = estacion.TableroLlave();
+        QVERIFY(tablero);
+        QTest::mouseClick(tablero->CmdSalir, Qt::LeftButton);
+        QTRY_VERIFY(!tablero);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+
+        if (continuado) {
+            EnDialogo<frmcfalst>([registro](frmcfalst& lista) {
+                QVERIFY(ElegirEnHistorial(lista, QString::number(registro)));
+            });
+            estacion.Pulsar(corre, QStringLiteral("stored bouts"));
+            estacion.Pulsar(corre, QStringLiteral("stored bouts"));
+            QVERIFY(estacion.RondaEnCurso(corre));
+            // A record that could not be saved is not tried again here.
+            mensajero.respuestas = {Respuesta::No};
+            estacion.Pulsar(corre, QStringLiteral("start"));
+            QVERIFY(!estacion.Motor(corre).CombateEnCurso());
+            QVERIFY(Acta(base, registro).startsWith(QLatin1Char('F')));
+        } else {
+            QCOMPARE(estacion.Motor(otro).Comun().Area, qint16(2));
+            estacion.Pulsar(otro, QStringLiteral("start"));
+            QVERIFY(estacion.RondaEnCurso(otro));
+            QCOMPARE(estacion.Motor(otro).Comun().Area, qint16(1));
+            QVERIFY(Acta(base, registro).startsWith(QLatin1Char('P')));
+        }
+        QCOMPARE(Cifras(base, registro), CifrasTardias(corre));
     }
 
     // FALLOS offers the history again at the end of a bout continued from it:

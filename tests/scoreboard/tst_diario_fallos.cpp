@@ -547,8 +547,8 @@ private slots:
     // An input that stores an area's setting waits, is kept and goes in as
     // any other: the last value waiting is the queue's answer for that area
     // and key (newer than the database's); one taken up after the end is
-    // nobody's answer until it went in, in order, once. The area's journal
-    // emptied leaves it waiting; its settings forgotten take it away.
+    // nobody's answer until it went in, in order, once. Its settings
+    // forgotten take it away.
     void ajusteEnEspera_data() { AgregarMotores(); }
     void ajusteEnEspera()
     {
@@ -576,9 +576,6 @@ private slots:
             QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
             QCOMPARE(cola.AjusteEnEspera(kArea, QStringLiteral("Tiempo medico azul")), std::nullopt);
             QCOMPARE(cola.AjusteEnEspera(qint16(kArea + 1), clave), std::nullopt);
-            cola.Descartar(kArea);
-            QCOMPARE(cola.Pendientes(), 2);
-            QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::optional<QString>(QStringLiteral("00:25")));
             cola.Guardar(Pulsacion(2));
         } // the station ends: nothing written
         QVERIFY(guardado().isEmpty());
@@ -587,7 +584,7 @@ private slots:
             QCOMPARE(cola.AjusteEnEspera(kArea, clave), std::nullopt);
             cola.Vaciar();
             QCOMPARE(guardado(), QStringList{QStringLiteral("00:25")});
-            QCOMPARE(Puntos(base), QStringList{QStringLiteral("2")});
+            QCOMPARE(Puntos(base), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
             QCOMPARE(cola.Pendientes(), 0);
         }
         base.Ejecutar(QStringLiteral("update movtemp set tmpdet = '00:10' where tmpusr = ? and tmpkey = ?"),
@@ -602,7 +599,7 @@ private slots:
         }
         ColaDiario(base, diario, archivo, 1).Vaciar();
         QCOMPARE(guardado(), QStringList{QStringLiteral("00:10")});
-        QCOMPARE(Puntos(base), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+        QCOMPARE(Puntos(base), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     }
 
     // A file of an earlier version, whose records end with the fields it had

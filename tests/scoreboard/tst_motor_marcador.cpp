@@ -11,8 +11,10 @@
 #include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
+#include "schema/TablasCombate.h"
 #include "schema/TablasEstacion.h"
 #include "schema/TablasIdioma.h"
+#include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/MotorMarcador.h"
@@ -43,8 +45,8 @@ constexpr qint16 kArea = 3;
 class MotorDePrueba : public MotorMarcador, public VistaMarcador {
 public:
     MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
-                  const Sesion& sesion, const FuenteTiempo& tiempo)
-        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Prueba"))
+                  const Sesion& sesion, const FuenteTiempo& tiempo, const QString& tablero = QStringLiteral("Prueba"))
+        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, tablero)
     {
         PonerVista(this);
     }
@@ -66,6 +68,9 @@ public:
     void Pitar() override {}
 
     const EstadoMotor& Comun() const override { return e; }
+    using MotorMarcador::CambiarDiario;
+    using MotorMarcador::CambioDiario;
+    using MotorMarcador::PrepararDiario;
 
 protected:
     bool CombateEnCurso() const override { return enCurso || pendiente; }
@@ -77,13 +82,18 @@ protected:
             base_.Ejecutar(QStringLiteral("select * from tabla_que_no_existe"));
         pendiente = false;
     }
-    void DejarCombateInterrumpido() override
+    void GrabarInterrumpido() override
     {
         if (interrupcionFalla)
             base_.Ejecutar(QStringLiteral("select * from tabla_que_no_existe"));
+    }
+    void Interrumpir() override
+    {
         ++interrumpidos;
         enCurso = false;
     }
+    qint16 TipoActas() const override { return 2; }
+    bool AsentarActa(qint32) override { return false; }
     bool RoundEnCurso() const override { return enCurso; }
     void ContarDiario() override { filas = diario_.Leer(kArea).size(); }
     void GrabarActaEnCurso() override {}
@@ -104,6 +114,7 @@ struct Mesa {
         Creacion creacion(base, textos, sesion);
         CrearTablaFallos(creacion);
         CrearTablaMovtemp(creacion);
+        CrearTablaMovcom(creacion);
     }
     FilaFallo Fila(int puntos) const
     {
@@ -693,6 +704,112 @@ private slots:
         }
         QCOMPARE(m.motor.interrumpidos, enCurso && si && !falla ? 1 : 0);
         QCOMPARE(m.motor.Aviso().isEmpty(), !falla);
+    }
+
+    // The station's other board's bout under way on the area: asked about
+    // after the board's own, and decided on the state as it is once every
+    // question is answered. A bout that board's heartbeat decided and saved
+    // under the question stays as it is; when either record cannot be
+    // written, neither bout is left.
+    void otroMarcadorTrasLaPregunta_data()
+    {
+        QTest::addColumn<bool>("propioFalla");
+        QTest::addColumn<bool>("otroFalla");
+        QTest::addColumn<bool>("otroDecidido"); // under the question
+        QTest::addColumn<bool>("permite");
+        QTest::newRow("both left") << false << false << false << true;
+        QTest::newRow("the other decided meanwhile") << false << false << true << true;
+        QTest::newRow("the other's record refused") << false << true << false << false;
+        QTest::newRow("the own record refused") << true << false << false << false;
+    }
+    void otroMarcadorTrasLaPregunta()
+    {
+        QFETCH(bool, propioFalla);
+        QFETCH(bool, otroFalla);
+        QFETCH(bool, otroDecidido);
+        QFETCH(bool, permite);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Mesa m(prueba);
+        MotorDePrueba otro(m.base, m.textos, prueba.mensajero(), m.sonidos, m.sesion, m.tiempo, QStringLiteral("Otro"));
+        m.motor.Encender();
+        otro.Encender();
+        const auto apagar = qScopeGuard([&] {
+            otro.Apagar();
+            m.motor.Apagar();
+        });
+        m.motor.e.Area = otro.e.Area = kArea;
+        m.motor.enCurso = otro.enCurso = true;
+        m.motor.interrupcionFalla = propioFalla;
+        otro.interrupcionFalla = otroFalla;
+        MensajeroDePrueba& mensajero = prueba.mensajero();
+        mensajero.conEnter = false;
+        mensajero.respuestas = {Respuesta::Si, Respuesta::Si};
+        mensajero.alMostrar = [&](const CajaMensaje&) {
+            if (otroDecidido && mensajero.mostrados.size() == 2)
+                otro.enCurso = false;
+        };
+        const auto sinEspia = qScopeGuard([&mensajero] { mensajero.alMostrar = nullptr; });
+        int pasos = 0;
+        QCOMPARE(m.motor.OtroCombate([&pasos](CombateNuevo&) { ++pasos; }), permite);
+        QCOMPARE(pasos, permite ? 1 : 0);
+        QCOMPARE(mensajero.mostrados.size(), 2);
+        QCOMPARE(mensajero.mostrados.at(0).texto, ReemplazarMarcas(m.Texto("CombateEnCursoOtro")));
+        QCOMPARE(mensajero.mostrados.at(1).texto,
+                 ReemplazarMarcas(m.Texto("OtroMarcadorEnCurso"), {QString::number(kArea)}));
+        QCOMPARE(m.motor.interrumpidos, permite ? 1 : 0);
+        QCOMPARE(otro.interrumpidos, permite && !otroDecidido ? 1 : 0);
+        QCOMPARE(m.motor.enCurso, !permite);
+    }
+
+    // Emptying an area's journal never stops halfway: a refusal met between
+    // two batches of its deletion leaves every row (and the journal's owner)
+    // as it was, whether a new bout is prepared or a round's start empties it.
+    void vaciadoEnteroONada_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("preparado");
+        for (const char* motor : {"Access", "MySql"})
+            for (const bool preparado : {true, false})
+                QTest::addRow("%s, %s", motor, preparado ? "a new bout prepared" : "a round's start")
+                    << QString::fromLatin1(motor) << preparado;
+    }
+    void vaciadoEnteroONada()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, preparado);
+        Mesa m(prueba);
+        BaseDatos& base = m.base;
+        for (int k = 0; k < 30; ++k)
+            DiarioFallos(base).Registrar(m.Fila(1));
+        base.Ejecutar(QStringLiteral("insert into movcom (comrec, comtco, comare, comnco) values ('F100', 2, ?, 1)"),
+                      {kArea});
+        const qint32 dueno = PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
+        ActaMarcador(base).TomarDiario(kArea, dueno);
+        // The 28th row, in the second batch of the deletion, cannot be deleted.
+        const qint32 negada =
+            PrimerValor(base, QStringLiteral("select registro from fallos order by registro limit 1 offset 27")).toInt();
+        if (base.datos().motor == QLatin1String("MySql"))
+            base.Ejecutar(QStringLiteral("create trigger sin_borrar before delete on fallos for each row "
+                                         "begin if old.registro = %1 then signal sqlstate '45000' "
+                                         "set message_text = 'refused'; end if; end")
+                              .arg(negada));
+        else
+            base.Ejecutar(QStringLiteral("create trigger sin_borrar before delete on fallos when old.registro = %1 "
+                                         "begin select raise(abort, 'refused'); end")
+                              .arg(negada));
+        bool fallo = false;
+        try {
+            if (preparado)
+                m.motor.PrepararDiario(kArea);
+            else
+                m.motor.CambiarDiario({kArea, 0, true, {}, {}, [] { return qint32(0); }});
+        } catch (const ErrorBase&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from fallos where area = ?"), {kArea}).toInt(), 30);
+        QCOMPARE(ActaMarcador(base).DiarioDe(kArea), dueno);
+        base.Ejecutar(QStringLiteral("drop trigger sin_borrar"));
     }
 
     // The name dialog corrects a name of the bout on the board between its

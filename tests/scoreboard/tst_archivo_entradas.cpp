@@ -49,9 +49,9 @@ class PruebaArchivoEntradas : public QObject {
 private slots:
     // The station ended while adding to its file: the file ends inside a
     // record, at any byte of its length, its checksum or its body. That record
-    // is never taken up, nor anything after it; every record before it is, as
-    // it was written, and the file says it did not end whole. A file that ends
-    // inside its heading holds no queue.
+    // is never taken up, nor anything after it; every record before it is, in
+    // order, and the file says it did not end whole. A file that ends inside
+    // its heading holds no queue.
     void registroCortado_data()
     {
         QTest::addColumn<int>("registro"); // 0 the heading, 1 an input set aside, 2 an input, 3 one with a setting

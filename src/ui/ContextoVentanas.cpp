@@ -33,7 +33,13 @@ void ContextoVentanas::Presentar(QWidget* ventana)
     QWidget* marco = ventana;
     if (area) {
         auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
-        marco = sub ? sub : area->addSubWindow(ventana);
+        if (!sub) {
+            // A child window that closes gives the front back to the one the
+            // operator used last before it, not to the one opened first.
+            area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+            sub = area->addSubWindow(ventana);
+        }
+        marco = sub;
     }
     const bool yaVisible = marco->isVisible();
     if (marco->isMinimized())

@@ -1,12 +1,15 @@
 #include "apoyo_Escritorio.h"
 #include "app/AbridoresVentanas.h"
 #include "app/ArchivoSetup.h"
+#include "app/frmAbout.h"
 #include "app/mdimenu.h"
 #include "common/ArchivoIni.h"
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
@@ -43,6 +46,25 @@ mdimenu* AbrirPrincipal(Escritorio& escritorio)
     auto* principal = new mdimenu(escritorio.entorno);
     principal->show();
     return principal;
+}
+
+// A scoreboard as the main window hosts it: a child window of that name.
+QWidget* AbrirMarcador(ContextoVentanas& contexto, const QString& nombre)
+{
+    auto* marcador = new QWidget;
+    marcador->setObjectName(nombre);
+    marcador->setAttribute(Qt::WA_DeleteOnClose);
+    marcador->resize(TwipsAPixeles(9000), TwipsAPixeles(6000));
+    Ventana::Adjuntar(marcador, contexto);
+    contexto.Presentar(marcador);
+    return marcador;
+}
+
+// The name of the main window's active child window; empty for none.
+QString Activa(mdimenu& principal)
+{
+    const QMdiSubWindow* activa = principal.AreaHijas()->activeSubWindow();
+    return activa ? activa->widget()->objectName() : QString();
 }
 
 } // namespace
@@ -395,6 +417,62 @@ private slots:
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
         QVERIFY(hija.isNull());
+    }
+
+    // A child window that closes gives the front back to the child the
+    // operator used last before it, not to the one opened first: with both
+    // scoreboards open (the sparring one first) and the forms one in front,
+    // closing About or another child leaves the forms one active, so the
+    // operator's next press lands on the board in front.
+    void cierreDevuelveLaUltima_data()
+    {
+        QTest::addColumn<QStringList>("usos"); // the windows the operator goes to in turn ("otra": the third one)
+        QTest::addColumn<bool>("acercaDe");    // the third window is About, opened from its menu; else another child
+        QTest::addColumn<QString>("activa");
+        const QString lucha = QStringLiteral("frmcomcom"), formas = QStringLiteral("frmforcom"),
+                      otra = QStringLiteral("otra");
+        QTest::newRow("forms in front, About closed") << QStringList{lucha, formas, otra} << true << formas;
+        QTest::newRow("forms in front, another child closed") << QStringList{lucha, formas, otra} << false << formas;
+        QTest::newRow("sparring in front, About closed") << QStringList{formas, lucha, otra} << true << lucha;
+        QTest::newRow("sparring used while About was open")
+            << QStringList{lucha, formas, otra, lucha, otra} << true << lucha;
+        QTest::newRow("both used while another child was open")
+            << QStringList{formas, otra, lucha, formas, otra} << false << formas;
+    }
+    void cierreDevuelveLaUltima()
+    {
+        QFETCH(QStringList, usos);
+        QFETCH(bool, acercaDe);
+        BaseDePrueba prueba(QStringLiteral("Access"));
+        Escritorio escritorio(prueba);
+        QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
+        QApplication::setActiveWindow(principal);
+        QHash<QString, QPointer<QWidget>> ventanas;
+        for (const QString& nombre : {QStringLiteral("frmcomcom"), QStringLiteral("frmforcom")})
+            ventanas.insert(nombre, AbrirMarcador(escritorio.contexto, nombre));
+        for (const QString& uso : std::as_const(usos)) {
+            if (uso == QLatin1String("otra") && !ventanas.value(uso)) {
+                if (acercaDe)
+                    Disparar(principal, "mnuade");
+                ventanas.insert(uso, acercaDe ? escritorio.contexto.registro.Abierta(
+                                                    QString::fromLatin1(frmAbout::staticMetaObject.className()))
+                                              : escritorio.contexto.Mostrar<FrmHijaDePrueba>());
+                QVERIFY(ventanas.value(uso));
+            } else {
+                // The operator clicks it.
+                auto* marco = qobject_cast<QMdiSubWindow*>(Ventana::De(ventanas.value(uso))->Marco());
+                principal->AreaHijas()->setActiveSubWindow(marco);
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(Activa(*principal), ventanas.value(uso)->objectName());
+        }
+
+        QVERIFY(CerrarVentana(ventanas.value(QStringLiteral("otra"))));
+        pruebas::Eliminar();
+        QVERIFY(!ventanas.value(QStringLiteral("otra")));
+        QTEST(Activa(*principal), "activa");
+        principal->Descargar(mdimenu::kSalidaSesion);
+        pruebas::Eliminar();
     }
 
     // The display-window menu stores the state and border that the window's

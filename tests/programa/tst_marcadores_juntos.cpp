@@ -42,7 +42,7 @@ constexpr qint16 kLlaveFormas = 7;
 // A station with area 1 ready for both scoreboards, a bracket of eight in
 // its quarter-finals for each (sparring 4, forms 7) as the station's last
 // ones, and both scoreboards open in the main window, the one named first
-// (the main window activates its children in the order they opened).
+// opened first.
 struct Puesto : EstacionMarcadores {
     explicit Puesto(BaseDePrueba& prueba, const QString& primero = QStringLiteral("formas"))
         : EstacionMarcadores(prueba)

@@ -48,6 +48,9 @@ constexpr quint8 kEjecutarPreparada = 0x17;
 
 // How the outcome of the station's write became unknown.
 enum class Corte { RespuestaInicio, RespuestaFila, RespuestaConfirmacion, FinAntes, FinDespues };
+// Where the end of a station's file cut short is counted from: the file's
+// start, its last record's start, its end.
+enum class Desde { Inicio, Ultimo, Fin };
 // What happened at the journal around it.
 enum class Suceso { Nada, Telefono, MismoJuez, DiarioRehecho, CombateSeguido };
 
@@ -282,28 +285,44 @@ private slots:
         QCOMPARE(Puntos(base), esperadas.split(QLatin1Char('|')));
     }
 
-    // The station ended while writing its file: a record cut short, or bytes
-    // that are no record, at its end (or a heading cut short). What is whole
-    // is taken up and written once; the rest is left out, and the file goes on
-    // taking inputs.
+    // The station ended while writing its file: its last record cut short
+    // anywhere (in its length, its checksum, its body), or bytes that are no
+    // record after it (garbage, or the zeros a disk may leave past a file's
+    // end after a power cut), or its heading cut short. What is whole is taken
+    // up and written once; the record cut short and the rest are never
+    // written, and the file goes on taking inputs.
     void archivoCortado_data()
     {
         QTest::addColumn<QString>("motor");
-        QTest::addColumn<int>("corte"); // bytes cut from the end; negative: bytes of garbage added
+        QTest::addColumn<int>("desde"); // where the file's new end is counted from (Desde)
+        QTest::addColumn<int>("bytes"); // how far from there it lies
+        QTest::addColumn<QByteArray>("agregados"); // bytes added after that end
         QTest::addColumn<bool>("cambiado"); // a byte of the second record changed
         QTest::addColumn<QString>("esperadas");
         for (const char* motor : {"Access", "MySql"}) {
-            const QString m = QString::fromLatin1(motor);
-            QTest::addRow("%s, the last record cut short", motor) << m << 3 << false << "1|2|4";
-            QTest::addRow("%s, garbage after the last record", motor) << m << -7 << false << "1|2|3|4";
-            QTest::addRow("%s, a byte of the second record changed", motor) << m << 0 << true << "1|4";
-            QTest::addRow("%s, the heading cut short", motor) << m << 100000 << false << "4";
+            const auto fila = [motor](const char* caso, Desde desde, int bytes, const QByteArray& agregados,
+                                      bool cambiado, const char* esperadas) {
+                QTest::addRow("%s, %s", motor, caso) << QString::fromLatin1(motor) << int(desde) << bytes << agregados
+                                                     << cambiado << QString::fromLatin1(esperadas);
+            };
+            fila("the last record's length cut short", Desde::Ultimo, 2, {}, false, "1|2|4");
+            fila("its checksum cut short", Desde::Ultimo, 6, {}, false, "1|2|4");
+            fila("its body's first byte alone", Desde::Ultimo, 9, {}, false, "1|2|4");
+            fila("the last record 20 bytes short", Desde::Fin, -20, {}, false, "1|2|4");
+            fila("the last record 3 bytes short", Desde::Fin, -3, {}, false, "1|2|4");
+            fila("the last record's last byte missing", Desde::Fin, -1, {}, false, "1|2|4");
+            fila("garbage after the last record", Desde::Fin, 0, QByteArray(7, '\x5a'), false, "1|2|3|4");
+            fila("zeros after the last record", Desde::Fin, 0, QByteArray(12, '\0'), false, "1|2|3|4");
+            fila("a byte of the second record changed", Desde::Fin, 0, {}, true, "1|4");
+            fila("the heading cut short", Desde::Inicio, 5, {}, false, "4");
         }
     }
     void archivoCortado()
     {
         ZEPLAR_BASE_DE_PRUEBA(prueba);
-        QFETCH(int, corte);
+        QFETCH(int, desde);
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, agregados);
         QFETCH(bool, cambiado);
         QFETCH(QString, esperadas);
         BaseDatos& base = prueba.base();
@@ -311,22 +330,23 @@ private slots:
         QTemporaryDir carpeta;
         const QString archivo = carpeta.filePath(QStringLiteral("EntradasFormas.002"));
         DiarioFallos diario(base);
-        qsizetype segundo = 0;
+        qsizetype segundo = 0, ultimo = 0;
         {
             ColaDiario cola(base, diario, archivo, 2);
             cola.Guardar(Pulsacion(1));
             segundo = Contenido(archivo).size();
             cola.Guardar(Pulsacion(2));
+            ultimo = Contenido(archivo).size();
             cola.Guardar(Pulsacion(3));
         }
-        QByteArray bytes = Contenido(archivo);
-        if (corte > 0)
-            bytes.chop(std::min<qsizetype>(corte, bytes.size() - 5));
-        else
-            bytes.append(QByteArray(-corte, '\x5a'));
+        QByteArray contenido = Contenido(archivo);
+        const qsizetype origen = desde == int(Desde::Inicio)   ? 0
+                                 : desde == int(Desde::Ultimo) ? ultimo
+                                                               : contenido.size();
+        contenido = contenido.left(origen + bytes) + agregados;
         if (cambiado)
-            bytes[segundo + 12] = char(bytes[segundo + 12] ^ 0x40);
-        Escribir(archivo, bytes);
+            contenido[segundo + 12] = char(contenido[segundo + 12] ^ 0x40);
+        Escribir(archivo, contenido);
         {
             ColaDiario cola(base, diario, archivo, 2);
             cola.Vaciar();

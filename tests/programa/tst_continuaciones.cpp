@@ -14,6 +14,7 @@
 #include "forms/apoyo_MesaFormas.h"
 #include "scoreboard/ActaMarcador.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 #include <array>
@@ -449,6 +450,50 @@ private slots:
             Comparar(*puesto, otro, {{{0, 1}, {0, 1}, {0, 1}}}, balance);
         QCOMPARE(balance.perdidas, 0);
         QCOMPARE(balance.ajenas, 0);
+    }
+
+    // The journal of a sparring bout cut short, with a phone's row sent after
+    // its last save: the forms scoreboard alone on the station cannot count
+    // that bout, so its start there is refused, saying why, and nothing
+    // changes; with the sparring scoreboard open too, the start goes on once
+    // that bout's record has taken every row.
+    void diarioDeOtraClase_data() { AgregarMotores(); }
+    void diarioDeOtraClase()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        MesaFormas formas(prueba);
+        qint32 numero = 0;
+        {
+            MesaRondas lucha(prueba, 1, false);
+            lucha.tablero.Cargar();
+            lucha.juego.PulsarBoton1();
+            lucha.Todos(1);
+            lucha.tablero.latido().Latir();
+            numero = lucha.e().Control;
+        }
+        const qint32 registro = RegistroDe(base, numero);
+        FilaTelefono(base, QStringLiteral("sumar"), QStringLiteral("2"), 1, 1);
+        formas.Cargar();
+        formas.tablero.PulsarBoton1();
+        QVERIFY(!formas.tablero.estado().RondaIniciada);
+        QVERIFY(!formas.mensajero.mostrados.isEmpty());
+        QCOMPARE(formas.mensajero.mostrados.last().texto,
+                 ReemplazarMarcas(formas.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DiarioDeOtroCombate")),
+                                  {QStringLiteral("1"), QString::number(numero)}));
+        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(kJueces + 1));
+        QCOMPARE(ActaMarcador(base).DiarioDe(1), registro);
+
+        MesaRondas lucha(prueba, 1, false);
+        lucha.tablero.Cargar();
+        lucha.tablero.Encender();
+        const auto apagar = qScopeGuard([&lucha] { lucha.tablero.Apagar(); });
+        formas.Iniciar();
+        QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(0));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select compr2 from movcom where comreg = ?"), {registro}).toInt(), 2);
+        QVERIFY(PrimerValor(base, QStringLiteral("select comrec from movcom where comreg = ?"), {registro})
+                    .toString()
+                    .startsWith(QLatin1Char('P')));
     }
 
     void cleanupTestCase()

@@ -34,7 +34,11 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
                 .filas;
         // A server that counts only the rows it changed answers 0 for a row
         // written again as it was: only a row that is gone is added again.
-        if (cambiadas > 0 || Leer(*conocida_))
+        bool esta = cambiadas > 0;
+        if (!esta)
+            base_.EjecutarPreparada(QStringLiteral("select comreg from movcom where comreg = ?"), {*conocida_},
+                                    [&esta](QSqlQuery& consulta) { esta = consulta.next(); });
+        if (esta)
             return *conocida_;
         conocida_.reset();
     }

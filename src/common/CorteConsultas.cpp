@@ -81,6 +81,11 @@ bool CorteConsultas::RespondeTrasCorte() const
     return sonda_ && corte_ != Reloj::time_point{} && sonda_->Respondio(corte_);
 }
 
+QList<SesionServidor> CorteConsultas::TomarSesionesPerdidas()
+{
+    return sonda_ ? sonda_->TomarPerdidas() : QList<SesionServidor>();
+}
+
 int CorteConsultas::Cortadas() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);

@@ -72,6 +72,9 @@ public:
     // cut: the link is slow, not silent, and the connection may be opened
     // again at once.
     bool RespondeTrasCorte() const;
+    // The probe's sessions lost with the network, taken to be ended on the
+    // server (SesionSonda::TomarPerdidas).
+    QList<SesionServidor> TomarSesionesPerdidas();
 
 private:
     void Vigilar();

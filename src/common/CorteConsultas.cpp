@@ -78,7 +78,7 @@ std::chrono::microseconds CorteConsultas::Vuelta() const
 bool CorteConsultas::RespondeTrasCorte() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
-    return sonda_ && corte_ != Reloj::time_point{} && sonda_->Respondio(corte_);
+    return sonda_ && corte_ != Reloj::time_point{} && sonda_->Contesto(corte_);
 }
 
 QList<SesionServidor> CorteConsultas::TomarSesionesPerdidas()

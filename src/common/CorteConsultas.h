@@ -36,9 +36,9 @@ namespace zeplar {
 // cut at the limit asked for. On a quick network the round trip is nothing
 // and the limit stays the one asked for.
 //
-// A statement cut is followed by a question: a link that only turned slow
-// answers it, and the connection may be opened again at once
-// (RespondeTrasCorte).
+// A statement cut is followed by a question: on a link that only turned slow
+// an answer comes after the cut, and the connection may be opened again at
+// once (RespondeTrasCorte).
 class CorteConsultas {
 public:
     using Reloj = std::chrono::steady_clock;
@@ -68,9 +68,10 @@ public:
     int Prolongadas() const;
     // The link's round trip as lately measured.
     std::chrono::microseconds Vuelta() const;
-    // Whether the server answered the question since the last statement was
-    // cut: the link is slow, not silent, and the connection may be opened
-    // again at once.
+    // Whether an answer to the question came since the last statement was
+    // cut (to the question asked as it started, late, or to the one asked at
+    // the cut): the link is slow, not silent, and the connection may be
+    // opened again at once.
     bool RespondeTrasCorte() const;
     // The probe's sessions lost with the network, taken to be ended on the
     // server (SesionSonda::TomarPerdidas).

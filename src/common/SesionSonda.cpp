@@ -59,6 +59,12 @@ bool SesionSonda::Respondio(Reloj::time_point desde) const
     return respondida_ >= desde && respondida_ != Reloj::time_point{};
 }
 
+bool SesionSonda::Contesto(Reloj::time_point desde) const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return contestada_ >= desde && contestada_ != Reloj::time_point{};
+}
+
 SesionSonda::Vuelta SesionSonda::UltimaVuelta() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
@@ -90,8 +96,10 @@ void SesionSonda::Trabajar()
         const bool responde = Responde(abierta);
         const Reloj::time_point respuesta = Reloj::now();
         bloqueo.lock();
-        if (responde)
+        if (responde) {
             respondida_ = pregunta;
+            contestada_ = respuesta;
+        }
         // An opening takes several round trips: only a question on an open
         // session measures one.
         if (responde && abierta)

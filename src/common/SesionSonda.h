@@ -50,6 +50,9 @@ public:
     void Preguntar();
     // Whether a question asked at desde or later was answered.
     bool Respondio(Reloj::time_point desde) const;
+    // Whether an answer came at desde or later, to whichever question: the
+    // link carried it then.
+    bool Contesto(Reloj::time_point desde) const;
 
     // The last round trip measured: when its question was asked (none yet:
     // the epoch) and how long the answer took.
@@ -80,6 +83,7 @@ private:
     bool pedida_ = false;
     bool fin_ = false;
     Reloj::time_point respondida_{}; // when the last answered question was asked
+    Reloj::time_point contestada_{}; // when its answer came
     Vuelta vuelta_;
     SesionServidor propia_;          // the open session as the server calls it; none while closed
     QList<SesionServidor> perdidas_; // lost with the network, not handed over yet

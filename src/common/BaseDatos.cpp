@@ -177,17 +177,21 @@ bool BaseDatos::Reabrir()
         db.setConnectOptions(opciones);
     conectada_ = db.open();
     if (conectada_) {
-        AjustarConexion(db);
-        // A statement of the lost session may still reach the server late
-        // (a network that heals delivers what it held): it ends here, so
-        // what the new session finds in the database stays so.
-        if (perdida.numero != 0 && perdida.numero != sesion_.numero)
-            dialecto_->TerminarSesion(*this, perdida);
+        // A statement of a lost session may still reach the server late (a
+        // network that heals delivers what it held): the connection's and
+        // its probe's end as it opens, so what the new session finds in the
+        // database stays so.
+        QList<SesionServidor> perdidas;
+        if (perdida.numero != 0)
+            perdidas.append(perdida);
+        if (corte_)
+            perdidas += corte_->TomarSesionesPerdidas();
+        AjustarConexion(db, perdidas);
     }
     return conectada_;
 }
 
-void BaseDatos::AjustarConexion(QSqlDatabase& db)
+void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas)
 {
     dialecto_->AjustarCliente(db);
     dialecto_->AcotarEspera(db, limiteEspera_);
@@ -196,7 +200,7 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db)
         const Sentencia enviada(*this);
         QSqlQuery(db).exec(sentencia);
     }
-    sesion_ = dialecto_->Sesion(*this);
+    sesion_ = dialecto_->Sesion(*this, perdidas);
 }
 
 void BaseDatos::OlvidarPreparadas()
@@ -460,8 +464,9 @@ void BaseDatos::EmpezarSentencia()
     if (!corte_) {
         // Asked on the same server as the same user, on a session of its own.
         const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
-        corte_ = std::make_unique<CorteConsultas>(std::make_unique<SesionSonda>(SesionSonda::Destino{
-            dialecto_->Controlador(), direccion.anfitrion, direccion.puerto, datos_.usuario, datos_.clave}));
+        corte_ = std::make_unique<CorteConsultas>(std::make_unique<SesionSonda>(
+            SesionSonda::Destino{dialecto_->Controlador(), direccion.anfitrion, direccion.puerto, datos_.usuario,
+                                 datos_.clave, Dialecto::Para(datos_.motor)}));
     }
     corte_->Empezar(socket, limiteEspera_);
 }

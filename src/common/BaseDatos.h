@@ -61,7 +61,9 @@ public:
     // Closes and opens again on the same engine and data.
     void ReconectarBase();
     // Opens the connection again as it was last set up, asking nothing and
-    // telling nothing: for a connection lost while the program runs. Refused
+    // telling nothing: for a connection lost while the program runs. The
+    // sessions lost on the server, the connection's and its probe's, are
+    // ended there as it opens, once checked to be the station's. Refused
     // (false) inside a transaction, which the reopening would lose; false also
     // when the database cannot be reached now.
     bool Reabrir();
@@ -169,8 +171,9 @@ private:
     QString MensajeFalloMySql(const QSqlError& error, const QString& servidor) const;
     QSqlError AbrirArchivo(const QString& archivo);
     // What the engine is told each time the connection opens; the session it
-    // opened is remembered.
-    void AjustarConexion(QSqlDatabase& db);
+    // opened is remembered, and the lost ones given are ended on the server
+    // (Dialecto::Sesion).
+    void AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas = {});
     void OlvidarPreparadas();
     // False, after telling the operator, for a name that is no identifier.
     bool NombreBaseAceptado(const QString& base);

@@ -46,9 +46,6 @@ void CorteConsultas::Empezar(int socket, std::chrono::milliseconds limite)
 void CorteConsultas::Terminar()
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
-    // Ended on its own before the question was due: a round trip at the most.
-    if (socket_ >= 0 && preguntado_ == Reloj::time_point{})
-        Medir(inicio_, std::chrono::duration_cast<std::chrono::microseconds>(Reloj::now() - inicio_));
     socket_ = -1;
 }
 
@@ -81,7 +78,12 @@ std::chrono::microseconds CorteConsultas::Vuelta() const
 bool CorteConsultas::RespondeTrasCorte() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
-    return sonda_ && corte_ != Reloj::time_point{} && sonda_->Respondio(corte_);
+    return sonda_ && corte_ != Reloj::time_point{} && sonda_->Contesto(corte_);
+}
+
+QList<SesionServidor> CorteConsultas::TomarSesionesPerdidas()
+{
+    return sonda_ ? sonda_->TomarPerdidas() : QList<SesionServidor>();
 }
 
 int CorteConsultas::Cortadas() const
@@ -137,6 +139,10 @@ void CorteConsultas::Vencida(Reloj::time_point ahora)
     socket_ = -1;
     ++cortadas_;
     corte_ = ahora;
+    // Asked again after the cut: by the next try to open the connection, a
+    // link that only turned slow has answered (RespondeTrasCorte).
+    if (sonda_)
+        sonda_->Preguntar();
 }
 
 } // namespace zeplar

@@ -29,12 +29,16 @@ namespace zeplar {
 // A slow link is not a silent one: when every answer comes late (a loaded
 // wireless network, a VPN), a statement needs that long at the least, and so
 // does the server's answer to the question. Each statement's limit is the one
-// asked for plus kVueltas times the link's round trip, as measured lately: by
-// the question's answers (nothing of the server's work in them) and by the
-// statements that ended before the question was due (a statement takes a round
-// trip at the least; one that waits on the server longer is measured by the
-// question instead). On a quick network the round trip is nothing and the
-// limit stays the one asked for.
+// asked for plus kVueltas times the link's round trip, as measured lately by
+// the question's answers alone: a statement's own time holds the server's
+// work (a row lock, a slow commit), which is no round trip of the link, so a
+// busy server never widens the limits and a silent network met after it is
+// cut at the limit asked for. On a quick network the round trip is nothing
+// and the limit stays the one asked for.
+//
+// A statement cut is followed by a question: on a link that only turned slow
+// an answer comes after the cut, and the connection may be opened again at
+// once (RespondeTrasCorte).
 class CorteConsultas {
 public:
     using Reloj = std::chrono::steady_clock;
@@ -45,7 +49,7 @@ public:
     // and run in one go, one for the question's answer, one for the link's
     // jitter.
     static constexpr int kVueltas = 3;
-    // Measurements the link's round trip is taken from (the longest of them).
+    // The question's answers the link's round trip is taken from (the longest of them).
     static constexpr int kMuestras = 4;
 
     // sonda: asks the server whether it answers; none: every statement is cut at its limit.
@@ -64,16 +68,20 @@ public:
     int Prolongadas() const;
     // The link's round trip as lately measured.
     std::chrono::microseconds Vuelta() const;
-    // Whether the server answered the question since the last statement was
-    // cut: the link is slow, not silent, and the connection may be opened
-    // again at once.
+    // Whether an answer to the question came since the last statement was
+    // cut (to the question asked as it started, late, or to the one asked at
+    // the cut): the link is slow, not silent, and the connection may be
+    // opened again at once.
     bool RespondeTrasCorte() const;
+    // The probe's sessions lost with the network, taken to be ended on the
+    // server (SesionSonda::TomarPerdidas).
+    QList<SesionServidor> TomarSesionesPerdidas();
 
 private:
     void Vigilar();
     // The statement's limit is over: more time for a server that answered, or the cut.
     void Vencida(Reloj::time_point ahora);
-    // A round trip measured at cuando; one older than the newest is passed over.
+    // The question's round trip measured at cuando; one older than the newest is passed over.
     void Medir(Reloj::time_point cuando, std::chrono::microseconds duracion);
     std::chrono::microseconds VueltaMedida() const;
 
@@ -86,7 +94,7 @@ private:
     Reloj::time_point hasta_;
     Reloj::time_point preguntar_;  // when to ask the server
     Reloj::time_point preguntado_; // when it was asked for this part of the wait; {} when not yet
-    std::chrono::microseconds muestras_[kMuestras]{}; // the last round trips measured, as a ring
+    std::chrono::microseconds muestras_[kMuestras]{}; // the question's last round trips, as a ring
     int proximaMuestra_ = 0;
     Reloj::time_point medida_{}; // when the newest of them was measured
     Reloj::time_point desde_{};  // an answer to a question asked since then gives more time

@@ -76,14 +76,19 @@ public:
     // statement that waits too long can be cut; -1 when there is none to cut.
     virtual int SocketRed(const QSqlDatabase&) const { return -1; }
     // The connection's own session on the server, read at each opening; none
-    // (number 0) when the engine has no sessions or it cannot be read.
-    virtual SesionServidor Sesion(BaseDatos&) const { return {}; }
-    // Ends a lost session of this connection on the server, and returns once
-    // it is gone or after a short wait; only while the server that held it
-    // runs still and its number still names it (the same user, client address
-    // and port, and database): a number given again after a restart may be
-    // another client's. A failure, or any doubt, ends nothing.
-    virtual void TerminarSesion(BaseDatos&, const SesionServidor&) const {}
+    // (number 0) when the engine has no sessions or it cannot be read. The
+    // lost sessions given (the connection's and its probe's, from before it
+    // was lost) are checked in the same reading and ended on the server, the
+    // call returning once they are gone or after a short wait; each only
+    // while the server that held it runs still and its number still names it
+    // (the same user, client address and port, and database): a number given
+    // again after a restart may be another client's. A failure, or any doubt,
+    // ends nothing.
+    virtual SesionServidor Sesion(BaseDatos&, const QList<SesionServidor>& /*perdidas*/ = {}) const { return {}; }
+    // The session of a connection the program opens beside its own (the
+    // probe's, SesionSonda), read on it by the thread that opened it; none
+    // as Sesion.
+    virtual SesionServidor SesionDe(const QSqlDatabase&) const { return {}; }
 
     // The keyword written into an auto-number key column.
     virtual QString TraerAutoincremento() const = 0;

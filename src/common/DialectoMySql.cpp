@@ -10,7 +10,11 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+
+#include <functional>
+#include <optional>
 
 namespace zeplar {
 
@@ -139,11 +143,15 @@ std::unique_ptr<EscriturasDirectas> DialectoMySql::Escrituras(const QSqlDatabase
 
 namespace {
 
-// The server's clock with the process list's row of a session number (nulls
-// when no session has it).
-const QString kLeerFila =
-    QStringLiteral("SELECT UNIX_TIMESTAMP(), p.ID, p.USER, p.HOST, p.DB "
-                   "FROM (SELECT 1 AS uno) AS u LEFT JOIN information_schema.PROCESSLIST p ON p.ID = ?");
+// The server's clock with the process list's rows of the sessions that come
+// from this connection's client host (USER() names it as the process list
+// does), its own marked: the station's other sessions, lost ones included,
+// are among them, so one statement with nothing bound reads them all.
+const QString kLeerSesiones = QStringLiteral(
+    "SELECT UNIX_TIMESTAMP(), p.ID, p.USER, p.HOST, p.DB, p.ID = CONNECTION_ID() "
+    "FROM information_schema.PROCESSLIST p "
+    "WHERE p.ID = CONNECTION_ID() "
+    "OR LEFT(p.HOST, CHAR_LENGTH(SUBSTRING_INDEX(USER(), '@', -1))) = SUBSTRING_INDEX(USER(), '@', -1)");
 // The server's start is worked out from whole seconds read by two statements:
 // two readings of one server's may differ by a second or two.
 constexpr qint64 kHolguraArranque = 2;
@@ -155,12 +163,14 @@ constexpr std::chrono::milliseconds kEsperaFinSesion{100};
     throw ErrorBase(QSqlError(motivo, QString(), QSqlError::StatementError), ClaseFallo::Otro);
 }
 
+// Runs a statement's text and gives its answer; throws ErrorBase.
+using Ejecutor = std::function<QSqlQuery(const QString&)>;
+
 // How long the server has run, in seconds, from the answer to the statement
 // that tells it: one row, the seconds in its second column. Throws ErrorBase
-// when the server refuses it or its answer holds no such number.
-qint64 LeerTiempoActivo(BaseDatos& base, const QString& sentencia)
+// when its answer holds no such number.
+qint64 LeerTiempoActivo(QSqlQuery& fila)
 {
-    QSqlQuery fila = base.Ejecutar(sentencia);
     if (!fila.next())
         SinIdentidad(QStringLiteral("the server did not tell how long it has run"));
     bool numero = false;
@@ -170,14 +180,19 @@ qint64 LeerTiempoActivo(BaseDatos& base, const QString& sentencia)
     return segundos;
 }
 
-// The session of that number, with the start of the server that holds it;
-// number 0 when the server has no session of that number. Throws ErrorBase.
-SesionServidor LeerSesion(BaseDatos& base, const QString& sentenciaTiempoActivo, qint64 numero)
+// The sessions of the station's client host as the server lists them, with
+// the start of the server that holds them: the connection's own (none when
+// the server does not list it) and the others.
+struct Sesiones {
+    SesionServidor propia;
+    QList<SesionServidor> otras;
+
+    // The one of that number, the same as remembered; none when there is none.
+    std::optional<SesionServidor> Igual(const SesionServidor& recordada) const;
+};
+
+SesionServidor Fila(const QSqlQuery& fila, qint64 activo)
 {
-    const qint64 activo = LeerTiempoActivo(base, sentenciaTiempoActivo);
-    QSqlQuery fila = base.Ejecutar(kLeerFila, {numero});
-    if (!fila.next())
-        SinIdentidad(QStringLiteral("the server did not tell its clock"));
     return {fila.value(1).toLongLong(), fila.value(0).toLongLong() - activo, fila.value(2).toString(),
             fila.value(3).toString(), fila.value(4).toString()};
 }
@@ -186,6 +201,47 @@ bool MismaSesion(const SesionServidor& una, const SesionServidor& otra)
 {
     return una.numero != 0 && una.numero == otra.numero && qAbs(una.arranque - otra.arranque) <= kHolguraArranque &&
            una.usuario == otra.usuario && una.cliente == otra.cliente && una.base == otra.base;
+}
+
+std::optional<SesionServidor> Sesiones::Igual(const SesionServidor& recordada) const
+{
+    for (const SesionServidor& sesion : otras)
+        if (MismaSesion(sesion, recordada))
+            return sesion;
+    return std::nullopt;
+}
+
+// The server's start and the sessions, in one round trip: how long the server
+// has run and the process list, two statements sent together. Throws
+// ErrorBase.
+Sesiones LeerSesiones(const Ejecutor& ejecutar, const QString& sentenciaTiempoActivo)
+{
+    QSqlQuery respuesta = ejecutar(sentenciaTiempoActivo + QStringLiteral("; ") + kLeerSesiones);
+    const qint64 activo = LeerTiempoActivo(respuesta);
+    if (!respuesta.nextResult())
+        SinIdentidad(QStringLiteral("the server did not list its sessions"));
+    Sesiones sesiones;
+    while (respuesta.next()) {
+        if (respuesta.value(5).toInt() == 1)
+            sesiones.propia = Fila(respuesta, activo);
+        else
+            sesiones.otras.append(Fila(respuesta, activo));
+    }
+    return sesiones;
+}
+
+// Whether the process list still lists any of those numbers; false when it
+// cannot be read.
+bool Listadas(const Ejecutor& ejecutar, const QList<qint64>& numeros)
+{
+    try {
+        QSqlQuery filas = ejecutar(kLeerSesiones);
+        while (filas.next())
+            if (numeros.contains(filas.value(1).toLongLong()))
+                return true;
+    } catch (const ErrorBase&) {
+    }
+    return false;
 }
 
 } // namespace
@@ -198,53 +254,75 @@ QString DialectoMySql::SentenciaTiempoActivo() const
     return QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'");
 }
 
-SesionServidor DialectoMySql::Sesion(BaseDatos& base) const
+SesionServidor DialectoMySql::Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas) const
 {
-    const qint64 numero = SesionCliente(base.conexion());
+    const Ejecutor ejecutar = [&base](const QString& sql) { return base.Ejecutar(sql); };
+    Sesiones sesiones;
     try {
-        const SesionServidor sesion = LeerSesion(base, SentenciaTiempoActivo(), numero);
-        if (sesion.numero != 0)
-            return sesion;
-        qWarning("Zeplar: the server does not list this connection's session %lld: should the connection be lost, "
-                 "its session there will not be ended",
-                 numero);
+        sesiones = LeerSesiones(ejecutar, SentenciaTiempoActivo());
     } catch (const ErrorBase& error) {
+        const QByteArray motivo = error.descripcion().trimmed().toLocal8Bit();
         qWarning("Zeplar: this connection's session on the server could not be read (%s): should the connection be "
                  "lost, its session there will not be ended",
+                 motivo.constData());
+        for (const SesionServidor& perdida : perdidas)
+            qWarning("Zeplar: the lost session %lld was left on the server: it could not be checked and ended (%s)",
+                     perdida.numero, motivo.constData());
+        return {};
+    }
+    if (sesiones.propia.numero == 0)
+        qWarning("Zeplar: the server does not list this connection's session %lld: should the connection be lost, "
+                 "its session there will not be ended",
+                 SesionCliente(base.conexion()));
+    // Another server's start, or the number now another client's: nothing to end.
+    QList<qint64> terminadas;
+    for (const SesionServidor& perdida : perdidas) {
+        const std::optional<SesionServidor> viva = sesiones.Igual(perdida);
+        if (!viva)
+            continue;
+        try {
+            // The number is the server's own, just checked; KILL takes no bound value.
+            base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(viva->numero));
+            terminadas.append(viva->numero);
+        } catch (const ErrorBase& error) {
+            qWarning("Zeplar: the lost session %lld was left on the server: it could not be ended (%s)",
+                     perdida.numero, qPrintable(error.descripcion().trimmed()));
+        }
+    }
+    // Looked for a moment at the most, and only on a link quicker than that
+    // moment: on a slower one the next statement reaches the server a round
+    // trip after the KILL, later than the look would have ended. A session
+    // being ended holds nothing the new one reads (what it had not committed
+    // is not seen).
+    if (!terminadas.isEmpty() && base.VueltaServidor() < kEsperaFinSesion) {
+        QElapsedTimer espera;
+        espera.start();
+        while (espera.elapsed() < kEsperaFinSesion.count() && Listadas(ejecutar, terminadas))
+            QThread::msleep(10);
+    }
+    return sesiones.propia;
+}
+
+SesionServidor DialectoMySql::SesionDe(const QSqlDatabase& db) const
+{
+    const Ejecutor ejecutar = [this, &db](const QString& sql) {
+        QSqlQuery consulta(db);
+        consulta.setForwardOnly(true);
+        if (!consulta.exec(sql))
+            throw ErrorBase(consulta.lastError(), Clasificar(consulta.lastError()));
+        return consulta;
+    };
+    try {
+        const SesionServidor propia = LeerSesiones(ejecutar, SentenciaTiempoActivo()).propia;
+        if (propia.numero != 0)
+            return propia;
+        qWarning("Zeplar: the server does not list the probe's session: should it be lost, it will not be ended");
+    } catch (const ErrorBase& error) {
+        qWarning("Zeplar: the probe's session on the server could not be read (%s): should it be lost, it will not "
+                 "be ended",
                  qPrintable(error.descripcion().trimmed()));
     }
     return {};
-}
-
-void DialectoMySql::TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const
-{
-    try {
-        // Another server's start, or the number now another client's: nothing to end.
-        if (!MismaSesion(LeerSesion(base, SentenciaTiempoActivo(), perdida.numero), perdida))
-            return;
-        // The number is the server's own, just checked; KILL takes no bound value.
-        base.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(perdida.numero));
-    } catch (const ErrorBase& error) {
-        qWarning("Zeplar: the lost session %lld was left on the server: it could not be checked and ended (%s)",
-                 perdida.numero, qPrintable(error.descripcion().trimmed()));
-        return;
-    }
-    // Waited for a moment at the most: on a slow link each look takes long,
-    // and a session being ended holds nothing the new one reads (what it had
-    // not committed is not seen).
-    QElapsedTimer espera;
-    espera.start();
-    while (espera.elapsed() < kEsperaFinSesion.count()) {
-        try {
-            QSqlQuery consulta = base.Ejecutar(
-                QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {perdida.numero});
-            if (consulta.next() && consulta.value(0).toInt() == 0)
-                return;
-        } catch (const ErrorBase&) {
-            return;
-        }
-        QThread::msleep(10);
-    }
 }
 
 void DialectoMySql::AjustarCliente(const QSqlDatabase& db) const

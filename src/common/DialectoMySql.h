@@ -27,14 +27,17 @@ public:
     QString OpcionesCliente(bool acotada) const override;
     int SocketRed(const QSqlDatabase& db) const override;
     std::unique_ptr<EscriturasDirectas> Escrituras(const QSqlDatabase& db) const override;
-    // The server's start, its clock less how long it has run, and the
-    // session's row of the process list. When they cannot be read the
-    // program's log says so, and no session is remembered.
-    SesionServidor Sesion(BaseDatos& base) const override;
-    // Both read again and compared, then KILL CONNECTION, then the process
-    // list asked until it is gone. A check that cannot be made is written to
-    // the program's log, and ends nothing.
-    void TerminarSesion(BaseDatos& base, const SesionServidor& perdida) const override;
+    // The server's start (its clock less how long it has run) and the process
+    // list's rows of the sessions from the connection's client host, its own
+    // and the lost ones among them, in one round trip with nothing bound; a
+    // lost one the same as remembered is ended with KILL CONNECTION, then,
+    // on a link quicker than the wait, the process list is asked until it is
+    // gone (on a slower one the next statement reaches the server that much
+    // after the KILL anyway). When the rows cannot be read, or a check cannot
+    // be made, the program's log says so: no session is remembered, none is
+    // ended.
+    SesionServidor Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas = {}) const override;
+    SesionServidor SesionDe(const QSqlDatabase& db) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.
     Exclusiva TransaccionExclusiva() const override;

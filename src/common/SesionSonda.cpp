@@ -8,6 +8,8 @@
 
 #include <sys/socket.h>
 
+#include <utility>
+
 namespace zeplar {
 
 namespace {
@@ -57,10 +59,22 @@ bool SesionSonda::Respondio(Reloj::time_point desde) const
     return respondida_ >= desde && respondida_ != Reloj::time_point{};
 }
 
+bool SesionSonda::Contesto(Reloj::time_point desde) const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return contestada_ >= desde && contestada_ != Reloj::time_point{};
+}
+
 SesionSonda::Vuelta SesionSonda::UltimaVuelta() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
     return vuelta_;
+}
+
+QList<SesionServidor> SesionSonda::TomarPerdidas()
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return std::exchange(perdidas_, {});
 }
 
 void SesionSonda::Trabajar()
@@ -82,12 +96,21 @@ void SesionSonda::Trabajar()
         const bool responde = Responde(abierta);
         const Reloj::time_point respuesta = Reloj::now();
         bloqueo.lock();
-        if (responde)
+        if (responde) {
             respondida_ = pregunta;
+            contestada_ = respuesta;
+        }
         // An opening takes several round trips: only a question on an open
         // session measures one.
         if (responde && abierta)
             vuelta_ = {pregunta, std::chrono::duration_cast<std::chrono::microseconds>(respuesta - pregunta)};
+        if (responde && !abierta) {
+            // Just opened: what the server calls it, read once the answer is told.
+            bloqueo.unlock();
+            const SesionServidor propia = Identificar();
+            bloqueo.lock();
+            propia_ = propia;
+        }
     }
     bloqueo.unlock();
     Soltar();
@@ -118,6 +141,10 @@ bool SesionSonda::Responde(bool& abierta)
     {
         const std::lock_guard<std::mutex> bloqueo(cerrojo_);
         socket_ = -1;
+        // Closed at this end only: on the server it stays while the network
+        // that lost the answer drops what closes it.
+        if (!respondio && propia_.numero != 0)
+            perdidas_.append(std::exchange(propia_, {}));
     }
     if (respondio)
         return true;
@@ -125,8 +152,29 @@ bool SesionSonda::Responde(bool& abierta)
     return false;
 }
 
+SesionServidor SesionSonda::Identificar()
+{
+    if (!destino_.dialecto)
+        return {};
+    const QSqlDatabase db = QSqlDatabase::database(nombre_, false);
+    {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        if (fin_)
+            return {};
+        socket_ = SocketCliente(db);
+    }
+    const SesionServidor propia = destino_.dialecto->SesionDe(db);
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    socket_ = -1;
+    return propia;
+}
+
 void SesionSonda::Soltar()
 {
+    {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        propia_ = {};
+    }
     if (!QSqlDatabase::contains(nombre_))
         return;
     QSqlDatabase::database(nombre_, false).close();

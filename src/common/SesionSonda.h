@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/Dialecto.h"
+
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +22,12 @@ namespace zeplar {
 // open between questions, so asking often leaves no failed connection on the
 // server (which counts those, and may block a host that makes too many). It is
 // let go after a while without questions.
+//
+// A session whose question the network left unanswered stays on the server
+// when the network dropped without closing it: what the server calls it is
+// read as it opens, and once lost it waits for the station's connection to
+// end it there as it opens again (TomarPerdidas), with the same checks as
+// its own lost session.
 class SesionSonda {
 public:
     using Reloj = std::chrono::steady_clock;
@@ -28,6 +38,7 @@ public:
         int puerto = 0;
         QString usuario;
         QString clave;
+        std::unique_ptr<Dialecto> dialecto; // of the server's engine: reads what the server calls the session
     };
 
     explicit SesionSonda(Destino destino);
@@ -39,6 +50,9 @@ public:
     void Preguntar();
     // Whether a question asked at desde or later was answered.
     bool Respondio(Reloj::time_point desde) const;
+    // Whether an answer came at desde or later, to whichever question: the
+    // link carried it then.
+    bool Contesto(Reloj::time_point desde) const;
 
     // The last round trip measured: when its question was asked (none yet:
     // the epoch) and how long the answer took.
@@ -48,11 +62,18 @@ public:
     };
     Vuelta UltimaVuelta() const;
 
+    // The sessions lost with the network since the last call (their question
+    // went unanswered and they were closed at this end only), handed over to
+    // be ended on the server.
+    QList<SesionServidor> TomarPerdidas();
+
 private:
     void Trabajar();
     // One question on the session, opened first when it is not; false when
     // the server did not answer. abierta: the session was open already.
     bool Responde(bool& abierta);
+    // What the server calls the session just opened; none when it cannot say.
+    SesionServidor Identificar();
     void Soltar();
 
     const Destino destino_;
@@ -62,9 +83,13 @@ private:
     bool pedida_ = false;
     bool fin_ = false;
     Reloj::time_point respondida_{}; // when the last answered question was asked
+    Reloj::time_point contestada_{}; // when its answer came
     Vuelta vuelta_;
-    // The session's socket while its question runs (-1: none): the end cuts
-    // it, so the thread returns at once rather than after the library's timeout.
+    SesionServidor propia_;          // the open session as the server calls it; none while closed
+    QList<SesionServidor> perdidas_; // lost with the network, not handed over yet
+    // The session's socket while its question or its reading runs (-1: none):
+    // the end cuts it, so the thread returns at once rather than after the
+    // library's timeout.
     int socket_ = -1;
     std::thread hilo_;
 };

@@ -159,10 +159,10 @@ void ColaDiario::Agregar(const AsientoDiario& asiento)
     entradas_.append(Entrada{{siguiente_++, diarios_.value(asiento.area), asiento}, false, false, false});
 }
 
-void ColaDiario::Anotar(const AsientoDiario& asiento)
+bool ColaDiario::Anotar(const AsientoDiario& asiento, Reloj::time_point hasta)
 {
     Agregar(asiento);
-    Vaciar();
+    return Vaciar(hasta);
 }
 
 void ColaDiario::Guardar(const AsientoDiario& asiento)
@@ -271,18 +271,30 @@ void ColaDiario::QuitarPrimera()
         Reescribir();
 }
 
-void ColaDiario::Vaciar()
+bool ColaDiario::Vaciar(Reloj::time_point hasta)
 {
     Abrir();
     if (entradas_.isEmpty() && apartadas_.isEmpty())
-        return;
+        return true;
+    // Whether a step was taken in this call: the next one only while the slice lasts.
+    bool paso = false;
     try {
-        if (!conciliada_)
+        if (!conciliada_) {
             Conciliar();
-        if (reclamar_ && !apartadas_.isEmpty())
+            paso = true;
+        }
+        if (reclamar_ && !apartadas_.isEmpty()) {
             Reclamar();
+            paso = true;
+        }
         reclamar_ = false;
         while (!entradas_.isEmpty()) {
+            if (paso && Reloj::now() >= hasta) {
+                // Left for the next call, kept on the disk meanwhile.
+                Conservar();
+                return false;
+            }
+            paso = true;
             Entrada& primera = entradas_.first();
             if (primera.cortada) {
                 const std::optional<qint64> hecho = contador_.Leer();
@@ -296,20 +308,26 @@ void ColaDiario::Vaciar()
                     QuitarPrimera();
                     continue;
                 }
+                // Not in: its write is the next step.
                 primera.cortada = false;
+                continue;
             }
             const EntradaGuardada guardada = primera.guardada;
             const qint16 area = guardada.asiento.area;
+            bool confirmando = false; // all but the commit went through
             try {
-                diario_.Asentar(guardada.asiento, [this, &guardada, area] {
+                diario_.Asentar(guardada.asiento, [this, &guardada, area, &confirmando] {
                     contador_.Escribir(guardada.numero);
                     if (guardada.toma)
                         ActaMarcador(base_).TomarDiario(area, guardada.diarioDe.registro);
+                    confirmando = true;
                 });
             } catch (const ErrorBase& error) {
-                // A lost connection leaves the write's outcome unknown; any
-                // other refusal wrote nothing.
-                primera.cortada = error.clase() == ClaseFallo::General;
+                // A connection lost at the commit leaves the write's outcome
+                // unknown. One lost before it wrote nothing (the server undoes
+                // a transaction whose session ends uncommitted, whatever of it
+                // reaches it late), and neither did any other refusal.
+                primera.cortada = error.clase() == ClaseFallo::General && confirmando;
                 throw;
             }
             QuitarPrimera();
@@ -323,6 +341,7 @@ void ColaDiario::Vaciar()
         Conservar();
         throw;
     }
+    return true;
 }
 
 void ColaDiario::ApartarIncierta()

@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QLockFile>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,26 +38,39 @@ class BaseDatos;
 // Each input goes in once, told apart from any equal row without looking at
 // values: every input carries the queue's own increasing number, written with
 // it, in the same transaction, into the queue's row of the database
-// (ContadorEntradas). After a write whose outcome is unknown (its answer lost,
-// the program ended), the stored number says whether it went in. When that
+// (ContadorEntradas). After a write whose outcome is unknown (its commit's
+// answer lost, the program ended), the stored number says whether it went in;
+// a write whose connection was lost before its commit wrote nothing. When that
 // row is gone though the database held it (the settings table made anew),
 // nothing tells: such an input is set aside for good rather than risk it
 // going in twice.
+//
+// The window's thread writes them, in slices of its time: each input written
+// is a step (and so is finding out whether an input whose commit was cut
+// went in), and a call given a slice takes one step at least, then the next ones
+// only while the slice lasts. What it leaves waits, in order, kept on the
+// disk, for the next call: on a slow link a beat holds the window for a step
+// or two, not for all that waited.
 class ColaDiario {
 public:
+    using Reloj = std::chrono::steady_clock;
+
     // archivo: where the waiting inputs are kept; estacion: the station
     // number, under which the queue's number is stored.
     ColaDiario(BaseDatos& base, DiarioFallos& diario, const QString& archivo, qint16 estacion);
     ~ColaDiario();
 
-    // Queues the input and writes what waits; throws ErrorBase when the
-    // database refused (the input waits, in order, kept on the disk).
-    void Anotar(const AsientoDiario& asiento);
+    // Queues the input and writes what waits, within the slice that ends at
+    // hasta; true when nothing waits any more (the input went in). Throws
+    // ErrorBase when the database refused (the input waits, in order, kept on
+    // the disk).
+    bool Anotar(const AsientoDiario& asiento, Reloj::time_point hasta = Reloj::time_point::max());
     // Queues the input, kept on the disk, without writing: the database is away.
     void Guardar(const AsientoDiario& asiento);
-    // Writes what waits, in order; throws ErrorBase at the first refusal, the
+    // Writes what waits, in order, within the slice that ends at hasta; true
+    // when nothing waits any more. Throws ErrorBase at the first refusal, the
     // rest still waiting.
-    void Vaciar();
+    bool Vaciar(Reloj::time_point hasta = Reloj::time_point::max());
     // Forgets this run's waiting values of the area's settings whose key
     // begins with the prefix (the settings themselves are being deleted).
     void OlvidarAjustes(qint16 area, const QString& prefijo);
@@ -88,7 +102,7 @@ private:
     struct Entrada {
         EntradaGuardada guardada;
         bool anterior = false; // made before the program last ended: its outcome is not known yet
-        bool cortada = false;  // its write was cut off: it may be in the journal already
+        bool cortada = false;  // its commit was cut off: it may be in the journal already
         bool enDisco = false;  // kept in the file
     };
 

@@ -93,7 +93,8 @@ public:
     void BorrarJuezColor(qint16 area, const QString& juez, qint16 color, qint16 round = 0);
 
     // The deletions, then the rows, then the area's settings, then what else
-    // the caller writes with them (ademas), in one transaction.
+    // the caller writes with them (ademas), in one transaction, committed
+    // right after ademas.
     void Asentar(const AsientoDiario& asiento, const std::function<void()>& ademas = {});
     // Replaces all rows of one judge and colour of the area with the given row, in
     // one transaction.

@@ -96,7 +96,8 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
         return false;
     }
     try {
-        cola_.Anotar(asiento);
+        if (!cola_.Anotar(asiento, ColaDiario::Reloj::now() + kTajada))
+            return false;
     } catch (const ErrorBase& error) {
         Fallo(error);
         return false;
@@ -579,13 +580,18 @@ void MotorMarcador::Latir()
 {
     EstadoMotor& e = ComunEditable();
     const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
+    const ColaDiario::Reloj::time_point hasta = ColaDiario::Reloj::now() + kTajada;
+    const auto queda = [hasta] { return ColaDiario::Reloj::now() < hasta; };
     // On a slow link a beat that falls right after an input's write leaves
     // the database to the next one: the window runs between the two.
     const bool respirar = escrita_ >= 0 && tiempo_.Milisegundos() - escrita_ < kRespiro && base_.EnlaceLento();
     if (!respirar && vigia_.Disponible()) {
         try {
-            cola_.Vaciar();
-            PasoLatido();
+            // What a reopening left of the beat's slice goes to the inputs
+            // that wait; the board's step once none waits and time is left.
+            // The rest is the next beat's.
+            if (queda() && cola_.Vaciar(hasta) && queda())
+                PasoLatido();
             vigia_.Exito();
         } catch (const ErrorBase& error) {
             vigia_.Fallo(error);

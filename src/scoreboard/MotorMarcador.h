@@ -29,9 +29,10 @@ struct Sesion;
 // failure policy, the question guard, the timed notice and idleness.
 //
 // The heartbeat runs from the moment the window loads (Encender) to its close,
-// once a second: what waits for the journal is written, the board's own step
-// runs (tally, decision, the running record), the notices and the idle count
-// follow, and the view is shown. A database failure in the step is no message
+// once a second: what waits for the journal is written and the board's own
+// step runs (tally, decision, the running record), as much of it as the
+// beat's slice of the window's time holds (kTajada), the notices and the idle
+// count follow, and the view is shown. A database failure in the step is no message
 // box: it becomes the state's lasting notice (AvisoBase) and the step is tried
 // again at the next beat; a lost connection is opened again by itself.
 //
@@ -47,6 +48,12 @@ public:
     // embedded file fails as a busy file (the inputs wait in the queue, the
     // notice says so) rather than freeze the clock.
     static constexpr std::chrono::milliseconds kEsperaMaxima{150};
+    // The slice of the window's time a beat, or an input made at the station,
+    // gives the database: the queue's writes go on while it lasts (one at
+    // least), and a beat whose slice a reopening or the writes took leaves
+    // the board's step to the next one. On a quick network all fits; on a
+    // slow link a beat holds the window for one step, not for all that waits.
+    static constexpr std::chrono::milliseconds kTajada{250};
 
     MotorMarcador(const MotorMarcador&) = delete;
     MotorMarcador& operator=(const MotorMarcador&) = delete;
@@ -136,10 +143,12 @@ public:
     // A question (or, on a board, something that may not be interrupted) is under way.
     virtual bool Ocupado() const { return preguntas_ > 0; }
 
-    // An input made at the station goes to the journal behind those waiting;
-    // false when it waits for the database (the lasting notice says so), kept
-    // on the station's disk. While the database is away or busy with another
-    // station's writing it only waits: the heartbeat writes it.
+    // An input made at the station goes to the journal behind those waiting,
+    // within the slice of the window's time an input has (kTajada); false
+    // when it waits, kept on the station's disk: for the database (the
+    // lasting notice says so), or behind inputs the slice left to the
+    // heartbeat. While the database is away or busy with another station's
+    // writing it only waits: the heartbeat writes it.
     bool Anotar(const FilaFallo& fila);
     // The same for an input that rewrites some of a judge's rows: written whole.
     bool Anotar(const AsientoDiario& asiento);

@@ -1,6 +1,7 @@
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/DiscoDePrueba.h"
 #include "apoyo/OtraEstacion.h"
+#include "apoyo/RelevoTcp.h"
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
 #include "common/DialectoAccess.h"
@@ -10,11 +11,17 @@
 #include "common/Transaccion.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 using namespace zeplar;
 using pruebas::MensajeroDePrueba;
@@ -564,6 +571,75 @@ private slots:
         QCOMPARE(fallida, cortada);
         QCOMPARE(base.SentenciasCortadas(), cortada ? 1 : 0);
         QVERIFY(base.SentenciasProlongadas() > 0);
+    }
+
+    // What the database itself made a statement wait for (another station's
+    // lock, held 70 to 540 ms) is no round trip of the link: the station does
+    // not take its server for one on a slow link, and a statement met next by
+    // a silent network (on the embedded file, a lock that stays) fails at the
+    // bound asked for, not at one widened by those waits (printed).
+    void esperaDeLaBaseNoEsEnlace_data() { pruebas::AgregarMotores(); }
+    void esperaDeLaBaseNoEsEnlace()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const bool servidor = motor == QLatin1String("MySql");
+        base.Ejecutar(QStringLiteral("create table retenida (n integer primary key, texto varchar(20))"));
+        base.Ejecutar(QStringLiteral("insert into retenida (n, texto) values (1, 'uno')"));
+        const QString escribir = QStringLiteral("update retenida set texto = ? where n = 1");
+        // On a server the station goes through a relay that can silence the network.
+        std::optional<pruebas::RelevoTcp> relevo;
+        if (servidor)
+            relevo.emplace(base.datos());
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo ? relevo->Datos() : base.datos());
+        QVERIFY(estacion.BaseConectada());
+        const std::chrono::milliseconds cota(150);
+        const BaseDatos::EsperasAcotadas acotadas(estacion, cota);
+        // Another station writes the row and holds it that long.
+        const auto retener = [&](std::chrono::milliseconds cuanto) {
+            auto tomado = std::make_shared<std::promise<void>>();
+            std::future<void> conLock = tomado->get_future();
+            auto otra = std::make_unique<pruebas::OtraEstacion>(base.datos(), [=](BaseDatos& suya) {
+                Transaccion escritura(suya);
+                suya.Ejecutar(escribir, {QStringLiteral("otra")});
+                tomado->set_value();
+                std::this_thread::sleep_for(cuanto);
+                escritura.Confirmar();
+            });
+            conLock.wait_for(std::chrono::seconds(10));
+            return otra;
+        };
+        // The embedded file's own wait for a lock ends at the bound: shorter holds there.
+        for (const int retenido : servidor ? QList<int>{70, 120, 300, 540} : QList<int>{70, 100}) {
+            const auto otra = retener(std::chrono::milliseconds(retenido));
+            estacion.Ejecutar(escribir, {QStringLiteral("propia")});
+            QVERIFY(otra->Terminada(std::chrono::seconds(10)));
+            QCOMPARE(otra->Fallo(), QString());
+        }
+        QVERIFY2(!estacion.EnlaceLento(), qPrintable(QStringLiteral("a round trip of %1 us")
+                                                         .arg(estacion.VueltaServidor().count())));
+
+        std::unique_ptr<pruebas::OtraEstacion> otra;
+        if (servidor)
+            relevo->Retener(true);
+        else
+            otra = retener(std::chrono::seconds(1));
+        QElapsedTimer reloj;
+        reloj.start();
+        std::optional<ClaseFallo> clase;
+        try {
+            estacion.Ejecutar(escribir, {QStringLiteral("propia")});
+        } catch (const ErrorBase& error) {
+            clase = error.clase();
+        }
+        const qint64 espera = reloj.elapsed();
+        qInfo("%s: a statement met %s after %lld ms (bound %lld ms)", qPrintable(motor),
+              servidor ? "a silent network" : "a lock that stays", espera, qlonglong(cota.count()));
+        QCOMPARE(clase, std::optional<ClaseFallo>(servidor ? ClaseFallo::General : ClaseFallo::Ocupada));
+        if (servidor)
+            QCOMPARE(estacion.SentenciasCortadas(), 1);
     }
 
     // The embedded file on a local disk is written ahead through a log, synced

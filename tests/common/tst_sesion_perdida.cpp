@@ -1,6 +1,7 @@
 // A lost connection to a MariaDB server opened again ends the station's lost
-// session there, and never a session of another client that took its number
-// once the server started again (its numbers start again from small ones).
+// sessions there (the connection's and its probe's), and never a session of
+// another client that took its number once the server started again (its
+// numbers start again from small ones).
 // The restart needs the tests' private server and the command that stops and
 // starts it (ZEPLAR_PRUEBA_MYSQL_MANDO, set by scripts/test).
 
@@ -13,6 +14,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 
@@ -42,6 +44,26 @@ int Viva(BaseDatos& base, qint64 numero)
     return PrimerValor(base, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"),
                        {numero})
         .toInt();
+}
+
+// The numbers of the server's sessions of the tests' user.
+QSet<qint64> Numeros(BaseDatos& base)
+{
+    QSet<qint64> numeros;
+    QSqlQuery filas = base.Ejecutar(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = ?"),
+                                    {base.datos().usuario});
+    while (filas.next())
+        numeros.insert(filas.value(0).toLongLong());
+    return numeros;
+}
+
+// A session of the tests' user that was not there before; 0 when none.
+qint64 Nueva(BaseDatos& base, const QSet<qint64>& antes)
+{
+    for (const qint64 numero : Numeros(base))
+        if (!antes.contains(numero))
+            return numero;
+    return 0;
 }
 
 // Another client of the same user and database, as a judge's phone is: one
@@ -127,6 +149,44 @@ private slots:
         QCOMPARE(Viva(base, Numero(base)), 1);
     }
 
+    // While statements are bounded the station asks the server on a
+    // logged-in session of its own (its probe). When the network goes silent
+    // under it, that session is lost as well, and it is ended the same way
+    // once the station reaches the server anew.
+    void sondaPerdidaTerminada()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        BaseDatos& base = prueba.base();
+        pruebas::RelevoTcp relevo(base.datos());
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo.Datos());
+        QVERIFY(estacion.BaseConectada());
+        const qint64 perdida = Numero(estacion);
+        const QSet<qint64> antes = Numeros(base);
+        QVERIFY(antes.contains(perdida));
+
+        qint64 sonda = 0;
+        {
+            const BaseDatos::EsperasAcotadas acotadas(estacion, std::chrono::milliseconds(150));
+            // The probe opens its session on a thread of its own as the first
+            // statement starts, and reads what the server calls it; its
+            // answer to a later statement's question measures the link.
+            QTRY_VERIFY((estacion.Ejecutar(QStringLiteral("select 1")), estacion.VueltaServidor().count() > 0));
+            sonda = Nueva(base, antes);
+            QVERIFY(sonda != 0);
+            relevo.Retener(true);
+            QVERIFY_THROWS_EXCEPTION(ErrorBase, estacion.Ejecutar(QStringLiteral("select 1")));
+        }
+        // The network back by another way: straight to the server. The probe's
+        // question goes unanswered for a while yet: opened again until its
+        // session is handed over.
+        estacion.conexion().setPort(base.conexion().port());
+        QTRY_VERIFY_WITH_TIMEOUT(estacion.Reabrir() && Viva(base, sonda) == 0, 15000);
+        QTRY_COMPARE(Viva(base, perdida), 0);
+        QCOMPARE(Viva(base, Numero(estacion)), 1);
+    }
+
     // Only the lost session is ended: the number must still name the same
     // user, client address and port, and database, on the same server (its
     // start worked out from whole seconds, within two).
@@ -163,7 +223,7 @@ private slots:
             {QStringLiteral("base"), &recordada.base}};
         if (!campo.isEmpty())
             campos.value(campo)->append(u'9');
-        base.dialecto().TerminarSesion(base, recordada);
+        base.dialecto().Sesion(base, {recordada});
         QTRY_COMPARE(Viva(base, recordada.numero), terminada ? 0 : 1);
     }
 
@@ -214,10 +274,13 @@ private slots:
         // The session as remembered when it was opened, checked before it is ended.
         const SesionServidor recordada = base.dialecto().Sesion(otra);
         QCOMPARE(recordada.numero, Numero(otra));
-        if (!leida)
+        if (!leida) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("session on the server could not be read")));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost session %1 was left")
                                                                       .arg(recordada.numero)));
-        dialecto.TerminarSesion(base, recordada);
+        }
+        dialecto.Sesion(base, {recordada});
         QTRY_COMPARE(Viva(base, recordada.numero), leida ? 0 : 1);
     }
 

@@ -1,11 +1,16 @@
 // The link between a station running the real scoreboard (sparring, then
 // forms) and the tests' MariaDB server turns slow: a relay brings every answer
-// of the server 50-100 ms, then 150-300 ms late (a loaded wireless network, a
-// VPN), for 20 s of a round and the bout's end. A slow link is no silent one:
-// the station goes on writing each press within seconds, once, the window
-// goes on (with answers up to 100 ms late it never stalls above half a
-// second), the final save goes through, and a notice, if one shows, says the
+// of the server late (a loaded wireless network, a VPN). A slow link is no
+// silent one: the station goes on writing each press, once, the window goes
+// on, the final save goes through, and a notice, if one shows, says the
 // server answers slowly. The phones, on a network of their own, go on.
+//
+// Two ways: answers 50-100 ms, then 150-300 ms late for 20 s of a round and
+// the bout's end, measured once the link has been slow a while (each press in
+// the journal within 3 s; with answers up to 100 ms late the window never
+// stalls above half a second); and answers 100-200 ms, then 150-300 ms late
+// from one moment on, measured from that moment (the window's longest stall
+// and each press's wait for the journal are printed).
 
 #include "apoyo/RelevoTcp.h"
 #include "apoyo_HijoMarcador.h"
@@ -27,147 +32,279 @@ constexpr int kRespuestaMando = 2000;
 constexpr int kEsperaDiarioLento = 3000;
 constexpr int kParadaLenta = 500;
 
+// A station running one round of the board, reaching the server through the
+// relay; the phones reach it straight.
+class RondaLenta {
+public:
+    RondaLenta(const QString& tablero, int hasta)
+        : prueba_(QStringLiteral("MySql")),
+          m_(PrepararUnRound(prueba_.base(), tablero == QLatin1String("lucha") ? Marcador::Lucha() : Marcador::Formas())),
+          semilla_(Semilla()), azar_(semilla_), telefonos_(prueba_.base().datos(), m_, azar_),
+          relevo_(prueba_.base().datos()), porRelevo_(relevo_.Datos()), hijo_(m_, porRelevo_, telefonos_),
+          // Each command's own statements take their round trips: a slower
+          // link answers later.
+          respuesta_(kRespuestaMando + 30 * hasta)
+    {
+    }
+
+    Hijo& hijo() { return hijo_; }
+    RelevoTcp& relevo() { return relevo_; }
+    quint32 semilla() const { return semilla_; }
+
+    // The round starts on a quick link, the phones go on and the operator
+    // presses once. False when the station did not.
+    bool Empezar()
+    {
+        if (!hijo_.Lanzar())
+            return false;
+        hijo_.Enviar(QStringLiteral("iniciar"));
+        const QString estado = hijo_.Esperar({QStringLiteral("HECHO iniciar")}, respuesta_);
+        if (Hijo::Valor(estado, QStringLiteral("start")) != 1)
+            return false;
+        numero_ = Hijo::Valor(estado, QStringLiteral("control"));
+        telefonos_.activos = true;
+        hijo_.Correr(1000);
+        hijo_.Enviar(QStringLiteral("pulsar 0 1"));
+        if (hijo_.Esperar({QStringLiteral("HECHO pulsar")}, respuesta_).isEmpty())
+            return false;
+        telefonos_.Contar(m_.jueces.at(0), 1);
+        hijo_.Correr(500);
+        return true;
+    }
+
+    // The operator presses a judge's figure; the press is the station's, the
+    // phones go on. How long the row took to reach the journal; -1 when the
+    // press was not taken or its row never came.
+    qint64 Pulsar()
+    {
+        const QString juez = m_.jueces.at(int(azar_.bounded(m_.jueces.size())));
+        const qint16 color = qint16(azar_.bounded(1, 3));
+        hijo_.Enviar(QStringLiteral("pulsar %1 %2").arg(m_.jueces.indexOf(juez)).arg(color));
+        if (hijo_.Esperar({QStringLiteral("HECHO pulsar")}, respuesta_).isEmpty())
+            return -1;
+        telefonos_.Contar(juez, color);
+        ++pulsadas_;
+        // In once every row of that judge and side is: the phones' are
+        // counted as they go in, the station's as they are pressed.
+        QElapsedTimer espera;
+        espera.start();
+        const auto dentro = [&] {
+            return Cuenta(prueba_.base(), QStringLiteral("area = 1 and juez = ? and color = ?"), {juez, color}) >=
+                   telefonos_.Filas(juez, color);
+        };
+        while (!dentro() && espera.elapsed() < 15000)
+            hijo_.Correr(50);
+        if (!dentro())
+            return -1;
+        mayorEspera_ = std::max(mayorEspera_, espera.elapsed());
+        LeerAvisos();
+        return espera.elapsed();
+    }
+
+    // The operator presses now and then for that long.
+    bool PulsarDurante(int milisegundos)
+    {
+        QElapsedTimer lento;
+        lento.start();
+        while (lento.elapsed() < milisegundos) {
+            if (Pulsar() < 0)
+                return false;
+            hijo_.Correr(int(azar_.bounded(800, 1500)));
+        }
+        return true;
+    }
+
+    // The bout ends, decided, on the link as it is, and is saved. False when
+    // a command did not answer.
+    bool Terminar()
+    {
+        telefonos_.Detener();
+        telefonos_.Decidir();
+        hijo_.Enviar(QStringLiteral("fin"));
+        const QString linea = hijo_.Esperar({QStringLiteral("HECHO fin"), QStringLiteral("PREGUNTA")}, respuesta_);
+        if (linea.isEmpty())
+            return false;
+        if (linea.startsWith(QLatin1String("PREGUNTA"))) {
+            ++preguntas_;
+            hijo_.Enviar(m_.respuestaEmpate);
+            if (hijo_.Esperar({QStringLiteral("HECHO fin")}, respuesta_).isEmpty())
+                return false;
+        }
+        QElapsedTimer guardado;
+        guardado.start();
+        while (!RegistroDe(prueba_.base(), m_, numero_).second.startsWith(QLatin1Char('F')) &&
+               guardado.elapsed() < 15000) {
+            hijo_.Correr(100);
+            LeerAvisos();
+        }
+        esperaGuardado_ = guardado.elapsed();
+        return true;
+    }
+
+    // What the station left: the bout's record against every row that went
+    // in, the rows in the journal beyond those, the message boxes it showed
+    // (the tie question asked on purpose aside), and whether it ended cleanly.
+    struct Cuentas {
+        Comparacion c;
+        qint64 filas = 0;
+        qint64 dobles = 0;
+        int cajas = 0;
+        bool cerrada = false;
+    };
+    Cuentas Cerrar()
+    {
+        Cuentas cuentas;
+        cuentas.cajas = hijo_.Veces(QStringLiteral("MENSAJE")) + hijo_.Veces(QStringLiteral("PREGUNTA")) - preguntas_;
+        cuentas.cerrada = hijo_.Terminar();
+        cuentas.c = Comparar(prueba_.base(), m_, telefonos_, numero_);
+        cuentas.filas = Cuenta(prueba_.base(), QStringLiteral("area = 1"));
+        cuentas.dobles = std::max<qint64>(0, cuentas.filas - telefonos_.Total());
+        return cuentas;
+    }
+    qint64 Esperadas() const { return telefonos_.Total(); }
+
+    int pulsadas() const { return pulsadas_; }
+    qint64 mayorEspera() const { return mayorEspera_; }
+    qint64 esperaGuardado() const { return esperaGuardado_; }
+    // The lasting notice's texts seen.
+    const QStringList& avisos() const { return avisos_; }
+
+private:
+    // The lasting notice's text whenever it shows.
+    void LeerAvisos()
+    {
+        if (hijo_.UltimoAviso() != QLatin1String("AVISO 1"))
+            return;
+        hijo_.Enviar(QStringLiteral("aviso"));
+        const QString texto = hijo_.Esperar({QStringLiteral("TEXTOAVISO")}).mid(11);
+        if (!texto.isEmpty() && !avisos_.contains(texto))
+            avisos_ << texto;
+    }
+
+    BaseDePrueba prueba_;
+    const Marcador m_;
+    const quint32 semilla_;
+    QRandomGenerator azar_;
+    Telefonos telefonos_;
+    RelevoTcp relevo_;
+    const DatosConexion porRelevo_;
+    Hijo hijo_;
+    const int respuesta_;
+    qint32 numero_ = 0;
+    int pulsadas_ = 0;
+    int preguntas_ = 0;
+    qint64 mayorEspera_ = 0;
+    qint64 esperaGuardado_ = 0;
+    QStringList avisos_;
+};
+
+const char* Nombre(const QString& tablero)
+{
+    return tablero == QLatin1String("lucha") ? "sparring" : "forms";
+}
+
+void AgregarFilas(std::initializer_list<std::pair<int, int>> retrasos)
+{
+    QTest::addColumn<QString>("tablero");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("hasta");
+    for (const QString& tablero : {QStringLiteral("lucha"), QStringLiteral("formas")})
+        for (const auto& [desde, hasta] : retrasos)
+            QTest::addRow("%s %d-%d ms", Nombre(tablero), desde, hasta) << tablero << desde << hasta;
+}
+
 } // namespace
 
 class PruebaRedLenta : public QObject {
     Q_OBJECT
 
 private slots:
-    void lento_data()
+    void init()
     {
-        QTest::addColumn<QString>("tablero");
-        QTest::addColumn<int>("desde");
-        QTest::addColumn<int>("hasta");
-        for (const QString& tablero : {QStringLiteral("lucha"), QStringLiteral("formas")}) {
-            const char* nombre = tablero == QLatin1String("lucha") ? "sparring" : "forms";
-            QTest::addRow("%s 50-100 ms", nombre) << tablero << 50 << 100;
-            QTest::addRow("%s 150-300 ms", nombre) << tablero << 150 << 300;
-        }
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
     }
+
+    void lento_data() { AgregarFilas({{50, 100}, {150, 300}}); }
     // Every answer of the server comes late for 20 s of a round, and still
     // when the bout ends: each press reaches the journal within a few
     // seconds, once, the window goes on, the final save goes through, and a
     // notice, if one shows, says the server answers slowly.
     void lento()
     {
-        if (!HayServidorMySql())
-            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         QFETCH(QString, tablero);
         QFETCH(int, desde);
         QFETCH(int, hasta);
-        // Each command's own statements take their round trips: a slower
-        // link answers later.
-        const int respuesta = kRespuestaMando + 30 * hasta;
-        BaseDePrueba prueba(QStringLiteral("MySql"));
-        BaseDatos& base = prueba.base();
-        const Marcador m = PrepararUnRound(base, tablero == QLatin1String("lucha") ? Marcador::Lucha() : Marcador::Formas());
-        const quint32 semilla = Semilla();
-        QRandomGenerator azar(semilla);
-        Telefonos telefonos(base.datos(), m, azar);
-        RelevoTcp relevo(base.datos());
-        const DatosConexion porRelevo = relevo.Datos();
-        Hijo hijo(m, porRelevo, telefonos);
-        QVERIFY(hijo.Lanzar());
-        // The lasting notice's text whenever it shows, once the link has been
-        // slow for a while.
-        QStringList avisos;
-        const auto leerAvisos = [&] {
-            if (hijo.UltimoAviso() != QLatin1String("AVISO 1"))
-                return;
-            hijo.Enviar(QStringLiteral("aviso"));
-            const QString texto = hijo.Esperar({QStringLiteral("TEXTOAVISO")}).mid(11);
-            if (!texto.isEmpty() && !avisos.contains(texto))
-                avisos << texto;
-        };
-        const auto cajas = [&hijo] { return hijo.Veces(QStringLiteral("MENSAJE")) + hijo.Veces(QStringLiteral("PREGUNTA")); };
+        RondaLenta ronda(tablero, hasta);
+        Hijo& hijo = ronda.hijo();
+        QVERIFY2(ronda.Empezar(), qPrintable(hijo.Historia()));
 
-        hijo.Enviar(QStringLiteral("iniciar"));
-        const QString estado = hijo.Esperar({QStringLiteral("HECHO iniciar")}, respuesta);
-        QCOMPARE(Hijo::Valor(estado, QStringLiteral("start")), 1);
-        const qint32 numero = Hijo::Valor(estado, QStringLiteral("control"));
-        telefonos.activos = true;
-        hijo.Correr(1000);
-        // The operator's first press of the bout, on a quick link.
-        hijo.Enviar(QStringLiteral("pulsar 0 1"));
-        QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO pulsar")}, respuesta).isEmpty(), qPrintable(hijo.Historia()));
-        telefonos.Contar(m.jueces.at(0), 1);
-        hijo.Correr(500);
-
-        // The link turns slow. One answering more than the bound late at once
-        // is first taken for silent (a statement is cut, the connection
-        // opened again); from then on the bounds follow the link.
-        relevo.Retrasar(std::chrono::milliseconds(desde), std::chrono::milliseconds(hasta));
+        // The link turns slow; measured once the bounds follow it (the turn
+        // is the other test's).
+        ronda.relevo().Retrasar(std::chrono::milliseconds(desde), std::chrono::milliseconds(hasta));
         hijo.Correr(3000);
         hijo.Parada();
-        QElapsedTimer lento;
-        lento.start();
-        int pulsadas = 0;
-        qint64 mayorEspera = 0;
-        while (lento.elapsed() < 20000) {
-            // The operator presses; the press is the station's, the phones go on.
-            const QString juez = m.jueces.at(int(azar.bounded(m.jueces.size())));
-            const qint16 color = qint16(azar.bounded(1, 3));
-            hijo.Enviar(QStringLiteral("pulsar %1 %2").arg(m.jueces.indexOf(juez)).arg(color));
-            QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO pulsar")}, respuesta).isEmpty(), qPrintable(hijo.Historia()));
-            telefonos.Contar(juez, color);
-            ++pulsadas;
-            // In once every row of that judge and side is: the phones' are
-            // counted as they go in, the station's as they are pressed.
-            QElapsedTimer espera;
-            espera.start();
-            const auto dentro = [&] {
-                return Cuenta(base, QStringLiteral("area = 1 and juez = ? and color = ?"), {juez, color}) >=
-                       telefonos.Filas(juez, color);
-            };
-            while (!dentro() && espera.elapsed() < 15000)
-                hijo.Correr(50);
-            QVERIFY2(dentro(), qPrintable(hijo.Historia()));
-            mayorEspera = std::max(mayorEspera, espera.elapsed());
-            leerAvisos();
-            hijo.Correr(int(azar.bounded(800, 1500)));
-        }
+        QVERIFY2(ronda.PulsarDurante(20000), qPrintable(hijo.Historia()));
         const int mayorParada = hijo.Parada();
 
         // The bout ends on the slow link: decided, saved.
-        telefonos.Detener();
-        telefonos.Decidir();
-        hijo.Enviar(QStringLiteral("fin"));
-        const QString linea = hijo.Esperar({QStringLiteral("HECHO fin"), QStringLiteral("PREGUNTA")}, respuesta);
-        QVERIFY2(!linea.isEmpty(), qPrintable(hijo.Historia()));
-        int preguntas = 0;
-        if (linea.startsWith(QLatin1String("PREGUNTA"))) {
-            ++preguntas;
-            hijo.Enviar(m.respuestaEmpate);
-            QVERIFY2(!hijo.Esperar({QStringLiteral("HECHO fin")}, respuesta).isEmpty(), qPrintable(hijo.Historia()));
-        }
-        QElapsedTimer guardado;
-        guardado.start();
-        while (!RegistroDe(base, m, numero).second.startsWith(QLatin1Char('F')) && guardado.elapsed() < 15000) {
-            hijo.Correr(100);
-            leerAvisos();
-        }
-        const qint64 esperaGuardado = guardado.elapsed();
-        relevo.Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-        const int cajasDurante = cajas() - preguntas;
-        QVERIFY(hijo.Terminar());
-
-        const Comparacion c = Comparar(base, m, telefonos, numero);
-        const qint64 filas = Cuenta(base, QStringLiteral("area = 1"));
-        const qint64 dobles = std::max<qint64>(0, filas - telefonos.Total());
+        QVERIFY2(ronda.Terminar(), qPrintable(hijo.Historia()));
+        ronda.relevo().Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        const RondaLenta::Cuentas cuentas = ronda.Cerrar();
+        const Comparacion& c = cuentas.c;
         std::printf("R2: slow link %d-%d ms, %d inputs, %d lost, %lld doubled, longest wait to the journal %.1f s, "
                     "longest stall %d ms (%s; final save %.1f s, %lld notice texts, seed %u)\n",
-                    desde, hasta, pulsadas, c.diferencia, dobles, double(mayorEspera) / 1000, mayorParada,
-                    tablero == QLatin1String("lucha") ? "sparring" : "forms", double(esperaGuardado) / 1000,
-                    qlonglong(avisos.size()), semilla);
+                    desde, hasta, ronda.pulsadas(), c.diferencia, cuentas.dobles, double(ronda.mayorEspera()) / 1000,
+                    mayorParada, Nombre(tablero), double(ronda.esperaGuardado()) / 1000,
+                    qlonglong(ronda.avisos().size()), ronda.semilla());
+        QVERIFY(cuentas.cerrada);
         QVERIFY2(c.marca.startsWith(QLatin1Char('F')), qPrintable(c.detalle + QLatin1Char('\n') + hijo.Historia()));
         QCOMPARE(c.diferencia, 0);
-        QCOMPARE(filas, qint64(telefonos.Total()));
-        QCOMPARE(cajasDurante, 0);
-        QVERIFY2(mayorEspera <= kEsperaDiarioLento, qPrintable(QString::number(mayorEspera)));
+        QCOMPARE(cuentas.filas, ronda.Esperadas());
+        QCOMPARE(cuentas.cajas, 0);
+        QVERIFY2(ronda.mayorEspera() <= kEsperaDiarioLento, qPrintable(QString::number(ronda.mayorEspera())));
         if (hasta <= 100)
             QVERIFY2(mayorParada <= kParadaLenta, qPrintable(QString::number(mayorParada)));
-        for (const QString& aviso : avisos)
-            QVERIFY2(aviso.contains(QLatin1String("lentitud")), qPrintable(avisos.join(QLatin1Char('\n'))));
+        for (const QString& aviso : ronda.avisos())
+            QVERIFY2(aviso.contains(QLatin1String("lentitud")), qPrintable(ronda.avisos().join(QLatin1Char('\n'))));
+    }
+
+    void deGolpe_data() { AgregarFilas({{100, 200}, {150, 300}}); }
+    // Every answer of the server comes late from one moment on, more than a
+    // statement's bound on a quick link: the first statement is taken for
+    // one met by a silent network and cut, the connection is opened again
+    // over the slow link and the inputs that waited meanwhile are written.
+    // Measured from that moment for 8 s of presses: the window's longest
+    // stall and the longest wait of a press for the journal are printed;
+    // every press reaches the journal once, the bout ends on a quick link
+    // and its record holds every row once.
+    void deGolpe()
+    {
+        QFETCH(QString, tablero);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        RondaLenta ronda(tablero, hasta);
+        Hijo& hijo = ronda.hijo();
+        QVERIFY2(ronda.Empezar(), qPrintable(hijo.Historia()));
+
+        hijo.Parada();
+        ronda.relevo().Retrasar(std::chrono::milliseconds(desde), std::chrono::milliseconds(hasta));
+        QVERIFY2(ronda.PulsarDurante(8000), qPrintable(hijo.Historia()));
+        const int mayorParada = hijo.Parada();
+
+        ronda.relevo().Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        QVERIFY2(ronda.Terminar(), qPrintable(hijo.Historia()));
+        const RondaLenta::Cuentas cuentas = ronda.Cerrar();
+        const Comparacion& c = cuentas.c;
+        std::printf("R2: slow at once %d-%d ms, %d inputs, %d lost, %lld doubled, longest wait to the journal %.1f s, "
+                    "longest stall %d ms (%s, seed %u)\n",
+                    desde, hasta, ronda.pulsadas(), c.diferencia, cuentas.dobles, double(ronda.mayorEspera()) / 1000,
+                    mayorParada, Nombre(tablero), ronda.semilla());
+        QVERIFY(cuentas.cerrada);
+        QVERIFY2(c.marca.startsWith(QLatin1Char('F')), qPrintable(c.detalle + QLatin1Char('\n') + hijo.Historia()));
+        QCOMPARE(c.diferencia, 0);
+        QCOMPARE(cuentas.filas, ronda.Esperadas());
+        QCOMPARE(cuentas.cajas, 0);
     }
 };
 

@@ -327,6 +327,57 @@ private slots:
         QVERIFY(r.mensajero.mostrados.isEmpty());
     }
 
+    // On a slow link the beats write what waited a step at a time: a beat
+    // whose reopening took its slice writes nothing, the next ones one input
+    // each (every answer 100 ms late, an input takes several), and the board's
+    // step waits for the beat after the last; every input goes in once, in
+    // order.
+    void colaPorTajadas()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        Mesa m(r.estacion, r.mensajero);
+        m.motor.enCurso = true;
+        QVERIFY(m.motor.Anotar(m.Fila(1)));
+        m.motor.latido().Latir();
+        QCOMPARE(m.motor.filas, 1);
+
+        m.PerderConexion();
+        constexpr int kEsperan = 4;
+        for (int puntos = 2; puntos <= 1 + kEsperan; ++puntos)
+            QVERIFY(!m.motor.Anotar(m.Fila(puntos)));
+        r.relevo.Retrasar(std::chrono::milliseconds(100), std::chrono::milliseconds(100));
+        int latidos = 0;
+        int mayorPaso = 0;
+        qint64 mayorLatido = 0;
+        while ((m.motor.Pendientes() > 0 || m.motor.filas < 1 + kEsperan) && latidos < 30) {
+            const int antes = m.motor.Pendientes();
+            m.tiempo.Avanzar(1000);
+            QElapsedTimer reloj;
+            reloj.start();
+            m.motor.latido().Latir();
+            mayorLatido = std::max(mayorLatido, reloj.elapsed());
+            mayorPaso = std::max(mayorPaso, antes - m.motor.Pendientes());
+            if (m.motor.Pendientes() > 0)
+                QCOMPARE(m.motor.filas, 1);
+            ++latidos;
+            // The server's greeting, late too, reaches the probe between beats.
+            QTest::qWait(300);
+        }
+        qInfo("slow link, 100 ms late: %d inputs written in %d beats, the longest %lld ms", kEsperan, latidos,
+              mayorLatido);
+        QCOMPARE(m.motor.Pendientes(), 0);
+        QCOMPARE(mayorPaso, 1);
+        QCOMPARE(m.motor.filas, 1 + kEsperan);
+        QCOMPARE(FilasUnidas(r.prueba.base(), QStringLiteral("select puntos from fallos where area = ? order by registro"),
+                             {kArea}),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                              QStringLiteral("5")}));
+        QVERIFY(r.mensajero.mostrados.isEmpty());
+    }
+
     // The board and the settings routines open a lost connection again the
     // same one way: a window's settings read that finds the connection lost
     // opens it again, and the board knows it is back (an input is written at

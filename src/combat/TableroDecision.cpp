@@ -114,7 +114,7 @@ void TableroLucha::DeshacerPuntosJueces()
     // are still there: nothing else is decided, so they never propose (or
     // score) again. Once it is written (DiarioBorrado) the tally reads afresh.
     // A press made meanwhile is no row of the exchange and stays.
-    puntosPorBorrar_ = !Anotar(AsientoDiario{e_.Area, {}, {}, false, clavesPuntos_});
+    puntosPorBorrar_ = !Anotar(AsientoDiario{e_.Area, {}, {}, clavesPuntos_});
 }
 
 void TableroLucha::DecidirPuntoDeLucha()
@@ -225,7 +225,7 @@ void TableroLucha::TerminarPorTope()
     // The judges' points the tally counted give way to the final score, as one
     // input of the station (it waits in the queue while the database is away).
     try {
-        if (Anotar(AsientoDiario{e_.Area, {}, filas, false, clavesPuntos_}) && !e_.RecuperandoCombate)
+        if (Anotar(AsientoDiario{e_.Area, {}, filas, clavesPuntos_}) && !e_.RecuperandoCombate)
             RecalcularFallosLucha();
     } catch (const ErrorBase& error) {
         Fallo(error);

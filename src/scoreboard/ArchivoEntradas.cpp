@@ -36,7 +36,9 @@ quint32 Crc32(const QByteArray& datos)
 
 void EscribirAsiento(QDataStream& s, const AsientoDiario& a)
 {
-    s << a.area << a.vaciar << a.claves << qint32(a.borrados.size());
+    // The flag an earlier version set to empty the area first (a continued
+    // bout's figures, never written after the end) is kept in its place.
+    s << a.area << false << a.claves << qint32(a.borrados.size());
     for (const BorradoJuez& b : a.borrados)
         s << b.juez << b.color << b.round;
     s << qint32(a.filas.size());
@@ -47,7 +49,8 @@ void EscribirAsiento(QDataStream& s, const AsientoDiario& a)
 bool LeerAsiento(QDataStream& s, AsientoDiario& a)
 {
     qint32 cuantos = 0;
-    s >> a.area >> a.vaciar >> a.claves >> cuantos;
+    bool vaciaba = false;
+    s >> a.area >> vaciaba >> a.claves >> cuantos;
     for (qint32 k = 0; k < cuantos && s.status() == QDataStream::Ok; ++k) {
         BorradoJuez b;
         s >> b.juez >> b.color >> b.round;

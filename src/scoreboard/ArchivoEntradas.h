@@ -21,7 +21,7 @@ struct EntradaGuardada {
     qint64 numero = 0;    // the queue's number of the input; 0 for one set aside
     DuenoDiario diarioDe; // the bout whose journal it was made in; none (key 0) for no bout's
     AsientoDiario asiento;
-    bool toma = false;     // it gives the area's journal to that bout (a continued bout's figures)
+    bool toma = false;     // a continued bout's figures, as an earlier version queued them
     bool incierta = false; // set aside for good: whether it went in cannot be known
 };
 

@@ -186,8 +186,9 @@ void ColaDiario::Conciliar()
         if (!entrada.anterior) {
             quedan.append(entrada);
         } else if (guardada.toma) {
-            // A continued bout's figures: in, or their continuation never
-            // started (its start waits for them); either way not written again.
+            // A continued bout's figures, as an earlier version queued them: in,
+            // or their continuation never started (its start waited for them);
+            // either way not written again.
             continue;
         } else if (sinNumero) {
             guardada.incierta = true;
@@ -316,10 +317,8 @@ bool ColaDiario::Vaciar(Reloj::time_point hasta)
             const qint16 area = guardada.asiento.area;
             bool confirmando = false; // all but the commit went through
             try {
-                diario_.Asentar(guardada.asiento, [this, &guardada, area, &confirmando] {
+                diario_.Asentar(guardada.asiento, [this, &guardada, &confirmando] {
                     contador_.Escribir(guardada.numero);
-                    if (guardada.toma)
-                        ActaMarcador(base_).TomarDiario(area, guardada.diarioDe.registro);
                     confirmando = true;
                 });
             } catch (const ErrorBase& error) {
@@ -331,9 +330,6 @@ bool ColaDiario::Vaciar(Reloj::time_point hasta)
                 throw;
             }
             QuitarPrimera();
-            // The bout has its journal: what was set aside for it follows.
-            if (guardada.toma)
-                Reclamar();
             if (guardada.asiento.Borra() && alBorrar_)
                 alBorrar_(area);
         }
@@ -347,11 +343,8 @@ bool ColaDiario::Vaciar(Reloj::time_point hasta)
 void ColaDiario::ApartarIncierta()
 {
     EntradaGuardada guardada = entradas_.takeFirst().guardada;
-    // A continued bout's figures are never written again anyway.
-    if (!guardada.toma) {
-        guardada.incierta = true;
-        apartadas_.append(guardada);
-    }
+    guardada.incierta = true;
+    apartadas_.append(guardada);
     Reescribir();
 }
 
@@ -371,7 +364,7 @@ void ColaDiario::OlvidarAjustes(qint16 area, const QString& prefijo)
         }
         enDisco = enDisco || entrada->enDisco;
         // An input left with nothing to do goes.
-        if (asiento.ajustes.isEmpty() && asiento.filas.isEmpty() && !asiento.Borra() && !entrada->guardada.toma)
+        if (asiento.ajustes.isEmpty() && asiento.filas.isEmpty() && !asiento.Borra())
             entrada = entradas_.erase(entrada);
         else
             ++entrada;

@@ -20,8 +20,8 @@ class BaseDatos;
 // The inputs made at the station on their way to the journal: each goes in
 // order behind those still waiting, and what the database refuses waits, in
 // order, for the next try. An input (a press, a judge's rows rewritten, a
-// bout's figures written again, a point's rows taken away) is written whole,
-// in one transaction.
+// point's rows taken away, a competitor's medical time left) is written
+// whole, in one transaction.
 //
 // What waits is kept on the station's own disk as it comes (ArchivoEntradas,
 // one file per scoreboard and station), so the program's end loses none: a
@@ -29,11 +29,10 @@ class BaseDatos;
 // database answers. An input from before the end that was made in a bout's
 // journal is written only once this run's board has taken that bout's
 // journal (the bout continued from the history): until then it is set aside,
-// so a bout prepared meanwhile, which empties the journal, never takes it
-// away. A continued bout's figures are never written after the end: the
-// continuation they were for did not go on (its start waits for them), and
-// continuing that bout decides afresh. An input whose bout is gone stays aside
-// in the file, given to no bout.
+// so another bout, which empties the journal, never takes it away. A
+// continued bout's figures that an earlier version queued are never written
+// after the end: continuing that bout decides afresh. An input whose bout is
+// gone stays aside in the file, given to no bout.
 //
 // Each input goes in once, told apart from any equal row without looking at
 // values: every input carries the queue's own increasing number, written with
@@ -108,8 +107,9 @@ private:
 
     void Agregar(const AsientoDiario& asiento);
     // The first write of this run: the inputs from before the end that went in
-    // are dropped, so are the continued bouts' figures, those of a bout set
-    // aside, and what waits is numbered after the last number stored.
+    // are dropped, so are the continued bouts' figures an earlier version
+    // queued, those of a bout set aside, and what waits is numbered after the
+    // last number stored.
     void Conciliar();
     // Inputs set aside whose bout has taken its journal in this run (and the
     // database says it is so) go to the queue.

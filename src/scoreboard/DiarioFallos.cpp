@@ -74,8 +74,6 @@ void DiarioFallos::BorrarJuezColor(qint16 area, const QString& juez, qint16 colo
 void DiarioFallos::Asentar(const AsientoDiario& asiento, const std::function<void()>& ademas)
 {
     Transaccion transaccion(base_);
-    if (asiento.vaciar)
-        BorrarArea(asiento.area);
     QVariantList claves;
     for (qint32 clave : asiento.claves)
         claves.append(clave);

@@ -52,22 +52,18 @@ struct AjusteArea {
 };
 
 // What one input does to an area's journal, as one piece: the deletions first
-// (the whole area, rows by their keys, a judge's rows of a colour), then the
-// rows (a judge's vote rewritten, a colour reset, a bout's figures written
-// again, a confirmed point's rows taken away), then the area's settings it
-// stores (the medical time a competitor has left), so that they wait, are
-// kept and go in as the station's other inputs do.
+// (rows by their keys, a judge's rows of a colour), then the rows (a judge's
+// vote rewritten, a colour reset, a confirmed point's rows taken away), then
+// the area's settings it stores (the medical time a competitor has left), so
+// that they wait, are kept and go in as the station's other inputs do.
 struct AsientoDiario {
     qint16 area = 0;
     QList<BorradoJuez> borrados;
     QList<FilaFallo> filas;
-    bool vaciar = false;  // every row of the area goes first
     QList<qint32> claves{}; // rows deleted by their keys
     QList<AjusteArea> ajustes{};
 
-    bool Borra() const { return vaciar || !claves.isEmpty() || !borrados.isEmpty(); }
-    // It stores settings and does nothing to the journal.
-    bool SoloAjustes() const { return !ajustes.isEmpty() && filas.isEmpty() && !Borra(); }
+    bool Borra() const { return !claves.isEmpty() || !borrados.isEmpty(); }
 };
 
 // The judge-input journal of every area, shared by both scoreboards and by the

@@ -39,7 +39,7 @@ FilaFallo Fila(qint16 area, int puntos)
 // Judge 1's press of a red point of that many points.
 AsientoDiario Pulsacion(int puntos)
 {
-    return AsientoDiario{kArea, {}, {Fila(kArea, puntos)}, false, {}};
+    return AsientoDiario{kArea, {}, {Fila(kArea, puntos)}, {}};
 }
 
 // MySQL commands as the client sends them.
@@ -231,8 +231,14 @@ private slots:
 
         if (suceso == int(Suceso::DiarioRehecho))
             CrearDiario(base);
-        if (suceso == int(Suceso::CombateSeguido))
-            cola->Anotar(AsientoDiario{kArea, {}, {Fila(kArea, 1), Fila(kArea, 1)}, true, {}});
+        if (suceso == int(Suceso::CombateSeguido)) {
+            // A continued bout's figures written over the area's journal, in one transaction.
+            Transaccion transaccion(base);
+            DiarioFallos(base).BorrarArea(kArea);
+            for (int k = 0; k < 2; ++k)
+                DiarioFallos(base).Registrar(Fila(kArea, 1));
+            transaccion.Confirmar();
+        }
 
         // A press is one row; a rewrite deletes the judge's rows and writes two.
         AsientoDiario asiento = Pulsacion(reescribe ? 10 : 1);

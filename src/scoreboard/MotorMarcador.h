@@ -265,7 +265,7 @@ protected:
     // the area's medical times). Whether it was emptied; throws ErrorBase,
     // with nothing changed.
     bool PrepararDiario(qint16 area, const std::function<void()>& alVaciar = {});
-    // What a step does to the journal of an area (every area's when 0).
+    // What a step does to the journal of an area.
     struct CambioDiario {
         qint16 area = 0;
         // The bout the step is for, whose own journal is no other bout's; 0
@@ -315,8 +315,8 @@ protected:
     virtual qint16 TipoActas() const = 0;
     // The record of that key, a bout of the board's kind still marked running
     // on the area, takes the area's journal as its continuation would count
-    // it (the area's judges, the record's own figures where the journal has
-    // none); the board's own bout and tally are as they were afterwards.
+    // it (over the area's judges); the board's own bout and tally are as they
+    // were afterwards.
     // False when this board cannot count such a bout. Throws ErrorBase.
     virtual bool AsentarActa(qint32 registro) = 0;
     // An input of the station that deleted rows of the area went into the journal.

@@ -567,12 +567,9 @@ qint32 RondasTablero::GrabarDelDiario(ActaCombate& acta, bool descanso)
 
 void RondasTablero::GrabarDejado()
 {
-    // Between rounds, only while the journal is still the bout's: another
-    // bout's rows never go into its record.
     const bool descanso = !e_.Start;
-    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
-        return;
-    GrabarDelDiario(acta_, descanso);
+    if (t_.TomaSuDiario(descanso, e_.Area, acta_.Escrita()))
+        GrabarDelDiario(acta_, descanso);
 }
 
 bool RondasTablero::AsentarActa(qint32 registro)

@@ -80,6 +80,7 @@ public:
     using MotorMarcador::RehacerActas;
     using MotorMarcador::RehacerDiario;
     using MotorMarcador::SeguirConDiario;
+    using MotorMarcador::TomaSuDiario;
     // Medical times waiting to be stored are forgotten with the stored ones.
     using MotorMarcador::OlvidarAjustes;
 

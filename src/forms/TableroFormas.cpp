@@ -132,15 +132,12 @@ void TableroFormas::GrabarInterrumpido()
 {
     // A decided bout whose save waits keeps that save, and a stored bout
     // loaded back and not resumed its record as stored; any other takes the
-    // journal as it stands into its record, in a round or between rounds
-    // (then only while the journal is still its own: another bout's rows
-    // never go into its record).
+    // journal as it stands into its record, in a round or between rounds.
     if (sinGrabar_ || e_.Recuperable)
         return;
     const bool descanso = !e_.Start;
-    if (descanso && ActaMarcador(base_).DiarioDe(e_.Area) != acta_.Escrita())
-        return;
-    GrabarDelDiario(acta_, descanso);
+    if (TomaSuDiario(descanso, e_.Area, acta_.Escrita()))
+        GrabarDelDiario(acta_, descanso);
 }
 
 void TableroFormas::Interrumpir()

@@ -241,6 +241,11 @@ bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
     return true;
 }
 
+bool MotorMarcador::TomaSuDiario(bool descanso, qint16 area, qint32 registro)
+{
+    return !descanso || ActaMarcador(base_).DiarioDe(area) == registro;
+}
+
 MotorMarcador* MotorMarcador::AsentadorDe(qint16 tipo)
 {
     if (TipoActas() == tipo)

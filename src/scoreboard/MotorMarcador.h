@@ -240,6 +240,10 @@ protected:
     // new one.
     virtual void GrabarInterrumpido() = 0;
     virtual void Interrumpir() = 0;
+    // Whether a bout left now takes the area's journal into its record (that
+    // of key registro): in a round always; between rounds only while the
+    // journal is still its own, since another bout's rows never go into it.
+    bool TomaSuDiario(bool descanso, qint16 area, qint32 registro);
     // What the board itself has to say for as long as it lasts (a bout decided
     // but not saved yet); empty when nothing.
     virtual QString AvisoTablero() const { return {}; }

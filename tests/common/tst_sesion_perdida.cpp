@@ -66,6 +66,23 @@ qint64 Nueva(BaseDatos& base, const QSet<qint64>& antes)
     return 0;
 }
 
+// A station on the tests' server that reaches it through a relay the test
+// can silence, with the test's own connection beside it.
+struct EstacionPorRelevo {
+    EstacionPorRelevo() : base(prueba.base()), relevo(base.datos()), estacion(mensajero)
+    {
+        estacion.Conectar(relevo.Datos());
+    }
+    // The network back by another way: straight to the server.
+    void SinRelevo() { estacion.conexion().setPort(base.conexion().port()); }
+
+    pruebas::BaseDePrueba prueba{QStringLiteral("MySql")};
+    BaseDatos& base;
+    pruebas::RelevoTcp relevo;
+    pruebas::MensajeroDePrueba mensajero;
+    BaseDatos estacion;
+};
+
 // Another client of the same user and database, as a judge's phone is: one
 // session of its own.
 class Cliente {
@@ -132,18 +149,14 @@ private slots:
     // network went silent) is ended once the station reaches the server anew.
     void perdidaTerminada()
     {
-        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
-        BaseDatos& base = prueba.base();
-        pruebas::RelevoTcp relevo(base.datos());
-        pruebas::MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
+        EstacionPorRelevo r;
+        BaseDatos& base = r.base;
+        BaseDatos& estacion = r.estacion;
         QVERIFY(estacion.BaseConectada());
         const qint64 perdida = Numero(estacion);
 
-        relevo.Retener(true);
-        // The network back by another way: straight to the server.
-        estacion.conexion().setPort(base.conexion().port());
+        r.relevo.Retener(true);
+        r.SinRelevo();
         QVERIFY(estacion.Reabrir());
         QTRY_COMPARE(Viva(base, perdida), 0);
         QCOMPARE(Viva(base, Numero(base)), 1);
@@ -155,12 +168,9 @@ private slots:
     // once the station reaches the server anew.
     void sondaPerdidaTerminada()
     {
-        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
-        BaseDatos& base = prueba.base();
-        pruebas::RelevoTcp relevo(base.datos());
-        pruebas::MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
+        EstacionPorRelevo r;
+        BaseDatos& base = r.base;
+        BaseDatos& estacion = r.estacion;
         QVERIFY(estacion.BaseConectada());
         const qint64 perdida = Numero(estacion);
         const QSet<qint64> antes = Numeros(base);
@@ -175,13 +185,13 @@ private slots:
             QTRY_VERIFY((estacion.Ejecutar(QStringLiteral("select 1")), estacion.VueltaServidor().count() > 0));
             sonda = Nueva(base, antes);
             QVERIFY(sonda != 0);
-            relevo.Retener(true);
+            r.relevo.Retener(true);
             QVERIFY_THROWS_EXCEPTION(ErrorBase, estacion.Ejecutar(QStringLiteral("select 1")));
         }
-        // The network back by another way: straight to the server. The probe's
-        // question goes unanswered for a while yet: opened again until its
-        // session is handed over.
-        estacion.conexion().setPort(base.conexion().port());
+        // The network back by another way. The probe's question goes
+        // unanswered for a while yet: opened again until its session is
+        // handed over.
+        r.SinRelevo();
         QTRY_VERIFY_WITH_TIMEOUT(estacion.Reabrir() && Viva(base, sonda) == 0, 15000);
         QTRY_COMPARE(Viva(base, perdida), 0);
         QCOMPARE(Viva(base, Numero(estacion)), 1);

@@ -607,6 +607,53 @@ private slots:
         QCOMPARE(Cifras(base, registro), CifrasTardias(corre));
     }
 
+    // The scoreboard closed with a bout under way (Yes) and opened again
+    // remembers nothing of it, as after the program's end: the rows the
+    // judges' phones send meanwhile are that bout's all the same. A new bout
+    // prepared with the window's reset leaves it its journal, and the new
+    // bout's start gives them to its record before it empties the journal.
+    void filasTrasCerrar_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("cual");
+        for (const char* motor : {"Access", "MySql"})
+            for (const QString& cual : {kLucha, kFormas})
+                QTest::addRow("%s, %s", motor, qPrintable(cual)) << QString::fromLatin1(motor) << cual;
+    }
+    void filasTrasCerrar()
+    {
+        QFETCH(QString, cual);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        OtraConexion telefonos(prueba);
+        BaseDatos& base = estacion.base;
+        MensajeroDePrueba& mensajero = estacion.mensajero;
+        estacion.Abrir(cual);
+        EnCurso(estacion, cual, telefonos);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 registro = Registro(estacion, cual);
+        const qint32 numero = estacion.Numero(cual);
+
+        mensajero.conEnter = false;
+        mensajero.respuestas = {Respuesta::Si};
+        QPointer<QWidget> marco = Ventana::De(estacion.Ventana(cual))->Marco();
+        marco->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!estacion.Ventana(cual));
+        Telefonos(telefonos.base, cual);
+
+        estacion.Abrir(cual);
+        QVERIFY(estacion.Ventana(cual));
+        estacion.Pulsar(cual, QStringLiteral("reset"));
+        QVERIFY(estacion.Numero(cual) != numero);
+        estacion.Pulsar(cual, QStringLiteral("start"));
+        QVERIFY(estacion.RondaEnCurso(cual));
+        QVERIFY(Acta(base, registro).startsWith(QLatin1Char('P')));
+        QCOMPARE(Cifras(base, registro), CifrasTardias(cual));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movcom")).toInt(), 2);
+    }
+
     // FALLOS offers the history again at the end of a bout continued from it:
     // a second interrupted bout can be continued in its turn.
     void historialTrasContinuar_data()

@@ -213,6 +213,26 @@ void AgregarFilas(std::initializer_list<std::pair<int, int>> retrasos)
             QTest::addRow("%s %d-%d ms", Nombre(tablero), desde, hasta) << tablero << desde << hasta;
 }
 
+// The round ended: its line printed (what it was, the inputs, lost and
+// doubled, the longest wait to the journal and stall, the board, what else
+// is said), and every press in the journal once, in a decided record, with
+// no message box.
+void Comprobar(RondaLenta& ronda, const QString& tablero, const QString& caso, int mayorParada,
+               const QString& ademas = {})
+{
+    const RondaLenta::Cuentas cuentas = ronda.Cerrar();
+    const Comparacion& c = cuentas.c;
+    std::printf("R2: %s, %d inputs, %d lost, %lld doubled, longest wait to the journal %.1f s, longest stall %d ms "
+                "(%s%s, seed %u)\n",
+                qPrintable(caso), ronda.pulsadas(), c.diferencia, cuentas.dobles, double(ronda.mayorEspera()) / 1000,
+                mayorParada, Nombre(tablero), qPrintable(ademas), ronda.semilla());
+    QVERIFY(cuentas.cerrada);
+    QVERIFY2(c.marca.startsWith(QLatin1Char('F')), qPrintable(c.detalle + QLatin1Char('\n') + ronda.hijo().Historia()));
+    QCOMPARE(c.diferencia, 0);
+    QCOMPARE(cuentas.filas, ronda.Esperadas());
+    QCOMPARE(cuentas.cajas, 0);
+}
+
 } // namespace
 
 class PruebaRedLenta : public QObject {
@@ -250,18 +270,12 @@ private slots:
         // The bout ends on the slow link: decided, saved.
         QVERIFY2(ronda.Terminar(), qPrintable(hijo.Historia()));
         ronda.relevo().Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-        const RondaLenta::Cuentas cuentas = ronda.Cerrar();
-        const Comparacion& c = cuentas.c;
-        std::printf("R2: slow link %d-%d ms, %d inputs, %d lost, %lld doubled, longest wait to the journal %.1f s, "
-                    "longest stall %d ms (%s; final save %.1f s, %lld notice texts, seed %u)\n",
-                    desde, hasta, ronda.pulsadas(), c.diferencia, cuentas.dobles, double(ronda.mayorEspera()) / 1000,
-                    mayorParada, Nombre(tablero), double(ronda.esperaGuardado()) / 1000,
-                    qlonglong(ronda.avisos().size()), ronda.semilla());
-        QVERIFY(cuentas.cerrada);
-        QVERIFY2(c.marca.startsWith(QLatin1Char('F')), qPrintable(c.detalle + QLatin1Char('\n') + hijo.Historia()));
-        QCOMPARE(c.diferencia, 0);
-        QCOMPARE(cuentas.filas, ronda.Esperadas());
-        QCOMPARE(cuentas.cajas, 0);
+        Comprobar(ronda, tablero, QStringLiteral("slow link %1-%2 ms").arg(desde).arg(hasta), mayorParada,
+                  QStringLiteral("; final save %1 s, %2 notice texts")
+                      .arg(double(ronda.esperaGuardado()) / 1000, 0, 'f', 1)
+                      .arg(ronda.avisos().size()));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(ronda.mayorEspera() <= kEsperaDiarioLento, qPrintable(QString::number(ronda.mayorEspera())));
         if (hasta <= 100)
             QVERIFY2(mayorParada <= kParadaLenta, qPrintable(QString::number(mayorParada)));
@@ -294,17 +308,7 @@ private slots:
 
         ronda.relevo().Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
         QVERIFY2(ronda.Terminar(), qPrintable(hijo.Historia()));
-        const RondaLenta::Cuentas cuentas = ronda.Cerrar();
-        const Comparacion& c = cuentas.c;
-        std::printf("R2: slow at once %d-%d ms, %d inputs, %d lost, %lld doubled, longest wait to the journal %.1f s, "
-                    "longest stall %d ms (%s, seed %u)\n",
-                    desde, hasta, ronda.pulsadas(), c.diferencia, cuentas.dobles, double(ronda.mayorEspera()) / 1000,
-                    mayorParada, Nombre(tablero), ronda.semilla());
-        QVERIFY(cuentas.cerrada);
-        QVERIFY2(c.marca.startsWith(QLatin1Char('F')), qPrintable(c.detalle + QLatin1Char('\n') + hijo.Historia()));
-        QCOMPARE(c.diferencia, 0);
-        QCOMPARE(cuentas.filas, ronda.Esperadas());
-        QCOMPARE(cuentas.cajas, 0);
+        Comprobar(ronda, tablero, QStringLiteral("slow at once %1-%2 ms").arg(desde).arg(hasta), mayorParada);
     }
 };
 

@@ -208,7 +208,6 @@ bool TableroLucha::AsentarActa(qint32 registro)
             t.lector_.Releer();
         }
     } cuenta{*this, sumas_, clavesPuntos_};
-    lector_.Releer();
     return rondas_->AsentarActa(registro);
 }
 

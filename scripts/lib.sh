@@ -58,9 +58,8 @@ zeplar_compilar() {
   fi
 }
 
-# zeplar_datos <program folder>: lays the shipped data next to the program.
+# zeplar_datos <program folder>: lays the shipped data next to the program,
+# keeping the files the operator changed there (see scripts/lay-data).
 zeplar_datos() {
-  local destino=$1
-  mkdir -p "$destino"
-  cp -r "$ZEPLAR_RAIZ"/data/. "$destino"/
+  "$ZEPLAR_RAIZ"/scripts/lay-data "$ZEPLAR_RAIZ"/data "$1"
 }

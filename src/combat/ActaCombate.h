@@ -26,7 +26,7 @@ struct MarcaCombate {
 // one throws ErrorBase.
 class ActaCombate {
 public:
-    static constexpr qint16 kTipoLucha = 2;
+    static constexpr qint16 kTipoLucha = ActaMarcador::kTipoLucha;
 
     explicit ActaCombate(BaseDatos& base) : base_(base), filas_(base) {}
 

@@ -186,8 +186,10 @@ void RondasTablero::IniciarRoundLucha()
     }
     if (CierreEnEspera() || !VerificarInicioLucha())
         return;
-    // A refused start starts nothing: clock, recorder, displays and state stay as they were.
+    // A refused start starts nothing: clock, recorder, displays and state stay
+    // as they were, and only then is the operator told why.
     const EstadoLucha antes = e_;
+    MotorMarcador::RehusoRetenido rehuso(t_);
     bool abierto = false;
     try {
         e_.Hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -197,8 +199,8 @@ void RondasTablero::IniciarRoundLucha()
         throw;
     }
     if (!abierto) {
-        // Refused, and told why.
         e_ = antes;
+        rehuso.Decir();
         return;
     }
     t_.ArrancarRelojLucha();
@@ -266,7 +268,8 @@ bool RondasTablero::AbrirRound()
         e_.Duracion = QStringLiteral("00:") + e_.Reloj;
     }
     // The area the round takes (its rules were read again above) may be one
-    // whose journal a bout on the station's other board is using.
+    // whose journal a bout on the station's other board is using. Either
+    // refusal is told by the caller, once the board is as it was.
     if (t_.RehusarPorOtroMarcador(e_.Area) || !GrabarInicio(limpiar, nuevo))
         return false;
     if (recuperando)
@@ -276,17 +279,18 @@ bool RondasTablero::AbrirRound()
 
 bool RondasTablero::GrabarInicio(bool limpiar, bool nuevo)
 {
-    if (nuevo)
-        acta_.Nuevo();
     // The journal becomes the bout's: emptied where the start clears it, and
     // wherever it is another bout's; the area busy and the record written in
-    // the same transaction.
+    // the same transaction. A new bout has no record yet: its first save
+    // adds its own, once nothing refuses the start.
     TableroLucha::CambioDiario cambio;
     cambio.area = e_.Area;
-    cambio.propio = acta_.Escrita();
+    cambio.propio = nuevo ? 0 : acta_.Escrita();
     cambio.vaciar = limpiar;
     cambio.antes = [this] { OlvidarTiemposMedicos(e_.Area); };
-    cambio.dueno = [this] {
+    cambio.dueno = [this, nuevo] {
+        if (nuevo)
+            acta_.Nuevo();
         MarcarArea(1);
         return acta_.Grabar(e_);
     };

@@ -25,7 +25,7 @@ struct MarcaFormas {
 // one throws ErrorBase.
 class ActaFormas {
 public:
-    static constexpr qint16 kTipoFormas = 1;
+    static constexpr qint16 kTipoFormas = ActaMarcador::kTipoFormas;
 
     explicit ActaFormas(BaseDatos& base) : base_(base), filas_(base) {}
 

@@ -152,6 +152,7 @@ void TableroFormas::IniciarRound()
     // wherever it is another bout's) and the bout's record, so that no input
     // counts before the record is there. A refused start leaves all as it was.
     const EstadoFormas antes = e_;
+    RehusoRetenido rehuso(*this);
     std::optional<bool> otrosJueces;
     bool tomado = false;
     try {
@@ -168,17 +169,19 @@ void TableroFormas::IniciarRound()
             };
             renumerar(e_.CompetidorRojo, e_.palabras.txtroj);
             renumerar(e_.CompetidorAzul, e_.palabras.txtazu);
-            // A new bout's first save adds its own record.
-            acta_.Nuevo();
         }
         CambioDiario cambio;
         cambio.area = e_.Area;
-        cambio.propio = acta_.Escrita();
+        // A new bout has no record yet: its first save adds its own, once
+        // nothing refuses the start.
+        cambio.propio = nuevo ? 0 : acta_.Escrita();
         cambio.vaciar = limpiar;
         // The rest's rows count in the first round, when the journal is the bout's own.
         if (limpiar && !nuevo)
             cambio.antes = [this] { ContarDescanso(); };
-        cambio.dueno = [this, sorteada, reanudado] {
+        cambio.dueno = [this, sorteada, reanudado, nuevo] {
+            if (nuevo)
+                acta_.Nuevo();
             GrabarNivelArea(1);
             if (!sorteada && !reanudado)
                 area_.GrabarFormaSorteada(e_.Area, 0);
@@ -225,8 +228,9 @@ void TableroFormas::IniciarRound()
         throw;
     }
     if (!tomado) {
-        // Refused, and told why: nothing started.
+        // Refused: nothing started, and the board is as it was when told why.
         e_ = antes;
+        rehuso.Decir();
         return;
     }
     if (limpiar)

@@ -25,6 +25,10 @@ class BaseDatos;
 // or none, and the bout goes on from its record's figures.
 class ActaMarcador {
 public:
+    // The competition types of the records: a forms bout, a sparring bout.
+    static constexpr qint16 kTipoFormas = 1;
+    static constexpr qint16 kTipoLucha = 2;
+
     explicit ActaMarcador(BaseDatos& base) : base_(base) {}
 
     // Writes the columns of the bout's row: its first save adds the row (its

@@ -271,19 +271,37 @@ std::optional<MotorMarcador::Rehuso> MotorMarcador::EntregarDiario(qint16 area, 
         if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, deArea))
             return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
         MotorMarcador* asentador = AsentadorDe(*tipo);
-        if (!asentador || !asentador->AsentarActa(dueno))
-            return Rehuso{QStringLiteral("DiarioDeOtroCombate"),
-                          {QString::number(deArea), QString::number(acta.Dueno(dueno).control)}};
+        if (!asentador || !asentador->AsentarActa(dueno)) {
+            // Told with that bout's scoreboard named: the operator may be on the other one.
+            const bool formas = *tipo == ActaMarcador::kTipoFormas;
+            return Rehuso{formas ? QStringLiteral("DiarioDeCombateFormas") : QStringLiteral("DiarioDeCombateLucha"),
+                          {QString::number(deArea), QString::number(acta.Dueno(dueno).control)},
+                          formas ? QStringLiteral("AbraMarcadorFormas") : QStringLiteral("AbraMarcadorLucha")};
+        }
     }
     return std::nullopt;
 }
 
 void MotorMarcador::Rehusar(const Rehuso& rehuso, bool enCaja)
 {
+    if (retenido_) {
+        // The first reason found is the one told.
+        if (!retenido_->rehuso_) {
+            retenido_->rehuso_ = rehuso;
+            retenido_->enCaja_ = enCaja;
+        }
+        return;
+    }
+    DecirRehuso(rehuso, enCaja);
+}
+
+void MotorMarcador::DecirRehuso(const Rehuso& rehuso, bool enCaja)
+{
+    const QString nota = rehuso.nota.isEmpty() ? QString() : QLatin1Char('\n') + Generico(rehuso.nota);
     if (enCaja)
-        Preguntar(rehuso.clave, Botones::Aceptar, Icono::Exclamacion, {}, {}, rehuso.valores);
+        Preguntar(rehuso.clave, Botones::Aceptar, Icono::Exclamacion, nota, {}, rehuso.valores);
     else
-        MostrarAviso(ReemplazarMarcas(Generico(rehuso.clave), rehuso.valores), kSegundosOtroMarcador);
+        MostrarAviso(ReemplazarMarcas(Generico(rehuso.clave), rehuso.valores) + nota, kSegundosOtroMarcador);
 }
 
 void MotorMarcador::MostrarAviso(const QString& texto, qint16 segundos)
@@ -478,12 +496,26 @@ bool MotorMarcador::RehusarPorOtroMarcador(qint16 area, bool enCaja)
     const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, area);
     if (!otro)
         return false;
-    const QString areaOtro = QString::number(otro->Comun().Area);
-    if (enCaja)
-        Preguntar(QStringLiteral("OtroMarcadorOcupado"), Botones::Aceptar, Icono::Exclamacion, {}, {}, {areaOtro});
-    else
-        MostrarAviso(ReemplazarMarcas(Generico(QStringLiteral("OtroMarcadorOcupado")), {areaOtro}), kSegundosOtroMarcador);
+    Rehusar({QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}}, enCaja);
     return true;
+}
+
+MotorMarcador::RehusoRetenido::RehusoRetenido(MotorMarcador& motor) : motor_(motor), antes_(motor.retenido_)
+{
+    motor_.retenido_ = this;
+}
+
+MotorMarcador::RehusoRetenido::~RehusoRetenido()
+{
+    motor_.retenido_ = antes_;
+}
+
+void MotorMarcador::RehusoRetenido::Decir()
+{
+    motor_.retenido_ = antes_;
+    if (rehuso_)
+        motor_.Rehusar(*rehuso_, enCaja_);
+    rehuso_.reset();
 }
 
 void MotorMarcador::AvisarComandoEnRound()

@@ -128,6 +128,34 @@ public:
     // pressed, as the timed notice where no box may show (the window's
     // activation, which a box's close would run again). True when refused.
     bool RehusarPorOtroMarcador(qint16 area, bool enCaja = true);
+    // A round's start changes the board's state before its last checks (the
+    // other board's bout on the area the round takes, the journal's owner):
+    // while one of these is alive, a refusal is kept, not told, since a box
+    // shown then would show a round that never ran, and the heartbeat, which
+    // runs under a box, would save its record. The start puts the board back
+    // as it was, then tells it (Decir); one not told is forgotten.
+    // Why a step is refused: a "Generic" text and its values, and the line
+    // that follows it (a "Generic" text too), if any.
+    struct Rehuso {
+        QString clave;
+        QStringList valores;
+        QString nota{};
+    };
+    class RehusoRetenido {
+    public:
+        explicit RehusoRetenido(MotorMarcador& motor);
+        ~RehusoRetenido();
+        RehusoRetenido(const RehusoRetenido&) = delete;
+        RehusoRetenido& operator=(const RehusoRetenido&) = delete;
+        void Decir();
+
+    private:
+        friend class MotorMarcador;
+        MotorMarcador& motor_;
+        RehusoRetenido* antes_;
+        std::optional<Rehuso> rehuso_;
+        bool enCaja_ = true;
+    };
     // A press on a command that would put another bout in the board's place
     // and that the running round turned off: it says why, rather than nothing.
     void AvisarComandoEnRound();
@@ -348,16 +376,12 @@ private:
     // The station's board that counts a running bout of that kind: this one
     // first; none when none is open.
     MotorMarcador* AsentadorDe(qint16 tipo);
-    // Why a step on a journal is refused: a "Generic" text and its values.
-    struct Rehuso {
-        QString clave;
-        QStringList valores;
-    };
     // The rows of the area's journal (every area's when 0) that are another
     // bout's than propio, still marked running, go to its record; why not
     // when they cannot. Inside the caller's transaction: nothing is told.
     std::optional<Rehuso> EntregarDiario(qint16 area, qint32 propio);
-    // Tells it: in a box, or as the timed notice (an activation).
+    // Tells it: in a box, or as the timed notice (an activation); kept
+    // instead while a RehusoRetenido is alive.
     void Rehusar(const Rehuso& rehuso, bool enCaja);
     // The area's journal (every area's when 0) was emptied and is that bout's
     // from now on: the queue knows, and each board's tally reads it afresh.
@@ -368,6 +392,8 @@ private:
     // One beat.
     void Latir();
     void ContarAviso(EstadoMotor& e);
+    // Tells it at once: in a box, or as the timed notice.
+    void DecirRehuso(const Rehuso& rehuso, bool enCaja);
 
     ColaDiario cola_;
     VigiaBase vigia_;
@@ -375,6 +401,7 @@ private:
     Latido latido_;
     VistaMarcador* vista_ = nullptr;
     int preguntas_ = 0;
+    RehusoRetenido* retenido_ = nullptr; // the innermost one alive
 };
 
 } // namespace zeplar

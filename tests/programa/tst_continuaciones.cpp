@@ -478,9 +478,13 @@ private slots:
         formas.tablero.PulsarBoton1();
         QVERIFY(!formas.tablero.estado().RondaIniciada);
         QVERIFY(!formas.mensajero.mostrados.isEmpty());
+        // The box names the sparring scoreboard, which the operator on the forms one must open.
+        const auto generico = [&formas](const char* clave) {
+            return formas.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
+        };
         QCOMPARE(formas.mensajero.mostrados.last().texto,
-                 ReemplazarMarcas(formas.textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("DiarioDeOtroCombate")),
-                                  {QStringLiteral("1"), QString::number(numero)}));
+                 ReemplazarMarcas(generico("DiarioDeCombateLucha"), {QStringLiteral("1"), QString::number(numero)}) +
+                     QLatin1Char('\n') + generico("AbraMarcadorLucha"));
         QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(kJueces + 1));
         QCOMPARE(ActaMarcador(base).DiarioDe(1), registro);
 

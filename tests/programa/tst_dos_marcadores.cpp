@@ -238,6 +238,13 @@ void EsperarLatido(MotorMarcador& motor)
 
 // Per engine: gestures run, journal rows lost, rows given to another bout.
 std::map<QString, std::array<int, 3>> cuentas;
+// Per engine: starts refused, records they wrote, bout numbers they used.
+std::map<QString, std::array<int, 3>> rehusados;
+
+qint32 Actas(BaseDatos& base)
+{
+    return PrimerValor(base, QStringLiteral("select count(*) from movcom")).toInt();
+}
 
 } // namespace
 
@@ -654,6 +661,107 @@ private slots:
         QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from movcom")).toInt(), 2);
     }
 
+    // A round's start refused, whatever refuses it: the other board's bout on
+    // the area, the journal of a bout left on the other board (closed with
+    // Yes) that this board cannot count, a start check (judge 1 without a
+    // device). The refusal is told with the board as it was, also while the
+    // box is up and the heartbeat beats under it: no round shown, no record
+    // written, no bout number used; the same after Aceptar.
+    void inicioRehusado_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("cual");
+        QTest::addColumn<QString>("rehuso");
+        for (const char* motor : {"Access", "MySql"})
+            for (const QString& cual : {kLucha, kFormas})
+                for (const char* rehuso : {"other board's bout", "journal of a bout left", "start check"})
+                    QTest::addRow("%s, %s, %s", motor, qPrintable(cual), rehuso)
+                        << QString::fromLatin1(motor) << cual << QString::fromLatin1(rehuso);
+    }
+    void inicioRehusado()
+    {
+        QFETCH(QString, cual);
+        QFETCH(QString, rehuso);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        OtraConexion telefonos(prueba);
+        BaseDatos& base = estacion.base;
+        MensajeroDePrueba& mensajero = estacion.mensajero;
+        const QString otro = cual == kLucha ? kFormas : kLucha;
+        // The number of the other board's bout, in the refusal's words.
+        qint32 deOtro = 0;
+        if (rehuso == QLatin1String("start check")) {
+            base.Ejecutar(QStringLiteral("update maeare set areju1 = '' where arenum = 1"));
+        } else {
+            estacion.Abrir(otro);
+            EnCurso(estacion, otro, telefonos);
+            if (QTest::currentTestFailed())
+                return;
+            deOtro = estacion.Numero(otro);
+            if (rehuso == QLatin1String("journal of a bout left")) {
+                mensajero.conEnter = false;
+                mensajero.respuestas = {Respuesta::Si};
+                Ventana::De(estacion.Ventana(otro))->Marco()->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QTRY_VERIFY(!estacion.Ventana(otro));
+            }
+        }
+        estacion.Abrir(cual);
+        QVERIFY(estacion.Ventana(cual));
+        MotorMarcador& tablero = estacion.Motor(cual);
+        const qint32 actas = Actas(base);
+        const qint32 numero = estacion.Numero(cual);
+        const qint16 tipo = Tipo(cual);
+        const qint32 libre = ActaMarcador(base).NumeroLibre(tipo, 1);
+        const QString inicio = estacion.Boton(cual, QStringLiteral("start"))->text();
+        const QStringList diario = Diario(base);
+
+        // The box stays up for a beat of the board's heartbeat, as a box the
+        // operator reads does.
+        bool rondaBajoLaCaja = true;
+        qint32 actasBajoLaCaja = -1;
+        mensajero.mostrados.clear();
+        mensajero.alMostrar = [&](const CajaMensaje&) {
+            EsperarLatido(tablero);
+            rondaBajoLaCaja = estacion.RondaEnCurso(cual);
+            actasBajoLaCaja = Actas(base);
+        };
+        struct SinEspia {
+            MensajeroDePrueba& m;
+            ~SinEspia() { m.alMostrar = nullptr; }
+        } sinEspia{mensajero};
+        estacion.Pulsar(cual, QStringLiteral("start"));
+        mensajero.alMostrar = nullptr;
+        QCOMPARE(mensajero.mostrados.size(), 1);
+        const auto generico = [&tablero](const char* clave) { return tablero.Generico(QLatin1String(clave)); };
+        if (rehuso == QLatin1String("other board's bout")) {
+            QCOMPARE(mensajero.mostrados.first().texto, ReemplazarMarcas(generico("OtroMarcadorOcupado"), {"1"}));
+        } else if (rehuso == QLatin1String("journal of a bout left")) {
+            // It names the scoreboard of the bout left.
+            const bool deLucha = otro == kLucha;
+            QCOMPARE(mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(generico(deLucha ? "DiarioDeCombateLucha" : "DiarioDeCombateFormas"),
+                                      {"1", QString::number(deOtro)}) +
+                         QLatin1Char('\n') + generico(deLucha ? "AbraMarcadorLucha" : "AbraMarcadorFormas"));
+        }
+        // A beat after the box, too.
+        EsperarLatido(tablero);
+
+        std::array<int, 3>& cuenta = rehusados[motor];
+        ++cuenta[0];
+        cuenta[1] += std::max(Actas(base), actasBajoLaCaja) - actas;
+        cuenta[2] += ActaMarcador(base).NumeroLibre(tipo, 1) != libre ? 1 : 0;
+        QVERIFY(!rondaBajoLaCaja);
+        QCOMPARE(actasBajoLaCaja, actas);
+        QCOMPARE(Actas(base), actas);
+        QCOMPARE(ActaMarcador(base).NumeroLibre(tipo, 1), libre);
+        QVERIFY(!estacion.RondaEnCurso(cual));
+        QVERIFY(!tablero.CombateEnCurso());
+        QCOMPARE(estacion.Numero(cual), numero);
+        QCOMPARE(estacion.Boton(cual, QStringLiteral("start"))->text(), inicio);
+        QCOMPARE(Diario(base), diario);
+    }
+
     // FALLOS offers the history again at the end of a bout continued from it:
     // a second interrupted bout can be continued in its turn.
     void historialTrasContinuar_data()
@@ -728,6 +836,9 @@ private slots:
     {
         for (const auto& [motor, cuenta] : cuentas)
             std::printf("R4 gestures: %d gestures on the other board, %d lost, %d given to another bout (%s)\n",
+                        cuenta[0], cuenta[1], cuenta[2], motor == QLatin1String("MySql") ? "MariaDB" : "SQLite");
+        for (const auto& [motor, cuenta] : rehusados)
+            std::printf("R6: %d refused starts on both scoreboards, %d records written, %d numbers used (%s)\n",
                         cuenta[0], cuenta[1], cuenta[2], motor == QLatin1String("MySql") ? "MariaDB" : "SQLite");
     }
 };

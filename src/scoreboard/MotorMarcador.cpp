@@ -297,7 +297,9 @@ void MotorMarcador::Rehusar(const Rehuso& rehuso, bool enCaja)
 
 void MotorMarcador::DecirRehuso(const Rehuso& rehuso, bool enCaja)
 {
-    const QString nota = rehuso.nota.isEmpty() ? QString() : QLatin1Char('\n') + Generico(rehuso.nota);
+    // On a line of its own, as "?#" breaks a text's line.
+    const QString nota =
+        rehuso.nota.isEmpty() ? QString() : ReemplazarMarcas(QStringLiteral("?#") + Generico(rehuso.nota), {});
     if (enCaja)
         Preguntar(rehuso.clave, Botones::Aceptar, Icono::Exclamacion, nota, {}, rehuso.valores);
     else

@@ -483,8 +483,8 @@ private slots:
             return formas.textos.TraerTexto(QStringLiteral("Generic"), QLatin1String(clave));
         };
         QCOMPARE(formas.mensajero.mostrados.last().texto,
-                 ReemplazarMarcas(generico("DiarioDeCombateLucha"), {QStringLiteral("1"), QString::number(numero)}) +
-                     QLatin1Char('\n') + generico("AbraMarcadorLucha"));
+                 ReemplazarMarcas(generico("DiarioDeCombateLucha") + QStringLiteral("?#") + generico("AbraMarcadorLucha"),
+                                  {QStringLiteral("1"), QString::number(numero)}));
         QCOMPARE(Cuenta(base, QStringLiteral("area = 1")), qint64(kJueces + 1));
         QCOMPARE(ActaMarcador(base).DiarioDe(1), registro);
 

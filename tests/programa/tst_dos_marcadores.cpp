@@ -740,9 +740,10 @@ private slots:
             // It names the scoreboard of the bout left.
             const bool deLucha = otro == kLucha;
             QCOMPARE(mensajero.mostrados.first().texto,
-                     ReemplazarMarcas(generico(deLucha ? "DiarioDeCombateLucha" : "DiarioDeCombateFormas"),
-                                      {"1", QString::number(deOtro)}) +
-                         QLatin1Char('\n') + generico(deLucha ? "AbraMarcadorLucha" : "AbraMarcadorFormas"));
+                     ReemplazarMarcas(generico(deLucha ? "DiarioDeCombateLucha" : "DiarioDeCombateFormas") +
+                                          QStringLiteral("?#") +
+                                          generico(deLucha ? "AbraMarcadorLucha" : "AbraMarcadorFormas"),
+                                      {"1", QString::number(deOtro)}));
         }
         // A beat after the box, too.
         EsperarLatido(tablero);

@@ -195,7 +195,9 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& p
 {
     dialecto_->AjustarCliente(db);
     dialecto_->AcotarEspera(db, limiteEspera_);
-    // A setting the engine refuses leaves it as it was: the database works either way.
+    // A setting the engine refuses leaves it as it was: the embedded file works
+    // in either journal mode, and a server refuses its session's isolation
+    // level only with the connection lost, which the next statement finds.
     for (const QString& sentencia : dialecto_->SentenciasAlAbrir(db.databaseName())) {
         const Sentencia enviada(*this);
         QSqlQuery(db).exec(sentencia);

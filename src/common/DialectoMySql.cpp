@@ -77,6 +77,11 @@ QStringList DialectoMySql::BorrarBase(const QString& nombre) const
     return {QStringLiteral("DROP DATABASE ") + CitarIdentificador(nombre)};
 }
 
+QStringList DialectoMySql::SentenciasAlAbrir(const QString&) const
+{
+    return {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")};
+}
+
 Dialecto::Exclusiva DialectoMySql::TransaccionExclusiva() const
 {
     // Locks are the server's: the database's name keeps those of two

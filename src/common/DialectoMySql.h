@@ -22,6 +22,13 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // Every session reads at REPEATABLE READ, whatever the server gives new
+    // sessions: a transaction's plain reads all see the rows as its first
+    // read found them. A journal step deletes by their keys the rows that a
+    // plain read finds (BorrarPorClaves), which are then the rows its record
+    // counted; a phone's row committed meanwhile stays in the journal. At
+    // READ COMMITTED that read would find it, and it would go uncounted.
+    QStringList SentenciasAlAbrir(const QString&) const override;
     // Local files off (ClienteMySql.h).
     void AjustarCliente(const QSqlDatabase& db) const override;
     QString OpcionesCliente(bool acotada) const override;

@@ -24,7 +24,10 @@ qint32 Insertar(BaseDatos& base, const FilaFallo& fila)
 
 // The journal's rows are deleted by their keys (BorrarPorClaves), so a
 // phone's row arriving meanwhile never waits on the delete nor dies in a
-// deadlock.
+// deadlock. The keys come from a plain read, which in a transaction sees the
+// rows as its first read found them (every session on a server reads at
+// REPEATABLE READ, DialectoMySql): a step deletes only rows it read before,
+// and a phone's row committed meanwhile stays.
 void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valores)
 {
     BorrarPorClaves(base, QStringLiteral("fallos"), QStringLiteral("registro"), condicion, valores);

@@ -273,7 +273,8 @@ private slots:
         QCOMPARE(DialectoAccess::ModoDeEscritura(tipo),
                  deRed ? (QStringList{"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
                        : (QStringList{"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}));
-        QCOMPARE(Dialecto::Para(QStringLiteral("MySql"))->SentenciasAlAbrir(QStringLiteral("torneo")), QStringList());
+        QCOMPARE(Dialecto::Para(QStringLiteral("MySql"))->SentenciasAlAbrir(QStringLiteral("torneo")),
+                 QStringList{"SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"});
     }
 
     void identificadores_data()

@@ -1,0 +1,269 @@
+#include "apoyo/BaseDePrueba.h"
+#include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TelefonoEnHilo.h"
+#include "apoyo/TextosEspanol.h"
+#include "apoyo/TiempoDePrueba.h"
+#include "common/DireccionServidor.h"
+#include "common/Sesion.h"
+#include "schema/Creacion.h"
+#include "schema/TablasCombate.h"
+#include "schema/TablasEstacion.h"
+#include "schema/TablasIdioma.h"
+#include "scoreboard/ActaMarcador.h"
+#include "scoreboard/MotorMarcador.h"
+
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
+
+#include <cstdio>
+#include <optional>
+
+using namespace zeplar;
+using namespace zeplar::pruebas;
+
+namespace {
+
+constexpr qint16 kArea = 2;
+constexpr qint16 kTipo = 2;
+// Steps of each row, every other one on a connection opened again.
+constexpr int kPasos = 4;
+
+// When, inside the step, the phone sends its row.
+enum class Momento { AntesDeContar, TrasContar };
+
+// A board whose record of a running bout is the list of the journal's rows it
+// counted (table contadas), written inside the step that gives it the journal.
+class MotorDePrueba : public MotorMarcador {
+public:
+    MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
+                  const Sesion& sesion, const FuenteTiempo& tiempo)
+        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Prueba"))
+    {
+    }
+
+    using MotorMarcador::CambiarDiario;
+
+    EstadoMotor e;
+    Momento momento = Momento::TrasContar;
+    std::function<void()> telefono; // the phone's row, sent inside the step
+
+    const EstadoMotor& Comun() const override { return e; }
+
+protected:
+    bool CombateEnCurso() const override { return false; }
+    bool GrabacionFinalPendiente() const override { return false; }
+    void ReintentarGrabacionFinal() override {}
+    void GrabarInterrumpido() override {}
+    void Interrumpir() override {}
+    qint16 TipoActas() const override { return kTipo; }
+    bool RoundEnCurso() const override { return false; }
+    void ContarDiario() override {}
+    void GrabarActaEnCurso() override {}
+    void PasoLatido() override {}
+    bool AsentarActa(qint32 registro) override
+    {
+        if (telefono && momento == Momento::AntesDeContar)
+            telefono();
+        for (const FilaFallo& fila : diario_.Leer(kArea))
+            base_.Ejecutar(QStringLiteral("insert into contadas (registro, dueno) values (?, ?)"),
+                           {fila.registro, registro});
+        if (telefono && momento == Momento::TrasContar)
+            telefono();
+        return true;
+    }
+};
+
+struct Mesa {
+    explicit Mesa(BaseDatos& base)
+        : base(base), textos(QFINDTESTDATA("../../data/Languages")),
+          motor(base, textos, mensajero, sonidos, sesion, tiempo)
+    {
+        Creacion creacion(base, textos, sesion);
+        CrearTablaFallos(creacion);
+        CrearTablaMovtemp(creacion);
+        CrearTablaMovcom(creacion);
+        base.Ejecutar(QStringLiteral("create table contadas (registro int, dueno int)"));
+    }
+    // A new bout, marked running on the area; its record's key.
+    qint32 Combate()
+    {
+        base.Ejecutar(QStringLiteral("insert into movcom (comrec, comtco, comare, comnco) values ('P', ?, ?, 1)"),
+                      {kTipo, kArea});
+        return PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
+    }
+    // Where the row of that key is: in a record, in the journal, or both.
+    int Lugares(qint32 clave)
+    {
+        return PrimerValor(base, QStringLiteral("select count(*) from contadas where registro = ?"), {clave}).toInt() +
+               PrimerValor(base, QStringLiteral("select count(*) from fallos where registro = ?"), {clave}).toInt();
+    }
+
+    BaseDatos& base;
+    TextosEspanol textos;
+    MensajeroDePrueba mensajero;
+    Sesion sesion;
+    SonidosDePrueba sonidos;
+    TiempoDePrueba tiempo;
+    MotorDePrueba motor;
+};
+
+// The isolation level the server gives the sessions that open from now on,
+// set for a test and put back as it was at the test's end, whatever the end.
+class AislamientoDelServidor {
+public:
+    explicit AislamientoDelServidor(const QString& nivel)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kNombre);
+        const DatosConexion datos = ServidorMySql();
+        const DireccionServidor direccion = SepararPuerto(datos.servidor, kPuertoMySql);
+        db.setHostName(direccion.anfitrion);
+        db.setPort(direccion.puerto);
+        db.setUserName(datos.usuario);
+        db.setPassword(datos.clave);
+        db.setDatabaseName(QStringLiteral("information_schema"));
+        QSqlQuery consulta(db);
+        if (!db.open() || !consulta.exec(QStringLiteral("SELECT @@GLOBAL.tx_isolation")) || !consulta.next()) {
+            fallo_ = db.lastError().text() + consulta.lastError().text();
+            return;
+        }
+        previo_ = consulta.value(0).toString().replace(QLatin1Char('-'), QLatin1Char(' '));
+        if (!Poner(nivel))
+            previo_.clear();
+    }
+    ~AislamientoDelServidor()
+    {
+        if (!previo_.isEmpty())
+            Poner(previo_);
+        QSqlDatabase::database(kNombre, false).close();
+        QSqlDatabase::removeDatabase(kNombre);
+    }
+    AislamientoDelServidor(const AislamientoDelServidor&) = delete;
+    AislamientoDelServidor& operator=(const AislamientoDelServidor&) = delete;
+
+    // Empty once the level is set.
+    QString Fallo() const { return fallo_; }
+
+private:
+    bool Poner(const QString& nivel)
+    {
+        QSqlQuery consulta(QSqlDatabase::database(kNombre, false));
+        // The level is one of the test's own words.
+        if (consulta.exec(QStringLiteral("SET GLOBAL TRANSACTION ISOLATION LEVEL ") + nivel))
+            return true;
+        fallo_ = consulta.lastError().text();
+        return false;
+    }
+
+    static inline const QString kNombre = QStringLiteral("aislamiento");
+    QString previo_; // as the server had it, in the statement's words
+    QString fallo_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Momento)
+
+// A judge's row sent while a step gives the area's journal to its owner's
+// record and empties it (a new bout's round starting over a bout left
+// running) ends in exactly one place: that record, or the journal the new bout
+// counts. So whatever isolation level the server gives new sessions.
+class PruebaTelefonoEnPaso : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filaDuranteElPaso_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("nivel"); // the server's default for new sessions
+        QTest::addColumn<Momento>("momento");
+        const std::pair<Momento, const char*> momentos[] = {{Momento::AntesDeContar, "before the record counts"},
+                                                           {Momento::TrasContar, "after the record counted"}};
+        for (const auto& [momento, texto] : momentos) {
+            QTest::addRow("embedded file, %s", texto) << QStringLiteral("Access") << QString() << momento;
+            for (const char* nivel : {"READ COMMITTED", "REPEATABLE READ"})
+                QTest::addRow("MariaDB, %s, %s", nivel, texto)
+                    << QStringLiteral("MySql") << QString::fromLatin1(nivel) << momento;
+        }
+    }
+    void filaDuranteElPaso()
+    {
+        QFETCH(QString, motor);
+        QFETCH(QString, nivel);
+        QFETCH(Momento, momento);
+        if (motor == QLatin1String("MySql") && !HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        std::optional<AislamientoDelServidor> aislamiento;
+        if (!nivel.isEmpty()) {
+            aislamiento.emplace(nivel);
+            QVERIFY2(aislamiento->Fallo().isEmpty(), qPrintable(aislamiento->Fallo()));
+        }
+        // Opened once the server's default is set, as a station opens.
+        BaseDePrueba prueba(motor);
+        QVERIFY2(prueba.base().BaseConectada(), "the test database did not open");
+        BaseDatos& base = prueba.base();
+        Mesa m(base);
+        TelefonoEnHilo telefono(base.datos());
+        QVERIFY2(telefono.Abierto(), qPrintable(telefono.Fallo()));
+
+        ActaMarcador(base).TomarDiario(kArea, m.Combate());
+        QList<qint32> enviadas;
+        for (int paso = 0; paso < kPasos; ++paso) {
+            if (paso % 2 == 1) {
+                base.conexion().close();
+                QVERIFY(base.Reabrir());
+            }
+            // The running bout's rows, sent before the step.
+            for (int k = 0; k < 2; ++k) {
+                QVERIFY(telefono.Enviar(kArea, QStringLiteral("1")) == TelefonoEnHilo::Envio::Dentro);
+                enviadas << telefono.Entregada();
+            }
+            std::optional<TelefonoEnHilo::Envio> envio;
+            m.motor.momento = momento;
+            m.motor.telefono = [&] { envio = telefono.Enviar(kArea, QStringLiteral("2")); };
+            qint32 nuevo = 0;
+            const bool hecho = m.motor.CambiarDiario({kArea, 0, true, {}, {}, [&] { return nuevo = m.Combate(); }});
+            m.motor.telefono = nullptr;
+            QVERIFY(hecho);
+            QVERIFY(envio && *envio != TelefonoEnHilo::Envio::SinRespuesta);
+            const qint32 clave = telefono.Entregada();
+            QVERIFY2(clave > 0, qPrintable(telefono.Fallo()));
+            enviadas << clave;
+            QCOMPARE(ActaMarcador(base).DiarioDe(kArea), nuevo);
+        }
+
+        int perdidas = 0;
+        int dobles = 0;
+        for (const qint32 clave : enviadas) {
+            const int lugares = m.Lugares(clave);
+            perdidas += lugares == 0 ? 1 : 0;
+            dobles += lugares > 1 ? 1 : 0;
+        }
+        if (!nivel.isEmpty()) {
+            pasos_ += kPasos;
+            perdidas_ += perdidas;
+            dobles_ += dobles;
+        }
+        QCOMPARE(perdidas, 0);
+        QCOMPARE(dobles, 0);
+    }
+
+    void cleanupTestCase()
+    {
+        if (pasos_ == 0)
+            return;
+        std::printf("R2: a phone row during a journal step, READ COMMITTED and REPEATABLE READ, %d steps: %d lost, "
+                    "%d counted twice\n",
+                    pasos_, perdidas_, dobles_);
+        std::fflush(stdout);
+    }
+
+private:
+    int pasos_ = 0;
+    int perdidas_ = 0;
+    int dobles_ = 0;
+};
+
+QTEST_GUILESS_MAIN(PruebaTelefonoEnPaso)
+#include "tst_telefono_en_paso.moc"

@@ -95,9 +95,10 @@ public:
     // The Extended button on (green) or off, as a display window opens or closes.
     virtual void ColorearExtendida(bool encendida) = 0;
     // The bracket board this scoreboard opened has closed (the station's mark
-    // "Viene de llave" written): the scoreboard becomes the active window and
-    // takes what the board handed it. The station's other scoreboard is never
-    // told, and leaves the mark alone when it is activated.
+    // "Viene de llave" written): the scoreboard takes what the board handed
+    // it, and the front goes where any closing child window gives it. The
+    // station's other scoreboard is never told, and leaves the mark alone
+    // when it is activated.
     virtual void VolverDeLlave() {}
 };
 

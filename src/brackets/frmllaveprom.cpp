@@ -443,8 +443,8 @@ void frmllaveprom::closeEvent(QCloseEvent* evento)
         GrabarParametroUsuario(entorno_.contexto.base, entorno_.contexto.sesion.UsuarioActual, kMarcaVieneDeLlave, 1);
     });
     QWidget::closeEvent(evento);
-    // The forms scoreboard that opened the list comes to the front and takes
-    // what it was handed, never another scoreboard.
+    // The forms scoreboard that opened the list takes what it was handed,
+    // never another scoreboard.
     if (Marcador* formas = F.get()) {
         formas->PonerCancelar(lista_.Cantidad() == 0 ? -1 : 0);
         formas->VolverDeLlave();

@@ -275,11 +275,11 @@ void VentanaDeMarcador::Callado(const std::function<void()>& accion)
 
 void VentanaDeMarcador::VolverDeLlave()
 {
-    vueltaDeLlave_ = true;
-    // The active child window, not only the one on top: the station's other
-    // scoreboard, which the main window may activate as the board goes,
+    // Taken at once, wherever this scoreboard stands: the board's close gives
+    // the front back to the window the operator used last before it, as any
+    // child window's does, and the station's other scoreboard, activated so,
     // leaves the hand-over to this one.
-    entorno_.contexto.Presentar(this);
+    vueltaDeLlave_ = true;
     ActivarLuego();
 }
 

@@ -56,8 +56,8 @@ public:
     QString Temp() const override;
     void PonerTemp(const QString& texto) override;
     qint32 Registro() const override;
-    // A bracket board this scoreboard opened has closed: the scoreboard becomes
-    // the active window and takes what it was handed. Only this scoreboard
+    // A bracket board this scoreboard opened has closed: the scoreboard takes
+    // what it was handed, without taking the front. Only this scoreboard
     // takes the station's mark: the other one, activated meanwhile, leaves it.
     void VolverDeLlave() override;
 

@@ -3,9 +3,13 @@
 #include "app/ArchivoSetup.h"
 #include "app/frmAbout.h"
 #include "app/mdimenu.h"
+#include "brackets/frmllave.h"
 #include "common/ArchivoIni.h"
 #include "common/Carpetas.h"
 #include "common/ParametrosUsuario.h"
+#include "schema/TablasCatalogo.h"
+#include "schema/TablasCombate.h"
+#include "scoreboard/VentanaDeMarcador.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QHash>
@@ -48,15 +52,43 @@ mdimenu* AbrirPrincipal(Escritorio& escritorio)
     return principal;
 }
 
-// A scoreboard as the main window hosts it: a child window of that name.
-QWidget* AbrirMarcador(ContextoVentanas& contexto, const QString& nombre)
+// A scoreboard as the main window hosts it: a child window of that name with
+// the shell both scoreboards share (what a closing bracket board tells it
+// included) and no board behind it; frmforcom fights forms brackets, the
+// other sparring ones.
+class MarcadorDePrueba : public VentanaDeMarcador {
+public:
+    MarcadorDePrueba(const EntornoVentanas& entorno, const QString& nombre) : VentanaDeMarcador(entorno)
+    {
+        setObjectName(nombre);
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(TwipsAPixeles(9000), TwipsAPixeles(6000));
+        Ventana::Adjuntar(this, entorno.contexto);
+    }
+    QString TipoCompetencia() const override
+    {
+        return objectName() == QLatin1String("frmforcom") ? QStringLiteral("F") : QStringLiteral("C");
+    }
+    QString Nom_Pre() const override { return {}; }
+    QString Nom_Arb() const override { return {}; }
+    qint16 SistemaArea() const override { return 0; }
+    void Cargar_Imagen(qint16) override {}
+    bool TvEncendida() const override { return false; }
+    void ColorearExtendida(bool) override {}
+
+protected:
+    void CargarTablero() override {}
+    bool ActivarTablero() override { return true; }
+    void MostrarTablero() override {}
+    bool PuedeCerrarTablero() override { return true; }
+    void DescargarTablero() override {}
+    void GuardarAlTerminar() override {}
+};
+
+MarcadorDePrueba* AbrirMarcador(const EntornoVentanas& entorno, const QString& nombre)
 {
-    auto* marcador = new QWidget;
-    marcador->setObjectName(nombre);
-    marcador->setAttribute(Qt::WA_DeleteOnClose);
-    marcador->resize(TwipsAPixeles(9000), TwipsAPixeles(6000));
-    Ventana::Adjuntar(marcador, contexto);
-    contexto.Presentar(marcador);
+    auto* marcador = new MarcadorDePrueba(entorno, nombre);
+    entorno.contexto.Presentar(marcador);
     return marcador;
 }
 
@@ -423,40 +455,65 @@ private slots:
     // operator used last before it, not to the one opened first: with both
     // scoreboards open (the sparring one first) and the forms one in front,
     // closing About or another child leaves the forms one active, so the
-    // operator's next press lands on the board in front.
+    // operator's next press lands on the board in front. A bracket board is
+    // no other: its close hands its scoreboard what it chose without putting
+    // that scoreboard over the one the operator went to meanwhile.
     void cierreDevuelveLaUltima_data()
     {
         QTest::addColumn<QStringList>("usos"); // the windows the operator goes to in turn ("otra": the third one)
-        QTest::addColumn<bool>("acercaDe");    // the third window is About, opened from its menu; else another child
+        // The third window: About, opened from its menu; another child; or
+        // the bracket board the scoreboard of that name opens.
+        QTest::addColumn<QString>("tercera");
         QTest::addColumn<QString>("activa");
         const QString lucha = QStringLiteral("frmcomcom"), formas = QStringLiteral("frmforcom"),
-                      otra = QStringLiteral("otra");
-        QTest::newRow("forms in front, About closed") << QStringList{lucha, formas, otra} << true << formas;
-        QTest::newRow("forms in front, another child closed") << QStringList{lucha, formas, otra} << false << formas;
-        QTest::newRow("sparring in front, About closed") << QStringList{formas, lucha, otra} << true << lucha;
+                      otra = QStringLiteral("otra"), acercaDe = QStringLiteral("About"), hija = QStringLiteral("child");
+        QTest::newRow("forms in front, About closed") << QStringList{lucha, formas, otra} << acercaDe << formas;
+        QTest::newRow("forms in front, another child closed") << QStringList{lucha, formas, otra} << hija << formas;
+        QTest::newRow("sparring in front, About closed") << QStringList{formas, lucha, otra} << acercaDe << lucha;
         QTest::newRow("sparring used while About was open")
-            << QStringList{lucha, formas, otra, lucha, otra} << true << lucha;
+            << QStringList{lucha, formas, otra, lucha, otra} << acercaDe << lucha;
         QTest::newRow("both used while another child was open")
-            << QStringList{formas, otra, lucha, formas, otra} << false << formas;
+            << QStringList{formas, otra, lucha, formas, otra} << hija << formas;
+        QTest::newRow("sparring's board closed, forms used last")
+            << QStringList{formas, lucha, otra, formas, otra} << lucha << formas;
+        QTest::newRow("forms' board closed, sparring used last")
+            << QStringList{lucha, formas, otra, lucha, otra} << formas << lucha;
+        QTest::newRow("sparring's board closed, its scoreboard used last")
+            << QStringList{lucha, formas, lucha, otra} << lucha << lucha;
     }
     void cierreDevuelveLaUltima()
     {
         QFETCH(QStringList, usos);
-        QFETCH(bool, acercaDe);
+        QFETCH(QString, tercera);
         BaseDePrueba prueba(QStringLiteral("Access"));
         Escritorio escritorio(prueba);
         QPointer<mdimenu> principal = AbrirPrincipal(escritorio);
         QApplication::setActiveWindow(principal);
         QHash<QString, QPointer<QWidget>> ventanas;
         for (const QString& nombre : {QStringLiteral("frmcomcom"), QStringLiteral("frmforcom")})
-            ventanas.insert(nombre, AbrirMarcador(escritorio.contexto, nombre));
+            ventanas.insert(nombre, AbrirMarcador(escritorio.entorno, nombre));
+        auto* llamador = static_cast<MarcadorDePrueba*>(ventanas.value(tercera).data());
+        if (llamador) {
+            // The tables a bracket board reads.
+            Creacion creacion(prueba.base(), escritorio.textos, escritorio.sesion);
+            for (auto creador : {CrearTablaMovdll, CrearTablaMaecdc, CrearTablaMaecdf, CrearTablaMaetdc})
+                creador(creacion);
+        }
         for (const QString& uso : std::as_const(usos)) {
             if (uso == QLatin1String("otra") && !ventanas.value(uso)) {
-                if (acercaDe)
+                QWidget* abierta = nullptr;
+                if (llamador) {
+                    // As the scoreboard's brackets command opens it.
+                    abierta = frmllave::Abrir(escritorio.entorno, *llamador, llamador->Temp(),
+                                              llamador->TipoCompetencia());
+                } else if (tercera == QLatin1String("About")) {
                     Disparar(principal, "mnuade");
-                ventanas.insert(uso, acercaDe ? escritorio.contexto.registro.Abierta(
-                                                    QString::fromLatin1(frmAbout::staticMetaObject.className()))
-                                              : escritorio.contexto.Mostrar<FrmHijaDePrueba>());
+                    abierta = escritorio.contexto.registro.Abierta(
+                        QString::fromLatin1(frmAbout::staticMetaObject.className()));
+                } else {
+                    abierta = escritorio.contexto.Mostrar<FrmHijaDePrueba>();
+                }
+                ventanas.insert(uso, abierta);
                 QVERIFY(ventanas.value(uso));
             } else {
                 // The operator clicks it.
@@ -471,6 +528,7 @@ private slots:
         pruebas::Eliminar();
         QVERIFY(!ventanas.value(QStringLiteral("otra")));
         QTEST(Activa(*principal), "activa");
+        QVERIFY(prueba.mensajero().mostrados.isEmpty());
         principal->Descargar(mdimenu::kSalidaSesion);
         pruebas::Eliminar();
     }

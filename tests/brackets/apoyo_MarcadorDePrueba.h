@@ -70,7 +70,7 @@ public:
     qint16 sistema = 1;
     QList<qint16> imagenes; // the pictures shown, by colour
     bool tv = false;
-    int vueltas = 0; // brought to the front by a closing bracket window
+    int vueltas = 0; // told by a closing bracket window
     bool permite = true;
     int pedidos = 0; // bouts offered through the gate
 };

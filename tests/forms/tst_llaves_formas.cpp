@@ -533,8 +533,7 @@ private slots:
         }
         QTRY_VERIFY(!envia);
         if (!publica) {
-            // The forms scoreboard comes to the front and takes the bout.
-            QTRY_VERIFY(v->isActiveWindow());
+            // The forms scoreboard takes the bout.
             QTRY_COMPARE(LeerParametroUsuario(base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
         }
         QCOMPARE(e.CompetidorRojo, QStringLiteral("CARO"));

@@ -154,7 +154,7 @@ QString TextoEstado(const Estado& e)
 }
 
 // The bracket board's send of the bracket's next bout, then the board's close
-// that activates the scoreboard; the stage handed over, -1 for none.
+// that tells the scoreboard; the stage handed over, -1 for none.
 qint16 EntregarSiguiente(BaseDatos& base, const Sesion& sesion, Marcador& marcador, qint16 llave)
 {
     try {

@@ -204,10 +204,11 @@ class PruebaMarcadoresJuntos : public QObject {
 
 private slots:
     // The board opened by one scoreboard sends a bout while the operator had
-    // last been on the other one, opened before it: the scoreboard that
-    // opened the board is the active window and holds the pair; the other
-    // one's bout (number, pair, record) stays as it was, the sparring one
-    // decided and recorded.
+    // last been on the other one, opened before it: that other one is the
+    // active window again, as after any child window's close, and the
+    // scoreboard that opened the board holds the pair; the other one's bout
+    // (number, pair, record) stays as it was, the sparring one decided and
+    // recorded.
     void traspasoAlQueAbrio_data()
     {
         QTest::addColumn<QString>("motor");
@@ -261,7 +262,7 @@ private slots:
         QTRY_COMPARE(LeerParametroUsuario(puesto.base, 1, QStringLiteral("Viene de llave"), 9).toInt(), 0);
         QTest::qWait(50);
 
-        QCOMPARE(puesto.Activa(), static_cast<QWidget*>(llamador));
+        QCOMPARE(puesto.Activa(), static_cast<QWidget*>(vecino));
         QCOMPARE(llamador->CompetidorRojo(), Puesto::Competidor(llave, 3));
         QCOMPARE(llamador->CompetidorAzul(), Puesto::Competidor(llave, 4));
         QCOMPARE(llamador->Llave(), llave);

@@ -1,5 +1,7 @@
 #include "apoyo/BaseDePrueba.h"
 
+#include "common/DireccionServidor.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtSql/QSqlRecord>
@@ -15,6 +17,18 @@ DatosConexion ServidorMySql()
 bool HayServidorMySql()
 {
     return !ServidorMySql().servidor.isEmpty();
+}
+
+QSqlDatabase ConexionAlServidor(const QString& nombre, const DatosConexion& datos, const QString& base)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+    const DireccionServidor direccion = SepararPuerto(datos.servidor, kPuertoMySql);
+    db.setHostName(direccion.anfitrion);
+    db.setPort(direccion.puerto);
+    db.setUserName(datos.usuario);
+    db.setPassword(datos.clave);
+    db.setDatabaseName(base);
+    return db;
 }
 
 QVariant PrimerValor(BaseDatos& base, const QString& sql, const QVariantList& valores)

@@ -4,6 +4,7 @@
 #include "common/BaseDatos.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
 #include <QtTest/QTest>
 
 namespace zeplar::pruebas {
@@ -12,6 +13,9 @@ namespace zeplar::pruebas {
 // fields when the tests run without it.
 DatosConexion ServidorMySql();
 bool HayServidorMySql();
+// A plain client connection of that name to the server of datos and the
+// database named, not opened yet (a judge's phone, a look at the server).
+QSqlDatabase ConexionAlServidor(const QString& nombre, const DatosConexion& datos, const QString& base);
 // A database name no other test run uses.
 QString NombreBaseUnico();
 

@@ -1,6 +1,6 @@
 #include "apoyo/TelefonoEnHilo.h"
 
-#include "common/DireccionServidor.h"
+#include "apoyo/BaseDePrueba.h"
 
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
@@ -104,18 +104,11 @@ bool TelefonoEnHilo::EsperaEnServidor()
     if (sesion == 0)
         return false;
     const QString nombre = nombre_ + QStringLiteral("-mira");
-    QSqlDatabase mira = QSqlDatabase::contains(nombre) ? QSqlDatabase::database(nombre, false)
-                                                        : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
-    if (!mira.isOpen()) {
-        const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
-        mira.setHostName(direccion.anfitrion);
-        mira.setPort(direccion.puerto);
-        mira.setUserName(datos_.usuario);
-        mira.setPassword(datos_.clave);
-        mira.setDatabaseName(QStringLiteral("information_schema"));
-        if (!mira.open())
-            return false;
-    }
+    QSqlDatabase mira = QSqlDatabase::contains(nombre)
+                            ? QSqlDatabase::database(nombre, false)
+                            : ConexionAlServidor(nombre, datos_, QStringLiteral("information_schema"));
+    if (!mira.isOpen() && !mira.open())
+        return false;
     QSqlQuery espera(mira);
     espera.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
                                   "WHERE trx_mysql_thread_id = ? AND trx_state = 'LOCK WAIT'"));
@@ -136,16 +129,10 @@ void TelefonoEnHilo::Trabajar()
 {
     {
         const bool servidor = !datos_.servidor.isEmpty();
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(servidor ? QStringLiteral("QMYSQL") : QStringLiteral("QSQLITE"), nombre_);
-        if (servidor) {
-            const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
-            db.setHostName(direccion.anfitrion);
-            db.setPort(direccion.puerto);
-            db.setUserName(datos_.usuario);
-            db.setPassword(datos_.clave);
-        }
-        db.setDatabaseName(datos_.baseDeDatos);
+        QSqlDatabase db = servidor ? ConexionAlServidor(nombre_, datos_, datos_.baseDeDatos)
+                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        if (!servidor)
+            db.setDatabaseName(datos_.baseDeDatos);
         bool abierto = db.open();
         QString fallo = abierto ? QString() : db.lastError().text();
         qint64 sesion = 0;

@@ -89,13 +89,7 @@ class Cliente {
 public:
     Cliente(const DatosConexion& datos, int cual) : nombre_(QStringLiteral("cliente_%1").arg(cual))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
-        db.setHostName(datos.servidor.section(QLatin1Char(':'), 0, 0));
-        db.setPort(datos.servidor.section(QLatin1Char(':'), 1, 1).toInt());
-        db.setUserName(datos.usuario);
-        db.setPassword(datos.clave);
-        db.setDatabaseName(datos.baseDeDatos);
-        db.open();
+        pruebas::ConexionAlServidor(nombre_, datos, datos.baseDeDatos).open();
     }
     ~Cliente()
     {

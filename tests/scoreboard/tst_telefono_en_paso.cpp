@@ -3,7 +3,6 @@
 #include "apoyo/TelefonoEnHilo.h"
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
-#include "common/DireccionServidor.h"
 #include "common/Sesion.h"
 #include "schema/Creacion.h"
 #include "schema/TablasCombate.h"
@@ -115,14 +114,7 @@ class AislamientoDelServidor {
 public:
     explicit AislamientoDelServidor(const QString& nivel)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kNombre);
-        const DatosConexion datos = ServidorMySql();
-        const DireccionServidor direccion = SepararPuerto(datos.servidor, kPuertoMySql);
-        db.setHostName(direccion.anfitrion);
-        db.setPort(direccion.puerto);
-        db.setUserName(datos.usuario);
-        db.setPassword(datos.clave);
-        db.setDatabaseName(QStringLiteral("information_schema"));
+        QSqlDatabase db = ConexionAlServidor(kNombre, ServidorMySql(), QStringLiteral("information_schema"));
         QSqlQuery consulta(db);
         if (!db.open() || !consulta.exec(QStringLiteral("SELECT @@GLOBAL.tx_isolation")) || !consulta.next()) {
             fallo_ = db.lastError().text() + consulta.lastError().text();

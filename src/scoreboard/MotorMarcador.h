@@ -128,12 +128,6 @@ public:
     // pressed, as the timed notice where no box may show (the window's
     // activation, which a box's close would run again). True when refused.
     bool RehusarPorOtroMarcador(qint16 area, bool enCaja = true);
-    // A round's start changes the board's state before its last checks (the
-    // other board's bout on the area the round takes, the journal's owner):
-    // while one of these is alive, a refusal is kept, not told, since a box
-    // shown then would show a round that never ran, and the heartbeat, which
-    // runs under a box, would save its record. The start puts the board back
-    // as it was, then tells it (Decir); one not told is forgotten.
     // Why a step is refused: a "Generic" text and its values, and the line
     // that follows it (a "Generic" text too), if any.
     struct Rehuso {
@@ -141,6 +135,12 @@ public:
         QStringList valores;
         QString nota{};
     };
+    // A round's start changes the board's state before its last checks (the
+    // other board's bout on the area the round takes, the journal's owner):
+    // while one of these is alive, a refusal is kept, not told, since a box
+    // shown then would show a round that never ran, and the heartbeat, which
+    // runs under a box, would save its record. The start puts the board back
+    // as it was, then tells it (Decir); one not told is forgotten.
     class RehusoRetenido {
     public:
         explicit RehusoRetenido(MotorMarcador& motor);

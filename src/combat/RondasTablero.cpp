@@ -12,8 +12,6 @@
 #include "common/Textos.h"
 #include "common/Transaccion.h"
 #include "scoreboard/ActaMarcador.h"
-#include "schema/Creacion.h"
-#include "schema/TablasIdioma.h"
 
 #include <QtCore/QTime>
 
@@ -137,10 +135,7 @@ void RondasTablero::VaciarDiario()
         return;
     // A bout left running on any area takes its journal first; no bout keeps
     // a journal afterwards, the one on this board included.
-    t_.RehacerDiario(t_.CombateEnCurso() ? acta_.Escrita() : 0, [this] {
-        Creacion creacion(base_, textos_, sesion_);
-        CrearTablaFallos(creacion);
-    });
+    t_.RehacerDiario(t_.CombateEnCurso() ? acta_.Escrita() : 0);
 }
 
 bool RondasTablero::VerificarInicioLucha()

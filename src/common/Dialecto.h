@@ -110,6 +110,17 @@ public:
     // The statement that gives a table another name. Both names must be
     // identifiers (std::invalid_argument otherwise).
     virtual QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const;
+    // The statement that sets the table aside under the name apartada and
+    // gives the table nueva its name, both in one step: another connection's
+    // statement on the table waits for it, then finds the one or the other,
+    // never none. Empty where the engine has none (its table changes belong
+    // to the transaction instead). The names must be identifiers
+    // (std::invalid_argument otherwise).
+    virtual QString SustituirTabla(const QString& /*tabla*/, const QString& /*nueva*/,
+                                   const QString& /*apartada*/) const
+    {
+        return {};
+    }
     // True for a table the engine keeps for itself, not one of the program's.
     virtual bool EsTablaDelMotor(const QString&) const { return false; }
     // The characters a text column holds, from the length the driver reports.

@@ -386,6 +386,14 @@ bool DialectoMySql::InsertarEnBloque(BaseDatos& base, const QString& tabla, cons
     return avisos.exec(QStringLiteral("SHOW COUNT(*) WARNINGS")) && avisos.next() && avisos.value(0).toLongLong() == 0;
 }
 
+QString DialectoMySql::SustituirTabla(const QString& tabla, const QString& nueva, const QString& apartada) const
+{
+    for (const QString& nombre : {tabla, nueva, apartada})
+        ExigirIdentificador(nombre);
+    return QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1")
+        .arg(CitarIdentificador(tabla), CitarIdentificador(apartada), CitarIdentificador(nueva));
+}
+
 QString DialectoMySql::BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const
 {
     QStringList claves(cuantas, QStringLiteral("SELECT ?"));

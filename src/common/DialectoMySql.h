@@ -22,6 +22,8 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // RENAME TABLE of both, which the server does as one.
+    QString SustituirTabla(const QString& tabla, const QString& nueva, const QString& apartada) const override;
     // Every session reads at REPEATABLE READ, whatever the server gives new
     // sessions: a transaction's plain reads all see the rows as its first
     // read found them. A journal step deletes by their keys the rows that a

@@ -12,7 +12,6 @@
 #include "schema/Creacion.h"
 #include "schema/TablasCatalogo.h"
 #include "schema/TablasCombate.h"
-#include "schema/TablasIdioma.h"
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
@@ -144,10 +143,7 @@ void TableroFormas::VaciarDiario()
         return;
     // A bout left running on any area takes its journal first; no bout keeps
     // a journal afterwards, the one on this board included.
-    if (RehacerDiario(CombateEnCurso() ? acta_.Escrita() : 0, [this] {
-            Creacion creacion(base_, textos_, sesion_);
-            CrearTablaFallos(creacion);
-        }))
+    if (RehacerDiario(CombateEnCurso() ? acta_.Escrita() : 0))
         sinContar_ = {};
 }
 

@@ -16,6 +16,11 @@ void CrearTablaTextos(Creacion& creacion, const QString& nombre)
                                     creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
 }
 
+void IndiceFallos(Creacion& creacion, const QString& tabla)
+{
+    creacion.CrearIndice(tabla, QLatin1String(kIndiceFallos), QStringLiteral("area, registro"));
+}
+
 } // namespace
 
 void CrearTablaFormularios(Creacion& creacion)
@@ -30,16 +35,22 @@ void CrearTablaMensajes(Creacion& creacion)
 
 void CrearTablaFallos(Creacion& creacion)
 {
-    creacion.CrearTabla(QStringLiteral("fallos"),
-                        QStringLiteral("create table fallos (operacion varchar(20), juez varchar(50), area smallInt, "
-                                       "round smallInt, color smallInt, puntos real, registro smallInt not null ") +
-                            creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
-    CrearIndiceFallos(creacion);
+    CrearTablaFallosComo(creacion, QStringLiteral("fallos"));
+}
+
+void CrearTablaFallosComo(Creacion& creacion, const QString& nombre)
+{
+    creacion.CrearTabla(nombre, QStringLiteral("create table ") + nombre +
+                                    QStringLiteral(" (operacion varchar(20), juez varchar(50), area smallInt, "
+                                                   "round smallInt, color smallInt, puntos real, "
+                                                   "registro smallInt not null ") +
+                                    creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)"));
+    IndiceFallos(creacion, nombre);
 }
 
 void CrearIndiceFallos(Creacion& creacion)
 {
-    creacion.CrearIndice(QStringLiteral("fallos"), QLatin1String(kIndiceFallos), QStringLiteral("area, registro"));
+    IndiceFallos(creacion, QStringLiteral("fallos"));
 }
 
 } // namespace zeplar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace zeplar {
 
 class Creacion;
@@ -9,6 +11,11 @@ class Creacion;
 void CrearTablaFormularios(Creacion& creacion);
 void CrearTablaMensajes(Creacion& creacion);
 void CrearTablaFallos(Creacion& creacion);
+// The journal table under another name, made to take the place of fallos
+// (DiarioFallos::PonerTablaNueva) where the engine commits table changes at
+// once. Its index keeps its name: on such an engine (a server) an index's
+// name is its table's own.
+void CrearTablaFallosComo(Creacion& creacion, const QString& nombre);
 
 // The journal is read by area from a key on: its index on both, made with the
 // table (and by the table check on a table made without it).

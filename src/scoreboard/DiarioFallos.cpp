@@ -33,6 +33,29 @@ void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valor
     BorrarPorClaves(base, QStringLiteral("fallos"), QStringLiteral("registro"), condicion, valores);
 }
 
+// The table made anew waits under the first name for its place; the old one
+// is set aside under the second until the rows it got meanwhile are carried over.
+const QString kEntrante = QStringLiteral("fallos_entrante");
+const QString kSaliente = QStringLiteral("fallos_saliente");
+
+// The rows of the table set aside go into the journal, in their order, then it
+// goes. They leave it in the transaction that writes them, so that a failure
+// before the drop never carries them twice.
+void TraerApartadas(BaseDatos& base)
+{
+    if (!ExisteTabla(base, kSaliente))
+        return;
+    {
+        Transaccion transaccion(base);
+        base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
+                                     "select operacion, juez, area, round, color, puntos from ") +
+                      kSaliente + QStringLiteral(" order by registro"));
+        base.Ejecutar(QStringLiteral("delete from ") + kSaliente);
+        transaccion.Confirmar();
+    }
+    base.Ejecutar(QStringLiteral("drop table ") + kSaliente);
+}
+
 void BorrarJueces(BaseDatos& base, qint16 area)
 {
     Borrar(base, QStringLiteral("area = ? and (operacion = ? or operacion = ?)"),
@@ -98,6 +121,33 @@ void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 
     Borrar(base_, QStringLiteral("area = ? and juez = ? and color = ?"), {area, juez, color});
     Insertar(base_, fila);
     transaccion.Confirmar();
+}
+
+bool DiarioFallos::RehacerTabla(const CreadorTabla& crear)
+{
+    if (base_.dialecto().TablasEnTransaccion()) {
+        crear(QStringLiteral("fallos"));
+        return false;
+    }
+    // Every row the transaction's reads find: those the records took, and
+    // those no bout had.
+    if (ExisteTabla(base_, QStringLiteral("fallos")))
+        Borrar(base_, QStringLiteral("1 = 1"), {});
+    return true;
+}
+
+void DiarioFallos::PonerTablaNueva(const CreadorTabla& crear)
+{
+    if (ExisteTabla(base_, QStringLiteral("fallos"))) {
+        // What a change that failed midway set aside goes first: its name is
+        // the one the old table takes.
+        TraerApartadas(base_);
+        crear(kEntrante);
+        base_.Ejecutar(base_.dialecto().SustituirTabla(QStringLiteral("fallos"), kEntrante, kSaliente));
+    } else {
+        crear(QStringLiteral("fallos"));
+    }
+    TraerApartadas(base_);
 }
 
 namespace {

@@ -96,6 +96,24 @@ public:
     // one transaction.
     void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);
 
+    // ---- The table made anew (MotorMarcador::RehacerDiario) ----
+    // Makes the journal table under the name given.
+    using CreadorTabla = std::function<void(const QString& nombre)>;
+    // Inside the transaction that gave every area's rows to their records:
+    // where the engine's table changes belong to it, the table is made anew
+    // at once, and a phone's insert waits for the transaction's end to go
+    // into the new one. Elsewhere the rows the transaction's reads find (those
+    // the records took) are deleted by their keys, and true tells the caller
+    // to put a new table in place once it committed (PonerTablaNueva).
+    bool RehacerTabla(const CreadorTabla& crear);
+    // The new table is made under a side name and takes the old one's place
+    // in one step, which a phone's insert waits for; the rows the old one got
+    // since the transaction read it are carried over to it (with keys of the
+    // new table), and the old one is dropped. A failure midway leaves those
+    // rows in the old one, set aside: the next PonerTablaNueva carries them
+    // over first. Throws ErrorBase.
+    void PonerTablaNueva(const CreadorTabla& crear);
+
     // The area's rows whose key is above the given one, in key order.
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);
     // The same, with the area's rows of two keys at or below it (0 for none)

@@ -5,6 +5,8 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
+#include "schema/Creacion.h"
+#include "schema/TablasIdioma.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/ArchivoEntradas.h"
 #include "scoreboard/Inactividad.h"
@@ -183,10 +185,15 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
     return true;
 }
 
-bool MotorMarcador::RehacerDiario(qint32 propio, const std::function<void()>& crear)
+bool MotorMarcador::RehacerDiario(qint32 propio)
 {
     EscribirPendientes();
+    const DiarioFallos::CreadorTabla crear = [this](const QString& nombre) {
+        Creacion creacion(base_, textos_, sesion_);
+        CrearTablaFallosComo(creacion, nombre);
+    };
     std::optional<Rehuso> rehuso;
+    bool ponerNueva = false;
     {
         // Every area's: the bouts still running take their rows first, and
         // no bout keeps a journal from then on.
@@ -194,6 +201,7 @@ bool MotorMarcador::RehacerDiario(qint32 propio, const std::function<void()>& cr
         rehuso = EntregarDiario(0, propio);
         if (!rehuso) {
             ActaMarcador(base_).SoltarDiarios();
+            ponerNueva = diario_.RehacerTabla(crear);
             transaccion.Confirmar();
         }
     }
@@ -201,8 +209,11 @@ bool MotorMarcador::RehacerDiario(qint32 propio, const std::function<void()>& cr
         Rehusar(*rehuso, true);
         return false;
     }
-    crear();
+    // Committed: the records have their rows and no bout keeps a journal,
+    // whether or not the new table takes its place afterwards.
     Vaciado(0, {});
+    if (ponerNueva)
+        diario_.PonerTablaNueva(crear);
     return true;
 }
 

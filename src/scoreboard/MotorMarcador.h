@@ -322,11 +322,20 @@ protected:
     // runs on the station's other board. Throws ErrorBase, with nothing
     // changed, when the database refuses.
     bool CambiarDiario(const CambioDiario& cambio);
-    // The journal table is made anew (crear): first every area's journal
-    // that is another bout's than propio, still marked running, goes to its
-    // record, all in one transaction with no journal left to any bout. False
-    // when refused as CambiarDiario refuses, with nothing done.
-    bool RehacerDiario(qint32 propio, const std::function<void()>& crear);
+    // The journal table is made anew: first every area's journal that is
+    // another bout's than propio, still marked running, goes to its record,
+    // all in one transaction with no journal left to any bout. A phone's row
+    // sent meanwhile ends in that record or in the new table, where no bout
+    // has it until the next bout started on its area counts it: where the
+    // engine's table changes belong to the transaction, the table is made
+    // anew in it, and the phone's insert waits for its end; elsewhere the
+    // transaction deletes the rows it read, and once it is committed a new
+    // table takes the old one's place in one step, the rows sent since
+    // carried over (DiarioFallos::PonerTablaNueva). False when refused as
+    // CambiarDiario refuses, with nothing done. Throws ErrorBase when the
+    // database refuses: before the commit with nothing done, after it with
+    // the journals no bout's and every row sent since kept.
+    bool RehacerDiario(qint32 propio);
     // The bout table is made anew (crear): no journal is any bout's afterwards
     // (the new table's keys start again).
     void RehacerActas(const std::function<void()>& crear);

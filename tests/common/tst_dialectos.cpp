@@ -218,6 +218,7 @@ private slots:
         }
         for (const auto* dialecto : {access.get(), mysql.get(), sqlServer.get()})
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dialecto->RenombrarTabla("movtor", "a`b"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, mysql->SustituirTabla("fallos", "a`b", "fallos_saliente"));
 
         QVERIFY(access->BaseEnArchivo());
         QVERIFY(!mysql->BaseEnArchivo() && !sqlServer->BaseEnArchivo());
@@ -236,6 +237,12 @@ private slots:
         QCOMPARE(mysql->ArchivosCompaneros("torneo"), QStringList());
         QCOMPARE(mysql->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE `movtor` RENAME TO `movtor_2`"));
         QCOMPARE(sqlServer->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("EXEC sp_rename N'movtor', N'movtor_2'"));
+        // One statement sets the table aside and puts the new one in its place;
+        // where table changes belong to the transaction there is none.
+        QCOMPARE(mysql->SustituirTabla("fallos", "fallos_entrante", "fallos_saliente"),
+                 QStringLiteral("RENAME TABLE `fallos` TO `fallos_saliente`, `fallos_entrante` TO `fallos`"));
+        for (const auto* dialecto : {access.get(), sqlServer.get()})
+            QCOMPARE(dialecto->SustituirTabla("fallos", "fallos_entrante", "fallos_saliente"), QString());
     }
 
     // The 2000 route logs in as the configured system user; 2008 as the data say.

@@ -3,6 +3,7 @@
 #include "apoyo/OtraEstacion.h"
 #include "apoyo/RelevoTcp.h"
 #include "apoyo/TextosEspanol.h"
+#include "common/Consultas.h"
 #include "common/Sesion.h"
 #include "common/Transaccion.h"
 #include "schema/Creacion.h"
@@ -152,6 +153,66 @@ private slots:
         if (borrado == 0)
             QCOMPARE(quedan.size(), 1);
         QCOMPARE(diario.Leer(kArea + 1, 0).size(), filas);
+    }
+
+    // Where table changes commit at once (a server), the journal made anew
+    // takes the old table's place in steps, after the transaction that gave
+    // its rows away. A failure after the swap, before the rows sent since were
+    // carried over, leaves them in the old table, set aside: none is lost, and
+    // the next table made anew carries them over first, each once, under keys
+    // of the new table.
+    void tablaNuevaTrasUnFallo_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("MariaDB") << QStringLiteral("MySql");
+    }
+    void tablaNuevaTrasUnFallo()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        CrearDiario(base);
+        DiarioFallos diario(base);
+        const TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+        Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        const DiarioFallos::CreadorTabla crear = [&](const QString& nombre) { CrearTablaFallosComo(creacion, nombre); };
+        // A new table that refuses rows of 2 points or more, until mended.
+        const DiarioFallos::CreadorTabla quisquillosa = [&](const QString& nombre) {
+            crear(nombre);
+            base.Ejecutar(QStringLiteral("alter table ") + nombre +
+                          QStringLiteral(" add constraint hasta_uno check (puntos < 2)"));
+        };
+        // The table made anew, a phone's rows of these points sent once the
+        // transaction read the table.
+        const auto rehacer = [&](const DiarioFallos::CreadorTabla& creador, const QList<int>& enviadas) {
+            {
+                Transaccion transaccion(base);
+                if (!diario.RehacerTabla(crear))
+                    return false;
+                transaccion.Confirmar();
+            }
+            for (const int puntos : enviadas)
+                diario.Registrar(Fila(kArea, puntos));
+            diario.PonerTablaNueva(creador);
+            return true;
+        };
+        // Given to a record: it goes.
+        diario.Registrar(Fila(kArea, 1));
+
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, rehacer(quisquillosa, {2, 3}));
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from fallos")).toInt(), 0);
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select puntos from fallos_saliente order by registro")),
+                 (QStringList{"2", "3"}));
+
+        base.Ejecutar(QStringLiteral("alter table fallos drop constraint hasta_uno"));
+        QVERIFY(rehacer(crear, {4}));
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select registro from fallos order by registro")),
+                 (QStringList{"1", "2", "3"}));
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select puntos from fallos order by puntos")),
+                 (QStringList{"2", "3", "4"}));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("fallos_saliente")));
+        QVERIFY(!ExisteTabla(base, QStringLiteral("fallos_entrante")));
+        QVERIFY(base.dialecto().ExisteIndice(base, QStringLiteral("fallos"), QLatin1String(kIndiceFallos)));
     }
 
     // The outcome of a station's write is unknown: the network failed around

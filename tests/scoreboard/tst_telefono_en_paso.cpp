@@ -31,6 +31,9 @@ constexpr int kPasos = 4;
 
 // When, inside the step, the phone sends its row.
 enum class Momento { AntesDeContar, TrasContar };
+// The step: a new bout takes the area's journal, or the journal table is made
+// anew (every area's rows given to their records, no bout keeping a journal).
+enum class Paso { CombateNuevo, TablaNueva };
 
 // A board whose record of a running bout is the list of the journal's rows it
 // counted (table contadas), written inside the step that gives it the journal.
@@ -43,6 +46,7 @@ public:
     }
 
     using MotorMarcador::CambiarDiario;
+    using MotorMarcador::RehacerDiario;
 
     EstadoMotor e;
     Momento momento = Momento::TrasContar;
@@ -66,8 +70,7 @@ protected:
         if (telefono && momento == Momento::AntesDeContar)
             telefono();
         for (const FilaFallo& fila : diario_.Leer(kArea))
-            base_.Ejecutar(QStringLiteral("insert into contadas (registro, dueno) values (?, ?)"),
-                           {fila.registro, registro});
+            base_.Ejecutar(QStringLiteral("insert into contadas (juez, dueno) values (?, ?)"), {fila.juez, registro});
         if (telefono && momento == Momento::TrasContar)
             telefono();
         return true;
@@ -83,7 +86,7 @@ struct Mesa {
         CrearTablaFallos(creacion);
         CrearTablaMovtemp(creacion);
         CrearTablaMovcom(creacion);
-        base.Ejecutar(QStringLiteral("create table contadas (registro int, dueno int)"));
+        base.Ejecutar(QStringLiteral("create table contadas (juez varchar(50), dueno int)"));
     }
     // A new bout, marked running on the area; its record's key.
     qint32 Combate()
@@ -92,11 +95,13 @@ struct Mesa {
                       {kTipo, kArea});
         return PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
     }
-    // Where the row of that key is: in a record, in the journal, or both.
-    int Lugares(qint32 clave)
+    // Where the row a phone sent under that judge's name is: in a record, in
+    // the journal, or both. The name tells the rows apart: a journal made anew
+    // gives its keys again.
+    int Lugares(const QString& juez)
     {
-        return PrimerValor(base, QStringLiteral("select count(*) from contadas where registro = ?"), {clave}).toInt() +
-               PrimerValor(base, QStringLiteral("select count(*) from fallos where registro = ?"), {clave}).toInt();
+        return PrimerValor(base, QStringLiteral("select count(*) from contadas where juez = ?"), {juez}).toInt() +
+               PrimerValor(base, QStringLiteral("select count(*) from fallos where juez = ?"), {juez}).toInt();
     }
 
     BaseDatos& base;
@@ -156,11 +161,13 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Momento)
+Q_DECLARE_METATYPE(Paso)
 
 // A judge's row sent while a step gives the area's journal to its owner's
 // record and empties it (a new bout's round starting over a bout left
-// running) ends in exactly one place: that record, or the journal the new bout
-// counts. So whatever isolation level the server gives new sessions.
+// running, or the journal table made anew) ends in exactly one place: that
+// record, or the journal the next bout counts. So whatever isolation level the
+// server gives new sessions.
 class PruebaTelefonoEnPaso : public QObject {
     Q_OBJECT
 
@@ -170,20 +177,26 @@ private slots:
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("nivel"); // the server's default for new sessions
         QTest::addColumn<Momento>("momento");
+        QTest::addColumn<Paso>("paso");
         const std::pair<Momento, const char*> momentos[] = {{Momento::AntesDeContar, "before the record counts"},
                                                            {Momento::TrasContar, "after the record counted"}};
-        for (const auto& [momento, texto] : momentos) {
-            QTest::addRow("embedded file, %s", texto) << QStringLiteral("Access") << QString() << momento;
-            for (const char* nivel : {"READ COMMITTED", "REPEATABLE READ"})
-                QTest::addRow("MariaDB, %s, %s", nivel, texto)
-                    << QStringLiteral("MySql") << QString::fromLatin1(nivel) << momento;
-        }
+        const std::pair<Paso, const char*> pasos[] = {{Paso::CombateNuevo, ""},
+                                                     {Paso::TablaNueva, "the table made anew, "}};
+        for (const auto& [paso, nombre] : pasos)
+            for (const auto& [momento, texto] : momentos) {
+                QTest::addRow("%sembedded file, %s", nombre, texto)
+                    << QStringLiteral("Access") << QString() << momento << paso;
+                for (const char* nivel : {"READ COMMITTED", "REPEATABLE READ"})
+                    QTest::addRow("%sMariaDB, %s, %s", nombre, nivel, texto)
+                        << QStringLiteral("MySql") << QString::fromLatin1(nivel) << momento << paso;
+            }
     }
     void filaDuranteElPaso()
     {
         QFETCH(QString, motor);
         QFETCH(QString, nivel);
         QFETCH(Momento, momento);
+        QFETCH(Paso, paso);
         if (motor == QLatin1String("MySql") && !HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         std::optional<AislamientoDelServidor> aislamiento;
@@ -200,35 +213,49 @@ private slots:
         QVERIFY2(telefono.Abierto(), qPrintable(telefono.Fallo()));
 
         ActaMarcador(base).TomarDiario(kArea, m.Combate());
-        QList<qint32> enviadas;
-        for (int paso = 0; paso < kPasos; ++paso) {
-            if (paso % 2 == 1) {
+        // Each row under a judge's name of its own.
+        QStringList enviadas;
+        const auto enviar = [&] {
+            enviadas << QString::number(enviadas.size() + 1);
+            return telefono.Enviar(kArea, enviadas.constLast());
+        };
+        for (int vez = 0; vez < kPasos; ++vez) {
+            if (vez % 2 == 1) {
                 base.conexion().close();
                 QVERIFY(base.Reabrir());
             }
             // The running bout's rows, sent before the step.
             for (int k = 0; k < 2; ++k) {
-                QVERIFY(telefono.Enviar(kArea, QStringLiteral("1")) == TelefonoEnHilo::Envio::Dentro);
-                enviadas << telefono.Entregada();
+                QVERIFY(enviar() == TelefonoEnHilo::Envio::Dentro);
+                QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
             }
             std::optional<TelefonoEnHilo::Envio> envio;
             m.motor.momento = momento;
-            m.motor.telefono = [&] { envio = telefono.Enviar(kArea, QStringLiteral("2")); };
+            m.motor.telefono = [&] { envio = enviar(); };
             qint32 nuevo = 0;
-            const bool hecho = m.motor.CambiarDiario({kArea, 0, true, {}, {}, [&] { return nuevo = m.Combate(); }});
+            const bool hecho =
+                paso == Paso::TablaNueva
+                    ? m.motor.RehacerDiario(0)
+                    : m.motor.CambiarDiario({kArea, 0, true, {}, {}, [&] { return nuevo = m.Combate(); }});
             m.motor.telefono = nullptr;
             QVERIFY(hecho);
             QVERIFY(envio && *envio != TelefonoEnHilo::Envio::SinRespuesta);
-            const qint32 clave = telefono.Entregada();
-            QVERIFY2(clave > 0, qPrintable(telefono.Fallo()));
-            enviadas << clave;
+            QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
             QCOMPARE(ActaMarcador(base).DiarioDe(kArea), nuevo);
+            // The table made anew holds the phone's row alone, under its first
+            // key. No bout keeps a journal afterwards: the next one started on
+            // the area counts it.
+            if (paso == Paso::TablaNueva) {
+                QCOMPARE(FilasUnidas(base, QStringLiteral("select registro, juez from fallos")),
+                         QStringList{QStringLiteral("1|") + enviadas.constLast()});
+                ActaMarcador(base).TomarDiario(kArea, m.Combate());
+            }
         }
 
         int perdidas = 0;
         int dobles = 0;
-        for (const qint32 clave : enviadas) {
-            const int lugares = m.Lugares(clave);
+        for (const QString& juez : enviadas) {
+            const int lugares = m.Lugares(juez);
             perdidas += lugares == 0 ? 1 : 0;
             dobles += lugares > 1 ? 1 : 0;
         }

@@ -30,6 +30,15 @@ inline void PrepararTablasLucha(BaseDatos& base, const FuenteTextos& textos, con
                   {sesion.UsuarioActual});
 }
 
+// The tables the scoreboards' engine alone works on: the journal, the
+// stations' settings that name each journal's owner, and the bout records.
+inline void CrearTablasDelMotor(BaseDatos& base, const FuenteTextos& textos, const Sesion& sesion)
+{
+    Creacion creacion(base, textos, sesion);
+    for (auto creador : {CrearTablaFallos, CrearTablaMovtemp, CrearTablaMovcom})
+        creador(creacion);
+}
+
 // A journal row as a judge's phone writes it.
 inline void FilaTelefono(BaseDatos& base, const QString& operacion, const QString& juez, qint16 color, double puntos,
                          qint16 area = 1)

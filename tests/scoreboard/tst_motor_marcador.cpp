@@ -111,10 +111,7 @@ struct Mesa {
         : base(base), textos(QFINDTESTDATA("../../data/Languages")),
           motor(base, textos, mensajero, sonidos, sesion, tiempo)
     {
-        Creacion creacion(base, textos, sesion);
-        CrearTablaFallos(creacion);
-        CrearTablaMovtemp(creacion);
-        CrearTablaMovcom(creacion);
+        CrearTablasDelMotor(base, textos, sesion);
     }
     FilaFallo Fila(int puntos) const
     {

@@ -1,13 +1,10 @@
 #include "apoyo/BaseDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TablasMarcador.h"
 #include "apoyo/TelefonoEnHilo.h"
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "common/Sesion.h"
-#include "schema/Creacion.h"
-#include "schema/TablasCombate.h"
-#include "schema/TablasEstacion.h"
-#include "schema/TablasIdioma.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/MotorMarcador.h"
 
@@ -82,10 +79,7 @@ struct Mesa {
         : base(base), textos(QFINDTESTDATA("../../data/Languages")),
           motor(base, textos, mensajero, sonidos, sesion, tiempo)
     {
-        Creacion creacion(base, textos, sesion);
-        CrearTablaFallos(creacion);
-        CrearTablaMovtemp(creacion);
-        CrearTablaMovcom(creacion);
+        CrearTablasDelMotor(base, textos, sesion);
         base.Ejecutar(QStringLiteral("create table contadas (juez varchar(50), dueno int)"));
     }
     // A new bout, marked running on the area; its record's key.

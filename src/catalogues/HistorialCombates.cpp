@@ -62,9 +62,12 @@ QStringList HistorialCombates::Celdas(const QSqlRecord& fila) const
 {
     const auto valor = [&fila](const char* campo) { return fila.value(QLatin1String(campo)); };
     QString combate = Nombre(valor("comroj")) + QStringLiteral(" vs ") + Nombre(valor("comazu"));
-    // "P" while the bout runs, "F" once it has ended.
+    // "P" while the bout runs, "F" once it has ended: one still marked
+    // running that no other station runs now was left interrupted.
     if (ConvertirATexto(valor("comrec")).startsWith(QLatin1Char('P')))
-        combate += QLatin1Char(' ') + Generico("cfaInterrumpido");
+        combate += QLatin1Char(' ') + Generico(base_.CombateEnCursoEnOtra(ConvertirOCero(ConvertirALargo, valor("comreg")))
+                                                   ? "cfaEnCurso"
+                                                   : "cfaInterrumpido");
     return {Entero(valor("comare")),
             Largo(valor("comnco")),
             FechaCorta(valor("comfec")) + QLatin1Char(' ') + ConvertirATexto(valor("comhor")),

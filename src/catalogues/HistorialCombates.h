@@ -14,7 +14,8 @@ class FuenteTextos;
 // The bout records of one area and one kind of bout (comtco: 2 sparring, 1
 // forms), newest first, each as the ten cells the bout history shows: area,
 // bout number, date and hour, clock, "red vs blue" (" (Interrumpido)" while the
-// bout was left running), blue, referee, decision, video, record key.
+// bout was left running, " (En curso en otra estación)" while another station
+// runs it), blue, referee, decision, video, record key.
 class HistorialCombates {
 public:
     static constexpr int kColumnas = 10;

@@ -130,12 +130,10 @@ void RondasTablero::PulsarBoton1()
 
 void RondasTablero::VaciarDiario()
 {
-    // Every area's rows would go, those of a bout on the station's other board too.
-    if (t_.RehusarPorOtroMarcador(0) || !t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
+    if (!t_.ConfirmarBorrado(QStringLiteral("MensajeLucha01")))
         return;
-    // A bout left running on any area takes its journal first; no bout keeps
-    // a journal afterwards, the one on this board included.
-    t_.RehacerDiario(t_.CombateEnCurso() ? acta_.Escrita() : 0);
+    // Every bout under way keeps its journal, this board's included.
+    t_.RehacerDiario();
 }
 
 bool RondasTablero::VerificarInicioLucha()

@@ -229,6 +229,7 @@ protected:
     void GrabarInterrumpido() override;
     void Interrumpir() override;
     qint16 TipoActas() const override;
+    qint32 RegistroEnCurso() const override { return rondas_->RegistroEscrito(); }
     bool AsentarActa(qint32 registro) override;
     QString AvisoTablero() const override;
     void DiarioBorrado(qint16 area) override;

@@ -138,6 +138,10 @@ void BaseDatos::SoltarBloqueos()
 
 void BaseDatos::Cerrar()
 {
+    // The marks go with the connection; the next opening takes them again.
+    if (dialecto_)
+        dialecto_->SoltarMarcas();
+    combatesMarcados_.clear();
     conectada_ = false;
     transacciones_ = 0;
     OlvidarPreparadas();
@@ -203,6 +207,48 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& p
         QSqlQuery(db).exec(sentencia);
     }
     sesion_ = dialecto_->Sesion(*this, perdidas);
+    // A new session holds none of the marks.
+    combatesMarcados_.clear();
+    PonerMarcas();
+}
+
+void BaseDatos::MarcarCombate(qint32 registro, bool enCurso)
+{
+    int& tableros = combatesEnCurso_[registro];
+    tableros = std::max(0, tableros + (enCurso ? 1 : -1));
+    if (tableros == 0)
+        combatesEnCurso_.remove(registro);
+    PonerMarcas();
+}
+
+void BaseDatos::PonerMarcas()
+{
+    // A statement that finds the connection lost opens it again, which puts
+    // the marks again: once is enough.
+    if (!dialecto_ || poniendoMarcas_)
+        return;
+    poniendoMarcas_ = true;
+    struct Fin {
+        bool& poniendo;
+        ~Fin() { poniendo = false; }
+    } fin{poniendoMarcas_};
+    const auto marcar = [this](qint32 registro, bool enCurso) {
+        try {
+            dialecto_->MarcarCombate(*this, registro, enCurso);
+            if (enCurso)
+                combatesMarcados_.insert(registro);
+            else
+                combatesMarcados_.remove(registro);
+        } catch (const ErrorBase&) {
+            // the next opening tries again; a lock the engine held goes with its session
+        }
+    };
+    for (const qint32 registro : QSet<qint32>(combatesMarcados_))
+        if (!combatesEnCurso_.contains(registro))
+            marcar(registro, false);
+    for (auto it = combatesEnCurso_.cbegin(); it != combatesEnCurso_.cend(); ++it)
+        if (!combatesMarcados_.contains(it.key()))
+            marcar(it.key(), true);
 }
 
 void BaseDatos::OlvidarPreparadas()

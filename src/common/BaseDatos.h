@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -109,6 +110,15 @@ public:
     // Rows of a table or of a query text.
     qint32 ContarFilasConsulta(const QString& fuente);
 
+    // A bout of the station (its record's key) begins (enCurso) or ends: its
+    // mark on the engine (Dialecto::MarcarCombate), from which another
+    // station tells a bout under way here from one left interrupted. Taken
+    // again whenever the connection opens anew; a failure is passed over
+    // (the next opening tries again).
+    void MarcarCombate(qint32 registro, bool enCurso);
+    // Whether another station runs that bout now; throws ErrorBase.
+    bool CombateEnCursoEnOtra(qint32 registro) { return dialecto_->CombateMarcadoPorOtra(*this, registro); }
+
     // Tells the operator of a failed statement: which database failed (the
     // file, or the database and its server), what the operator can do, in the
     // current language, then the driver's text; the engine's refusal of the user
@@ -175,6 +185,9 @@ private:
     // (Dialecto::Sesion).
     void AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas = {});
     void OlvidarPreparadas();
+    // Takes the marks of the bouts under way and lets go the others held,
+    // each failure passed over.
+    void PonerMarcas();
     // False, after telling the operator, for a name that is no identifier.
     bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
@@ -225,6 +238,9 @@ private:
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
     std::unique_ptr<EscriturasDirectas> escrituras_;        // on the open connection, made at the first write
     QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends
+    QHash<qint32, int> combatesEnCurso_; // the station's bouts under way, by record, and the boards running each
+    QSet<qint32> combatesMarcados_;      // the marks held on the open connection
+    bool poniendoMarcas_ = false;
 };
 
 // Runs a step that reads or writes the database; a failed statement is told to

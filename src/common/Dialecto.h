@@ -100,6 +100,8 @@ public:
     // True when the table has an index of that name; throws ErrorBase.
     virtual bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const = 0;
 
+    // True when the engine has the table; throws ErrorBase when it cannot tell
+    // (a failure is never taken for an absent table).
     virtual bool ExisteTabla(BaseDatos& base, const QString& tabla) const = 0;
     // The full name of a member, surname, one blank and given names, as this
     // engine joins texts.
@@ -121,6 +123,22 @@ public:
     {
         return {};
     }
+    // The mark of a bout (its record's key) that the connection's station
+    // runs, which another connection can see and which the engine lets go
+    // with the connection: a station that ended, or lost its connection,
+    // leaves none. Taken (enCurso) or let go; throws ErrorBase. Nothing where
+    // the engine has no such marks.
+    virtual void MarcarCombate(BaseDatos&, qint32 /*registro*/, bool /*enCurso*/) const {}
+    // Whether another connection holds the bout's mark; throws ErrorBase.
+    virtual bool CombateMarcadoPorOtra(BaseDatos&, qint32 /*registro*/) const { return false; }
+    // The connection closes: the marks it holds go, where the engine does not
+    // let them go itself.
+    virtual void SoltarMarcas() const {}
+    // The statement that makes the table's auto-number key give siguiente
+    // next (a table the program just made); empty where table changes belong
+    // to the transaction, since the engine numbers on from the rows there.
+    // The name must be an identifier (std::invalid_argument otherwise).
+    virtual QString NumerarDesde(const QString& /*tabla*/, qint64 /*siguiente*/) const { return {}; }
     // True for a table the engine keeps for itself, not one of the program's.
     virtual bool EsTablaDelMotor(const QString&) const { return false; }
     // The characters a text column holds, from the length the driver reports.

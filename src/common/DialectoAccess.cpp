@@ -36,7 +36,18 @@ void DialectoAccess::Conectar(BaseDatos& base, const DatosConexion& datos) const
 
 QStringList DialectoAccess::ArchivosCompaneros(const QString& archivo) const
 {
-    return {archivo + QStringLiteral("-journal"), archivo + QStringLiteral("-wal"), archivo + QStringLiteral("-shm")};
+    return {archivo + QStringLiteral("-journal"), archivo + QStringLiteral("-wal"), archivo + QStringLiteral("-shm"),
+            MarcasArchivo::Ruta(archivo)};
+}
+
+void DialectoAccess::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+{
+    marcas_.Marcar(base.datos().baseDeDatos, registro, enCurso);
+}
+
+bool DialectoAccess::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const
+{
+    return marcas_.DeOtro(base.datos().baseDeDatos, registro);
 }
 
 QStringList DialectoAccess::SentenciasAlAbrir(const QString& archivo) const
@@ -97,14 +108,10 @@ QString DialectoAccess::AdaptarCreacion(const QString& sentencia) const
 
 bool DialectoAccess::ExisteTabla(BaseDatos& base, const QString& tabla) const
 {
-    try {
-        QSqlQuery consulta = base.Ejecutar(
-            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?)"),
-            {tabla});
-        return consulta.next() && consulta.value(0).toInt() > 0;
-    } catch (const ErrorBase&) {
-        return false;
-    }
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?)"),
+        {tabla});
+    return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
 bool DialectoAccess::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Dialecto.h"
+#include "common/MarcasArchivo.h"
 
 namespace zeplar {
 
@@ -16,8 +17,15 @@ public:
     void Conectar(BaseDatos& base, const DatosConexion& datos) const override;
     bool BaseEnArchivo() const override { return true; }
     // SQLite's journal and write-ahead log with its shared memory: left beside a
-    // file made anew, they would be read into it.
+    // file made anew, they would be read into it. The areas' marks too.
     QStringList ArchivosCompaneros(const QString& archivo) const override;
+    // A lock of one byte (at the record's key) of the file beside the
+    // database's, held by the file's open description: the system lets it go
+    // when the station closes it or ends. Where the file cannot be opened (a
+    // folder that may only be read) there are no marks.
+    void MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
+    bool CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const override;
+    void SoltarMarcas() const override { marcas_.Cerrar(); }
     // How the file is written, from the file system it lies on (ModoDeEscritura).
     QStringList SentenciasAlAbrir(const QString& archivo) const override;
     // SQLite's busy wait on the connection: limite, else kEsperaBloqueo.
@@ -59,6 +67,10 @@ public:
     // journal synced at every commit: the log's shared memory would not be
     // shared between machines.
     static QStringList ModoDeEscritura(const QByteArray& tipoSistema);
+
+private:
+    // Opened at the first mark, beside the file the connection names.
+    mutable MarcasArchivo marcas_;
 };
 
 } // namespace zeplar

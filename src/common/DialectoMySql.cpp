@@ -26,15 +26,10 @@ void DialectoMySql::Conectar(BaseDatos& base, const DatosConexion& datos) const
 bool DialectoMySql::ExisteTabla(BaseDatos& base, const QString& tabla) const
 {
     // Only the program's own database counts, not a namesake elsewhere on the server.
-    try {
-        QSqlQuery consulta = base.Ejecutar(
-            QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
-                           "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?)"),
-            {base.datos().baseDeDatos, tabla});
-        return consulta.next() && consulta.value(0).toInt() > 0;
-    } catch (const ErrorBase&) {
-        return false;
-    }
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                                      "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?)"),
+                                       {base.datos().baseDeDatos, tabla});
+    return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
 bool DialectoMySql::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
@@ -392,6 +387,28 @@ QString DialectoMySql::SustituirTabla(const QString& tabla, const QString& nueva
         ExigirIdentificador(nombre);
     return QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1")
         .arg(CitarIdentificador(tabla), CitarIdentificador(apartada), CitarIdentificador(nueva));
+}
+
+QString DialectoMySql::NumerarDesde(const QString& tabla, qint64 siguiente) const
+{
+    ExigirIdentificador(tabla);
+    return QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(CitarIdentificador(tabla)).arg(siguiente);
+}
+
+void DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+{
+    // Not waited for: a lock another session holds leaves the mark to it.
+    base.Ejecutar(enCurso ? QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
+                          : QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
+                  {registro});
+}
+
+bool DialectoMySql::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const
+{
+    QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT COALESCE(IS_USED_LOCK(CONCAT(DATABASE(), '.combate en curso ', "
+                                                  "?)) <> CONNECTION_ID(), 0)"),
+                                   {registro});
+    return fila.next() && fila.value(0).toInt() != 0;
 }
 
 QString DialectoMySql::BorrarPorClaves(const QString& tabla, const QString& clave, int cuantas) const

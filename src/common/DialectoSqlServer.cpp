@@ -39,24 +39,11 @@ QString DialectoSqlServer::NombreConexion(const DatosConexion& datos) const
 
 bool DialectoSqlServer::ExisteTabla(BaseDatos& base, const QString& tabla) const
 {
-    if (!EsIdentificador(tabla))
-        return false;
-    if (version_ == Version::V2008) {
-        try {
-            QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + CitarIdentificador(tabla));
-            return consulta.next();
-        } catch (const ErrorBase&) {
-            return false;
-        }
-    }
-    // The driver may hand a name back with a trailing NUL.
-    for (QString nombre : base.conexion().tables(QSql::Tables)) {
-        if (nombre.endsWith(QChar(0)))
-            nombre.chop(1);
-        if (nombre.compare(tabla, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // The catalogue's view of both versions: a failure is told, never taken
+    // for an absent table.
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?"), {tabla});
+    return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
 bool DialectoSqlServer::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const

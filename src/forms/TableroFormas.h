@@ -239,6 +239,7 @@ protected:
     void GrabarInterrumpido() override;
     void Interrumpir() override;
     qint16 TipoActas() const override;
+    qint32 RegistroEnCurso() const override { return acta_.Escrita(); }
     bool AsentarActa(qint32 registro) override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;

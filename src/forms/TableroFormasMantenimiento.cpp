@@ -137,14 +137,12 @@ MarcaFormas TableroFormas::LeerActa(const QSqlRecord& fila)
 
 void TableroFormas::VaciarDiario()
 {
-    // It would wipe the running bouts of every area, those on the station's
-    // other board too: refused while one runs there, else asked first.
-    if (RehusarSinGrabar() || RehusarPorOtroMarcador(0) || !ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
+    if (!ConfirmarBorrado(QStringLiteral("CrearTablaFallos")))
         return;
-    // A bout left running on any area takes its journal first; no bout keeps
-    // a journal afterwards, the one on this board included.
-    if (RehacerDiario(CombateEnCurso() ? acta_.Escrita() : 0))
-        sinContar_ = {};
+    // Every bout under way keeps its journal, this board's included; the
+    // next tally tells again what it cannot count.
+    RehacerDiario();
+    sinContar_ = {};
 }
 
 void TableroFormas::BorrarLlavesFormas()

@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/InsercionFilas.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
 
@@ -34,26 +35,43 @@ void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valor
 }
 
 // The table made anew waits under the first name for its place; the old one
-// is set aside under the second until the rows it got meanwhile are carried over.
+// is set aside under the second until the rows it got meanwhile are carried
+// over; the third holds the keys the transaction read, which are not carried.
 const QString kEntrante = QStringLiteral("fallos_entrante");
 const QString kSaliente = QStringLiteral("fallos_saliente");
+const QString kLeidas = QStringLiteral("fallos_leidas");
+// How far above the old table's highest key the new one numbers its rows:
+// room for every row the old one may take until the swap, whose keys go over
+// with them.
+constexpr qint64 kHolgura = 100000;
 
-// The rows of the table set aside go into the journal, in their order, then it
-// goes. They leave it in the transaction that writes them, so that a failure
-// before the drop never carries them twice.
-void TraerApartadas(BaseDatos& base)
+const QStringList& Columnas()
 {
-    if (!ExisteTabla(base, kSaliente))
-        return;
-    {
-        Transaccion transaccion(base);
-        base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
-                                     "select operacion, juez, area, round, color, puntos from ") +
-                      kSaliente + QStringLiteral(" order by registro"));
-        base.Ejecutar(QStringLiteral("delete from ") + kSaliente);
-        transaccion.Confirmar();
+    static const QStringList columnas{QStringLiteral("registro"), QStringLiteral("operacion"), QStringLiteral("juez"),
+                                      QStringLiteral("area"),     QStringLiteral("round"),     QStringLiteral("color"),
+                                      QStringLiteral("puntos")};
+    return columnas;
+}
+
+// Every row of the table in key order, its columns as Columnas() names them.
+QList<QVariantList> LeerTodas(BaseDatos& base, const QString& tabla)
+{
+    QList<QVariantList> filas;
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("select ") + Columnas().join(QStringLiteral(", ")) +
+                                       QStringLiteral(" from ") + tabla + QStringLiteral(" order by registro"));
+    while (consulta.next()) {
+        QVariantList fila;
+        for (int i = 0; i < Columnas().size(); ++i)
+            fila.append(consulta.value(i));
+        filas.append(fila);
     }
-    base.Ejecutar(QStringLiteral("drop table ") + kSaliente);
+    return filas;
+}
+
+void Soltar(BaseDatos& base, const QString& tabla)
+{
+    if (ExisteTabla(base, tabla))
+        base.Ejecutar(QStringLiteral("drop table ") + tabla);
 }
 
 void BorrarJueces(BaseDatos& base, qint16 area)
@@ -123,31 +141,84 @@ void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 
     transaccion.Confirmar();
 }
 
-bool DiarioFallos::RehacerTabla(const CreadorTabla& crear)
+void DiarioFallos::PrepararTablaNueva(const CreadorTabla& crear)
 {
-    if (base_.dialecto().TablasEnTransaccion()) {
-        crear(QStringLiteral("fallos"));
-        return false;
-    }
-    // Every row the transaction's reads find: those the records took, and
-    // those no bout had.
-    if (ExisteTabla(base_, QStringLiteral("fallos")))
-        Borrar(base_, QStringLiteral("1 = 1"), {});
-    return true;
+    TerminarTablaNueva();
+    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, QStringLiteral("fallos")))
+        return;
+    // What a change that failed before its swap made beside the journal.
+    Soltar(base_, kEntrante);
+    Soltar(base_, kLeidas);
+    QSqlQuery mayor = base_.Ejecutar(QStringLiteral("select max(registro) from fallos"));
+    const qint64 desde = (mayor.next() ? mayor.value(0).toLongLong() : 0) + kHolgura;
+    crear(kEntrante);
+    base_.Ejecutar(base_.dialecto().NumerarDesde(kEntrante, desde));
+    base_.Ejecutar(base_.dialecto().AdaptarCreacion(QStringLiteral("create table ") + kLeidas +
+                                                    QStringLiteral(" (registro int not null primary key)")));
 }
 
-void DiarioFallos::PonerTablaNueva(const CreadorTabla& crear)
+void DiarioFallos::RehacerTabla(const CreadorTabla& crear, const QList<qint16>& conservadas)
 {
-    if (ExisteTabla(base_, QStringLiteral("fallos"))) {
-        // What a change that failed midway set aside goes first: its name is
-        // the one the old table takes.
-        TraerApartadas(base_);
-        crear(kEntrante);
-        base_.Ejecutar(base_.dialecto().SustituirTabla(QStringLiteral("fallos"), kEntrante, kSaliente));
-    } else {
+    const bool existe = ExisteTabla(base_, QStringLiteral("fallos"));
+    const QList<QVariantList> leidas = existe ? LeerTodas(base_, QStringLiteral("fallos")) : QList<QVariantList>{};
+    QList<QVariantList> quedan;
+    for (const QVariantList& fila : leidas)
+        if (conservadas.contains(qint16(fila.at(3).toInt())))
+            quedan.append(fila);
+    if (base_.dialecto().TablasEnTransaccion() || !existe) {
         crear(QStringLiteral("fallos"));
+        const QString insercion = base_.dialecto().InsertarConClave(
+            QStringLiteral("fallos"), QStringLiteral("insert into fallos (") + Columnas().join(QStringLiteral(", ")) +
+                                          QStringLiteral(") values (?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariantList& fila : std::as_const(quedan))
+            base_.Ejecutar(insercion, fila);
+        return;
     }
-    TraerApartadas(base_);
+    // Beside the old table, which the phones still write until the swap.
+    InsertarFilas(base_, kEntrante, Columnas(), quedan);
+    QList<QVariantList> claves;
+    for (const QVariantList& fila : leidas)
+        claves.append({fila.at(0)});
+    InsertarFilas(base_, kLeidas, {QStringLiteral("registro")}, claves);
+}
+
+void DiarioFallos::PonerTablaNueva()
+{
+    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, kEntrante))
+        return;
+    base_.Ejecutar(base_.dialecto().SustituirTabla(QStringLiteral("fallos"), kEntrante, kSaliente));
+    TerminarTablaNueva();
+}
+
+void DiarioFallos::TerminarTablaNueva()
+{
+    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, kSaliente))
+        return;
+    // The rows the old table got after the reading go over under their keys,
+    // below every key the new table gives: each board reads them as it did.
+    // A table set aside by an earlier version, which noted nothing, gives
+    // every row it holds, under keys of the new table. The rows leave it in
+    // the transaction that writes them, so that a failure before the drop
+    // never carries them twice.
+    const QString columnas = Columnas().join(QStringLiteral(", "));
+    const QString datos = Columnas().mid(1).join(QStringLiteral(", "));
+    const QString traer =
+        ExisteTabla(base_, kLeidas)
+            ? base_.dialecto().InsertarConClave(QStringLiteral("fallos"),
+                                                QStringLiteral("insert into fallos (") + columnas +
+                                                    QStringLiteral(") select ") + columnas + QStringLiteral(" from ") +
+                                                    kSaliente + QStringLiteral(" where registro not in (select registro from ") +
+                                                    kLeidas + QStringLiteral(") order by registro"))
+            : QStringLiteral("insert into fallos (") + datos + QStringLiteral(") select ") + datos +
+                  QStringLiteral(" from ") + kSaliente + QStringLiteral(" order by registro");
+    {
+        Transaccion transaccion(base_);
+        base_.Ejecutar(traer);
+        base_.Ejecutar(QStringLiteral("delete from ") + kSaliente);
+        transaccion.Confirmar();
+    }
+    base_.Ejecutar(QStringLiteral("drop table ") + kSaliente);
+    Soltar(base_, kLeidas);
 }
 
 namespace {

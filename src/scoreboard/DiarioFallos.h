@@ -97,22 +97,38 @@ public:
     void ReemplazarJuezColor(qint16 area, const QString& juez, qint16 color, const FilaFallo& fila);
 
     // ---- The table made anew (MotorMarcador::RehacerDiario) ----
+    // The journal of a bout under way goes on through it: its rows go into
+    // the new table under their own keys, so that every board's reading of it
+    // finds the rows it read before, and a row a phone sends meanwhile is
+    // never lost. Three steps:
     // Makes the journal table under the name given.
     using CreadorTabla = std::function<void(const QString& nombre)>;
-    // Inside the transaction that gave every area's rows to their records:
-    // where the engine's table changes belong to it, the table is made anew
-    // at once, and a phone's insert waits for the transaction's end to go
-    // into the new one. Elsewhere the rows the transaction's reads find (those
-    // the records took) are deleted by their keys, and true tells the caller
-    // to put a new table in place once it committed (PonerTablaNueva).
-    bool RehacerTabla(const CreadorTabla& crear);
-    // The new table is made under a side name and takes the old one's place
-    // in one step, which a phone's insert waits for; the rows the old one got
-    // since the transaction read it are carried over to it (with keys of the
-    // new table), and the old one is dropped. A failure midway leaves those
-    // rows in the old one, set aside: the next PonerTablaNueva carries them
-    // over first. Throws ErrorBase.
-    void PonerTablaNueva(const CreadorTabla& crear);
+    // Before the transaction: what a change that failed midway left is
+    // finished first; where the engine commits table changes at once, the new
+    // table is made under a side name, its own keys to come above every key
+    // the old one gave or gives until the swap, with the table that notes the
+    // keys read. Throws ErrorBase.
+    void PrepararTablaNueva(const CreadorTabla& crear);
+    // Inside the transaction that let the other areas' journals go: the rows
+    // of the areas kept go into the new table under their keys. Where the
+    // engine's table changes belong to the transaction, the table is made
+    // anew here, and a phone's insert waits for the commit to go into it;
+    // elsewhere every key the transaction's reading finds is noted, so that
+    // the rows sent since can be told from those. Throws ErrorBase.
+    void RehacerTabla(const CreadorTabla& crear, const QList<qint16>& conservadas);
+    // Once committed, where the engine commits table changes at once: the new
+    // table takes the old one's place in one step, which a phone's insert
+    // waits for; the rows the old one got since the reading are carried over
+    // under their keys, and the old one is dropped. A failure after the swap
+    // leaves those rows in the old table, set aside, until TerminarTablaNueva.
+    // Throws ErrorBase.
+    void PonerTablaNueva();
+    // Carries over what a swap that failed midway set aside, each row once,
+    // and drops what that change left; nothing when it left nothing. Run
+    // before a journal is emptied or taken (a round's start, a new bout) and
+    // when a scoreboard opens. Throws ErrorBase, never taking a failed check
+    // for an absent table.
+    void TerminarTablaNueva();
 
     // The area's rows whose key is above the given one, in key order.
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);

@@ -45,12 +45,15 @@ void MotorMarcador::Encender()
 {
     latido_.Encender();
     marcadores_estacion::Entrar(*this);
+    // What a journal table made anew left set aside, cut after its swap.
+    Resguardar([this] { diario_.TerminarTablaNueva(); });
 }
 
 void MotorMarcador::Apagar()
 {
     latido_.Apagar();
     acotadas_.reset();
+    MarcarCombate(0);
     marcadores_estacion::Salir(*this);
 }
 
@@ -116,6 +119,7 @@ bool MotorMarcador::RecuentoAlLatido() const
 bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alVaciar)
 {
     EscribirPendientes();
+    diario_.TerminarTablaNueva();
     {
         ActaMarcador acta(base_);
         Transaccion transaccion(base_);
@@ -125,8 +129,9 @@ bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alV
         // station counts that kind of bout and none runs it.
         if (dueno > 0) {
             if (const std::optional<qint16> tipo = acta.TipoEnCurso(dueno)) {
+                // Its own station writes the record of a bout it runs.
                 MotorMarcador* asentador = AsentadorDe(*tipo);
-                if (asentador && !marcadores_estacion::OtroConCombate(*this, area))
+                if (asentador && !marcadores_estacion::OtroConCombate(*this, area) && !base_.CombateEnCursoEnOtra(dueno))
                     asentador->AsentarActa(dueno);
                 transaccion.Confirmar();
                 return false;
@@ -145,6 +150,7 @@ bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alV
 bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
 {
     EscribirPendientes();
+    diario_.TerminarTablaNueva();
     ActaMarcador acta(base_);
     bool vaciar = cambio.vaciar;
     qint32 dueno = 0;
@@ -185,36 +191,44 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
     return true;
 }
 
-bool MotorMarcador::RehacerDiario(qint32 propio)
+void MotorMarcador::RehacerDiario()
 {
     EscribirPendientes();
     const DiarioFallos::CreadorTabla crear = [this](const QString& nombre) {
         Creacion creacion(base_, textos_, sesion_);
         CrearTablaFallosComo(creacion, nombre);
     };
-    std::optional<Rehuso> rehuso;
-    bool ponerNueva = false;
+    diario_.PrepararTablaNueva(crear);
+    QList<qint16> conservadas;
+    QList<qint16> soltadas;
     {
-        // Every area's: the bouts still running take their rows first, and
-        // no bout keeps a journal from then on.
+        // A journal whose bout is still marked running (under way here or on
+        // another station, or left interrupted) stays that bout's, its rows
+        // under their keys; every other area's journal goes, given to none.
         Transaccion transaccion(base_);
-        rehuso = EntregarDiario(0, propio);
-        if (!rehuso) {
-            ActaMarcador(base_).SoltarDiarios();
-            ponerNueva = diario_.RehacerTabla(crear);
-            transaccion.Confirmar();
+        ActaMarcador acta(base_);
+        for (const auto& [area, dueno] : acta.Diarios()) {
+            if (acta.TipoEnCurso(dueno)) {
+                conservadas.append(area);
+            } else {
+                acta.SoltarDiario(area);
+                soltadas.append(area);
+            }
         }
+        diario_.RehacerTabla(crear, conservadas);
+        transaccion.Confirmar();
     }
-    if (rehuso) {
-        Rehusar(*rehuso, true);
-        return false;
-    }
-    // Committed: the records have their rows and no bout keeps a journal,
-    // whether or not the new table takes its place afterwards.
-    Vaciado(0, {});
-    if (ponerNueva)
-        diario_.PonerTablaNueva(crear);
-    return true;
+    // Committed: the journals kept are as they were, the others empty and no
+    // bout's, whether or not the new table takes its place afterwards; each
+    // board's tally of an emptied one reads it afresh.
+    for (const qint16 area : std::as_const(soltadas))
+        cola_.PonerDiario(area, {});
+    std::vector<MotorMarcador*> marcadores = marcadores_estacion::Otros(*this);
+    marcadores.push_back(this);
+    for (MotorMarcador* marcador : marcadores)
+        if (!conservadas.contains(marcador->Comun().Area))
+            marcador->DiarioBorrado(marcador->Comun().Area);
+    diario_.PonerTablaNueva();
 }
 
 void MotorMarcador::RehacerActas(const std::function<void()>& crear)
@@ -228,21 +242,23 @@ void MotorMarcador::RehacerActas(const std::function<void()>& crear)
 
 void MotorMarcador::Vaciado(qint16 area, const DuenoDiario& dueno)
 {
-    if (area == 0)
-        cola_.SoltarDiarios();
-    else
-        cola_.PonerDiario(area, dueno);
+    cola_.PonerDiario(area, dueno);
     // Each board's tally of that journal reads it afresh.
     std::vector<MotorMarcador*> marcadores = marcadores_estacion::Otros(*this);
     marcadores.push_back(this);
     for (MotorMarcador* marcador : marcadores)
-        marcador->DiarioBorrado(area == 0 ? marcador->Comun().Area : area);
+        marcador->DiarioBorrado(area);
 }
 
 bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer)
 {
     EscribirPendientes();
     ActaMarcador acta(base_);
+    // Another station runs it: one bout goes on at one station.
+    if (base_.CombateEnCursoEnOtra(registro)) {
+        Rehusar(RehusoEnOtra(TipoActas(), area, acta.Dueno(registro).control), true);
+        return false;
+    }
     if (acta.ConservaDiario(registro, area))
         cola_.PonerDiario(area, acta.Dueno(registro));
     else if (!CambiarDiario({area, registro, true, rehacer()}))
@@ -270,27 +286,33 @@ MotorMarcador* MotorMarcador::AsentadorDe(qint16 tipo)
 std::optional<MotorMarcador::Rehuso> MotorMarcador::EntregarDiario(qint16 area, qint32 propio)
 {
     ActaMarcador acta(base_);
-    const QList<std::pair<qint16, qint32>> duenos =
-        area == 0 ? acta.Diarios() : QList<std::pair<qint16, qint32>>{{area, acta.DiarioDe(area)}};
-    for (const auto& [deArea, dueno] : duenos) {
-        if (dueno <= 0 || dueno == propio)
-            continue;
-        const std::optional<qint16> tipo = acta.TipoEnCurso(dueno);
-        if (!tipo)
-            continue;
-        // Its bout runs on the station's other board: the journal is in use.
-        if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, deArea))
-            return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
-        MotorMarcador* asentador = AsentadorDe(*tipo);
-        if (!asentador || !asentador->AsentarActa(dueno)) {
-            // Told with that bout's scoreboard named: the operator may be on the other one.
-            const bool formas = *tipo == ActaMarcador::kTipoFormas;
-            return Rehuso{formas ? QStringLiteral("DiarioDeCombateFormas") : QStringLiteral("DiarioDeCombateLucha"),
-                          {QString::number(deArea), QString::number(acta.Dueno(dueno).control)},
-                          formas ? QStringLiteral("AbraMarcadorFormas") : QStringLiteral("AbraMarcadorLucha")};
-        }
-    }
+    const qint32 dueno = acta.DiarioDe(area);
+    if (dueno <= 0 || dueno == propio)
+        return std::nullopt;
+    const std::optional<qint16> tipo = acta.TipoEnCurso(dueno);
+    if (!tipo)
+        return std::nullopt;
+    // Its bout runs on the station's other board: the journal is in use.
+    if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, area))
+        return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
+    // Told with that bout's scoreboard named: the operator may be on the other one.
+    const bool formas = *tipo == ActaMarcador::kTipoFormas;
+    const QStringList valores{QString::number(area), QString::number(acta.Dueno(dueno).control)};
+    // It runs on another station: its journal is in use there.
+    if (base_.CombateEnCursoEnOtra(dueno))
+        return RehusoEnOtra(*tipo, area, acta.Dueno(dueno).control);
+    MotorMarcador* asentador = AsentadorDe(*tipo);
+    if (!asentador || !asentador->AsentarActa(dueno))
+        return Rehuso{formas ? QStringLiteral("DiarioDeCombateFormas") : QStringLiteral("DiarioDeCombateLucha"), valores,
+                      formas ? QStringLiteral("AbraMarcadorFormas") : QStringLiteral("AbraMarcadorLucha")};
     return std::nullopt;
+}
+
+MotorMarcador::Rehuso MotorMarcador::RehusoEnOtra(qint16 tipo, qint16 area, qint32 numero)
+{
+    const bool formas = tipo == ActaMarcador::kTipoFormas;
+    return {formas ? QStringLiteral("DiarioDeCombateFormasEnCurso") : QStringLiteral("DiarioDeCombateLuchaEnCurso"),
+            {QString::number(area), QString::number(numero)}, QStringLiteral("TermineloEnSuEstacion")};
 }
 
 void MotorMarcador::Rehusar(const Rehuso& rehuso, bool enCaja)
@@ -599,6 +621,18 @@ void MotorMarcador::SeguirCombate()
         acotadas_.reset();
     else if (!acotadas_)
         acotadas_.emplace(base_, kEsperaMaxima);
+    MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
+}
+
+void MotorMarcador::MarcarCombate(qint32 registro)
+{
+    if (registro == combateMarcado_)
+        return;
+    if (combateMarcado_ > 0)
+        base_.MarcarCombate(combateMarcado_, false);
+    if (registro > 0)
+        base_.MarcarCombate(registro, true);
+    combateMarcado_ = registro;
 }
 
 QString MotorMarcador::Aviso() const

@@ -66,8 +66,9 @@ public:
     void PonerVista(VistaMarcador* vista) { vista_ = vista; }
     VistaMarcador* vista() const { return vista_; }
 
-    // The window has loaded: the heartbeat starts, and the board is one of the
-    // station's open scoreboards. The window closes: it stops, the board is no
+    // The window has loaded: the heartbeat starts, the board is one of the
+    // station's open scoreboards, and what a journal table made anew that was
+    // cut after its swap set aside is carried over. The window closes: it stops, the board is no
     // longer the station's, and the station's statements are no longer
     // bounded for this board.
     void Encender();
@@ -219,8 +220,9 @@ public:
     void RehusarSinBase();
     // While a bout is under way every statement of the station waits at most
     // kEsperaMaxima, whoever runs it (the board, its displays, the windows'
-    // settings): taken when a bout begins, let go once it is saved. Called
-    // after each beat and each command.
+    // settings), and its record is marked on the engine as a bout this
+    // station runs (BaseDatos::MarcarCombate): taken when a bout begins,
+    // let go once it is saved or left. Called after each beat and each command.
     void SeguirCombate();
     // The lasting notice as it stands: the database's (with the inputs that
     // wait, and whether the station's disk keeps them), then the board's own.
@@ -322,20 +324,21 @@ protected:
     // runs on the station's other board. Throws ErrorBase, with nothing
     // changed, when the database refuses.
     bool CambiarDiario(const CambioDiario& cambio);
-    // The journal table is made anew: first every area's journal that is
-    // another bout's than propio, still marked running, goes to its record,
-    // all in one transaction with no journal left to any bout. A phone's row
-    // sent meanwhile ends in that record or in the new table, where no bout
-    // has it until the next bout started on its area counts it: where the
-    // engine's table changes belong to the transaction, the table is made
-    // anew in it, and the phone's insert waits for its end; elsewhere the
-    // transaction deletes the rows it read, and once it is committed a new
-    // table takes the old one's place in one step, the rows sent since
-    // carried over (DiarioFallos::PonerTablaNueva). False when refused as
-    // CambiarDiario refuses, with nothing done. Throws ErrorBase when the
-    // database refuses: before the commit with nothing done, after it with
-    // the journals no bout's and every row sent since kept.
-    bool RehacerDiario(qint32 propio);
+    // The journal table is made anew, the same from either board and on
+    // any station: the journal of every bout still marked running (under way
+    // here or on another station, or left interrupted) goes on in the new
+    // table as it was, its rows under their own keys, so that its board
+    // counts every row it counted and every row sent since; every other
+    // area's journal goes, given to no bout. No row a phone sends meanwhile
+    // is lost: where the engine's table changes belong to the transaction,
+    // the table is made anew in it and the phone's insert waits for its end;
+    // elsewhere a new table made beside the old one takes its place in one
+    // step once the transaction committed, and the rows the old one got since
+    // its reading are carried over under their keys
+    // (DiarioFallos::PonerTablaNueva). Throws ErrorBase when the database
+    // refuses: before the commit with nothing done, after it with the
+    // journals as they were and every row sent since kept.
+    void RehacerDiario();
     // The bout table is made anew (crear): no journal is any bout's afterwards
     // (the new table's keys start again).
     void RehacerActas(const std::function<void()>& crear);
@@ -354,6 +357,8 @@ protected:
     void OlvidarAjustes(qint16 area, const QString& prefijo) { cola_.OlvidarAjustes(area, prefijo); }
     // The kind of bout records the board writes (the competition type).
     virtual qint16 TipoActas() const = 0;
+    // The key of the record of the bout under way; 0 before its first save.
+    virtual qint32 RegistroEnCurso() const = 0;
     // The record of that key, a bout of the board's kind still marked running
     // on the area, takes the area's journal as its continuation would count
     // it (over the area's judges); the board's own bout and tally are as they
@@ -385,15 +390,15 @@ private:
     // The station's board that counts a running bout of that kind: this one
     // first; none when none is open.
     MotorMarcador* AsentadorDe(qint16 tipo);
-    // The rows of the area's journal (every area's when 0) that are another
-    // bout's than propio, still marked running, go to its record; why not
-    // when they cannot. Inside the caller's transaction: nothing is told.
+    // The rows of the area's journal that are another bout's than propio,
+    // still marked running, go to its record; why not when they cannot.
+    // Inside the caller's transaction: nothing is told.
     std::optional<Rehuso> EntregarDiario(qint16 area, qint32 propio);
     // Tells it: in a box, or as the timed notice (an activation); kept
     // instead while a RehusoRetenido is alive.
     void Rehusar(const Rehuso& rehuso, bool enCaja);
-    // The area's journal (every area's when 0) was emptied and is that bout's
-    // from now on: the queue knows, and each board's tally reads it afresh.
+    // The area's journal was emptied and is that bout's from now on: the
+    // queue knows, and each board's tally reads it afresh.
     void Vaciado(qint16 area, const DuenoDiario& dueno);
     // The station's other boards with a bout under way on the board's area or
     // on destino, into otros; false, told, when one of them cannot be left now.
@@ -404,6 +409,12 @@ private:
     // Tells it at once: in a box, or as the timed notice.
     void DecirRehuso(const Rehuso& rehuso, bool enCaja);
 
+    // The bout the station's mark names for this board (0: none).
+    void MarcarCombate(qint32 registro);
+    // Why a step is refused when the bout of that kind, area and number runs
+    // on another station.
+    static Rehuso RehusoEnOtra(qint16 tipo, qint16 area, qint32 numero);
+
     ColaDiario cola_;
     VigiaBase vigia_;
     std::optional<BaseDatos::EsperasAcotadas> acotadas_; // while a bout is under way
@@ -411,6 +422,7 @@ private:
     VistaMarcador* vista_ = nullptr;
     int preguntas_ = 0;
     RehusoRetenido* retenido_ = nullptr; // the innermost one alive
+    qint32 combateMarcado_ = 0;
 };
 
 } // namespace zeplar

@@ -332,9 +332,10 @@ private slots:
     // A bout left in the rest for another bout: its record takes the row a
     // judge's phone sent after the round at once, and the one sent after it
     // was left before the journal is emptied for another bout (the next
-    // bout's start, another stored bout continued, the journal table made
-    // anew); a new bout prepared gives it both and leaves it its journal. Left
-    // for a new bout, it is continued from the history and ends with both.
+    // bout's start, another stored bout continued); a new bout prepared gives
+    // it both and leaves it its journal, the journal table made anew leaves it
+    // its journal as it is. Left so, it is continued from the history and
+    // ends with both.
     void descansoDejado_data()
     {
         QTest::addColumn<QString>("motor");
@@ -377,10 +378,12 @@ private slots:
             m.juego.ContinuarCombate();
             QCOMPARE(m.e().Control, 77);
         }
-        const bool nuevo = camino == QLatin1String("new bout");
-        QCOMPARE(Filas(m.base, QStringLiteral("juez = '3' and color = 1 and puntos = 1")), nuevo ? 2 : 0);
-        QCOMPARE(Cifras(m.base, numero), QStringLiteral("1|0|1|0|2|0|P10110001"));
-        if (!nuevo)
+        const bool tablaNueva = camino == QLatin1String("journal table anew");
+        const bool conservado = camino == QLatin1String("new bout") || tablaNueva;
+        QCOMPARE(Filas(m.base, QStringLiteral("juez = '3' and color = 1 and puntos = 1")), conservado ? 2 : 0);
+        QCOMPARE(Cifras(m.base, numero),
+                 tablaNueva ? QStringLiteral("1|0|1|0|1|0|P10110001") : QStringLiteral("1|0|1|0|2|0|P10110001"));
+        if (!conservado)
             return;
         QVERIFY(m.juego.RecuperarCombateLucha(RegistroDe(m.base, numero)));
         m.juego.ContinuarCombate();

@@ -668,7 +668,39 @@ private slots:
         BaseDatos base(mensajero);
         QVERIFY_THROWS_EXCEPTION(ErrorBase, base.Ejecutar(QStringLiteral("select 1")));
         QVERIFY_THROWS_EXCEPTION(ErrorBase, base.EjecutarPreparada(QStringLiteral("select 1"), {}));
-        QVERIFY(!ExisteTabla(base, QStringLiteral("maeare")));
+        // A check that fails is told, never taken for an absent table.
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, ExisteTabla(base, QStringLiteral("maeare")));
+    }
+
+    // A bout a station runs is marked on the engine: another station's
+    // connection sees the mark, the station's own does not take it for
+    // another's, and it goes when the bout ends, when the connection closes
+    // (a station that ended) and comes back when the connection opens again
+    // with the bout still under way.
+    void marcasDeCombate_data() { pruebas::AgregarMotores(); }
+    void marcasDeCombate()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        BaseDatos otra(mensajero);
+        for (BaseDatos* base : {&estacion, &otra}) {
+            base->Conectar(prueba.base().datos());
+            QVERIFY(base->BaseConectada());
+        }
+
+        estacion.MarcarCombate(7, true);
+        QVERIFY(otra.CombateEnCursoEnOtra(7));
+        QVERIFY(!otra.CombateEnCursoEnOtra(8));
+        QVERIFY(!estacion.CombateEnCursoEnOtra(7));
+        estacion.MarcarCombate(7, false);
+        QVERIFY(!otra.CombateEnCursoEnOtra(7));
+
+        estacion.MarcarCombate(7, true);
+        QVERIFY(estacion.Reabrir());
+        QVERIFY(otra.CombateEnCursoEnOtra(7));
+        estacion.Cerrar();
+        QVERIFY(!otra.CombateEnCursoEnOtra(7));
     }
 
     // A transaction begun on a connection found closed (lost, not opened

@@ -233,7 +233,7 @@ private slots:
                      QStringLiteral("create index fallos_area_registro on fallos (area, registro)"));
         // The journal and the write-ahead log of the file go with it.
         QCOMPARE(access->ArchivosCompaneros("/tmp/torneo.mdb"),
-                 (QStringList{"/tmp/torneo.mdb-journal", "/tmp/torneo.mdb-wal", "/tmp/torneo.mdb-shm"}));
+                 (QStringList{"/tmp/torneo.mdb-journal", "/tmp/torneo.mdb-wal", "/tmp/torneo.mdb-shm", "/tmp/torneo.mdb-combates"}));
         QCOMPARE(mysql->ArchivosCompaneros("torneo"), QStringList());
         QCOMPARE(mysql->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("ALTER TABLE `movtor` RENAME TO `movtor_2`"));
         QCOMPARE(sqlServer->RenombrarTabla("movtor", "movtor_2"), QStringLiteral("EXEC sp_rename N'movtor', N'movtor_2'"));

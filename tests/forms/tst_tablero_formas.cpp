@@ -428,9 +428,10 @@ private slots:
     // The rows the judges' phones send in the rest count in the first round:
     // whether the bout goes on at once, is cut, or is left for another bout
     // (then its record takes them, those sent after it was left included,
-    // before the journal is emptied by the next bout's start or the journal
-    // table made anew; the new-bout button gives them to it and leaves it its
-    // journal). Round 2 starts on an emptied journal.
+    // before the journal is emptied by the next bout's start; the new-bout
+    // button gives them to it and leaves it its journal, and the journal
+    // table made anew leaves it its journal as it is). Round 2 starts on an
+    // emptied journal.
     void filasDelDescanso_data()
     {
         QTest::addColumn<QString>("motor");
@@ -471,9 +472,12 @@ private slots:
             mesa.tablero.VaciarDiario();
         }
         if (dejado) {
-            QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), camino == QLatin1String("left, new bout") ? 3 : 0);
-            QCOMPARE(Cifras(mesa.base, numero), QStringLiteral("9|10|9|10|9|10|P20200001"));
-            if (camino != QLatin1String("left, new bout"))
+            const bool tablaNueva = camino == QLatin1String("left, journal table anew");
+            const bool conservado = camino == QLatin1String("left, new bout") || tablaNueva;
+            QCOMPARE(Cuenta(mesa.base, QStringLiteral("area = 1")), conservado ? 3 : 0);
+            QCOMPARE(Cifras(mesa.base, numero), tablaNueva ? QStringLiteral("9|10|9|10|10|10|P20200001")
+                                                           : QStringLiteral("9|10|9|10|9|10|P20200001"));
+            if (!conservado)
                 return;
         }
 

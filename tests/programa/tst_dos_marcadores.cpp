@@ -4,12 +4,14 @@
 #include "apoyo/EnDialogo.h"
 #include "apoyo/MensajeroDePrueba.h"
 #include "apoyo/SonidosDePrueba.h"
+#include "apoyo/TiempoDePrueba.h"
 #include "apoyo/TablasMarcador.h"
 #include "apoyo/TextosEspanol.h"
 #include "app/EntornoVentanas.h"
 #include "brackets/ColumnasCompetencia.h"
 #include "brackets/frmllave.h"
 #include "catalogues/frmcfalst.h"
+#include "combat/frmcronometro.h"
 #include "combat/frmcomcom.h"
 #include "common/ParametrosUsuario.h"
 #include "forms/frmforcom.h"
@@ -24,6 +26,7 @@
 #include "ui/Ventana.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -246,6 +249,100 @@ qint32 Actas(BaseDatos& base)
     return PrimerValor(base, QStringLiteral("select count(*) from movcom")).toInt();
 }
 
+// Per engine: journal tables made anew with a bout under way, points lost,
+// points counted twice.
+std::map<QString, std::array<int, 3>> rehechos;
+
+// Another station of the database, with no bout of its own: its scoreboard's
+// engine, on a connection of its own, makes the journal table anew.
+class EstacionAjena : public MotorMarcador {
+public:
+    EstacionAjena(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero)
+        : MotorMarcador(base, textos, mensajero, sonidos_, SesionDos(), tiempo_, QStringLiteral("Ajena"))
+    {
+    }
+    using MotorMarcador::RehacerDiario;
+    const EstadoMotor& Comun() const override { return e_; }
+
+protected:
+    bool CombateEnCurso() const override { return false; }
+    bool GrabacionFinalPendiente() const override { return false; }
+    void ReintentarGrabacionFinal() override {}
+    void GrabarInterrumpido() override {}
+    void Interrumpir() override {}
+    qint16 TipoActas() const override { return 2; }
+    qint32 RegistroEnCurso() const override { return 0; }
+    bool RoundEnCurso() const override { return false; }
+    void ContarDiario() override {}
+    void GrabarActaEnCurso() override {}
+    void PasoLatido() override {}
+    bool AsentarActa(qint32) override { return false; }
+
+private:
+    static const Sesion& SesionDos()
+    {
+        static const Sesion sesion = [] {
+            Sesion s;
+            s.UsuarioActual = 2;
+            return s;
+        }();
+        return sesion;
+    }
+    EstadoMotor e_;
+    SonidosDePrueba sonidos_;
+    TiempoDePrueba tiempo_;
+};
+
+// A judge's phone row for the round on area 1: a point for red on the
+// sparring board, one less for blue on the forms board.
+void TelefonoEnRonda(BaseDatos& base, const QString& cual, const char* juez, qint16 ronda)
+{
+    base.Ejecutar(QStringLiteral("insert into fallos (operacion, juez, area, round, color, puntos) "
+                                 "values (?, ?, 1, ?, ?, ?)"),
+                  {cual == kLucha ? QStringLiteral("sumar") : QStringLiteral("nivel1"), QLatin1String(juez), ronda,
+                   cual == kLucha ? 1 : 2, cual == kLucha ? 1 : -1});
+}
+
+// How many of each judge's phone rows a record counts, per round on the
+// forms board (its blue score of the round from 10 down), over the bout on
+// the sparring board (its red figure).
+QList<int> Contadas(BaseDatos& base, qint32 registro, const QString& cual)
+{
+    QList<int> contadas;
+    for (int juez = 1; juez <= 3; ++juez) {
+        if (cual == kLucha) {
+            contadas << qRound(PrimerValor(base, QStringLiteral("select compr%1 from movcom where comreg = ?").arg(juez),
+                                           {registro})
+                                   .toDouble());
+        } else {
+            for (const char* columna : {"compa", "comsa"}) {
+                const double azul =
+                    PrimerValor(base, QStringLiteral("select %1%2 from movcom where comreg = ?").arg(QLatin1String(columna)).arg(juez),
+                                {registro})
+                        .toDouble();
+                contadas << (azul > 0 ? qRound(10 - azul) : 0);
+            }
+        }
+    }
+    return contadas;
+}
+
+// Closes each countdown the board opens (the rest, the verdict's wait) as soon as it shows.
+class SinCuentas {
+public:
+    SinCuentas()
+    {
+        QObject::connect(&reloj_, &QTimer::timeout, [] {
+            if (auto* cuenta = qobject_cast<frmcronometro*>(QApplication::activeModalWidget()))
+                cuenta->MedF->click();
+        });
+        reloj_.start(20);
+    }
+
+private:
+    QTimer reloj_;
+};
+
 } // namespace
 
 // The station's two scoreboards, both open: whatever one does that would
@@ -439,8 +536,9 @@ private slots:
     // before it is refused there, and the running bout kept as it was: the
     // exit of a bracket board opened before the bout began (its activation
     // tells it in the timed notice, where a box would activate the window
-    // again), a round's start, the journal table made anew, the bout table
-    // made anew (refused before anything is deleted).
+    // again), a round's start, the bout table made anew (refused before
+    // anything is deleted); and the journal table made anew, asked and done,
+    // which keeps the running bout's journal as it was.
     void otroMarcadorSinPregunta_data()
     {
         QTest::addColumn<QString>("motor");
@@ -518,6 +616,9 @@ private slots:
                 QVERIFY(estacion.Motor(otro).Comun().TomVisible);
                 QCOMPARE(estacion.Motor(otro).Comun().Tom, razon);
             }
+        } else if (gesto == QLatin1String("journal table anew")) {
+            QCOMPARE(mensajero.mostrados.size(), 1);
+            QCOMPARE(mensajero.mostrados.first().botones, Botones::SiNo);
         } else {
             QCOMPARE(mensajero.mostrados.size(), 1);
             QCOMPARE(mensajero.mostrados.first().texto, razon);
@@ -663,8 +764,9 @@ private slots:
 
     // A round's start refused, whatever refuses it: the other board's bout on
     // the area, the journal of a bout left on the other board (closed with
-    // Yes) that this board cannot count, a start check (judge 1 without a
-    // device). The refusal is told with the board as it was, also while the
+    // Yes) that this board cannot count, the journal of a bout another
+    // station runs (told as under way there), a start check (judge 1 without
+    // a device). The refusal is told with the board as it was, also while the
     // box is up and the heartbeat beats under it: no round shown, no record
     // written, no bout number used; the same after Aceptar.
     void inicioRehusado_data()
@@ -674,7 +776,8 @@ private slots:
         QTest::addColumn<QString>("rehuso");
         for (const char* motor : {"Access", "MySql"})
             for (const QString& cual : {kLucha, kFormas})
-                for (const char* rehuso : {"other board's bout", "journal of a bout left", "start check"})
+                for (const char* rehuso :
+                     {"other board's bout", "journal of a bout left", "bout on another station", "start check"})
                     QTest::addRow("%s, %s, %s", motor, qPrintable(cual), rehuso)
                         << QString::fromLatin1(motor) << cual << QString::fromLatin1(rehuso);
     }
@@ -692,6 +795,17 @@ private slots:
         qint32 deOtro = 0;
         if (rehuso == QLatin1String("start check")) {
             base.Ejecutar(QStringLiteral("update maeare set areju1 = '' where arenum = 1"));
+        } else if (rehuso == QLatin1String("bout on another station")) {
+            // Another station's bout of the board's own kind runs on area 1:
+            // its record, marked running, owns the area's journal, and that
+            // station's connection marks it.
+            deOtro = 41;
+            base.Ejecutar(QStringLiteral("insert into movcom (comrec, comtco, comare, comnco) values ('P', ?, 1, ?)"),
+                          {Tipo(cual), deOtro});
+            const qint32 suyo = PrimerValor(base, QStringLiteral("select max(comreg) from movcom")).toInt();
+            ActaMarcador(base).TomarDiario(1, suyo);
+            telefonos.base.MarcarCombate(suyo, true);
+            Telefonos(telefonos.base, cual);
         } else {
             estacion.Abrir(otro);
             EnCurso(estacion, otro, telefonos);
@@ -736,6 +850,13 @@ private slots:
         const auto generico = [&tablero](const char* clave) { return tablero.Generico(QLatin1String(clave)); };
         if (rehuso == QLatin1String("other board's bout")) {
             QCOMPARE(mensajero.mostrados.first().texto, ReemplazarMarcas(generico("OtroMarcadorOcupado"), {"1"}));
+        } else if (rehuso == QLatin1String("bout on another station")) {
+            // Under way there, not interrupted.
+            QCOMPARE(mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(generico(cual == kLucha ? "DiarioDeCombateLuchaEnCurso"
+                                                              : "DiarioDeCombateFormasEnCurso") +
+                                          QStringLiteral("?#") + generico("TermineloEnSuEstacion"),
+                                      {"1", QString::number(deOtro)}));
         } else if (rehuso == QLatin1String("journal of a bout left")) {
             // It names the scoreboard of the bout left.
             const bool deLucha = otro == kLucha;
@@ -833,10 +954,123 @@ private slots:
         QVERIFY(abierto);
     }
 
+
+    // The journal table made anew (the right press on the start button, after
+    // its question) with a bout under way: from the bout's own board in a
+    // round and in the rest, from the station's other board, and from another
+    // station of the database. The bout keeps every row its record counted
+    // (its journal rows under their keys), the rows its judges' phones send
+    // afterwards count, once each, to its verdict; another area's rows, of no
+    // bout, go.
+    void tablaNuevaConCombates_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("cual");
+        QTest::addColumn<QString>("desde");
+        for (const char* motor : {"Access", "MySql"})
+            for (const QString& cual : {kLucha, kFormas})
+                for (const char* desde : {"its own board in a round", "its own board in the rest",
+                                          "the station's other board", "another station"})
+                    QTest::addRow("%s, %s bout, %s", motor, qPrintable(cual), desde)
+                        << QString::fromLatin1(motor) << cual << QString::fromLatin1(desde);
+    }
+    void tablaNuevaConCombates()
+    {
+        QFETCH(QString, cual);
+        QFETCH(QString, desde);
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        Estacion estacion(prueba);
+        OtraConexion telefonos(prueba);
+        BaseDatos& base = estacion.base;
+        MensajeroDePrueba& mensajero = estacion.mensajero;
+        const SinCuentas sinCuentas;
+        const QString otro = cual == kLucha ? kFormas : kLucha;
+        const bool descanso = desde == QLatin1String("its own board in the rest");
+        if (descanso)
+            base.Ejecutar(QStringLiteral("update maeare set arernd = 2 where arenum = 1"));
+        if (desde == QLatin1String("the station's other board")) {
+            estacion.AreaDeEstacion(2);
+            estacion.Abrir(otro);
+            estacion.AreaDeEstacion(1);
+        }
+        estacion.Abrir(cual);
+        QVERIFY(estacion.Ventana(cual));
+        MotorMarcador& tablero = estacion.Motor(cual);
+        estacion.Pulsar(cual, QStringLiteral("start"));
+        QVERIFY(estacion.RondaEnCurso(cual));
+        const qint32 registro = Registro(estacion, cual);
+        // Per judge (and round on the forms board): the phone rows sent.
+        QList<int> enviadas(cual == kLucha ? 3 : 6, 0);
+        const auto telefonea = [&](qint16 ronda) {
+            for (int j = 0; j < 3; ++j) {
+                TelefonoEnRonda(telefonos.base, cual, j == 0 ? "J1" : j == 1 ? "J2" : "J3", ronda);
+                ++enviadas[cual == kLucha ? j : 2 * j + ronda - 1];
+            }
+        };
+        telefonea(1);
+        QTRY_COMPARE_WITH_TIMEOUT(Contadas(base, registro, cual), enviadas, 5000);
+        if (descanso) {
+            estacion.Pulsar(cual, QStringLiteral("start"));
+            QVERIFY(!estacion.RondaEnCurso(cual));
+            QVERIFY(tablero.CombateEnCurso());
+        }
+        // A row of no bout, on another area.
+        FilaTelefono(telefonos.base, QStringLiteral("sumar"), QStringLiteral("J1"), 1, 1, 3);
+        const QStringList diario = Diario(base);
+
+        mensajero.conEnter = false;
+        mensajero.respuestas = {Respuesta::Si};
+        mensajero.mostrados.clear();
+        if (desde == QLatin1String("another station")) {
+            EstacionAjena ajena(telefonos.base, estacion.textos, telefonos.mensajero);
+            ajena.RehacerDiario();
+        } else {
+            const QString gesto = desde == QLatin1String("the station's other board") ? otro : cual;
+            estacion.Activar(gesto);
+            QTest::mouseClick(estacion.Boton(gesto, QStringLiteral("start")), Qt::RightButton);
+            QCOMPARE(mensajero.mostrados.size(), 1);
+            QCOMPARE(mensajero.mostrados.first().texto,
+                     ReemplazarMarcas(estacion.Motor(gesto).Generico(gesto == kLucha ? QStringLiteral("MensajeLucha01")
+                                                                                     : QStringLiteral("CrearTablaFallos")),
+                                      {}));
+        }
+        QCOMPARE(Diario(base), diario);
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from fallos where area <> 1")).toInt(), 0);
+        QCOMPARE(ActaMarcador(base).DiarioDe(1), registro);
+        // The board's heartbeat goes on over the journal as it was.
+        EsperarLatido(tablero);
+        EsperarLatido(tablero);
+        QCOMPARE(Contadas(base, registro, cual), enviadas);
+
+        const qint16 ronda = descanso ? 2 : 1;
+        if (descanso) {
+            estacion.Pulsar(cual, QStringLiteral("start"));
+            QVERIFY(estacion.RondaEnCurso(cual));
+        }
+        telefonea(ronda);
+        QTRY_COMPARE_WITH_TIMEOUT(Contadas(base, registro, cual), enviadas, 5000);
+        // The verdict counts them all.
+        estacion.Pulsar(cual, QStringLiteral("start"));
+        QTRY_VERIFY_WITH_TIMEOUT(Acta(base, registro).startsWith(QLatin1Char('F')), 5000);
+        const QList<int> contadas = Contadas(base, registro, cual);
+
+        std::array<int, 3>& cuenta = rehechos[motor];
+        ++cuenta[0];
+        for (int i = 0; i < enviadas.size(); ++i) {
+            cuenta[1] += std::max(0, enviadas[i] - contadas.value(i));
+            cuenta[2] += std::max(0, contadas.value(i) - enviadas[i]);
+        }
+        QCOMPARE(contadas, enviadas);
+    }
+
     void cleanupTestCase()
     {
         for (const auto& [motor, cuenta] : cuentas)
             std::printf("R4 gestures: %d gestures on the other board, %d lost, %d given to another bout (%s)\n",
+                        cuenta[0], cuenta[1], cuenta[2], motor == QLatin1String("MySql") ? "MariaDB" : "SQLite");
+        for (const auto& [motor, cuenta] : rehechos)
+            std::printf("R7: the journal table made anew with bouts under way, %d steps: %d points lost, %d counted "
+                        "twice (%s)\n",
                         cuenta[0], cuenta[1], cuenta[2], motor == QLatin1String("MySql") ? "MariaDB" : "SQLite");
         for (const auto& [motor, cuenta] : rehusados)
             std::printf("R6: %d refused starts on both scoreboards, %d records written, %d numbers used (%s)\n",

@@ -156,11 +156,12 @@ private slots:
     }
 
     // Where table changes commit at once (a server), the journal made anew
-    // takes the old table's place in steps, after the transaction that gave
-    // its rows away. A failure after the swap, before the rows sent since were
-    // carried over, leaves them in the old table, set aside: none is lost, and
-    // the next table made anew carries them over first, each once, under keys
-    // of the new table.
+    // takes the old table's place in steps around the transaction: the kept
+    // area's rows go over under their keys, another area's go, and the rows a
+    // phone sends once the transaction read the table follow under their own
+    // keys, below every key the new table gives. A failure after the swap,
+    // before those were carried over, leaves them set aside: none is lost,
+    // and the next journal step carries them over, each once.
     void tablaNuevaTrasUnFallo_data()
     {
         QTest::addColumn<QString>("motor");
@@ -182,37 +183,36 @@ private slots:
             base.Ejecutar(QStringLiteral("alter table ") + nombre +
                           QStringLiteral(" add constraint hasta_uno check (puntos < 2)"));
         };
-        // The table made anew, a phone's rows of these points sent once the
-        // transaction read the table.
-        const auto rehacer = [&](const DiarioFallos::CreadorTabla& creador, const QList<int>& enviadas) {
-            {
-                Transaccion transaccion(base);
-                if (!diario.RehacerTabla(crear))
-                    return false;
-                transaccion.Confirmar();
-            }
-            for (const int puntos : enviadas)
-                diario.Registrar(Fila(kArea, puntos));
-            diario.PonerTablaNueva(creador);
-            return true;
-        };
-        // Given to a record: it goes.
-        diario.Registrar(Fila(kArea, 1));
-
-        QVERIFY_THROWS_EXCEPTION(ErrorBase, rehacer(quisquillosa, {2, 3}));
-        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from fallos")).toInt(), 0);
-        QCOMPARE(FilasUnidas(base, QStringLiteral("select puntos from fallos_saliente order by registro")),
-                 (QStringList{"2", "3"}));
+        const QString deArea = QStringLiteral("select registro, puntos from fallos where area = %1 order by registro");
+        diario.Registrar(Fila(kArea, 1));     // the bout under way's: kept
+        diario.Registrar(Fila(kArea + 1, 1)); // no bout's: it goes
+        diario.PrepararTablaNueva(quisquillosa);
+        {
+            Transaccion transaccion(base);
+            diario.RehacerTabla(quisquillosa, {kArea});
+            transaccion.Confirmar();
+        }
+        // A phone's rows once the table was read.
+        diario.Registrar(Fila(kArea, 2));
+        diario.Registrar(Fila(kArea + 1, 3));
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, diario.PonerTablaNueva());
+        QCOMPARE(FilasUnidas(base, QStringLiteral("select registro, area, puntos from fallos")),
+                 QStringList{QStringLiteral("1|%1|1").arg(kArea)});
+        // The new table numbers its own rows above every key the old one gave.
+        const qint32 nueva = diario.Registrar(Fila(kArea, 1));
+        QVERIFY(nueva > 4);
 
         base.Ejecutar(QStringLiteral("alter table fallos drop constraint hasta_uno"));
-        QVERIFY(rehacer(crear, {4}));
-        QCOMPARE(FilasUnidas(base, QStringLiteral("select registro from fallos order by registro")),
-                 (QStringList{"1", "2", "3"}));
-        QCOMPARE(FilasUnidas(base, QStringLiteral("select puntos from fallos order by puntos")),
-                 (QStringList{"2", "3", "4"}));
-        QVERIFY(!ExisteTabla(base, QStringLiteral("fallos_saliente")));
-        QVERIFY(!ExisteTabla(base, QStringLiteral("fallos_entrante")));
+        diario.TerminarTablaNueva();
+        QCOMPARE(FilasUnidas(base, deArea.arg(kArea)),
+                 (QStringList{"1|1", "3|2", QStringLiteral("%1|1").arg(nueva)}));
+        QCOMPARE(FilasUnidas(base, deArea.arg(kArea + 1)), QStringList{"4|3"});
+        for (const char* tabla : {"fallos_saliente", "fallos_entrante", "fallos_leidas"})
+            QVERIFY2(!ExisteTabla(base, QLatin1String(tabla)), tabla);
         QVERIFY(base.dialecto().ExisteIndice(base, QStringLiteral("fallos"), QLatin1String(kIndiceFallos)));
+        // Nothing more to carry: the next step changes nothing.
+        diario.TerminarTablaNueva();
+        QCOMPARE(PrimerValor(base, QStringLiteral("select count(*) from fallos")).toInt(), 4);
     }
 
     // The outcome of a station's write is unknown: the network failed around

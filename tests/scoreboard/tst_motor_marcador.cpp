@@ -93,6 +93,7 @@ protected:
         enCurso = false;
     }
     qint16 TipoActas() const override { return 2; }
+    qint32 RegistroEnCurso() const override { return 0; }
     bool AsentarActa(qint32) override { return false; }
     bool RoundEnCurso() const override { return enCurso; }
     void ContarDiario() override { filas = diario_.Leer(kArea).size(); }

@@ -5,6 +5,9 @@
 #include "apoyo/TextosEspanol.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "common/Sesion.h"
+#include "common/Transaccion.h"
+#include "schema/Creacion.h"
+#include "schema/TablasIdioma.h"
 #include "scoreboard/ActaMarcador.h"
 #include "scoreboard/MotorMarcador.h"
 
@@ -29,7 +32,9 @@ constexpr int kPasos = 4;
 // When, inside the step, the phone sends its row.
 enum class Momento { AntesDeContar, TrasContar };
 // The step: a new bout takes the area's journal, or the journal table is made
-// anew (every area's rows given to their records, no bout keeping a journal).
+// anew under the running bout, which keeps its journal. In the latter the
+// phone's row comes inside the transaction, once it read the table (before
+// the record counts), or once it committed, before the swap (after it).
 enum class Paso { CombateNuevo, TablaNueva };
 
 // A board whose record of a running bout is the list of the journal's rows it
@@ -43,7 +48,6 @@ public:
     }
 
     using MotorMarcador::CambiarDiario;
-    using MotorMarcador::RehacerDiario;
 
     EstadoMotor e;
     Momento momento = Momento::TrasContar;
@@ -58,6 +62,7 @@ protected:
     void GrabarInterrumpido() override {}
     void Interrumpir() override {}
     qint16 TipoActas() const override { return kTipo; }
+    qint32 RegistroEnCurso() const override { return 0; }
     bool RoundEnCurso() const override { return false; }
     void ContarDiario() override {}
     void GrabarActaEnCurso() override {}
@@ -159,9 +164,10 @@ Q_DECLARE_METATYPE(Paso)
 
 // A judge's row sent while a step gives the area's journal to its owner's
 // record and empties it (a new bout's round starting over a bout left
-// running, or the journal table made anew) ends in exactly one place: that
-// record, or the journal the next bout counts. So whatever isolation level the
-// server gives new sessions.
+// running) ends in exactly one place: that record, or the journal the next
+// bout counts; one sent while the journal table is made anew under a running
+// bout ends in that bout's journal, once, and the rows it had keep their
+// keys. So whatever isolation level the server gives new sessions.
 class PruebaTelefonoEnPaso : public QObject {
     Q_OBJECT
 
@@ -206,7 +212,11 @@ private slots:
         TelefonoEnHilo telefono(base.datos());
         QVERIFY2(telefono.Abierto(), qPrintable(telefono.Fallo()));
 
-        ActaMarcador(base).TomarDiario(kArea, m.Combate());
+        qint32 dueno = m.Combate();
+        ActaMarcador(base).TomarDiario(kArea, dueno);
+        DiarioFallos diario(base);
+        Creacion creacion(base, m.textos, m.sesion);
+        const DiarioFallos::CreadorTabla crear = [&](const QString& nombre) { CrearTablaFallosComo(creacion, nombre); };
         // Each row under a judge's name of its own.
         QStringList enviadas;
         const auto enviar = [&] {
@@ -224,26 +234,35 @@ private slots:
                 QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
             }
             std::optional<TelefonoEnHilo::Envio> envio;
-            m.motor.momento = momento;
-            m.motor.telefono = [&] { envio = enviar(); };
-            qint32 nuevo = 0;
-            const bool hecho =
-                paso == Paso::TablaNueva
-                    ? m.motor.RehacerDiario(0)
-                    : m.motor.CambiarDiario({kArea, 0, true, {}, {}, [&] { return nuevo = m.Combate(); }});
-            m.motor.telefono = nullptr;
-            QVERIFY(hecho);
-            QVERIFY(envio && *envio != TelefonoEnHilo::Envio::SinRespuesta);
-            QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
-            QCOMPARE(ActaMarcador(base).DiarioDe(kArea), nuevo);
-            // The table made anew holds the phone's row alone, under its first
-            // key. No bout keeps a journal afterwards: the next one started on
-            // the area counts it.
             if (paso == Paso::TablaNueva) {
-                QCOMPARE(FilasUnidas(base, QStringLiteral("select registro, juez from fallos")),
-                         QStringList{QStringLiteral("1|") + enviadas.constLast()});
-                ActaMarcador(base).TomarDiario(kArea, m.Combate());
+                // The running bout's rows go on under their keys.
+                const QStringList antes =
+                    FilasUnidas(base, QStringLiteral("select registro, juez from fallos order by registro"));
+                diario.PrepararTablaNueva(crear);
+                {
+                    Transaccion transaccion(base);
+                    diario.RehacerTabla(crear, {kArea});
+                    if (momento == Momento::AntesDeContar)
+                        envio = enviar();
+                    transaccion.Confirmar();
+                }
+                if (momento == Momento::TrasContar)
+                    envio = enviar();
+                diario.PonerTablaNueva();
+                QVERIFY(envio && *envio != TelefonoEnHilo::Envio::SinRespuesta);
+                QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
+                QCOMPARE(FilasUnidas(base, QStringLiteral("select registro, juez from fallos order by registro"))
+                             .mid(0, antes.size()),
+                         antes);
+            } else {
+                m.motor.momento = momento;
+                m.motor.telefono = [&] { envio = enviar(); };
+                QVERIFY(m.motor.CambiarDiario({kArea, 0, true, {}, {}, [&] { return dueno = m.Combate(); }}));
+                m.motor.telefono = nullptr;
+                QVERIFY(envio && *envio != TelefonoEnHilo::Envio::SinRespuesta);
+                QVERIFY2(telefono.Entregada() > 0, qPrintable(telefono.Fallo()));
             }
+            QCOMPARE(ActaMarcador(base).DiarioDe(kArea), dueno);
         }
 
         int perdidas = 0;

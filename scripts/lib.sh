@@ -59,7 +59,8 @@ zeplar_compilar() {
 }
 
 # zeplar_datos <program folder>: lays the shipped data next to the program,
-# keeping the files the operator changed there (see scripts/lay-data).
+# keeping the files the operator changed there (see scripts/lay-data); a file
+# equal to any version shipped before is brought up to date.
 zeplar_datos() {
-  "$ZEPLAR_RAIZ"/scripts/lay-data "$ZEPLAR_RAIZ"/data "$1"
+  "$ZEPLAR_RAIZ"/scripts/lay-data "$ZEPLAR_RAIZ"/data "$1" "$ZEPLAR_RAIZ"/scripts/shipped-versions.sha256
 }

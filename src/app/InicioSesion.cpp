@@ -185,7 +185,7 @@ bool InicioSesion::Conectar(DatosConexion& datos, bool pedirServidor, Activacion
 void InicioSesion::CrearTablasIniciales()
 {
     try {
-        CrearTablasIdiomaFaltantes(base_, creacion_);
+        CompletarTablasIdioma(base_, creacion_);
     } catch (const ErrorArchivo& error) {
         programa_.mensajero().Mostrar(ReemplazarMarcas(Texto(kAviso, QStringLiteral("ArchivoTablaInvalido")),
                                                        {error.ruta(), QString::number(error.linea()), error.detalle()}),

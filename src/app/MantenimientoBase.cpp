@@ -128,7 +128,7 @@ bool MantenimientoBase::InicializarTodosLosDatos()
     try {
         // The texts first: the default rows take their words from them, and
         // without them every text would be blank until the next start-up.
-        CrearTablasIdiomaFaltantes(base, creacion_);
+        CompletarTablasIdioma(base, creacion_);
     } catch (const ErrorArchivo& error) {
         const QString detalle = error.detalle().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error.detalle());
         pendientes << texto("TextosNoCargados", {error.ruta(), QString::number(error.linea()), detalle});

@@ -35,12 +35,6 @@ QString Campo(const QList<QStringView>& campos, qsizetype indice)
     return indice < campos.size() ? campos[indice].trimmed().toString() : QString();
 }
 
-// A pair as the tables compare it: without regard to case.
-QString ClaveTexto(const QString& seccion, const QString& etiqueta)
-{
-    return seccion.toLower() + QChar(u'\x1f') + etiqueta.toLower();
-}
-
 QString OrigenDe(const BaseDatos& base)
 {
     const DatosConexion& datos = base.datos();
@@ -65,6 +59,11 @@ QString ColumnaIdioma(const QString& idioma)
 QString RutaArchivoIdioma(const QString& archivo)
 {
     return RutaPrograma(QStringLiteral("Languages/") + archivo);
+}
+
+QString ClaveTexto(const QString& seccion, const QString& etiqueta)
+{
+    return seccion.toLower() + QChar(u'\x1f') + etiqueta.toLower();
 }
 
 QString TextosIdioma::BuscarTraduccion(const QString& seccion, const QString& etiqueta,

@@ -16,6 +16,8 @@ struct Sesion;
 QString ColumnaIdioma(const QString& idioma);
 // A file of the Languages folder under the program folder.
 QString RutaArchivoIdioma(const QString& archivo);
+// A section and label as the language tables compare them: without regard to case.
+QString ClaveTexto(const QString& seccion, const QString& etiqueta);
 
 // The texts the operator sees, by section and label, in the session's current
 // language. Section "Generic" lives in table mensajes, every other section in

@@ -272,7 +272,7 @@ private slots:
 
         Creacion creacion(prueba.base(), idiomas.textos, idiomas.sesion);
         creacion.BorrarTabla(QStringLiteral("formularios"));
-        CrearTablasIdiomaFaltantes(prueba.base(), creacion);
+        CompletarTablasIdioma(prueba.base(), creacion);
         QCOMPARE(idiomas.Tabla(), tabla);
 
         // Without a load, the whole table goes out.

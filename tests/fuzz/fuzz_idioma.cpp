@@ -1,7 +1,7 @@
 // The language files: the same bytes stand for formularios.csv, mensajes.csv
 // and avisos.csv in the Languages folder. A database that lacks the language
-// tables creates and loads them from the files, and notices are looked up in
-// the notices file.
+// tables creates and loads them from the files, one that has them takes the
+// texts it lacks, and notices are looked up in the notices file.
 #include "EntradaFuzz.h"
 
 #include "common/ArchivoTexto.h"
@@ -44,11 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     fuzz::EscribirEntrada(datos, tamano, QStringLiteral("Languages/avisos.csv"));
 
     Creacion creacion(base, porClave, sesion);
-    try {
-        CrearTablasIdiomaFaltantes(base, creacion);
-    } catch (const ErrorArchivo&) {
-        // The file and its line are named to the operator.
-    } catch (const ErrorBase&) {
+    // The first start on the database loads the files; the next ones add what
+    // the tables lack.
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        try {
+            CompletarTablasIdioma(base, creacion);
+        } catch (const ErrorArchivo&) {
+            // The file and its line are named to the operator.
+        } catch (const ErrorBase&) {
+        }
     }
     const TextosIdioma textos(base, sesion);
     for (const char* idioma : {"Español", "English", "Português", "Other", ""}) {

@@ -129,7 +129,7 @@ private slots:
         sesion.IdiomaActual = QStringLiteral("English");
         const TextosIdioma textos(base, sesion);
         Creacion creacion(base, textos, sesion);
-        CrearTablasIdiomaFaltantes(base, creacion);
+        CompletarTablasIdioma(base, creacion);
         CrearTablaConfig(creacion);
         base.Ejecutar(QStringLiteral("insert into config (codigo) values (4)"));
         CrearTablaConfig(creacion);
@@ -143,7 +143,7 @@ private slots:
     }
 
     // A new database gets the shipped language files in its tables, and the
-    // texts follow the current language; tables that exist are left alone.
+    // texts follow the current language.
     void cargaAlInicio_data() { pruebas::AgregarMotores(); }
     void cargaAlInicio()
     {
@@ -152,13 +152,13 @@ private slots:
         Sesion sesion;
         const TextosIdioma textos(base, sesion);
         Creacion creacion(base, textos, sesion);
-        CrearTablasIdiomaFaltantes(base, creacion);
+        int lineas = 0;
+        for (const char* tabla : {"formularios", "mensajes"})
+            lineas += LineasConTexto(RutaArchivoIdioma(QLatin1String(tabla) + QStringLiteral(".csv")));
+        QCOMPARE(CompletarTablasIdioma(base, creacion), lineas);
         for (const char* tabla : {"formularios", "mensajes"})
             QCOMPARE(pruebas::Contar(base, QLatin1String(tabla)),
                      LineasConTexto(RutaArchivoIdioma(QLatin1String(tabla) + QStringLiteral(".csv"))));
-        base.Ejecutar(QStringLiteral("delete from mensajes"));
-        CrearTablasIdiomaFaltantes(base, creacion);
-        QCOMPARE(pruebas::Contar(base, QStringLiteral("mensajes")), 0);
 
         const QList<std::pair<QString, QString>> idiomas = {{QStringLiteral("Español"), QStringLiteral("Inicio de sesión")},
                                                             {QStringLiteral("English"), QStringLiteral("Log in")},
@@ -167,6 +167,63 @@ private slots:
             sesion.IdiomaActual = idioma;
             QCOMPARE(textos.TraerTexto(QStringLiteral("frmlogin"), QStringLiteral("Caption")), titulo);
         }
+    }
+
+    // Tables that exist get the texts of the files they lack, the first line
+    // of a pair counting, and keep every row they hold as it is: edited texts,
+    // the operator's own rows, a label written in another case. A second start
+    // adds nothing.
+    void textosFaltantes_data() { pruebas::AgregarMotores(); }
+    void textosFaltantes()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        Sesion sesion;
+        const TextosIdioma textos(base, sesion);
+        Creacion creacion(base, textos, sesion);
+        CompletarTablasIdioma(base, creacion);
+        base.Ejecutar(QStringLiteral("update formularios set sp = ?, en = ? where formulario = ? and etiqueta = ?"),
+                      {QStringLiteral("Entrada al club"), QStringLiteral("Club entrance"), QStringLiteral("frmlogin"),
+                       QStringLiteral("Caption")});
+        base.Ejecutar(QStringLiteral("update mensajes set etiqueta = ? where etiqueta = ?"),
+                      {QStringLiteral("ACEPTAR"), QStringLiteral("Aceptar")});
+        base.Ejecutar(QStringLiteral("insert into formularios (formulario, etiqueta, sp) values (?, ?, ?)"),
+                      {QStringLiteral("frmpropio"), QStringLiteral("Caption"), QStringLiteral("Mi ventana")});
+        const QStringList borradas = {QStringLiteral("DiarioDeCombateLucha"), QStringLiteral("AbraMarcadorLucha")};
+        for (const QString& etiqueta : borradas)
+            base.Ejecutar(QStringLiteral("delete from mensajes where etiqueta = ?"), {etiqueta});
+        base.Ejecutar(QStringLiteral("delete from formularios where formulario = ? and etiqueta = ?"),
+                      {QStringLiteral("frmlogin"), QStringLiteral("lblIdioma")});
+        QFile archivo(RutaArchivoIdioma(QStringLiteral("mensajes.csv")));
+        QVERIFY(archivo.open(QIODevice::Append));
+        archivo.write("Generic;TextoNuevo;Primero;First;Primeiro;\r\nGeneric;textonuevo;Segundo;Second;Segundo;\r\n");
+        archivo.close();
+        const QString todas = QStringLiteral("select formulario, etiqueta, sp, en, pt, nd, registro from %1 order by registro");
+        QHash<QString, QStringList> antes;
+        for (const char* tabla : {"formularios", "mensajes"})
+            antes.insert(QLatin1String(tabla), pruebas::FilasUnidas(base, todas.arg(QLatin1String(tabla))));
+
+        QCOMPARE(CompletarTablasIdioma(base, creacion), 4);
+        for (const char* tabla : {"formularios", "mensajes"}) {
+            const QStringList despues = pruebas::FilasUnidas(base, todas.arg(QLatin1String(tabla)));
+            QCOMPARE(despues.mid(0, antes.value(QLatin1String(tabla)).size()), antes.value(QLatin1String(tabla)));
+        }
+        QCOMPARE(pruebas::FilasUnidas(base, QStringLiteral("select sp from mensajes where etiqueta in (?, ?) order by registro"),
+                                      {QStringLiteral("TextoNuevo"), QStringLiteral("textonuevo")}),
+                 QStringList{QStringLiteral("Primero")});
+        QCOMPARE(pruebas::PrimerValor(base, QStringLiteral("select count(*) from mensajes where etiqueta in (?, ?)"),
+                                      {QStringLiteral("Aceptar"), QStringLiteral("ACEPTAR")})
+                     .toInt(),
+                 1);
+        sesion.IdiomaActual = QStringLiteral("English");
+        QCOMPARE(textos.TraerTexto(QStringLiteral("frmlogin"), QStringLiteral("Caption")), QStringLiteral("Club entrance"));
+        QCOMPARE(textos.TraerTexto(QStringLiteral("frmlogin"), QStringLiteral("lblIdioma")), QStringLiteral("Language:"));
+        QCOMPARE(textos.TraerTexto(QStringLiteral("Generic"), QStringLiteral("AbraMarcadorLucha")),
+                 QStringLiteral("Open the sparring scoreboard or continue that bout."));
+
+        const QStringList completas = pruebas::FilasUnidas(base, todas.arg(QStringLiteral("mensajes")));
+        QCOMPARE(CompletarTablasIdioma(base, creacion), 0);
+        QCOMPARE(pruebas::FilasUnidas(base, todas.arg(QStringLiteral("mensajes"))), completas);
     }
 
     // A file that does not load leaves its table missing, for the next start to
@@ -184,7 +241,7 @@ private slots:
         const Sesion sesion;
         Creacion creacion(base, textos, sesion);
         try {
-            CrearTablasIdiomaFaltantes(base, creacion);
+            CompletarTablasIdioma(base, creacion);
             QFAIL("the bad file was loaded");
         } catch (const ErrorArchivo& error) {
             QCOMPARE(error.linea(), LineasConTexto(archivo.fileName()));
@@ -192,6 +249,41 @@ private slots:
         QVERIFY(!ExisteTabla(base, QStringLiteral("formularios")));
         QVERIFY(ExisteTabla(base, QStringLiteral("mensajes")));
         QVERIFY(pruebas::Contar(base, QStringLiteral("mensajes")) > 0);
+    }
+
+    // A table that exists and a file that does not load: the table keeps its
+    // rows, the file is named, and the other table still gets its texts.
+    void completadoFallido_data() { pruebas::AgregarMotores(); }
+    void completadoFallido()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        Creacion creacion(base, textos, sesion);
+        CompletarTablasIdioma(base, creacion);
+        for (const char* tabla : {"formularios", "mensajes"})
+            base.Ejecutar(QStringLiteral("delete from %1 where etiqueta = ?").arg(QLatin1String(tabla)),
+                          {QStringLiteral("Caption")});
+        const int formularios = pruebas::Contar(base, QStringLiteral("formularios"));
+        const int mensajes = pruebas::Contar(base, QStringLiteral("mensajes"));
+        QFile archivo(RutaArchivoIdioma(QStringLiteral("formularios.csv")));
+        QVERIFY(archivo.open(QIODevice::Append));
+        archivo.write("frmlogin;Caption\r\n");
+        archivo.close();
+        QFile otro(RutaArchivoIdioma(QStringLiteral("mensajes.csv")));
+        QVERIFY(otro.open(QIODevice::Append));
+        otro.write("Generic;Caption;Titulo;Title;Titulo;\r\n");
+        otro.close();
+        try {
+            CompletarTablasIdioma(base, creacion);
+            QFAIL("the bad file was loaded");
+        } catch (const ErrorArchivo& error) {
+            QCOMPARE(error.ruta(), archivo.fileName());
+            QCOMPARE(error.linea(), LineasConTexto(archivo.fileName()));
+        }
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("formularios")), formularios);
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("mensajes")), mensajes + 1);
     }
 
     // Every text of the files the language tables take fits its column

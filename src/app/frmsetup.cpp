@@ -493,13 +493,16 @@ bool frmsetup::Aceptar()
 {
     if (!ValidarParametros(Icono::Informacion))
         return false;
+    const ParametrosPantalla p = LeerCampos();
     try {
         EdicionParametros(contexto_.base, contexto_.sesion)
-            .Grabar(LeerCampos(), TxtDen->text(), Empresa->text(), ImgRoj->text(), ImgAzu->text());
+            .Grabar(p, TxtDen->text(), Empresa->text(), ImgRoj->text(), ImgAzu->text());
     } catch (const ErrorBase& error) {
         contexto_.base.AvisarError(error.error(), error.clase());
         return false;
     }
+    // The open scoreboards count their idle time anew when it changed.
+    contexto_.avisos.InactividadGrabada(qint16(p.CmbLdi));
     // The main window shows the new background when the picture is there.
     if (contexto_.principal && QFileInfo(TxtImg->text().trimmed()).isFile())
         PintarFondoMenu(*contexto_.principal, contexto_.sesion.parametros.ImagenFondo);

@@ -19,8 +19,9 @@ class CuadroTexto;
 
 // The station parameters window: the station's row of maeparusu, the name and
 // current championship of the institution and the corner pictures. Aceptar
-// saves (refused while the common files folder is blank) and reloads the
-// session's station state; the championship is written as soon as its list
+// saves (refused while the common files folder is blank), reloads the
+// session's station state and tells the open scoreboards the idle minutes
+// saved (ContextoVentanas::avisos); the championship is written as soon as its list
 // loses the focus. A right click on Aceptar copies one station's row onto
 // another.
 class frmsetup : public QWidget {

@@ -4,6 +4,7 @@
 #include "brackets/LlaveAbierta.h"
 #include "brackets/Marcador.h"
 #include "brackets/frmllave.h"
+#include "brackets/frmllave2.h"
 #include "brackets/frmllaveprom.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
@@ -11,6 +12,17 @@
 #include "ui/ContextoVentanas.h"
 
 namespace zeplar {
+
+Marcador* MarcadorDeVentana(const QWidget* ventana)
+{
+    if (const auto* tablero = qobject_cast<const frmllave*>(ventana))
+        return tablero->marcador();
+    if (const auto* publico = qobject_cast<const frmllave2*>(ventana))
+        return publico->marcador();
+    if (const auto* lista = qobject_cast<const frmllaveprom*>(ventana))
+        return lista->marcador();
+    return nullptr;
+}
 
 bool AtenderLlaveAbierta(const EntornoVentanas& entorno, Marcador& marcador)
 {

@@ -360,6 +360,11 @@ void MotorMarcador::Actividad()
     inactividad::Actividad(ComunEditable());
 }
 
+void MotorMarcador::CambiarInactividad(qint16 minutos)
+{
+    inactividad::CambiarMinutos(ComunEditable(), minutos);
+}
+
 bool MotorMarcador::PuedeCerrar()
 {
     // A lost connection is opened again before the retry.

@@ -196,8 +196,10 @@ public:
     // The timed notice over the clock: it goes at the first beat once its
     // seconds have passed.
     void MostrarAviso(const QString& texto, qint16 segundos);
-    // The mouse moved over the bare window, or a judge's input came in.
+    // The operator worked on the scoreboard, or a judge's input came in.
     void Actividad();
+    // The station's idle minutes as just saved: a new value counts from now.
+    void CambiarInactividad(qint16 minutos);
 
     // A failure of a command's database work while a bout runs: the lasting
     // notice, and the reconnection when the connection was lost.

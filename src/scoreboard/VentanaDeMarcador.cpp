@@ -1,10 +1,12 @@
 #include "scoreboard/VentanaDeMarcador.h"
 
+#include "brackets/VentanaLlaveAbierta.h"
 #include "common/BaseDatos.h"
 #include "common/ErrorBase.h"
 #include "common/Mensajero.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
+#include "scoreboard/ActividadMarcador.h"
 #include "scoreboard/MotorMarcador.h"
 #include "ui/ContextoVentanas.h"
 #include "ui/EdicionNumerica.h"
@@ -56,8 +58,20 @@ private:
 
 VentanaDeMarcador::VentanaDeMarcador(const EntornoVentanas& entorno, QWidget* padre) : QWidget(padre), entorno_(entorno)
 {
-    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The operator's work anywhere on the scoreboard keeps it open; the
+    // bracket windows opened for it are its own.
+    new ActividadMarcador(
+        this, [this](const QWidget* ventana) { return MarcadorDeVentana(ventana) == static_cast<Marcador*>(this); },
+        [this] {
+            if (motor_)
+                motor_->Actividad();
+        });
+    // Idle minutes saved at the station count from the save.
+    connect(&entorno_.contexto.avisos, &AvisosEstacion::Inactividad, this, [this](qint16 minutos) {
+        if (motor_)
+            motor_->CambiarInactividad(minutos);
+    });
     AvisoBase = new QLabel(this);
     AvisoBase->setObjectName(QStringLiteral("AvisoBase"));
     AvisoBase->setAlignment(Qt::AlignCenter);
@@ -290,13 +304,6 @@ void VentanaDeMarcador::CerrarPorInactividad()
         return;
     cerrarSinPreguntar_ = true;
     Ventana::De(this)->Marco()->close();
-}
-
-void VentanaDeMarcador::mouseMoveEvent(QMouseEvent* evento)
-{
-    if (motor_)
-        motor_->Actividad();
-    QWidget::mouseMoveEvent(evento);
 }
 
 void VentanaDeMarcador::resizeEvent(QResizeEvent* evento)

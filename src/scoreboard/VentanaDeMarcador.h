@@ -18,7 +18,9 @@ class MotorMarcador;
 // What both scoreboard windows are alike: the load once at the first show, the
 // activation step after each activation, the close that asks while a bout
 // runs (and asks nothing when the program ends from outside), the idle close,
-// the mouse moves that keep the window awake, F1, F5 and F8, the heartbeat's
+// the operator's work that keeps the window open (ActividadMarcador: input
+// anywhere on it, in its bracket windows and its dialogs) and the idle minutes
+// saved meanwhile at the station, F1, F5 and F8, the heartbeat's
 // view, and the one place where a command's failure is told: once, whatever
 // it was, never inside another such message. A board's window derives from it,
 // builds its controls and wires them to its engine. To the bracket windows it
@@ -112,7 +114,6 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    void mouseMoveEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
     EntornoVentanas entorno_;

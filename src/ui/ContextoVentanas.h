@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AvisosEstacion.h"
 #include "ui/GeometriaVentanas.h"
 #include "ui/RegistroVentanas.h"
 
@@ -14,7 +15,8 @@ class VentanaPrincipal;
 struct Sesion;
 
 // What the windows share: the database, the session, the texts, the main window
-// once it exists, the saved geometry and the one open window of each class.
+// once it exists, the saved geometry, the one open window of each class and
+// the station's saved changes that open windows take at once.
 class ContextoVentanas {
 public:
     ContextoVentanas(BaseDatos& base, Sesion& sesion, const FuenteTextos& textos)
@@ -26,6 +28,7 @@ public:
     VentanaPrincipal* principal = nullptr;
     GeometriaVentanas geometria;
     RegistroVentanas registro;
+    AvisosEstacion avisos;
 
     // The window the main window's popup menus act on; set by the window that shows one.
     QPointer<QWidget> FormularioPopup;

@@ -54,7 +54,7 @@ class PruebaFrmsetup : public QObject {
 private slots:
     // Aceptar is refused while the common files folder is blank; a function key
     // pressed in a key field names itself and is saved as its code, while digits
-    // typed there are no key.
+    // typed there are no key; the idle minutes saved are told to the open windows.
     void aceptar_data() { pruebas::AgregarMotores(); }
     void aceptar()
     {
@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(ventana->CmbCta->count(), 2);
         QCOMPARE(ventana->KeyIni->text(), QStringLiteral("F12"));
         QSignalSpy grabados(ventana.data(), &frmsetup::ParametrosGrabados);
+        QSignalSpy inactividad(&escritorio.contexto.avisos, &AvisosEstacion::Inactividad);
 
         ventana->TxtUbi->setText(QStringLiteral("   "));
         QVERIFY(!ventana->Aceptar());
@@ -86,10 +87,15 @@ private slots:
         ventana->KeyDet->clear();
         QTest::keyClicks(ventana->KeyDet, QStringLiteral("123"));
         ventana->Multiplicador->setText(QStringLiteral("1,5"));
+        ventana->CmbLdi->setCurrentIndex(ventana->CmbLdi->findData(25));
         QTest::mouseClick(ventana->cmdAceptar, Qt::LeftButton);
         pruebas::Eliminar();
         QVERIFY(ventana.isNull());
         QCOMPARE(grabados.count(), 1);
+        // The open scoreboards are told the idle minutes saved.
+        QCOMPARE(inactividad.count(), 1);
+        QCOMPARE(inactividad.at(0).at(0).value<qint16>(), qint16(25));
+        QCOMPARE(Columna(base, "parldi"), QStringLiteral("25"));
         QCOMPARE(Columna(base, "parubi"), QStringLiteral("/datos"));
         QCOMPARE(Columna(base, "pardgr"), QStringLiteral("116"));
         QCOMPARE(Columna(base, "parvim"), QStringLiteral("0"));

@@ -234,8 +234,7 @@ void BaseDatos::PonerMarcas()
     } fin{poniendoMarcas_};
     const auto marcar = [this](qint32 registro, bool enCurso) {
         try {
-            dialecto_->MarcarCombate(*this, registro, enCurso);
-            if (enCurso)
+            if (dialecto_->MarcarCombate(*this, registro, enCurso))
                 combatesMarcados_.insert(registro);
             else
                 combatesMarcados_.remove(registro);

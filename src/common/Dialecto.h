@@ -126,9 +126,9 @@ public:
     // The mark of a bout (its record's key) that the connection's station
     // runs, which another connection can see and which the engine lets go
     // with the connection: a station that ended, or lost its connection,
-    // leaves none. Taken (enCurso) or let go; throws ErrorBase. Nothing where
-    // the engine has no such marks.
-    virtual void MarcarCombate(BaseDatos&, qint32 /*registro*/, bool /*enCurso*/) const {}
+    // leaves none. Taken (enCurso) or let go: whether the connection holds it
+    // now. Throws ErrorBase. Nothing where the engine has no such marks.
+    virtual bool MarcarCombate(BaseDatos&, qint32 /*registro*/, bool enCurso) const { return enCurso; }
     // Whether another connection holds the bout's mark; throws ErrorBase.
     virtual bool CombateMarcadoPorOtra(BaseDatos&, qint32 /*registro*/) const { return false; }
     // The connection closes: the marks it holds go, where the engine does not

@@ -40,9 +40,9 @@ QStringList DialectoAccess::ArchivosCompaneros(const QString& archivo) const
             MarcasArchivo::Ruta(archivo)};
 }
 
-void DialectoAccess::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+bool DialectoAccess::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
 {
-    marcas_.Marcar(base.datos().baseDeDatos, registro, enCurso);
+    return marcas_.Marcar(base.datos().baseDeDatos, registro, enCurso);
 }
 
 bool DialectoAccess::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const

@@ -23,7 +23,7 @@ public:
     // database's, held by the file's open description: the system lets it go
     // when the station closes it or ends. Where the file cannot be opened (a
     // folder that may only be read) there are no marks.
-    void MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
+    bool MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
     bool CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const override;
     void SoltarMarcas() const override { marcas_.Cerrar(); }
     // How the file is written, from the file system it lies on (ModoDeEscritura).

@@ -395,12 +395,16 @@ QString DialectoMySql::NumerarDesde(const QString& tabla, qint64 siguiente) cons
     return QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(CitarIdentificador(tabla)).arg(siguiente);
 }
 
-void DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+bool DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
 {
-    // Not waited for: a lock another session holds leaves the mark to it.
-    base.Ejecutar(enCurso ? QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
-                          : QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
-                  {registro});
+    // Not waited for: a lock another session holds (the station's own session
+    // lost and not ended yet) leaves the mark to it, and the next opening
+    // tries again.
+    QSqlQuery fila =
+        base.Ejecutar(enCurso ? QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
+                              : QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
+                      {registro});
+    return enCurso && fila.next() && fila.value(0).toInt() == 1;
 }
 
 bool DialectoMySql::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const

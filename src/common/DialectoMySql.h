@@ -27,7 +27,7 @@ public:
     // ALTER TABLE … AUTO_INCREMENT.
     QString NumerarDesde(const QString& tabla, qint64 siguiente) const override;
     // A named lock of the server, for this database, held by the session.
-    void MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
+    bool MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
     bool CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const override;
     // Every session reads at REPEATABLE READ, whatever the server gives new
     // sessions: a transaction's plain reads all see the rows as its first

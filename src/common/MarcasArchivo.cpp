@@ -44,13 +44,13 @@ int MarcasArchivo::Abrir(const QString& archivoBase)
     return descriptor_;
 }
 
-void MarcasArchivo::Marcar(const QString& archivoBase, qint32 numero, bool marcar)
+bool MarcasArchivo::Marcar(const QString& archivoBase, qint32 numero, bool marcar)
 {
     const int descriptor = Abrir(archivoBase);
     if (descriptor < 0 || numero < 0)
-        return;
+        return false;
     struct flock cerrojo = Byte(marcar ? F_WRLCK : F_UNLCK, numero);
-    ::fcntl(descriptor, F_OFD_SETLK, &cerrojo);
+    return ::fcntl(descriptor, F_OFD_SETLK, &cerrojo) == 0 && marcar;
 }
 
 bool MarcasArchivo::DeOtro(const QString& archivoBase, qint32 numero)

@@ -18,9 +18,10 @@ public:
 
     // The file of the marks beside a database file.
     static QString Ruta(const QString& archivoBase);
-    // Takes (marcar) or lets go the mark of that number. A file that cannot
-    // be opened or locked leaves no mark: nothing is thrown.
-    void Marcar(const QString& archivoBase, qint32 numero, bool marcar);
+    // Takes (marcar) or lets go the mark of that number: whether it is held
+    // here now. A file that cannot be opened or locked leaves no mark:
+    // nothing is thrown.
+    bool Marcar(const QString& archivoBase, qint32 numero, bool marcar);
     // Whether another holder has the number's mark.
     bool DeOtro(const QString& archivoBase, qint32 numero);
     // Every mark taken here goes.

@@ -3,6 +3,7 @@
 #include "apoyo/ElegirEnHistorial.h"
 #include "apoyo/EnDialogo.h"
 #include "apoyo/MensajeroDePrueba.h"
+#include "apoyo/MotorSinTablero.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TiempoDePrueba.h"
 #include "apoyo/TablasMarcador.h"
@@ -255,42 +256,10 @@ std::map<QString, std::array<int, 3>> rehechos;
 
 // Another station of the database, with no bout of its own: its scoreboard's
 // engine, on a connection of its own, makes the journal table anew.
-class EstacionAjena : public MotorMarcador {
+class EstacionAjena : public MotorSinTablero {
 public:
-    EstacionAjena(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero)
-        : MotorMarcador(base, textos, mensajero, sonidos_, SesionDos(), tiempo_, QStringLiteral("Ajena"))
-    {
-    }
+    using MotorSinTablero::MotorSinTablero;
     using MotorMarcador::RehacerDiario;
-    const EstadoMotor& Comun() const override { return e_; }
-
-protected:
-    bool CombateEnCurso() const override { return false; }
-    bool GrabacionFinalPendiente() const override { return false; }
-    void ReintentarGrabacionFinal() override {}
-    void GrabarInterrumpido() override {}
-    void Interrumpir() override {}
-    qint16 TipoActas() const override { return 2; }
-    qint32 RegistroEnCurso() const override { return 0; }
-    bool RoundEnCurso() const override { return false; }
-    void ContarDiario() override {}
-    void GrabarActaEnCurso() override {}
-    void PasoLatido() override {}
-    bool AsentarActa(qint32) override { return false; }
-
-private:
-    static const Sesion& SesionDos()
-    {
-        static const Sesion sesion = [] {
-            Sesion s;
-            s.UsuarioActual = 2;
-            return s;
-        }();
-        return sesion;
-    }
-    EstadoMotor e_;
-    SonidosDePrueba sonidos_;
-    TiempoDePrueba tiempo_;
 };
 
 // A judge's phone row for the round on area 1: a point for red on the
@@ -1022,7 +991,12 @@ private slots:
         mensajero.respuestas = {Respuesta::Si};
         mensajero.mostrados.clear();
         if (desde == QLatin1String("another station")) {
-            EstacionAjena ajena(telefonos.base, estacion.textos, telefonos.mensajero);
+            Sesion dos;
+            dos.UsuarioActual = 2;
+            SonidosDePrueba sonidos;
+            TiempoDePrueba tiempo;
+            EstacionAjena ajena(telefonos.base, estacion.textos, telefonos.mensajero, sonidos, dos, tiempo,
+                                ActaMarcador::kTipoLucha, QStringLiteral("Ajena"));
             ajena.RehacerDiario();
         } else {
             const QString gesto = desde == QLatin1String("the station's other board") ? otro : cual;

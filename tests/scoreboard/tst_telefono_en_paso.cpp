@@ -1,4 +1,5 @@
 #include "apoyo/BaseDePrueba.h"
+#include "apoyo/MotorSinTablero.h"
 #include "apoyo/SonidosDePrueba.h"
 #include "apoyo/TablasMarcador.h"
 #include "apoyo/TelefonoEnHilo.h"
@@ -39,34 +40,20 @@ enum class Paso { CombateNuevo, TablaNueva };
 
 // A board whose record of a running bout is the list of the journal's rows it
 // counted (table contadas), written inside the step that gives it the journal.
-class MotorDePrueba : public MotorMarcador {
+class MotorDePrueba : public MotorSinTablero {
 public:
     MotorDePrueba(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
                   const Sesion& sesion, const FuenteTiempo& tiempo)
-        : MotorMarcador(base, textos, mensajero, sonidos, sesion, tiempo, QStringLiteral("Prueba"))
+        : MotorSinTablero(base, textos, mensajero, sonidos, sesion, tiempo, kTipo)
     {
     }
 
     using MotorMarcador::CambiarDiario;
 
-    EstadoMotor e;
     Momento momento = Momento::TrasContar;
     std::function<void()> telefono; // the phone's row, sent inside the step
 
-    const EstadoMotor& Comun() const override { return e; }
-
 protected:
-    bool CombateEnCurso() const override { return false; }
-    bool GrabacionFinalPendiente() const override { return false; }
-    void ReintentarGrabacionFinal() override {}
-    void GrabarInterrumpido() override {}
-    void Interrumpir() override {}
-    qint16 TipoActas() const override { return kTipo; }
-    qint32 RegistroEnCurso() const override { return 0; }
-    bool RoundEnCurso() const override { return false; }
-    void ContarDiario() override {}
-    void GrabarActaEnCurso() override {}
-    void PasoLatido() override {}
     bool AsentarActa(qint32 registro) override
     {
         if (telefono && momento == Momento::AntesDeContar)

@@ -155,6 +155,16 @@ public:
     // Whether the server answered on a session of its own since a statement
     // was last cut for waiting too long: it was a slow link, not a silent one.
     bool ServidorRespondeTrasCorte() const;
+    // Asks the server on that session of its own now, without waiting, so
+    // that the link's round trip is known afresh before the next bounded
+    // statement, statements or not (a scoreboard's heartbeat asks at every
+    // beat). Nothing on the embedded file.
+    void SondearEnlace();
+    // Before a command's first bounded statement: until the link's round
+    // trip has been measured once (the session that asks opening over the
+    // link), waits for that, at most limite, so that a slow link is not taken
+    // for a silent one by the command's first statements.
+    void MedirEnlace(std::chrono::milliseconds limite);
 
 private:
     using Paso = std::function<QSqlError()>;
@@ -185,6 +195,9 @@ private:
     // The shortest limit of the EsperasAcotadas alive (0: none), told to the
     // engine where it waits for locks itself.
     void PonerLimiteEspera(std::chrono::milliseconds limite);
+    // What bounds the statements to a server, made at its first use; none on
+    // the embedded file or while the connection is not open.
+    CorteConsultas* Corte();
     // Around each statement sent: its wait bounded while EsperasAcotadas lives.
     void EmpezarSentencia();
     void TerminarSentencia();

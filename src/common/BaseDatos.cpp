@@ -511,6 +511,11 @@ bool BaseDatos::ServidorRespondeTrasCorte() const
     return corte_ && corte_->RespondeTrasCorte();
 }
 
+bool BaseDatos::SinRespuestaTrasCorte() const
+{
+    return corte_ && corte_->SinRespuestaTrasCorte();
+}
+
 std::chrono::microseconds BaseDatos::VueltaServidor() const
 {
     return corte_ ? corte_->Vuelta() : std::chrono::microseconds(0);

@@ -155,6 +155,10 @@ public:
     // Whether the server answered on a session of its own since a statement
     // was last cut for waiting too long: it was a slow link, not a silent one.
     bool ServidorRespondeTrasCorte() const;
+    // Whether a statement was cut for waiting too long and the server, asked
+    // on that session since, has not answered yet, nor failed to: a link
+    // that turned slow is not told from a silent one yet.
+    bool SinRespuestaTrasCorte() const;
     // Asks the server on that session of its own now, without waiting, so
     // that the link's round trip is known afresh before the next bounded
     // statement, statements or not (a scoreboard's heartbeat asks at every

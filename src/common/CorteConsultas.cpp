@@ -107,6 +107,12 @@ bool CorteConsultas::RespondeTrasCorte() const
     return sonda_ && corte_ != Reloj::time_point{} && sonda_->Contesto(corte_);
 }
 
+bool CorteConsultas::SinRespuestaTrasCorte() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return sonda_ && corte_ != Reloj::time_point{} && !sonda_->Contesto(corte_) && !sonda_->Fallo(corte_);
+}
+
 QList<SesionServidor> CorteConsultas::TomarSesionesPerdidas()
 {
     return sonda_ ? sonda_->TomarPerdidas() : QList<SesionServidor>();

@@ -81,6 +81,10 @@ public:
     // the cut): the link is slow, not silent, and the connection may be
     // opened again at once.
     bool RespondeTrasCorte() const;
+    // Whether the last statement was cut and the server, asked since, has
+    // neither answered nor gone unanswered yet: a link that only turned slow
+    // cannot be told from a silent one until it does.
+    bool SinRespuestaTrasCorte() const;
     // The probe's sessions lost with the network, taken to be ended on the
     // server (SesionSonda::TomarPerdidas).
     QList<SesionServidor> TomarSesionesPerdidas();

@@ -83,6 +83,9 @@ public:
     const Dialecto& dialecto() const { return *dialecto_; }
     QSqlDatabase conexion() const;
 
+    // Whether a transaction (Transaccion) is open on the connection.
+    bool EnTransaccion() const { return transacciones_ > 0; }
+
     // Runs one statement, each "?" taking the next value; throws ErrorBase.
     QSqlQuery Ejecutar(const QString& sql, const QVariantList& valores = {});
     // The same for a statement run again and again: it is prepared once and kept

@@ -158,8 +158,10 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
         // would run in it.
         Transaccion transaccion(base_);
         const qint32 antes = acta.DiarioDe(cambio.area);
-        vaciar = vaciar || (antes > 0 && antes != cambio.propio);
-        if (vaciar)
+        const bool deOtro = antes > 0 && antes != cambio.propio;
+        vaciar = vaciar || deOtro;
+        // Only another bout's rows have anywhere else to go.
+        if (deOtro)
             rehuso = EntregarDiario(cambio.area, cambio.propio);
         // Refused: the transaction is undone as it ends.
         if (!rehuso) {

@@ -63,24 +63,10 @@ std::optional<ReglasAreaLucha> AreaLucha::LeerReglas(qint16 area)
     r.rondasDesempate = CampoEntero(fila, "arerde");
     r.topePuntos = CampoEntero(fila, "aretlp");
     r.topeEquipos = CampoEntero(fila, "aretle");
-    r.limitePuntos = LeerLimitePuntos(area);
-    r.limiteAdvertencias = LeerLimiteAdvertencias(area);
+    r.limitePuntos = CampoEntero(fila, "areldd");
+    r.limiteAdvertencias = CampoEntero(fila, "arelda");
+    r.espera = CampoEntero(fila, "areepo");
     return r;
-}
-
-qint16 AreaLucha::LeerLimiteAdvertencias(qint16 area)
-{
-    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("arelda"), QStringLiteral("arenum"), area));
-}
-
-qint16 AreaLucha::LeerLimitePuntos(qint16 area)
-{
-    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areldd"), QStringLiteral("arenum"), area));
-}
-
-qint16 AreaLucha::LeerEspera(qint16 area)
-{
-    return EnteroOCero(TraerCampo(base_, QStringLiteral("maeare"), QStringLiteral("areepo"), QStringLiteral("arenum"), area));
 }
 
 qint32 AreaLucha::LeerModalidad()

@@ -38,8 +38,9 @@ struct ReglasAreaLucha {
     qint16 rondasDesempate = 0; // arerde
     qint16 topePuntos = 0;      // aretlp
     qint16 topeEquipos = 0;     // aretle
-    qint16 limitePuntos = 0;    // areldd
-    qint16 limiteAdvertencias = 0; // arelda
+    qint16 limitePuntos = 0;    // areldd (0 or less: no limit)
+    qint16 limiteAdvertencias = 0; // arelda (0 or less: no limit)
+    qint16 espera = 0;          // areepo: seconds before a golden-point or point-fight decision
 };
 
 // The combat judges' count as it is stored (an area's arekjl, a record's
@@ -59,11 +60,6 @@ public:
     // The area's rules; an area without a row gets the default one first. None
     // when it still has no row.
     std::optional<ReglasAreaLucha> LeerReglas(qint16 area);
-    // The limits are read on their own (a limit of 0 or less is no limit).
-    qint16 LeerLimiteAdvertencias(qint16 area);
-    qint16 LeerLimitePuntos(qint16 area);
-    // The seconds to wait before a golden-point or point-fight decision (areepo).
-    qint16 LeerEspera(qint16 area);
     // The station's last chosen modality (parmod), 1 when it has no row.
     qint32 LeerModalidad();
 

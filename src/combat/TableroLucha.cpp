@@ -443,7 +443,7 @@ void TableroLucha::CargarAreaLucha()
     e_.FalloDirecto = r.falloDirecto != 0;
     e_.Ldd = r.limitePuntos;
     e_.Lda = r.limiteAdvertencias;
-    e_.SegundosEspera = area_.LeerEspera(e_.Area);
+    e_.SegundosEspera = r.espera;
     Terminologia();
 
     if (!e_.Firstime && e_.Rondas != rondasAntes)

@@ -501,6 +501,18 @@ void BaseDatos::PonerLimiteEspera(std::chrono::milliseconds limite)
     dialecto_->AcotarEspera(conexion(), limite);
 }
 
+CorteConsultas* BaseDatos::Corte()
+{
+    if (!corte_ && dialecto_->SocketRed(conexion()) >= 0) {
+        // Asked on the same server as the same user, on a session of its own.
+        const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
+        corte_ = std::make_unique<CorteConsultas>(std::make_unique<SesionSonda>(
+            SesionSonda::Destino{dialecto_->Controlador(), direccion.anfitrion, direccion.puerto, datos_.usuario,
+                                 datos_.clave, Dialecto::Para(datos_.motor)}));
+    }
+    return corte_.get();
+}
+
 void BaseDatos::EmpezarSentencia()
 {
     if (limiteEspera_.count() <= 0)
@@ -508,14 +520,19 @@ void BaseDatos::EmpezarSentencia()
     const int socket = dialecto_->SocketRed(conexion());
     if (socket < 0)
         return;
-    if (!corte_) {
-        // Asked on the same server as the same user, on a session of its own.
-        const DireccionServidor direccion = SepararPuerto(datos_.servidor, kPuertoMySql);
-        corte_ = std::make_unique<CorteConsultas>(std::make_unique<SesionSonda>(
-            SesionSonda::Destino{dialecto_->Controlador(), direccion.anfitrion, direccion.puerto, datos_.usuario,
-                                 datos_.clave, Dialecto::Para(datos_.motor)}));
-    }
-    corte_->Empezar(socket, limiteEspera_);
+    Corte()->Empezar(socket, limiteEspera_);
+}
+
+void BaseDatos::SondearEnlace()
+{
+    if (CorteConsultas* corte = Corte())
+        corte->Sondear();
+}
+
+void BaseDatos::MedirEnlace(std::chrono::milliseconds limite)
+{
+    if (CorteConsultas* corte = Corte())
+        corte->EsperarMedida(limite);
 }
 
 void BaseDatos::TerminarSentencia()
@@ -537,6 +554,11 @@ int BaseDatos::SentenciasProlongadas() const
 bool BaseDatos::ServidorRespondeTrasCorte() const
 {
     return corte_ && corte_->RespondeTrasCorte();
+}
+
+bool BaseDatos::SinRespuestaTrasCorte() const
+{
+    return corte_ && corte_->SinRespuestaTrasCorte();
 }
 
 std::chrono::microseconds BaseDatos::VueltaServidor() const

@@ -84,6 +84,9 @@ public:
     const Dialecto& dialecto() const { return *dialecto_; }
     QSqlDatabase conexion() const;
 
+    // Whether a transaction (Transaccion) is open on the connection.
+    bool EnTransaccion() const { return transacciones_ > 0; }
+
     // Runs one statement, each "?" taking the next value; throws ErrorBase.
     QSqlQuery Ejecutar(const QString& sql, const QVariantList& valores = {});
     // The same for a statement run again and again: it is prepared once and kept
@@ -165,6 +168,20 @@ public:
     // Whether the server answered on a session of its own since a statement
     // was last cut for waiting too long: it was a slow link, not a silent one.
     bool ServidorRespondeTrasCorte() const;
+    // Whether a statement was cut for waiting too long and the server, asked
+    // on that session since, has not answered yet, nor failed to: a link
+    // that turned slow is not told from a silent one yet.
+    bool SinRespuestaTrasCorte() const;
+    // Asks the server on that session of its own now, without waiting, so
+    // that the link's round trip is known afresh before the next bounded
+    // statement, statements or not (a scoreboard's heartbeat asks at every
+    // beat). Nothing on the embedded file.
+    void SondearEnlace();
+    // Before a command's first bounded statement: until the link's round
+    // trip has been measured once (the session that asks opening over the
+    // link), waits for that, at most limite, so that a slow link is not taken
+    // for a silent one by the command's first statements.
+    void MedirEnlace(std::chrono::milliseconds limite);
 
 private:
     using Paso = std::function<QSqlError()>;
@@ -198,6 +215,9 @@ private:
     // The shortest limit of the EsperasAcotadas alive (0: none), told to the
     // engine where it waits for locks itself.
     void PonerLimiteEspera(std::chrono::milliseconds limite);
+    // What bounds the statements to a server, made at its first use; none on
+    // the embedded file or while the connection is not open.
+    CorteConsultas* Corte();
     // Around each statement sent: its wait bounded while EsperasAcotadas lives.
     void EmpezarSentencia();
     void TerminarSentencia();

@@ -29,33 +29,44 @@ QString EscaparLike(const QString& texto)
 QString TraerCampo(BaseDatos& base, const QString& tabla, const QString& campo, const QString& campoClave,
                    const QVariant& valorClave)
 {
+    QString valor;
     try {
-        QSqlQuery consulta = base.Ejecutar(
-            QStringLiteral("select %1 from %2 where %3 = ?").arg(campo, tabla, campoClave.trimmed()), {valorClave});
-        return consulta.next() ? ConvertirATexto(consulta.value(0)) : QString();
+        base.EjecutarPreparada(QStringLiteral("select %1 from %2 where %3 = ?").arg(campo, tabla, campoClave.trimmed()),
+                               {valorClave}, [&valor](QSqlQuery& consulta) {
+                                   if (consulta.next())
+                                       valor = ConvertirATexto(consulta.value(0));
+                               });
     } catch (const ErrorBase&) {
         return {};
     }
+    return valor;
 }
 
 QVariant BuscarValor(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
                      const QVariant& porDefecto, const QVariantList& valores)
 {
-    QSqlQuery consulta =
-        base.Ejecutar(QStringLiteral("select %1 from %2 where %3").arg(campo, tabla, condicion), valores);
-    return consulta.next() ? consulta.value(0) : porDefecto;
+    QVariant valor = porDefecto;
+    base.EjecutarPreparada(QStringLiteral("select %1 from %2 where %3").arg(campo, tabla, condicion), valores,
+                           [&valor](QSqlQuery& consulta) {
+                               if (consulta.next())
+                                   valor = consulta.value(0);
+                           });
+    return valor;
 }
 
 bool ExisteRegistro(BaseDatos& base, const QString& tabla, const QString& campoClave, const QVariant& valorClave)
 {
-    return base.Ejecutar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(campoClave, tabla), {valorClave}).next();
+    bool existe = false;
+    base.EjecutarPreparada(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(campoClave, tabla), {valorClave},
+                           [&existe](QSqlQuery& consulta) { existe = consulta.next(); });
+    return existe;
 }
 
 void ActualizarCampo(BaseDatos& base, const QString& campo, const QString& tabla, const QString& condicion,
                      const QVariant& valor, const QVariantList& valoresCondicion)
 {
-    base.Ejecutar(QStringLiteral("update %1 set %2 = ? where %3").arg(tabla, campo, condicion),
-                  QVariantList{valor} + valoresCondicion);
+    base.EjecutarEscritura(QStringLiteral("update %1 set %2 = ? where %3").arg(tabla, campo, condicion),
+                           QVariantList{valor} + valoresCondicion);
 }
 
 // Hundreds of rows take a few statements rather than one a row.
@@ -76,12 +87,12 @@ void BorrarClaves(BaseDatos& base, const QString& tabla, const QString& campoCla
 void BorrarPorClaves(BaseDatos& base, const QString& tabla, const QString& campoClave, const QString& condicion,
                      const QVariantList& valores)
 {
-    QSqlQuery consulta =
-        base.Ejecutar(QStringLiteral("select %1 from %2 where %3").arg(campoClave, tabla, condicion), valores);
     QVariantList claves;
-    while (consulta.next())
-        claves.append(consulta.value(0));
-    consulta.finish();
+    base.EjecutarPreparada(QStringLiteral("select %1 from %2 where %3").arg(campoClave, tabla, condicion), valores,
+                           [&claves](QSqlQuery& consulta) {
+                               while (consulta.next())
+                                   claves.append(consulta.value(0));
+                           });
     BorrarClaves(base, tabla, campoClave, claves);
 }
 

@@ -75,10 +75,42 @@ std::chrono::microseconds CorteConsultas::Vuelta() const
     return VueltaMedida();
 }
 
+void CorteConsultas::Sondear()
+{
+    if (sonda_)
+        sonda_->Preguntar();
+}
+
+bool CorteConsultas::EsperarMedida(std::chrono::milliseconds limite)
+{
+    if (!sonda_)
+        return false;
+    const Reloj::time_point desde = Reloj::now();
+    const auto medida = [this] {
+        const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+        return medida_ != Reloj::time_point{} || sonda_->UltimaVuelta().cuando != Reloj::time_point{};
+    };
+    if (medida())
+        return true;
+    sonda_->Preguntar();
+    while (!medida()) {
+        if (Reloj::now() >= desde + limite || sonda_->Fallo(desde))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 bool CorteConsultas::RespondeTrasCorte() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
     return sonda_ && corte_ != Reloj::time_point{} && sonda_->Contesto(corte_);
+}
+
+bool CorteConsultas::SinRespuestaTrasCorte() const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return sonda_ && corte_ != Reloj::time_point{} && !sonda_->Contesto(corte_) && !sonda_->Fallo(corte_);
 }
 
 QList<SesionServidor> CorteConsultas::TomarSesionesPerdidas()

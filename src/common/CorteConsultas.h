@@ -68,11 +68,23 @@ public:
     int Prolongadas() const;
     // The link's round trip as lately measured.
     std::chrono::microseconds Vuelta() const;
+    // Asks the server now, without waiting for its answer: the link's round
+    // trip is measured afresh before the next statement, and the question's
+    // session is kept open.
+    void Sondear();
+    // Until the link's round trip has been measured once (the question's
+    // session opening takes several), waits for it, at most limite, unless
+    // the question goes unanswered meanwhile. Whether it is measured.
+    bool EsperarMedida(std::chrono::milliseconds limite);
     // Whether an answer to the question came since the last statement was
     // cut (to the question asked as it started, late, or to the one asked at
     // the cut): the link is slow, not silent, and the connection may be
     // opened again at once.
     bool RespondeTrasCorte() const;
+    // Whether the last statement was cut and the server, asked since, has
+    // neither answered nor gone unanswered yet: a link that only turned slow
+    // cannot be told from a silent one until it does.
+    bool SinRespuestaTrasCorte() const;
     // The probe's sessions lost with the network, taken to be ended on the
     // server (SesionSonda::TomarPerdidas).
     QList<SesionServidor> TomarSesionesPerdidas();

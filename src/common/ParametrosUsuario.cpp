@@ -5,6 +5,10 @@
 #include "common/ErrorBase.h"
 #include "common/ReaperturaBase.h"
 
+#include <QtSql/QSqlQuery>
+
+#include <optional>
+
 namespace zeplar {
 
 namespace {
@@ -45,8 +49,12 @@ auto ConReconexion(BaseDatos& base, const Paso& paso)
 QVariant LeerParametroUsuario(BaseDatos& base, qint16 estacion, const QString& clave, const QVariant& porDefecto)
 {
     return ConReconexion(base, [&] {
-        QSqlQuery consulta = base.Ejecutar(kBuscar, {ClaveGuardada(clave), int(estacion)});
-        return consulta.next() ? consulta.value(1) : porDefecto;
+        QVariant valor = porDefecto;
+        base.EjecutarPreparada(kBuscar, {ClaveGuardada(clave), int(estacion)}, [&valor](QSqlQuery& consulta) {
+            if (consulta.next())
+                valor = consulta.value(1);
+        });
+        return valor;
     });
 }
 
@@ -55,17 +63,17 @@ void GrabarParametroUsuario(BaseDatos& base, qint16 estacion, const QString& cla
     const QString guardada = ClaveGuardada(clave);
     const QString texto = valor.toString();
     ConReconexion(base, [&] {
-        QSqlQuery consulta = base.Ejecutar(kBuscar, {guardada, int(estacion)});
-        if (consulta.next()) {
-            const QVariant registro = consulta.value(0);
-            consulta.finish();
-            base.Ejecutar(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
-                          {guardada, texto, registro});
-        } else {
-            consulta.finish();
-            base.Ejecutar(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
-                          {guardada, texto, int(estacion)});
-        }
+        std::optional<QVariant> registro;
+        base.EjecutarPreparada(kBuscar, {guardada, int(estacion)}, [&registro](QSqlQuery& consulta) {
+            if (consulta.next())
+                registro = consulta.value(0);
+        });
+        if (registro)
+            base.EjecutarEscritura(QStringLiteral("UPDATE movtemp SET tmpkey = ?, tmpdet = ? WHERE tmpreg = ?"),
+                                   {guardada, texto, *registro});
+        else
+            base.EjecutarEscritura(QStringLiteral("INSERT INTO movtemp (tmpkey, tmpdet, tmpusr) VALUES (?, ?, ?)"),
+                                   {guardada, texto, int(estacion)});
     });
 }
 

@@ -65,6 +65,12 @@ bool SesionSonda::Contesto(Reloj::time_point desde) const
     return contestada_ >= desde && contestada_ != Reloj::time_point{};
 }
 
+bool SesionSonda::Fallo(Reloj::time_point desde) const
+{
+    const std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    return fallida_ >= desde && fallida_ != Reloj::time_point{};
+}
+
 SesionSonda::Vuelta SesionSonda::UltimaVuelta() const
 {
     const std::lock_guard<std::mutex> bloqueo(cerrojo_);
@@ -99,6 +105,8 @@ void SesionSonda::Trabajar()
         if (responde) {
             respondida_ = pregunta;
             contestada_ = respuesta;
+        } else {
+            fallida_ = pregunta;
         }
         // An opening takes several round trips: only a question on an open
         // session measures one.
@@ -110,6 +118,8 @@ void SesionSonda::Trabajar()
             const SesionServidor propia = Identificar();
             bloqueo.lock();
             propia_ = propia;
+            // Asked again on the open session: that answer measures the link.
+            pedida_ = true;
         }
     }
     bloqueo.unlock();

@@ -21,7 +21,9 @@ namespace zeplar {
 // the link's round trip, measured with nothing of the server's work in it. The session logs in as the station does and stays
 // open between questions, so asking often leaves no failed connection on the
 // server (which counts those, and may block a host that makes too many). It is
-// let go after a while without questions.
+// let go after a while without questions. A question that opened the session
+// is followed by another one at once: the opening's own round trips are no
+// measure of the link, the second answer is.
 //
 // A session whose question the network left unanswered stays on the server
 // when the network dropped without closing it: what the server calls it is
@@ -53,6 +55,8 @@ public:
     // Whether an answer came at desde or later, to whichever question: the
     // link carried it then.
     bool Contesto(Reloj::time_point desde) const;
+    // Whether a question asked at desde or later went unanswered.
+    bool Fallo(Reloj::time_point desde) const;
 
     // The last round trip measured: when its question was asked (none yet:
     // the epoch) and how long the answer took.
@@ -84,6 +88,7 @@ private:
     bool fin_ = false;
     Reloj::time_point respondida_{}; // when the last answered question was asked
     Reloj::time_point contestada_{}; // when its answer came
+    Reloj::time_point fallida_{};    // when the last unanswered question was asked
     Vuelta vuelta_;
     SesionServidor propia_;          // the open session as the server calls it; none while closed
     QList<SesionServidor> perdidas_; // lost with the network, not handed over yet

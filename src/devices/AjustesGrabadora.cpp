@@ -5,6 +5,8 @@
 #include "common/ProgramaGrabadora.h"
 #include "common/Teclas.h"
 
+#include <QtSql/QSqlQuery>
+
 namespace zeplar {
 
 namespace {
@@ -21,19 +23,20 @@ void PonerTecla(quint8& tecla, const QVariant& valor)
 AjustesGrabadora LeerAjustesGrabadora(BaseDatos& base, qint16 estacion)
 {
     AjustesGrabadora ajustes;
-    QSqlQuery fila = base.Ejecutar(QStringLiteral("select parsdg, parcdv, paragr, parvim, pardgr, parvfo, pardif "
-                                                  "from maeparusu where parcod = ?"),
-                                   {estacion});
-    if (fila.next()) {
-        ajustes.programa = ConvertirATexto(fila.value(0));
-        ajustes.carpeta = ConvertirATexto(fila.value(1));
-        PonerTecla(ajustes.teclaIniciar, fila.value(2));
-        PonerTecla(ajustes.teclaDetener, fila.value(3));
-        PonerTecla(ajustes.teclaPausar, fila.value(4));
-        PonerTecla(ajustes.teclaReanudar, fila.value(5));
-        if (!fila.value(6).isNull())
-            ajustes.diferir = ConvertirAEntero(fila.value(6));
-    }
+    base.EjecutarPreparada(QStringLiteral("select parsdg, parcdv, paragr, parvim, pardgr, parvfo, pardif "
+                                          "from maeparusu where parcod = ?"),
+                           {estacion}, [&ajustes](QSqlQuery& fila) {
+                               if (!fila.next())
+                                   return;
+                               ajustes.programa = ConvertirATexto(fila.value(0));
+                               ajustes.carpeta = ConvertirATexto(fila.value(1));
+                               PonerTecla(ajustes.teclaIniciar, fila.value(2));
+                               PonerTecla(ajustes.teclaDetener, fila.value(3));
+                               PonerTecla(ajustes.teclaPausar, fila.value(4));
+                               PonerTecla(ajustes.teclaReanudar, fila.value(5));
+                               if (!fila.value(6).isNull())
+                                   ajustes.diferir = ConvertirAEntero(fila.value(6));
+                           });
     if (ajustes.carpeta.isEmpty())
         ajustes.carpeta = CarpetaGrabadoraPredeterminada();
     return ajustes;

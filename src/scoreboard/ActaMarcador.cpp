@@ -10,6 +10,8 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <optional>
+
 namespace zeplar {
 
 namespace {
@@ -42,8 +44,11 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
             return *conocida_;
         conocida_.reset();
     }
-    Transaccion transaccion(base_);
-    base_.Ejecutar(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
+    // Inside the caller's transaction, a part of it: what fails undoes it whole.
+    std::optional<Transaccion> transaccion;
+    if (!base_.EnTransaccion())
+        transaccion.emplace(base_);
+    base_.EjecutarEscritura(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
     columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
     valores << tipo << area << control;
     const QVariant clave = base_
@@ -63,7 +68,8 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
             {control, area, tipo});
         registro = fila.next() ? ConvertirOCero(ConvertirALargo, fila.value(0)) : 0;
     }
-    transaccion.Confirmar();
+    if (transaccion)
+        transaccion->Confirmar();
     if (registro > 0)
         conocida_ = registro;
     return registro;

@@ -24,22 +24,23 @@ qint16 Entero(const QSqlQuery& fila, const char* campo)
 
 ParametrosMarcador EstacionMarcador::LeerParametros()
 {
-    QSqlQuery fila = base_.Ejecutar(
-        QStringLiteral("select parare, parcta, parsdf, parsde, partdm, parubi from maeparusu where parcod = ?"), {estacion_});
     ParametrosMarcador p;
-    if (!fila.next()) {
-        p.cuenta = QStringLiteral("R");
-        return p;
-    }
-    p.existe = true;
-    p.area = Entero(fila, "parare");
-    if (p.area <= 0)
-        p.area = 1;
-    p.cuenta = Texto(fila, "parcta").left(1);
-    p.sndFin = Texto(fila, "parsdf");
-    p.sndEspera = Texto(fila, "parsde").trimmed();
-    p.tdd = Entero(fila, "partdm");
-    p.ruta = Texto(fila, "parubi");
+    p.cuenta = QStringLiteral("R");
+    base_.EjecutarPreparada(
+        QStringLiteral("select parare, parcta, parsdf, parsde, partdm, parubi from maeparusu where parcod = ?"),
+        {estacion_}, [&p](QSqlQuery& fila) {
+            if (!fila.next())
+                return;
+            p.existe = true;
+            p.area = Entero(fila, "parare");
+            if (p.area <= 0)
+                p.area = 1;
+            p.cuenta = Texto(fila, "parcta").left(1);
+            p.sndFin = Texto(fila, "parsdf");
+            p.sndEspera = Texto(fila, "parsde").trimmed();
+            p.tdd = Entero(fila, "partdm");
+            p.ruta = Texto(fila, "parubi");
+        });
     return p;
 }
 

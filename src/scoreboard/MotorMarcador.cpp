@@ -1,6 +1,7 @@
 #include "scoreboard/MotorMarcador.h"
 
 #include "common/BaseDatos.h"
+#include "common/CorteConsultas.h"
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 #include "common/Textos.h"
@@ -34,6 +35,9 @@ MotorMarcador::MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensaj
       vigia_(base, textos, tiempo), latido_([this] { Latir(); }, tiempo)
 {
     cola_.AlBorrar([this](qint16 area) { DiarioBorrado(area); });
+    // The link is measured while the window loads: its first command finds
+    // the round trip known.
+    base_.SondearEnlace();
 }
 
 MotorMarcador::~MotorMarcador()
@@ -160,8 +164,10 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
         // would run in it.
         Transaccion transaccion(base_);
         const qint32 antes = acta.DiarioDe(cambio.area);
-        vaciar = vaciar || (antes > 0 && antes != cambio.propio);
-        if (vaciar)
+        const bool deOtro = antes > 0 && antes != cambio.propio;
+        vaciar = vaciar || deOtro;
+        // Only another bout's rows have anywhere else to go.
+        if (deOtro)
             rehuso = EntregarDiario(cambio.area, cambio.propio);
         // Refused: the transaction is undone as it ends.
         if (!rehuso) {
@@ -596,6 +602,9 @@ bool MotorMarcador::Resguardar(const std::function<void()>& paso)
 
 bool MotorMarcador::BaseAlMando()
 {
+    // A link not measured yet (the board just opened on it) is measured
+    // first: its bounds then follow it, and its lateness cuts no statement.
+    base_.MedirEnlace(CorteConsultas::kEsperaServidorOcupado);
     const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
     if (!vigia_.Caida()) {
         try {
@@ -674,6 +683,10 @@ void MotorMarcador::Latir()
     // On a slow link a beat that falls right after an input's write leaves
     // the database to the next one: the window runs between the two.
     const bool respirar = escrita_ >= 0 && tiempo_.Milisegundos() - escrita_ < kRespiro && base_.EnlaceLento();
+    // The link's round trip is measured at every beat, whatever the board
+    // does: a command finds it known, and the bounds follow a link that
+    // turned slow even while nothing was written.
+    base_.SondearEnlace();
     if (!respirar && vigia_.Disponible()) {
         try {
             // What a reopening left of the beat's slice goes to the inputs

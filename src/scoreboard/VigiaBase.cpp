@@ -76,8 +76,14 @@ QString VigiaBase::Aviso(int pendientes) const
     const bool caida = Caida();
     if (descripcion_.isEmpty() && !caida)
         return {};
-    if (caida && base_.EnlaceLento())
+    // A statement cut on a link that turned slow at once: the server's late
+    // answer is still to come; one that never comes makes it an outage.
+    if (caida && (base_.EnlaceLento() || base_.SinRespuestaTrasCorte()))
         return Generico(QStringLiteral("MarcadorBaseLenta")) + Espera(pendientes);
+    // Lost where the board did not see it (a settings read found it): the
+    // driver's words are not known.
+    if (caida && descripcion_.isEmpty())
+        return Generico(QStringLiteral("MarcadorSinBaseSinDetalle")) + Espera(pendientes);
     const QString clave = caida                                         ? QStringLiteral("MarcadorSinBase")
                           : deLaBase_ && clase_ == ClaseFallo::SinEspacio ? QStringLiteral("MarcadorDiscoLleno")
                           : Ocupada()                                     ? QStringLiteral("MarcadorBaseOcupada")

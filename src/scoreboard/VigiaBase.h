@@ -43,7 +43,8 @@ public:
     // The lasting notice, empty when all is well; rows waiting at the station
     // are counted in it. A database without room is told as a full disk, a
     // file another station is writing as a busy one, a connection lost on a
-    // slow link as a server that answers slowly.
+    // slow link as a server that answers slowly (so is one cut for waiting
+    // too long until the server, asked since, answers or fails to).
     QString Aviso(int pendientes) const;
     // Tries to reopen since the connection was lost.
     int Intentos() const { return intentos_; }

@@ -97,9 +97,21 @@ public:
     }
     // Replies lost so far.
     int Perdidas() const { return perdidas_; }
+    // The commands each connection made so far that the server answers (a
+    // round trip each: a statement's text, a prepared statement's
+    // preparation, reset or run, a transaction's start or end), by the order
+    // the connections came in.
+    std::vector<int> Ordenes() const
+    {
+        const std::lock_guard<std::mutex> bloqueo(ordenes_);
+        return ordenesPorConexion_;
+    }
 
 private:
     static constexpr int kSinComando = -1;
+    static constexpr std::uint8_t kCerrarSesion = 0x01;
+    static constexpr std::uint8_t kDatosLargos = 0x18;
+    static constexpr std::uint8_t kCerrarSentencia = 0x19;
     using Reloj = std::chrono::steady_clock;
 
     struct Tardio {
@@ -110,6 +122,7 @@ private:
     struct Par {
         int cliente = -1;
         int servidor = -1;
+        size_t orden = 0;             // the connection's place in ordenesPorConexion_
         int faltan = 0;               // bytes of the client's packet still to come
         std::vector<std::uint8_t> cabecera; // the client's packet header read so far
         bool cortar = false;          // the server's next bytes are the reply to lose
@@ -152,6 +165,12 @@ private:
             if (comando != kSinComando && par.cabecera[4] == comando && --cual_ == 0) {
                 comando_ = kSinComando;
                 par.cortar = true;
+            }
+            // A command begins a packet sequence; these three get no answer.
+            if (par.cabecera[3] == 0 && par.cabecera[4] != kCerrarSesion && par.cabecera[4] != kDatosLargos &&
+                par.cabecera[4] != kCerrarSentencia) {
+                const std::lock_guard<std::mutex> bloqueo(ordenes_);
+                ++ordenesPorConexion_[par.orden];
             }
             par.faltan = int(par.cabecera[0] | par.cabecera[1] << 8 | par.cabecera[2] << 16) - 1;
             par.cabecera.clear();
@@ -223,6 +242,11 @@ private:
         const int sinDemora = 1;
         for (const int extremo : {par.cliente, par.servidor})
             ::setsockopt(extremo, IPPROTO_TCP, TCP_NODELAY, &sinDemora, sizeof sinDemora);
+        {
+            const std::lock_guard<std::mutex> bloqueo(ordenes_);
+            par.orden = ordenesPorConexion_.size();
+            ordenesPorConexion_.push_back(0);
+        }
         pares_.push_back(par);
     }
 
@@ -297,6 +321,8 @@ private:
     std::atomic<int> perdidas_ = 0;
     std::vector<Par> pares_;
     std::mutex retraso_;
+    mutable std::mutex ordenes_;
+    std::vector<int> ordenesPorConexion_;
     std::chrono::milliseconds retrasoDesde_{0};
     std::chrono::milliseconds retrasoHasta_{0};
     std::mt19937 azar_{20261215};

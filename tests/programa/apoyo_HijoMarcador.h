@@ -379,6 +379,15 @@ public:
         return int(std::count_if(lineas_.cbegin(), lineas_.cend(),
                                  [&inicio](const QString& linea) { return linea.startsWith(inicio); }));
     }
+    // What followed the word on each line said so far that begins with it.
+    QStringList Lineas(const QString& inicio) const
+    {
+        QStringList restos;
+        for (const QString& linea : lineas_)
+            if (linea.startsWith(inicio))
+                restos << linea.mid(inicio.size()).trimmed();
+        return restos;
+    }
     bool Vio(const QString& inicio) const
     {
         return std::any_of(lineas_.cbegin(), lineas_.cend(), [&](const QString& l) { return l.startsWith(inicio); });

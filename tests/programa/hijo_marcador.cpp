@@ -39,6 +39,8 @@
 //            MENSAJE text           a message, acknowledged at once
 //            MODAL name             a modal window came up
 //            AVISO 1 | AVISO 0      the lasting database notice shows / went
+//            LETRERO text           the text the lasting notice shows, each time
+//                                   it shows another one
 // where state is "start=0|1 ronda=n control=n"; "HECHO llave" adds the stage
 // handed over ("etapa=n", "etapa=-1" when nothing was), "HECHO activar" whether
 // the board is the active window ("activa=0|1"), "HECHO pantalla" whether the
@@ -262,6 +264,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> otraVentana;
     QPointer<QWidget> modal;
     std::optional<bool> avisoMostrado;
+    QString letrero;
     // The event loop's longest stall: how much later than due a tick of this
     // timer came.
     constexpr int kTic = 25;
@@ -294,6 +297,10 @@ int main(int argc, char** argv)
             avisoMostrado = aviso;
             Decir(QStringLiteral("AVISO %1").arg(int(aviso)));
         }
+        const QString texto = aviso ? t.aviso->text() : QString();
+        if (aviso && texto != letrero)
+            Decir(QStringLiteral("LETRERO ") + texto);
+        letrero = texto;
     });
     vigia.start(kTic);
 

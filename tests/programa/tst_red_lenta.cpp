@@ -10,7 +10,9 @@
 // the journal within 3 s; with answers up to 100 ms late the window never
 // stalls above half a second); and answers 100-200 ms, then 150-300 ms late
 // from one moment on, measured from that moment (the window's longest stall
-// and each press's wait for the journal are printed).
+// and each press's wait for the journal are printed). Either way every text
+// the lasting notice shows says the server answers slowly. A round's first
+// start on such a link is tst_inicio_lento's.
 
 #include "apoyo/RelevoTcp.h"
 #include "apoyo_HijoMarcador.h"
@@ -97,7 +99,6 @@ public:
         if (!dentro())
             return -1;
         mayorEspera_ = std::max(mayorEspera_, espera.elapsed());
-        LeerAvisos();
         return espera.elapsed();
     }
 
@@ -135,7 +136,6 @@ public:
         while (!RegistroDe(prueba_.base(), m_, numero_).second.startsWith(QLatin1Char('F')) &&
                guardado.elapsed() < 15000) {
             hijo_.Correr(100);
-            LeerAvisos();
         }
         esperaGuardado_ = guardado.elapsed();
         return true;
@@ -166,21 +166,15 @@ public:
     int pulsadas() const { return pulsadas_; }
     qint64 mayorEspera() const { return mayorEspera_; }
     qint64 esperaGuardado() const { return esperaGuardado_; }
-    // The lasting notice's texts seen.
-    const QStringList& avisos() const { return avisos_; }
-
-private:
-    // The lasting notice's text whenever it shows.
-    void LeerAvisos()
+    // Every text the lasting notice showed, once each.
+    QStringList avisos() const
     {
-        if (hijo_.UltimoAviso() != QLatin1String("AVISO 1"))
-            return;
-        hijo_.Enviar(QStringLiteral("aviso"));
-        const QString texto = hijo_.Esperar({QStringLiteral("TEXTOAVISO")}).mid(11);
-        if (!texto.isEmpty() && !avisos_.contains(texto))
-            avisos_ << texto;
+        QStringList textos = hijo_.Lineas(QStringLiteral("LETRERO"));
+        textos.removeDuplicates();
+        return textos;
     }
 
+private:
     BaseDePrueba prueba_;
     const Marcador m_;
     const quint32 semilla_;
@@ -195,7 +189,6 @@ private:
     int preguntas_ = 0;
     qint64 mayorEspera_ = 0;
     qint64 esperaGuardado_ = 0;
-    QStringList avisos_;
 };
 
 const char* Nombre(const QString& tablero)
@@ -231,6 +224,14 @@ void Comprobar(RondaLenta& ronda, const QString& tablero, const QString& caso, i
     QCOMPARE(c.diferencia, 0);
     QCOMPARE(cuentas.filas, ronda.Esperadas());
     QCOMPARE(cuentas.cajas, 0);
+}
+
+// Every text the lasting notice showed says the server answers slowly: the
+// link is slow, not gone.
+void ComprobarAvisos(const RondaLenta& ronda)
+{
+    for (const QString& aviso : ronda.avisos())
+        QVERIFY2(aviso.contains(QLatin1String("lentitud")), qPrintable(ronda.avisos().join(QLatin1Char('\n'))));
 }
 
 } // namespace
@@ -279,8 +280,7 @@ private slots:
         QVERIFY2(ronda.mayorEspera() <= kEsperaDiarioLento, qPrintable(QString::number(ronda.mayorEspera())));
         if (hasta <= 100)
             QVERIFY2(mayorParada <= kParadaLenta, qPrintable(QString::number(mayorParada)));
-        for (const QString& aviso : ronda.avisos())
-            QVERIFY2(aviso.contains(QLatin1String("lentitud")), qPrintable(ronda.avisos().join(QLatin1Char('\n'))));
+        ComprobarAvisos(ronda);
     }
 
     void deGolpe_data() { AgregarFilas({{100, 200}, {150, 300}}); }
@@ -291,7 +291,9 @@ private slots:
     // Measured from that moment for 8 s of presses: the window's longest
     // stall and the longest wait of a press for the journal are printed;
     // every press reaches the journal once, the bout ends on a quick link
-    // and its record holds every row once.
+    // and its record holds every row once, and a notice, if one shows, says
+    // the server answers slowly (not that the connection is gone) from the
+    // cut on.
     void deGolpe()
     {
         QFETCH(QString, tablero);
@@ -308,7 +310,11 @@ private slots:
 
         ronda.relevo().Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
         QVERIFY2(ronda.Terminar(), qPrintable(hijo.Historia()));
-        Comprobar(ronda, tablero, QStringLiteral("slow at once %1-%2 ms").arg(desde).arg(hasta), mayorParada);
+        Comprobar(ronda, tablero, QStringLiteral("slow at once %1-%2 ms").arg(desde).arg(hasta), mayorParada,
+                  QStringLiteral("; %1 notice texts").arg(ronda.avisos().size()));
+        if (QTest::currentTestFailed())
+            return;
+        ComprobarAvisos(ronda);
     }
 };
 

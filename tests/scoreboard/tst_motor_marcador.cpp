@@ -419,6 +419,58 @@ private slots:
         r.relevo.Retener(false);
     }
 
+    // A command at once on a board made on a link already slow, its round
+    // trip not measured yet: the command has it measured first, so neither
+    // its check nor its statements (one prepared and run takes three round
+    // trips) are cut as a silent network's, and no notice shows.
+    void mandoEnEnlaceSinMedir()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        TextosEspanol textos(QFINDTESTDATA("../../data/Languages"));
+        Sesion sesion;
+        SonidosDePrueba sonidos;
+        TiempoDePrueba tiempo;
+        CrearTablasDelMotor(r.prueba.base(), textos, sesion);
+        r.relevo.Retrasar(std::chrono::milliseconds(150), std::chrono::milliseconds(150));
+        MotorDePrueba motor(r.estacion, textos, r.mensajero, sonidos, sesion, tiempo);
+        motor.enCurso = true;
+        QVERIFY(motor.BaseAlMando());
+        {
+            const BaseDatos::EsperasAcotadas acotadas(r.estacion, MotorMarcador::kEsperaMaxima);
+            QVERIFY(r.estacion.Ejecutar(QStringLiteral("select count(*) from fallos where area = ?"), {kArea}).next());
+        }
+        QCOMPARE(r.estacion.SentenciasCortadas(), 0);
+        QVERIFY(r.estacion.EnlaceLento());
+        QVERIFY(!motor.vigia().Caida());
+        QVERIFY(motor.e.AvisoBase.isEmpty());
+        r.relevo.Retrasar(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    }
+
+    // The server goes away while the board is idle, and a settings read, not
+    // the board, finds the connection lost: the notice says the database is
+    // away, without an empty pair of parentheses where the driver's words go.
+    void perdidaSinDetalle()
+    {
+        if (!HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        Mesa m(r.estacion, r.mensajero);
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.e.AvisoBase.isEmpty());
+        r.relevo.Cortar(true);
+        QVERIFY_THROWS_EXCEPTION(ErrorBase, LeerParametroUsuario(r.estacion, 1, QStringLiteral("clave"), 0));
+        QVERIFY(m.motor.vigia().Caida());
+        m.tiempo.Avanzar(1000);
+        m.motor.latido().Latir();
+        QVERIFY(m.motor.vigia().Caida());
+        QCOMPARE(m.motor.e.AvisoBase, m.Texto("MarcadorSinBaseSinDetalle"));
+        r.relevo.Cortar(false);
+    }
+
     // Two stations on one embedded file: the other runs a long import, one
     // write transaction holding the file's lock some 2 s, while this one
     // scores. No press and no beat holds the board past its bound: the

@@ -397,14 +397,13 @@ QString DialectoMySql::NumerarDesde(const QString& tabla, qint64 siguiente) cons
 
 bool DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
 {
-    // Not waited for: a lock another session holds (the station's own session
-    // lost and not ended yet) leaves the mark to it, and the next opening
-    // tries again.
-    QSqlQuery fila =
-        base.Ejecutar(enCurso ? QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
-                              : QStringLiteral("SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
-                      {registro});
-    return enCurso && fila.next() && fila.value(0).toInt() == 1;
+    // One round trip, its answer not read: not waited for, a lock another
+    // session holds (the station's own session lost and not ended yet, which
+    // the next opening ends) leaves the mark to it until then.
+    base.EjecutarEscritura(enCurso ? QStringLiteral("DO GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
+                                   : QStringLiteral("DO RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
+                           {registro});
+    return enCurso;
 }
 
 bool DialectoMySql::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const

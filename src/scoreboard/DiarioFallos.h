@@ -125,9 +125,9 @@ public:
     void PonerTablaNueva();
     // Carries over what a swap that failed midway set aside, each row once,
     // and drops what that change left; nothing when it left nothing. Run
-    // before a journal is emptied or taken (a round's start, a new bout) and
-    // when a scoreboard opens. Throws ErrorBase, never taking a failed check
-    // for an absent table.
+    // when a scoreboard opens, before a new bout is prepared and before the
+    // next table made anew, and at the beats of the board whose swap failed.
+    // Throws ErrorBase, never taking a failed check for an absent table.
     void TerminarTablaNueva();
 
     // The area's rows whose key is above the given one, in key order.

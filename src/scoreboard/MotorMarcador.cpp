@@ -123,6 +123,9 @@ bool MotorMarcador::RecuentoAlLatido() const
 bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alVaciar)
 {
     EscribirPendientes();
+    // What a journal table made anew on any station left set aside goes
+    // over before the next bout; the round's start, which holds the window,
+    // does not look.
     diario_.TerminarTablaNueva();
     {
         ActaMarcador acta(base_);
@@ -154,7 +157,6 @@ bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alV
 bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
 {
     EscribirPendientes();
-    diario_.TerminarTablaNueva();
     ActaMarcador acta(base_);
     bool vaciar = cambio.vaciar;
     qint32 dueno = 0;
@@ -234,7 +236,19 @@ void MotorMarcador::RehacerDiario()
     for (MotorMarcador* marcador : marcadores)
         if (!conservadas.contains(marcador->Comun().Area))
             marcador->DiarioBorrado(marcador->Comun().Area);
+    tablaApartada_ = true;
     diario_.PonerTablaNueva();
+    tablaApartada_ = false;
+}
+
+void MotorMarcador::TerminarTablaApartada()
+{
+    try {
+        diario_.TerminarTablaNueva();
+        tablaApartada_ = false;
+    } catch (const ErrorBase&) {
+        // the next beat tries again
+    }
 }
 
 void MotorMarcador::RehacerActas(const std::function<void()>& crear)
@@ -635,7 +649,6 @@ void MotorMarcador::SeguirCombate()
         acotadas_.reset();
     else if (!acotadas_)
         acotadas_.emplace(base_, kEsperaMaxima);
-    MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
 }
 
 void MotorMarcador::MarcarCombate(qint32 registro)
@@ -694,6 +707,12 @@ void MotorMarcador::Latir()
             // The rest is the next beat's.
             if (queda() && cola_.Vaciar(hasta) && queda())
                 PasoLatido();
+            // Once a beat: the bout this station runs is marked on the
+            // engine from its start to its end, and what a journal table
+            // made anew here left set aside is carried over.
+            MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
+            if (tablaApartada_ && queda())
+                TerminarTablaApartada();
             vigia_.Exito();
         } catch (const ErrorBase& error) {
             vigia_.Fallo(error);

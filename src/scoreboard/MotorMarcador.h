@@ -222,9 +222,10 @@ public:
     void RehusarSinBase();
     // While a bout is under way every statement of the station waits at most
     // kEsperaMaxima, whoever runs it (the board, its displays, the windows'
-    // settings), and its record is marked on the engine as a bout this
-    // station runs (BaseDatos::MarcarCombate): taken when a bout begins,
-    // let go once it is saved or left. Called after each beat and each command.
+    // settings): taken when a bout begins, let go once it is saved or left.
+    // Called after each beat and each command. (Each beat also marks the
+    // bout under way on the engine as one this station runs,
+    // BaseDatos::MarcarCombate.)
     void SeguirCombate();
     // The lasting notice as it stands: the database's (with the inputs that
     // wait, and whether the station's disk keeps them), then the board's own.
@@ -339,7 +340,8 @@ protected:
     // its reading are carried over under their keys
     // (DiarioFallos::PonerTablaNueva). Throws ErrorBase when the database
     // refuses: before the commit with nothing done, after it with the
-    // journals as they were and every row sent since kept.
+    // journals as they were and every row sent since kept (the heartbeat
+    // then carries over those set aside).
     void RehacerDiario();
     // The bout table is made anew (crear): no journal is any bout's afterwards
     // (the new table's keys start again).
@@ -413,6 +415,9 @@ private:
 
     // The bout the station's mark names for this board (0: none).
     void MarcarCombate(qint32 registro);
+    // Carries over what the journal table made anew here set aside when it
+    // was cut after its swap; a failure leaves it to the next beat.
+    void TerminarTablaApartada();
     // Why a step is refused when the bout of that kind, area and number runs
     // on another station.
     static Rehuso RehusoEnOtra(qint16 tipo, qint16 area, qint32 numero);
@@ -425,6 +430,7 @@ private:
     int preguntas_ = 0;
     RehusoRetenido* retenido_ = nullptr; // the innermost one alive
     qint32 combateMarcado_ = 0;
+    bool tablaApartada_ = false; // the journal table made anew here was cut after its swap
 };
 
 } // namespace zeplar

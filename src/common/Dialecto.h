@@ -126,8 +126,9 @@ public:
     // The mark of a bout (its record's key) that the connection's station
     // runs, which another connection can see and which the engine lets go
     // with the connection: a station that ended, or lost its connection,
-    // leaves none. Taken (enCurso) or let go: whether the connection holds it
-    // now. Throws ErrorBase. Nothing where the engine has no such marks.
+    // leaves none. Taken (enCurso) or let go: false when the engine said the
+    // mark was not taken. Throws ErrorBase. Nothing where the engine has no
+    // such marks.
     virtual bool MarcarCombate(BaseDatos&, qint32 /*registro*/, bool enCurso) const { return enCurso; }
     // Whether another connection holds the bout's mark; throws ErrorBase.
     virtual bool CombateMarcadoPorOtra(BaseDatos&, qint32 /*registro*/) const { return false; }

@@ -276,7 +276,7 @@ bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
     ActaMarcador acta(base_);
     // Another station runs it: one bout goes on at one station.
     if (base_.CombateEnCursoEnOtra(registro)) {
-        Rehusar(RehusoEnOtra(TipoActas(), area, acta.Dueno(registro).control), true);
+        Rehusar(RehusoDiarioDe(TipoActas(), area, acta.Dueno(registro).control, true), true);
         return false;
     }
     if (acta.ConservaDiario(registro, area))
@@ -315,24 +315,24 @@ std::optional<MotorMarcador::Rehuso> MotorMarcador::EntregarDiario(qint16 area, 
     // Its bout runs on the station's other board: the journal is in use.
     if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, area))
         return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
-    // Told with that bout's scoreboard named: the operator may be on the other one.
-    const bool formas = *tipo == ActaMarcador::kTipoFormas;
-    const QStringList valores{QString::number(area), QString::number(acta.Dueno(dueno).control)};
     // It runs on another station: its journal is in use there.
     if (base_.CombateEnCursoEnOtra(dueno))
-        return RehusoEnOtra(*tipo, area, acta.Dueno(dueno).control);
+        return RehusoDiarioDe(*tipo, area, acta.Dueno(dueno).control, true);
     MotorMarcador* asentador = AsentadorDe(*tipo);
     if (!asentador || !asentador->AsentarActa(dueno))
-        return Rehuso{formas ? QStringLiteral("DiarioDeCombateFormas") : QStringLiteral("DiarioDeCombateLucha"), valores,
-                      formas ? QStringLiteral("AbraMarcadorFormas") : QStringLiteral("AbraMarcadorLucha")};
+        return RehusoDiarioDe(*tipo, area, acta.Dueno(dueno).control, false);
     return std::nullopt;
 }
 
-MotorMarcador::Rehuso MotorMarcador::RehusoEnOtra(qint16 tipo, qint16 area, qint32 numero)
+MotorMarcador::Rehuso MotorMarcador::RehusoDiarioDe(qint16 tipo, qint16 area, qint32 numero, bool enOtra)
 {
+    // Told with that bout's scoreboard named: the operator may be on the other one.
     const bool formas = tipo == ActaMarcador::kTipoFormas;
-    return {formas ? QStringLiteral("DiarioDeCombateFormasEnCurso") : QStringLiteral("DiarioDeCombateLuchaEnCurso"),
-            {QString::number(area), QString::number(numero)}, QStringLiteral("TermineloEnSuEstacion")};
+    const QString clave = formas ? QStringLiteral("DiarioDeCombateFormas") : QStringLiteral("DiarioDeCombateLucha");
+    const QStringList valores{QString::number(area), QString::number(numero)};
+    if (enOtra)
+        return {clave + QStringLiteral("EnCurso"), valores, QStringLiteral("TermineloEnSuEstacion")};
+    return {clave, valores, formas ? QStringLiteral("AbraMarcadorFormas") : QStringLiteral("AbraMarcadorLucha")};
 }
 
 void MotorMarcador::Rehusar(const Rehuso& rehuso, bool enCaja)

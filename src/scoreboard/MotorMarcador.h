@@ -418,9 +418,10 @@ private:
     // Carries over what the journal table made anew here set aside when it
     // was cut after its swap; a failure leaves it to the next beat.
     void TerminarTablaApartada();
-    // Why a step is refused when the bout of that kind, area and number runs
-    // on another station.
-    static Rehuso RehusoEnOtra(qint16 tipo, qint16 area, qint32 numero);
+    // Why a step is refused when the journal is in use by the bout of that
+    // kind, area and number: running on another station (enOtra), or needing
+    // its kind of scoreboard to take its rows.
+    static Rehuso RehusoDiarioDe(qint16 tipo, qint16 area, qint32 numero, bool enOtra);
 
     ColaDiario cola_;
     VigiaBase vigia_;

@@ -1,4 +1,5 @@
 #include "apoyo/EnDialogo.h"
+#include "apoyo/MoverSobre.h"
 #include "apoyo_EscritorioLucha.h"
 #include "brackets/frmllave.h"
 #include "devices/frmsetclock.h"
@@ -24,14 +25,6 @@ namespace {
 
 // What the operator does 50 seconds into the scoreboard's idle minute.
 enum class Obra { Nada, PanelRojo, PanelAzul, Tecla, Llave, Dialogo, OtraVentana };
-
-// A mouse move over the control as the window system delivers it: to the
-// window under the pointer, which hands it to the control there.
-void MoverSobre(QWidget* control)
-{
-    QWidget* ventana = control->window();
-    QTest::mouseMove(ventana->windowHandle(), control->mapTo(ventana, control->rect().center()));
-}
 
 // The station with the tables the bracket board reads, idle after one
 // minute, with the extended screen on: the scoreboard's close closes its

@@ -1,4 +1,5 @@
 #include "apoyo/EnDialogo.h"
+#include "apoyo/MoverSobre.h"
 #include "apoyo_EscritorioLlaves.h"
 #include "forms/frmsorteoformas.h"
 #include "scoreboard/Latido.h"
@@ -21,14 +22,6 @@ namespace {
 
 // What the operator does 50 seconds into the scoreboard's idle minute.
 enum class Obra { Nada, PanelRojo, PanelAzul, Tecla, Llave, Ranking, Sorteo, OtraVentana };
-
-// A mouse move over the control as the window system delivers it: to the
-// window under the pointer, which hands it to the control there.
-void MoverSobre(QWidget* control)
-{
-    QWidget* ventana = control->window();
-    QTest::mouseMove(ventana->windowHandle(), control->mapTo(ventana, control->rect().center()));
-}
 
 // The forms station with a bracket of two, the forms to draw from, idle after one minute.
 struct EscritorioInactivo : EscritorioLlaves {

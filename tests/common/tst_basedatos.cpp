@@ -699,8 +699,10 @@ private slots:
         estacion.MarcarCombate(7, true);
         QVERIFY(estacion.Reabrir());
         QVERIFY(otra.CombateEnCursoEnOtra(7));
+        // A server lets a closed session's locks go once it has handled the
+        // disconnection, a moment after the client closed it.
         estacion.Cerrar();
-        QVERIFY(!otra.CombateEnCursoEnOtra(7));
+        QTRY_VERIFY_WITH_TIMEOUT(!otra.CombateEnCursoEnOtra(7), 5000);
     }
 
     // A transaction begun on a connection found closed (lost, not opened

@@ -19,6 +19,10 @@ namespace zeplar {
 namespace {
 
 const QString kSeparador = QStringLiteral(";");
+// The language files as this version ships them, carried inside the program
+// (data/Languages, built in as resources): whatever the program folder holds,
+// the texts added since an operator's own copy of a file are at hand.
+const QString kArchivosEnviados = QStringLiteral(":/enviados/Languages/");
 
 // The pairs the table holds a row for.
 QSet<QString> ClavesPresentes(BaseDatos& base, const QString& tabla)
@@ -30,8 +34,9 @@ QSet<QString> ClavesPresentes(BaseDatos& base, const QString& tabla)
     return claves;
 }
 
-// The lines of the file whose pair the table lacks, the first of each pair.
-FilasArchivoTabla FilasFaltantes(const FilasArchivoTabla& archivo, QSet<QString> presentes)
+// The lines of the file whose pair the table lacks, the first of each pair;
+// the pairs taken join those present.
+FilasArchivoTabla FilasFaltantes(const FilasArchivoTabla& archivo, QSet<QString>& presentes)
 {
     FilasArchivoTabla faltantes{archivo.ruta, archivo.tabla, archivo.columnas, {}, {}};
     for (qsizetype i = 0; i < archivo.valores.size(); ++i) {
@@ -46,47 +51,70 @@ FilasArchivoTabla FilasFaltantes(const FilasArchivoTabla& archivo, QSet<QString>
     return faltantes;
 }
 
-// Adds the texts of the file the table lacks. The common case, nothing to add,
-// takes one read and no lock; otherwise the keys are read again inside a
-// transaction that runs alone among the stations', so that two stations
-// starting at once add each text once.
-int AgregarFaltantes(BaseDatos& base, const QString& tabla, const QString& archivo)
+// The lines of the files, in turn, whose pair the table lacks: a pair one
+// file gives is not taken again from the next.
+QList<FilasArchivoTabla> Faltantes(BaseDatos& base, const QList<FilasArchivoTabla>& archivos)
 {
-    const FilasArchivoTabla filas = LeerArchivoTabla(base, archivo, tabla, kSeparador);
-    if (FilasFaltantes(filas, ClavesPresentes(base, tabla)).valores.isEmpty())
+    QSet<QString> presentes = ClavesPresentes(base, archivos.first().tabla);
+    QList<FilasArchivoTabla> faltantes;
+    for (const FilasArchivoTabla& archivo : archivos)
+        if (FilasArchivoTabla filas = FilasFaltantes(archivo, presentes); !filas.valores.isEmpty())
+            faltantes.append(std::move(filas));
+    return faltantes;
+}
+
+// Adds the texts of the files the table lacks, each from the first file that
+// has it. The common case, nothing to add, takes one read and no lock;
+// otherwise the keys are read again inside a transaction that runs alone among
+// the stations', so that two stations starting at once add each text once.
+int AgregarFaltantes(BaseDatos& base, const QString& tabla, const QStringList& rutas)
+{
+    QList<FilasArchivoTabla> archivos;
+    for (const QString& ruta : rutas)
+        archivos.append(LeerArchivoTabla(base, ruta, tabla, kSeparador));
+    if (Faltantes(base, archivos).isEmpty())
         return 0;
     Transaccion transaccion(base, tabla);
-    const FilasArchivoTabla faltantes = FilasFaltantes(filas, ClavesPresentes(base, tabla));
-    if (!faltantes.valores.isEmpty())
+    int agregadas = 0;
+    for (const FilasArchivoTabla& faltantes : Faltantes(base, archivos)) {
         CargarArchivoTabla(base, faltantes);
+        agregadas += int(faltantes.valores.size());
+    }
     transaccion.Confirmar();
-    return int(faltantes.valores.size());
+    return agregadas;
 }
 
 int Completar(BaseDatos& base, Creacion& creacion, const QString& tabla, void (*crear)(Creacion&))
 {
-    const QString archivo = RutaArchivoIdioma(tabla + QStringLiteral(".csv"));
-    const bool hayArchivo = QFileInfo(archivo).isFile();
-    if (ExisteTabla(base, tabla)) {
-        if (!hayArchivo)
-            return 0;
-        const int agregadas = AgregarFaltantes(base, tabla, archivo);
-        if (agregadas > 0)
+    const QString nombre = tabla + QStringLiteral(".csv");
+    const QString archivo = RutaArchivoIdioma(nombre);
+    if (!QFileInfo(archivo).isFile()) {
+        if (!ExisteTabla(base, tabla)) {
+            crear(creacion);
             creacion.RenovarTextos();
-        return agregadas;
-    }
-    crear(creacion);
-    creacion.RenovarTextos();
-    if (!hayArchivo)
+        }
         return 0;
-    try {
-        const int cargadas = ImportarArchivoTabla(base, archivo, tabla, kSeparador);
-        creacion.RenovarTextos();
-        return cargadas;
-    } catch (...) {
-        base.Ejecutar(QStringLiteral("drop table ") + tabla);
-        throw;
     }
+    // The program folder's file first: the operator's wording wins where it
+    // has the text; the shipped copy gives the rest.
+    QStringList fuentes{archivo, kArchivosEnviados + nombre};
+    int cargadas = 0;
+    if (!ExisteTabla(base, tabla)) {
+        crear(creacion);
+        creacion.RenovarTextos();
+        try {
+            cargadas = ImportarArchivoTabla(base, archivo, tabla, kSeparador);
+        } catch (...) {
+            base.Ejecutar(QStringLiteral("drop table ") + tabla);
+            throw;
+        }
+        creacion.RenovarTextos();
+        fuentes.removeFirst();
+    }
+    const int agregadas = AgregarFaltantes(base, tabla, fuentes);
+    if (agregadas > 0)
+        creacion.RenovarTextos();
+    return cargadas + agregadas;
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 // a shipped file, deleted another and added one of their own. Then this
 // version's lay and start: every shipped text is in the database and none the
 // operator edited changed; every shipped file the operator never changed is
-// up to date, the changed one kept. The earlier versions come from git's
+// up to date, the changed one kept. A station whose operator exported the
+// language tables before the upgrade keeps those files and still gets every
+// new text from the shipped ones. The earlier versions come from git's
 // history: skipped where it is not at hand.
 #include "apoyo_Estacion.h"
+#include "app/EdicionIdiomas.h"
 #include "common/ArchivoTexto.h"
 #include "common/TextosIdioma.h"
 
@@ -19,6 +22,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace zeplar;
 using namespace zeplar::pruebas;
@@ -103,6 +107,10 @@ class PruebaActualizacion : public QObject {
     // What each kind of folder counted, the first engine that ran it.
     QHash<bool, std::pair<int, int>> cuentas_;
     int cambiadas_ = 0; // the operator's files and texts found changed
+    // The same for the station whose operator exported the language tables:
+    // the texts added, the first engine that ran it.
+    std::optional<int> agregadasJuntoAlOperador_;
+    int cambiadasJuntoAlOperador_ = 0;
 
     QString Git(const QStringList& argumentos)
     {
@@ -146,6 +154,91 @@ class PruebaActualizacion : public QObject {
         return filas;
     }
 
+    // The station's first start, on the first version's files, and the texts
+    // the operator edits then: up to two of each table, of those whose shipped
+    // Spanish text changed since where there are such. That version knew only
+    // its own files: its language tables are made to hold them alone (the
+    // language editor's import of the folder's file replaces a table whole).
+    void PrimerInicio(Estacion& estacion, QList<TextoEnviado>& editados)
+    {
+        QVERIFY(Colocar(primera_, false, estacion.carpeta()));
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        EdicionIdiomas edicion(estacion.base(), estacion.programa.textos(), estacion.programa.sesion());
+        for (const char* tabla : kTablas) {
+            edicion.ElegirArchivo(QLatin1String(tabla));
+            QVERIFY(edicion.Importar().value_or(0) > 0);
+        }
+        for (const char* tabla : kTablas) {
+            const QString archivo = QLatin1String(tabla) + QStringLiteral(".csv");
+            const QHash<QString, TextoEnviado> hoy = Textos(raiz_ + QStringLiteral("/data/Languages/") + archivo);
+            const QHash<QString, TextoEnviado> antes = Textos(primera_ + QStringLiteral("/data/Languages/") + archivo);
+            QList<TextoEnviado> comunes;
+            for (const TextoEnviado& texto : antes)
+                if (hoy.contains(ClaveTexto(texto.seccion, texto.etiqueta)))
+                    comunes << texto;
+            const auto cambio = [&](const TextoEnviado& texto) {
+                return hoy.value(ClaveTexto(texto.seccion, texto.etiqueta)).espanol != texto.espanol;
+            };
+            std::sort(comunes.begin(), comunes.end(), [&](const TextoEnviado& a, const TextoEnviado& b) {
+                if (cambio(a) != cambio(b))
+                    return cambio(a);
+                return std::pair(a.seccion, a.etiqueta) < std::pair(b.seccion, b.etiqueta);
+            });
+            QVERIFY(!comunes.isEmpty());
+            for (const TextoEnviado& texto : comunes.mid(0, 2)) {
+                estacion.base().Ejecutar(QStringLiteral("update %1 set sp = ?, en = ?, pt = ? where formulario = ? "
+                                                        "and etiqueta = ?")
+                                             .arg(QLatin1String(tabla)),
+                                         {QStringLiteral("Texto del club"), QStringLiteral("Club's text"),
+                                          QStringLiteral("Texto do clube"), texto.seccion, texto.etiqueta});
+                editados << texto;
+            }
+        }
+    }
+
+    // This version's lay over the station's folder: what it said.
+    Salida ColocarEstaVersion(const QString& carpeta)
+    {
+        return Correr(QStringLiteral("bash"),
+                      {raiz_ + QStringLiteral("/scripts/lay-data"), raiz_ + QStringLiteral("/data"), carpeta,
+                       raiz_ + QStringLiteral("/scripts/shipped-versions.sha256")});
+    }
+
+    // The texts after this version's start: every row held before as it was,
+    // and every shipped pair the first version lacked now there with its
+    // shipped text; the rows added, into agregadas, and the edited texts found
+    // changed, into cambiadas.
+    void ComprobarTextos(Estacion& estacion, const QHash<QString, QStringList>& filasPrevias,
+                         const QList<TextoEnviado>& editados, int& agregadas, int& cambiadas)
+    {
+        const QHash<QString, QStringList> filas = Filas(estacion.base());
+        for (const char* tabla : kTablas) {
+            const QStringList antes = filasPrevias.value(QLatin1String(tabla));
+            const QStringList ahora = filas.value(QLatin1String(tabla));
+            QCOMPARE(ahora.mid(0, antes.size()), antes);
+            agregadas += int(ahora.size() - antes.size());
+            const QString archivo = QLatin1String(tabla) + QStringLiteral(".csv");
+            const QHash<QString, TextoEnviado> hoy = Textos(raiz_ + QStringLiteral("/data/Languages/") + archivo);
+            const QHash<QString, TextoEnviado> primeros =
+                Textos(primera_ + QStringLiteral("/data/Languages/") + archivo);
+            int faltaban = 0;
+            for (auto texto = hoy.cbegin(); texto != hoy.cend(); ++texto) {
+                if (primeros.contains(texto.key()))
+                    continue;
+                ++faltaban;
+                const QString visto = estacion.programa.textos().TraerTexto(texto->seccion, texto->etiqueta);
+                QVERIFY2(visto == texto->espanol, qPrintable(texto->seccion + QLatin1Char('/') + texto->etiqueta +
+                                                             QLatin1String(": ") + visto));
+            }
+            QCOMPARE(int(ahora.size() - antes.size()), faltaban);
+        }
+        for (const TextoEnviado& editado : editados)
+            cambiadas += estacion.programa.textos().TraerTexto(editado.seccion, editado.etiqueta) !=
+                                 QLatin1String("Texto del club")
+                             ? 1
+                             : 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -173,16 +266,20 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (cuentas_.isEmpty())
-            return;
-        int archivos = 0;
-        int textos = 0;
-        for (const auto& [a, t] : std::as_const(cuentas_)) {
-            archivos += a;
-            textos += t;
+        if (!cuentas_.isEmpty()) {
+            int archivos = 0;
+            int textos = 0;
+            for (const auto& [a, t] : std::as_const(cuentas_)) {
+                archivos += a;
+                textos += t;
+            }
+            std::printf("upgrade: %d files brought up to date, %d texts added, %d of the operator's changed\n",
+                        archivos, textos, cambiadas_);
         }
-        std::printf("upgrade: %d files brought up to date, %d texts added, %d of the operator's changed\n", archivos,
-                    textos, cambiadas_);
+        if (agregadasJuntoAlOperador_)
+            std::printf("upgrade: the operator's language file kept, %d texts added from the shipped files, %d of "
+                        "the operator's changed\n",
+                        *agregadasJuntoAlOperador_, cambiadasJuntoAlOperador_);
         std::fflush(stdout);
     }
 
@@ -204,40 +301,11 @@ private slots:
         const QString carpeta = estacion.carpeta();
         const QDir programa(carpeta);
 
-        // The station's first start, on the first version's files.
-        QVERIFY(Colocar(primera_, false, carpeta));
-        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
-        const int mostrados = int(estacion.mensajero.mostrados.size());
-        // The texts the operator edits: up to two of each table, of those whose
-        // shipped Spanish text changed since where there are such.
-        const QString actuales = raiz_ + QStringLiteral("/data/Languages/");
         QList<TextoEnviado> editados;
-        for (const char* tabla : kTablas) {
-            const QString archivo = QLatin1String(tabla) + QStringLiteral(".csv");
-            const QHash<QString, TextoEnviado> hoy = Textos(actuales + archivo);
-            const QHash<QString, TextoEnviado> antes = Textos(primera_ + QStringLiteral("/data/Languages/") + archivo);
-            QList<TextoEnviado> comunes;
-            for (const TextoEnviado& texto : antes)
-                if (hoy.contains(ClaveTexto(texto.seccion, texto.etiqueta)))
-                    comunes << texto;
-            const auto cambio = [&](const TextoEnviado& texto) {
-                return hoy.value(ClaveTexto(texto.seccion, texto.etiqueta)).espanol != texto.espanol;
-            };
-            std::sort(comunes.begin(), comunes.end(), [&](const TextoEnviado& a, const TextoEnviado& b) {
-                if (cambio(a) != cambio(b))
-                    return cambio(a);
-                return std::pair(a.seccion, a.etiqueta) < std::pair(b.seccion, b.etiqueta);
-            });
-            QVERIFY(!comunes.isEmpty());
-            for (const TextoEnviado& texto : comunes.mid(0, 2)) {
-                estacion.base().Ejecutar(QStringLiteral("update %1 set sp = ?, en = ?, pt = ? where formulario = ? "
-                                                        "and etiqueta = ?")
-                                             .arg(QLatin1String(tabla)),
-                                         {QStringLiteral("Texto del club"), QStringLiteral("Club's text"),
-                                          QStringLiteral("Texto do clube"), texto.seccion, texto.etiqueta});
-                editados << texto;
-            }
-        }
+        PrimerInicio(estacion, editados);
+        if (QTest::currentTestFailed())
+            return;
+        const int mostrados = int(estacion.mensajero.mostrados.size());
 
         // The earlier scripts/run laid its data over the folder.
         QVERIFY(Colocar(sinRegistro_, false, carpeta));
@@ -263,8 +331,7 @@ private slots:
         const QHash<QString, QStringList> filasPrevias = Filas(estacion.base());
 
         // This version's scripts/run: its lay, then its start.
-        const Salida lay = Correr(QStringLiteral("bash"), {raiz_ + QStringLiteral("/scripts/lay-data"), raiz_ + QStringLiteral("/data"),
-                                                           carpeta, raiz_ + QStringLiteral("/scripts/shipped-versions.sha256")});
+        const Salida lay = ColocarEstaVersion(carpeta);
         QCOMPARE(lay.estado, 0);
         QCOMPARE(lay.salida, QStringLiteral("kept (changed here): ") + cambiado + QLatin1Char('\n'));
         QCOMPARE(lay.errores, QString());
@@ -289,32 +356,10 @@ private slots:
 
         // The texts: every row held before as it was, the edited ones with
         // them, and every shipped pair now there with its shipped text.
-        const QHash<QString, QStringList> filas = Filas(estacion.base());
         int agregadas = 0;
-        for (const char* tabla : kTablas) {
-            const QStringList antes = filasPrevias.value(QLatin1String(tabla));
-            const QStringList ahora = filas.value(QLatin1String(tabla));
-            QCOMPARE(ahora.mid(0, antes.size()), antes);
-            agregadas += int(ahora.size() - antes.size());
-            const QString archivo = QLatin1String(tabla) + QStringLiteral(".csv");
-            const QHash<QString, TextoEnviado> hoy = Textos(actuales + archivo);
-            const QHash<QString, TextoEnviado> primeros = Textos(primera_ + QStringLiteral("/data/Languages/") + archivo);
-            int faltaban = 0;
-            for (auto texto = hoy.cbegin(); texto != hoy.cend(); ++texto) {
-                if (primeros.contains(texto.key()))
-                    continue;
-                ++faltaban;
-                const QString visto = estacion.programa.textos().TraerTexto(texto->seccion, texto->etiqueta);
-                QVERIFY2(visto == texto->espanol, qPrintable(texto->seccion + QLatin1Char('/') + texto->etiqueta +
-                                                             QLatin1String(": ") + visto));
-            }
-            QCOMPARE(int(ahora.size() - antes.size()), faltaban);
-        }
-        for (const TextoEnviado& editado : std::as_const(editados))
-            cambiadas += estacion.programa.textos().TraerTexto(editado.seccion, editado.etiqueta) !=
-                                 QLatin1String("Texto del club")
-                             ? 1
-                             : 0;
+        ComprobarTextos(estacion, filasPrevias, editados, agregadas, cambiadas);
+        if (QTest::currentTestFailed())
+            return;
 
         cambiadas_ += cambiadas;
         QCOMPARE(cambiadas, 0);
@@ -324,6 +369,69 @@ private slots:
             QCOMPARE(cuentas_.value(conRegistro), std::pair(actualizados, agregadas));
         else
             cuentas_.insert(conRegistro, {actualizados, agregadas});
+    }
+
+    // Before the upgrade the operator pressed "Exportar" in the language
+    // editor for both tables, nothing edited: the program folder holds the
+    // operator's own copy of each language file, with the database's texts of
+    // then. The lay keeps both and the start reads them; every text added
+    // since comes from the shipped files all the same, and neither the files
+    // nor the edited texts change.
+    void archivosDelOperador_data()
+    {
+        QTest::addColumn<QString>("motor");
+        for (const char* motor : {"Access", "MySql"})
+            QTest::newRow(motor) << QString::fromLatin1(motor);
+    }
+    void archivosDelOperador()
+    {
+        QFETCH(QString, motor);
+        ZEPLAR_MOTOR_DISPONIBLE(motor);
+        Estacion estacion(motor);
+        const QString carpeta = estacion.carpeta();
+        QList<TextoEnviado> editados;
+        PrimerInicio(estacion, editados);
+        if (QTest::currentTestFailed())
+            return;
+        const int mostrados = int(estacion.mensajero.mostrados.size());
+        QVERIFY(Colocar(sinRegistro_, false, carpeta));
+        QVERIFY(Colocar(conRegistro_, true, carpeta));
+
+        EdicionIdiomas edicion(estacion.base(), estacion.programa.textos(), estacion.programa.sesion());
+        QStringList suyos;
+        for (const QString& tabla : {EdicionIdiomas::kFormularios, EdicionIdiomas::kMensajes}) {
+            edicion.ElegirArchivo(tabla);
+            edicion.Cargar(QString());
+            QVERIFY(edicion.Exportar() > 0);
+            suyos << QStringLiteral("Languages/") + tabla + QStringLiteral(".csv");
+        }
+        const QHash<QString, QByteArray> previos = Archivos(carpeta);
+        const QHash<QString, QStringList> filasPrevias = Filas(estacion.base());
+
+        const Salida lay = ColocarEstaVersion(carpeta);
+        QCOMPARE(lay.estado, 0);
+        const QString guardados = QStringLiteral("kept (changed here): ");
+        QCOMPARE(lay.salida, guardados + suyos.join(QLatin1Char('\n') + guardados) + QLatin1Char('\n'));
+        QCOMPARE(lay.errores, QString());
+        QCOMPARE(estacion.inicio.Activar(estacion.campos), Activacion::Lista);
+        QCOMPARE(estacion.mensajero.mostrados.size(), mostrados);
+
+        const QHash<QString, QByteArray> despues = Archivos(carpeta);
+        int cambiadas = 0;
+        for (const QString& suyo : std::as_const(suyos))
+            cambiadas += despues.value(suyo) != previos.value(suyo) ? 1 : 0;
+        int agregadas = 0;
+        ComprobarTextos(estacion, filasPrevias, editados, agregadas, cambiadas);
+        if (QTest::currentTestFailed())
+            return;
+
+        cambiadasJuntoAlOperador_ += cambiadas;
+        QCOMPARE(cambiadas, 0);
+        QVERIFY(agregadas > 0);
+        if (agregadasJuntoAlOperador_)
+            QCOMPARE(agregadas, *agregadasJuntoAlOperador_);
+        else
+            agregadasJuntoAlOperador_ = agregadas;
     }
 };
 

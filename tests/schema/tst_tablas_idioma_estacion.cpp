@@ -226,6 +226,64 @@ private slots:
         QCOMPARE(pruebas::FilasUnidas(base, todas.arg(QStringLiteral("mensajes"))), completas);
     }
 
+    // A language file of the operator's own in the program folder (one the
+    // language editor exported, edited there) gives its wording first; every
+    // text it lacks comes from the file as shipped, once. Whether the table is
+    // new or already held texts, the operator's file stays as it was.
+    void archivoDelOperador_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("tablaNueva");
+        for (const char* motor : {"Access", "MySql"}) {
+            QTest::addRow("%s, new table", motor) << QString::fromLatin1(motor) << true;
+            QTest::addRow("%s, table with texts", motor) << QString::fromLatin1(motor) << false;
+        }
+    }
+    void archivoDelOperador()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(bool, tablaNueva);
+        BaseDatos& base = prueba.base();
+        Sesion sesion;
+        const TextosIdioma textos(base, sesion);
+        Creacion creacion(base, textos, sesion);
+        if (!tablaNueva) {
+            CompletarTablasIdioma(base, creacion);
+            base.Ejecutar(QStringLiteral("delete from formularios where formulario = ? and etiqueta in (?, ?)"),
+                          {QStringLiteral("frmlogin"), QStringLiteral("Caption"), QStringLiteral("lblIdioma")});
+        }
+        const QByteArray propio = "frmpropio;Caption;Mi ventana;My window;Minha janela;\r\n"
+                                  "frmlogin;Caption;Entrada al club;Club entrance;Entrada do clube;\r\n";
+        QFile archivo(RutaArchivoIdioma(QStringLiteral("formularios.csv")));
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(propio);
+        archivo.close();
+
+        CompletarTablasIdioma(base, creacion);
+        QSet<QString> esperadas{ClaveTexto(QStringLiteral("frmpropio"), QStringLiteral("Caption"))};
+        const QString enviado = LeerArchivoTexto(QFINDTESTDATA("../../data/Languages/formularios.csv"));
+        for (const QString& linea : enviado.split(u'\n'))
+            if (const QStringList campos = linea.split(u';'); campos.size() > 1)
+                esperadas.insert(ClaveTexto(campos.at(0), campos.at(1)));
+        QSet<QString> presentes;
+        const QString todas = QStringLiteral("select formulario, etiqueta from formularios");
+        for (const QString& fila : pruebas::FilasUnidas(base, todas))
+            presentes.insert(ClaveTexto(fila.section(u'|', 0, 0), fila.section(u'|', 1)));
+        QCOMPARE(QSet<QString>(esperadas).subtract(presentes), QSet<QString>());
+        QCOMPARE(QSet<QString>(presentes).subtract(esperadas), QSet<QString>());
+        QCOMPARE(pruebas::Contar(base, QStringLiteral("formularios")), int(esperadas.size()));
+        sesion.IdiomaActual = QStringLiteral("English");
+        const auto texto = [&textos](const char* seccion, const char* etiqueta) {
+            return textos.TraerTexto(QLatin1String(seccion), QLatin1String(etiqueta));
+        };
+        QCOMPARE(texto("frmlogin", "Caption"), QStringLiteral("Club entrance"));
+        QCOMPARE(texto("frmpropio", "Caption"), QStringLiteral("My window"));
+        QCOMPARE(texto("frmlogin", "lblIdioma"), QStringLiteral("Language:"));
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.readAll(), propio);
+        QCOMPARE(CompletarTablasIdioma(base, creacion), 0);
+    }
+
     // A file that does not load leaves its table missing, for the next start to
     // try again; the other table is created and loaded all the same.
     void cargaFallida_data() { pruebas::AgregarMotores(); }

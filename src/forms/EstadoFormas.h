@@ -31,7 +31,7 @@ struct EstadoFormas : EstadoMotor {
     qint16 Maxjueces = 2;        // the last judge's index: 2 or 4
     qint16 Tempj = -1;           // Maxjueces before the last area load
     std::array<QString, 7> IdJue; // judges 0 to 4, the president (5) and the referee (6)
-    std::array<QString, kJuecesFormas> MarcoJuez; // the judge frames' captions, "JUEZ 1" to "JUEZ 5"
+    std::array<QString, kJuecesFormas> MarcoJuez; // the judge frames' captions, "JUEZ 1" to "JUEZ 5" in Spanish
     std::array<ColorBgr, kJuecesFormas> ColorMarco{kColorMarcoNeutro, kColorMarcoNeutro, kColorMarcoNeutro,
                                                    kColorMarcoNeutro, kColorMarcoNeutro};
     QString NomPre, NomArb;

@@ -63,7 +63,8 @@ std::optional<bool> TableroFormas::LeerAreaFormas()
     e_.NomArb = r.nombreArbitro;
     for (int j = 0; j <= e_.Maxjueces; ++j) {
         e_.IdJue[j] = r.ids[j];
-        e_.MarcoJuez[j] = QStringLiteral("JUEZ %1").arg(j + 1);
+        // The sparring board's word for the judge ("Juez 1"), in capitals.
+        e_.MarcoJuez[j] = Generico(QStringLiteral("Juez %1").arg(j + 1)).toUpper();
     }
     e_.EquipoRojo = true;
     Terminologia();

@@ -135,7 +135,7 @@ void frmforcom::ConstruirJuez(int j)
     marco->PonerBackColor(kNegro);
     marco->PonerFillColor(kColorMarcoNeutro);
     marco->PonerTextColor(kColorBlanco);
-    marco->PonerCaption(QStringLiteral("JUEZ %1").arg(j + 1));
+    // Its caption, the judge's number, comes with the area (MostrarJueces).
     MarcoJuez[j] = marco;
 
     const QFont texto = FuenteTexto(8.25);

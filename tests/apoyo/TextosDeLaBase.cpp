@@ -7,9 +7,9 @@
 
 namespace zeplar::pruebas {
 
-TextosDeLaBase::TextosDeLaBase(BaseDatos& base) : textos_(base, sesion_)
+TextosDeLaBase::TextosDeLaBase(BaseDatos& base, const QString& idioma) : textos_(base, sesion_)
 {
-    sesion_.IdiomaActual = QStringLiteral("Español");
+    sesion_.IdiomaActual = idioma;
     for (const char* tabla : {"formularios", "mensajes"}) {
         base.Ejecutar(base.dialecto().AdaptarCreacion(
             QStringLiteral("create table %1 (formulario varchar(30), etiqueta varchar(30), sp varchar(80), "

@@ -6,11 +6,12 @@
 namespace zeplar::pruebas {
 
 // The program's own language lookup over a test database whose language
-// tables hold the shipped files (data/Languages), in Spanish: what a station
-// shows, texts read from the database it works on.
+// tables hold the shipped files (data/Languages), in Spanish unless another
+// language is given: what a station shows, texts read from the database it
+// works on.
 class TextosDeLaBase : public FuenteTextos {
 public:
-    explicit TextosDeLaBase(BaseDatos& base);
+    explicit TextosDeLaBase(BaseDatos& base, const QString& idioma = QStringLiteral("Español"));
 
     QString TraerTexto(const QString& seccion, const QString& etiqueta) const override
     {

@@ -27,6 +27,18 @@
 using namespace zeplar;
 using namespace zeplar::pruebas;
 
+namespace {
+
+// The board opened as the program opens it, in a context of the test's own.
+frmforcom* AbrirEn(const EntornoVentanas& entorno)
+{
+    return static_cast<frmforcom*>(
+        entorno.contexto.Mostrar(QString::fromLatin1(frmforcom::staticMetaObject.className()),
+                                 [&] { return new frmforcom(entorno, std::make_unique<SonidosDePrueba>()); }));
+}
+
+} // namespace
+
 class PruebaFrmforcom : public QObject {
     Q_OBJECT
 
@@ -50,6 +62,37 @@ private slots:
         QVERIFY(v->Boton[5]->isEnabled());
         QVERIFY(v->Tv->isEnabled());
         QVERIFY(escritorio.mesa.mensajero.mostrados.isEmpty());
+    }
+
+    // The judge frames name each judge in the station's language, as every
+    // other caption does.
+    void juecesTraducidos_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("juez");
+        for (const auto& [idioma, juez] :
+             {std::pair{"Español", "JUEZ"}, std::pair{"English", "JUDGE"}, std::pair{"Português", "JUIZ"}})
+            QTest::newRow(idioma) << QStringLiteral("Access") << QString::fromUtf8(idioma) << QString::fromLatin1(juez);
+    }
+    void juecesTraducidos()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(QString, idioma);
+        QFETCH(QString, juez);
+        Escritorio escritorio(prueba);
+        escritorio.mesa.Area(QStringLiteral("arekjf = 5"));
+        const TextosDeLaBase textos(escritorio.mesa.base, idioma);
+        ContextoVentanas contexto(escritorio.mesa.base, escritorio.mesa.sesion, textos);
+        EntornoVentanas entorno{contexto, escritorio.mesa.mensajero, [] {}, {}};
+        QPointer<frmforcom> v = AbrirEn(entorno);
+        const pruebas::CierreAlSalir<frmforcom> cierre{v};
+        QCoreApplication::processEvents();
+        QVERIFY(v);
+        for (int j = 0; j < kJuecesFormas; ++j) {
+            QVERIFY(v->MarcoJuez[j]->isVisible());
+            QCOMPARE(v->MarcoJuez[j]->Caption(), juez + QLatin1Char(' ') + QString::number(j + 1));
+        }
     }
 
     // The board's place read, saved or restored while the database is away
@@ -94,9 +137,7 @@ private slots:
         const TextosDeLaBase textos(escritorio.mesa.base);
         ContextoVentanas contexto(escritorio.mesa.base, escritorio.mesa.sesion, textos);
         EntornoVentanas entorno{contexto, escritorio.mesa.mensajero, [] {}, {}};
-        QPointer<frmforcom> v = static_cast<frmforcom*>(
-            contexto.Mostrar(QString::fromLatin1(frmforcom::staticMetaObject.className()),
-                             [&] { return new frmforcom(entorno, std::make_unique<SonidosDePrueba>()); }));
+        QPointer<frmforcom> v = AbrirEn(entorno);
         const pruebas::CierreAlSalir<frmforcom> cierre{v};
         QCoreApplication::processEvents();
         QVERIFY(v);

@@ -250,7 +250,8 @@ private slots:
 
     // The export writes the rows of the last load, filter included, in the
     // table's column order, texts as stored with their commas; the import then
-    // leaves only those rows, and the login's start-up loads the same file.
+    // leaves only those rows, and the login's start-up loads the same file,
+    // with the shipped texts it lacks beside it.
     void exportarEImportar_data() { pruebas::AgregarMotores(); }
     void exportarEImportar()
     {
@@ -273,7 +274,14 @@ private slots:
         Creacion creacion(prueba.base(), idiomas.textos, idiomas.sesion);
         creacion.BorrarTabla(QStringLiteral("formularios"));
         CompletarTablasIdioma(prueba.base(), creacion);
-        QCOMPARE(idiomas.Tabla(), tabla);
+        QStringList esperada = tabla;
+        for (const QString& linea : LeerArchivoTexto(QFINDTESTDATA("../../data/Languages/formularios.csv"))
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            esperada << linea.section(u';', 0, 5).replace(u';', u'|');
+        QStringList cargada = idiomas.Tabla();
+        cargada.sort();
+        esperada.sort();
+        QCOMPARE(cargada, esperada);
 
         // Without a load, the whole table goes out.
         idiomas.edicion.ElegirArchivo(EdicionIdiomas::kMensajes);

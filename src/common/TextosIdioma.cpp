@@ -7,6 +7,7 @@
 #include "common/ErrorBase.h"
 #include "common/Sesion.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QStringView>
 
 namespace zeplar {
@@ -59,6 +60,11 @@ QString ColumnaIdioma(const QString& idioma)
 QString RutaArchivoIdioma(const QString& archivo)
 {
     return RutaPrograma(QStringLiteral("Languages/") + archivo);
+}
+
+QString RutaArchivoEnviado(const QString& archivo)
+{
+    return QStringLiteral(":/enviados/Languages/") + archivo;
 }
 
 QString ClaveTexto(const QString& seccion, const QString& etiqueta)
@@ -165,7 +171,18 @@ void TextosIdioma::Renovar() const
 
 QString TextosIdioma::BuscarEnArchivo(const QString& seccion, const QString& etiqueta) const
 {
-    const QString contenido = LeerArchivoTexto(RutaArchivoIdioma(QStringLiteral("avisos.csv")));
+    const QString avisos = QStringLiteral("avisos.csv");
+    const QString texto = BuscarEnTexto(LeerArchivoTexto(RutaArchivoIdioma(avisos)), seccion, etiqueta);
+    if (!texto.isEmpty())
+        return texto;
+    // A label added since the program folder's file was laid or edited.
+    QFile enviado(RutaArchivoEnviado(avisos));
+    return enviado.open(QIODevice::ReadOnly) ? BuscarEnTexto(QString::fromUtf8(enviado.readAll()), seccion, etiqueta)
+                                             : QString();
+}
+
+QString TextosIdioma::BuscarEnTexto(const QString& contenido, const QString& seccion, const QString& etiqueta) const
+{
     const qsizetype campoIdioma = CampoIdioma(sesion_.IdiomaActual);
     QString texto;
     for (QStringView linea : QStringView(contenido).split(u'\n')) {

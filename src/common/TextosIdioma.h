@@ -16,14 +16,18 @@ struct Sesion;
 QString ColumnaIdioma(const QString& idioma);
 // A file of the Languages folder under the program folder.
 QString RutaArchivoIdioma(const QString& archivo);
+// The same file as this version ships it, carried inside the program.
+QString RutaArchivoEnviado(const QString& archivo);
 // A section and label as the language tables compare them: without regard to case.
 QString ClaveTexto(const QString& seccion, const QString& etiqueta);
 
 // The texts the operator sees, by section and label, in the session's current
 // language. Section "Generic" lives in table mensajes, every other section in
-// formularios; section "Aviso" is read from Languages/avisos.csv. A table is
-// read whole into memory at its first lookup (and again at a change of language
-// or after its texts were edited), and lookups are answered from memory from
+// formularios; section "Aviso" is read from Languages/avisos.csv (a label
+// that file lacks, from the copy the program carries: an operator's own file
+// keeps the notices added since). A table is read whole into memory at its
+// first lookup (and again at a change of language or after its texts were
+// edited), and lookups are answered from memory from
 // then on, whatever the database does meanwhile: captions and notices read the
 // same during an outage. Before a table of the open database has been read,
 // and while no database is open, every section is read from the file.
@@ -60,6 +64,8 @@ private:
 
     QString BuscarEnTabla(const QString& seccion, const QString& etiqueta, const QString& porDefecto) const;
     QString BuscarEnArchivo(const QString& seccion, const QString& etiqueta) const;
+    // The text of the pair in the notices file's content; empty when none.
+    QString BuscarEnTexto(const QString& contenido, const QString& seccion, const QString& etiqueta) const;
     // The table's texts in memory, read when missing or due; nullptr when they
     // were never read and no database is open. Throws ErrorBase when a read
     // fails and memory holds nothing of the table; when it holds something,

@@ -19,10 +19,6 @@ namespace zeplar {
 namespace {
 
 const QString kSeparador = QStringLiteral(";");
-// The language files as this version ships them, carried inside the program
-// (data/Languages, built in as resources): whatever the program folder holds,
-// the texts added since an operator's own copy of a file are at hand.
-const QString kArchivosEnviados = QStringLiteral(":/enviados/Languages/");
 
 // The pairs the table holds a row for.
 QSet<QString> ClavesPresentes(BaseDatos& base, const QString& tabla)
@@ -97,7 +93,7 @@ int Completar(BaseDatos& base, Creacion& creacion, const QString& tabla, void (*
     }
     // The program folder's file first: the operator's wording wins where it
     // has the text; the shipped copy gives the rest.
-    QStringList fuentes{archivo, kArchivosEnviados + nombre};
+    QStringList fuentes{archivo, RutaArchivoEnviado(nombre)};
     int cargadas = 0;
     if (!ExisteTabla(base, tabla)) {
         crear(creacion);

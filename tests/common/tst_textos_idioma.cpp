@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("line without the language's field") << "English" << "Aviso" << "SinIdioma"
                                                            << "Sólo español";
         QTest::newRow("a window's section") << "English" << "frmlogin" << "Caption" << "Log in";
+        // The operator's file, written before the notice was shipped.
+        QTest::newRow("a notice the file lacks, as shipped") << "English" << "Aviso" << "Error02"
+                                                             << "Please check the following:";
     }
     void desdeArchivo()
     {

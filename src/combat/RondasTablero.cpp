@@ -287,6 +287,7 @@ bool RondasTablero::GrabarInicio(bool limpiar, bool nuevo)
         MarcarArea(1);
         return acta_.Grabar(e_);
     };
+    cambio.devolver = [this, area = e_.Area] { t_.area().MarcarArea(area, 0); };
     return t_.CambiarDiario(cambio);
 }
 

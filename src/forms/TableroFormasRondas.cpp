@@ -222,6 +222,7 @@ void TableroFormas::IniciarRound()
             // From now on the area's journal is this bout's.
             return acta_.Grabar(e_, sesion_.parametros.FechaTorneo);
         };
+        cambio.devolver = [this, area = e_.Area] { area_.GrabarNivel(area, 0); };
         tomado = CambiarDiario(cambio);
     } catch (...) {
         e_ = antes;

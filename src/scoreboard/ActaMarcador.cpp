@@ -188,4 +188,16 @@ void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)
     base_.Ejecutar(QStringLiteral("delete from movcom where comare = ? and comtco = ?"), {area, tipo});
 }
 
+bool ActaMarcador::Retirar(const DuenoDiario& dueno, qint16 area)
+{
+    // A bout table made anew since: the key names another record, or none.
+    if (ConvertirATexto(LeerParametroUsuario(base_, 0, kCreacionMovcom, QString())) != dueno.tabla)
+        return false;
+    return base_
+               .EjecutarEscritura(QStringLiteral("delete from movcom where comreg = ? and comnco = ? and comare = ? "
+                                                 "and comtco = ? and comrec like ?"),
+                                  {dueno.registro, dueno.control, area, dueno.tipo, QStringLiteral("P%")})
+               .filas > 0;
+}
+
 } // namespace zeplar

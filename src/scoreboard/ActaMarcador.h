@@ -78,6 +78,11 @@ public:
     bool ConservaDiario(qint32 registro, qint16 area);
     // Deletes the area's rows of the type.
     void BorrarArea(qint16 area, qint16 tipo);
+    // Deletes the record a round's start added on the area, whose commit's
+    // answer was lost: only while it is still that record (its key, number
+    // and type in the same bout table) and marked running. Whether it was
+    // there.
+    bool Retirar(const DuenoDiario& dueno, qint16 area);
 
 private:
     BaseDatos& base_;

@@ -159,7 +159,7 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
     EscribirPendientes();
     ActaMarcador acta(base_);
     bool vaciar = cambio.vaciar;
-    qint32 dueno = 0;
+    DuenoDiario dueno;
     std::optional<Rehuso> rehuso;
     {
         // Nothing asks or tells inside the transaction: the boards' heartbeats
@@ -180,12 +180,23 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
                 for (const FilaFallo& fila : cambio.filas)
                     diario_.Registrar(fila);
             }
-            dueno = cambio.dueno ? cambio.dueno() : cambio.propio;
-            if (dueno > 0)
-                acta.TomarDiario(cambio.area, dueno);
-            else
+            const qint32 registro = cambio.dueno ? cambio.dueno() : cambio.propio;
+            if (registro > 0) {
+                acta.TomarDiario(cambio.area, registro);
+                // Read before the commit: once it went in, nothing may fail.
+                dueno = acta.Dueno(registro);
+            } else {
                 acta.SoltarDiario(cambio.area);
-            transaccion.Confirmar();
+            }
+            try {
+                transaccion.Confirmar();
+            } catch (const ErrorBase& error) {
+                // The connection dropped at the commit: it may have gone in.
+                // The record it added is found out once the database answers.
+                if (error.clase() == ClaseFallo::General && registro > 0 && registro != cambio.propio)
+                    inicioIncierto_ = InicioIncierto{cambio.area, dueno, vaciar, cambio.devolver};
+                throw;
+            }
         }
     }
     if (rehuso) {
@@ -193,10 +204,46 @@ bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
         return false;
     }
     if (vaciar)
-        Vaciado(cambio.area, dueno > 0 ? acta.Dueno(dueno) : DuenoDiario{});
+        Vaciado(cambio.area, dueno);
     else
-        cola_.PonerDiario(cambio.area, dueno > 0 ? acta.Dueno(dueno) : DuenoDiario{});
+        cola_.PonerDiario(cambio.area, dueno);
     return true;
+}
+
+void MotorMarcador::RetirarInicioIncierto()
+{
+    if (!inicioIncierto_)
+        return;
+    const InicioIncierto inicio = *inicioIncierto_;
+    const qint32 registro = inicio.dueno.registro;
+    // Taken up since, from the history (here or on another station): that
+    // bout runs now, and its record stays.
+    bool tomado = base_.CombateEnCursoEnOtra(registro);
+    for (const MotorMarcador* otro : marcadores_estacion::Otros(*this))
+        tomado = tomado || (otro->CombateEnCurso() && otro->RegistroEnCurso() == registro);
+    bool soltado = false;
+    if (!tomado) {
+        ActaMarcador acta(base_);
+        Transaccion transaccion(base_);
+        if (acta.Retirar(inicio.dueno, inicio.area) && acta.DiarioDe(inicio.area) == registro) {
+            acta.SoltarDiario(inicio.area);
+            if (inicio.devolver)
+                inicio.devolver();
+            soltado = true;
+        }
+        transaccion.Confirmar();
+    }
+    inicioIncierto_.reset();
+    // The journal it emptied is no bout's: each board's tally reads it afresh.
+    if (soltado && inicio.vaciado)
+        Vaciado(inicio.area, {});
+    else if (soltado)
+        cola_.PonerDiario(inicio.area, {});
+}
+
+bool MotorMarcador::InicioResuelto()
+{
+    return !inicioIncierto_ || Resguardar([this] { RetirarInicioIncierto(); });
 }
 
 void MotorMarcador::RehacerDiario()
@@ -387,8 +434,10 @@ void MotorMarcador::CambiarInactividad(qint16 minutos)
 
 bool MotorMarcador::PuedeCerrar()
 {
-    // A lost connection is opened again before the retry.
-    if (GrabacionFinalPendiente() && BaseAlMando()) {
+    // A lost connection is opened again before the retry (and a start whose
+    // commit's answer was lost is found out: BaseAlMando).
+    const bool pendiente = GrabacionFinalPendiente();
+    if ((pendiente || inicioIncierto_) && BaseAlMando() && pendiente) {
         try {
             ReintentarGrabacionFinal();
         } catch (const ErrorBase& error) {
@@ -420,6 +469,7 @@ void MotorMarcador::GuardarAlTerminar()
         }
     };
     callado([this] { EscribirPendientes(); });
+    callado([this] { RetirarInicioIncierto(); });
     // What could not be written stays on the station's disk for the next run.
     cola_.Conservar();
     if (GrabacionFinalPendiente())
@@ -623,7 +673,7 @@ bool MotorMarcador::BaseAlMando()
     if (!vigia_.Caida()) {
         try {
             base_.Ejecutar(QStringLiteral("SELECT 1"));
-            return true;
+            return InicioResuelto();
         } catch (const ErrorBase& error) {
             // Anything but a lost connection is for the command itself to meet.
             if (error.clase() != ClaseFallo::General)
@@ -633,7 +683,7 @@ bool MotorMarcador::BaseAlMando()
     }
     const bool disponible = vigia_.Disponible(true);
     ComunEditable().AvisoBase = Aviso();
-    return disponible;
+    return disponible && InicioResuelto();
 }
 
 void MotorMarcador::RehusarSinBase()
@@ -702,6 +752,8 @@ void MotorMarcador::Latir()
     base_.SondearEnlace();
     if (!respirar && vigia_.Disponible()) {
         try {
+            // A start whose commit's answer was lost is found out first.
+            RetirarInicioIncierto();
             // What a reopening left of the beat's slice goes to the inputs
             // that wait; the board's step once none waits and time is left.
             // The rest is the next beat's.

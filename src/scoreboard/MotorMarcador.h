@@ -214,8 +214,10 @@ public:
     // once when its server answers, without the heartbeat's pause; one that
     // may have been idle (a rest writes nothing) is checked first, so that a
     // loss nobody noticed is found, and mended, before the command rather than
-    // in its middle. False, with the lasting notice up, while the database
-    // stays away.
+    // in its middle; then a start whose commit's answer was lost is found out
+    // (RetirarInicioIncierto), before the next start reads its number. False,
+    // with the lasting notice up, while the database stays away or that
+    // cannot be done.
     bool BaseAlMando();
     // A command refused because the database is away: a beep, and the lasting
     // notice says why. No box: there is nothing the operator could answer.
@@ -318,6 +320,10 @@ protected:
         // Runs last: the key of the record the journal belongs to from then
         // on (a start writes its record here); without it, propio's.
         std::function<qint32()> dueno{};
+        // Takes back what dueno marked on the area (the sparring board's busy
+        // mark, the forms board's level), when the record it added is taken
+        // back after a commit whose answer was lost.
+        std::function<void()> devolver{};
         // How a refusal is told: a box, or the timed notice (an activation).
         bool enCaja = true;
     };
@@ -325,7 +331,11 @@ protected:
     // told, when the rows of another bout still marked running cannot be
     // given to it (no board of its kind is open on the station) or its bout
     // runs on the station's other board. Throws ErrorBase, with nothing
-    // changed, when the database refuses.
+    // changed, when the database refuses; once it has committed nothing
+    // fails. A commit whose answer was lost (the connection dropped at it)
+    // throws too: a record dueno added then is found out as soon as the
+    // database answers (BaseAlMando, the heartbeat), and taken back if it
+    // went in, so the step wrote nothing either way.
     bool CambiarDiario(const CambioDiario& cambio);
     // The journal table is made anew, the same from either board and on
     // any station: the journal of every bout still marked running (under way
@@ -415,6 +425,14 @@ private:
 
     // The bout the station's mark names for this board (0: none).
     void MarcarCombate(qint32 registro);
+    // A start whose commit's answer was lost: the record it added, if it went
+    // in, is taken back in one transaction (its row, and the area's journal
+    // owner and marks while they are still that record's), unless a station
+    // runs that bout since. Throws ErrorBase, still to be found out.
+    void RetirarInicioIncierto();
+    // Whether no such start waits to be found out (it is tried now); false,
+    // the failure in the lasting notice, while it cannot be.
+    bool InicioResuelto();
     // Carries over what the journal table made anew here set aside when it
     // was cut after its swap; a failure leaves it to the next beat.
     void TerminarTablaApartada();
@@ -431,6 +449,14 @@ private:
     int preguntas_ = 0;
     RehusoRetenido* retenido_ = nullptr; // the innermost one alive
     qint32 combateMarcado_ = 0;
+    // A start whose commit's answer was lost, and what it wrote.
+    struct InicioIncierto {
+        qint16 area = 0;
+        DuenoDiario dueno; // the record it added
+        bool vaciado = false; // the journal was emptied with it
+        std::function<void()> devolver;
+    };
+    std::optional<InicioIncierto> inicioIncierto_;
     bool tablaApartada_ = false; // the journal table made anew here was cut after its swap
 };
 

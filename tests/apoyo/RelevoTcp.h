@@ -78,6 +78,23 @@ public:
         cual_ = cual;
         comando_ = comando;
     }
+    // Where the link drops: before the command reaches the server (the relay
+    // closes both ends instead of passing it on), or after the server carried
+    // it out, its reply lost (as PerderRespuestaA).
+    enum class Corte { Orden, Respuesta };
+    // On the connection that sends the statement desde (a statement's text,
+    // whole), the link drops at the cual-th command after it that the server
+    // answers; the statement hasta sent on it before then lets it be. The
+    // station marks so where a step of its own begins and ends: whatever else
+    // its connections carry meanwhile is not counted.
+    void CortarTras(const std::string& desde, const std::string& hasta, int cual, Corte corte)
+    {
+        const std::lock_guard<std::mutex> bloqueo(marcas_);
+        desde_ = desde;
+        hasta_ = hasta;
+        cualTras_ = cual;
+        corteTras_ = corte;
+    }
     // The network goes silent: nothing passes either way and nothing is
     // closed; a new connection is taken by the system but never answered.
     // Released, what was held passes on, as a network that heals.
@@ -95,7 +112,7 @@ public:
         retrasoDesde_ = desde;
         retrasoHasta_ = hasta;
     }
-    // Replies lost so far.
+    // Replies, and commands on their way, lost so far.
     int Perdidas() const { return perdidas_; }
     // The commands each connection made so far that the server answers (a
     // round trip each: a statement's text, a prepared statement's
@@ -112,6 +129,9 @@ private:
     static constexpr std::uint8_t kCerrarSesion = 0x01;
     static constexpr std::uint8_t kDatosLargos = 0x18;
     static constexpr std::uint8_t kCerrarSentencia = 0x19;
+    static constexpr std::uint8_t kTexto = 0x03;
+    // How much of a statement's text is kept to be told from the marks.
+    static constexpr size_t kLargoTexto = 256;
     using Reloj = std::chrono::steady_clock;
 
     struct Tardio {
@@ -125,7 +145,14 @@ private:
         size_t orden = 0;             // the connection's place in ordenesPorConexion_
         int faltan = 0;               // bytes of the client's packet still to come
         std::vector<std::uint8_t> cabecera; // the client's packet header read so far
+        int comando = kSinComando;    // the command the client's packet under way begins, if it begins one
+        bool respondida = false;      // that command gets an answer
+        std::string texto;            // the start of its text, a statement's
+        size_t largoTexto = 0;        // its whole length
+        int tras = 0;                 // commands to go, after the mark desde, before the one the link drops at
+        Corte corte = Corte::Respuesta; // where it drops
         bool cortar = false;          // the server's next bytes are the reply to lose
+        bool soltar = false;          // the client's bytes just read end the command to lose on its way
         std::deque<Tardio> tardios;   // the server's bytes held back by a slow link, in order
     };
 
@@ -156,6 +183,10 @@ private:
         for (ssize_t i = 0; i < largo; ++i) {
             if (par.faltan > 0) {
                 --par.faltan;
+                if (par.texto.size() < kLargoTexto)
+                    par.texto.push_back(char(datos[i]));
+                if (par.faltan == 0)
+                    Completar(par);
                 continue;
             }
             par.cabecera.push_back(datos[i]);
@@ -167,14 +198,42 @@ private:
                 par.cortar = true;
             }
             // A command begins a packet sequence; these three get no answer.
-            if (par.cabecera[3] == 0 && par.cabecera[4] != kCerrarSesion && par.cabecera[4] != kDatosLargos &&
-                par.cabecera[4] != kCerrarSentencia) {
+            par.comando = par.cabecera[3] == 0 ? par.cabecera[4] : kSinComando;
+            par.respondida = par.comando != kSinComando && par.comando != kCerrarSesion &&
+                             par.comando != kDatosLargos && par.comando != kCerrarSentencia;
+            if (par.respondida) {
                 const std::lock_guard<std::mutex> bloqueo(ordenes_);
                 ++ordenesPorConexion_[par.orden];
             }
             par.faltan = int(par.cabecera[0] | par.cabecera[1] << 8 | par.cabecera[2] << 16) - 1;
+            par.largoTexto = size_t(std::max(par.faltan, 0));
+            par.texto.clear();
             par.cabecera.clear();
+            if (par.faltan <= 0)
+                Completar(par);
         }
+    }
+
+    // The client's packet is whole: the marks of CortarTras, and the command
+    // the link drops at after them.
+    void Completar(Par& par)
+    {
+        if (par.comando == kSinComando)
+            return;
+        const std::lock_guard<std::mutex> bloqueo(marcas_);
+        const bool texto = par.comando == kTexto && par.texto.size() == par.largoTexto;
+        if (texto && !desde_.empty() && par.texto == desde_) {
+            par.tras = cualTras_;
+            par.corte = corteTras_;
+            desde_.clear();
+            return;
+        }
+        if (par.tras == 0)
+            return;
+        if (texto && par.texto == hasta_)
+            par.tras = 0;
+        else if (par.respondida && --par.tras == 0)
+            (par.corte == Corte::Orden ? par.soltar : par.cortar) = true;
     }
 
     // When bytes the server sends now reach the station.
@@ -278,11 +337,17 @@ private:
                 const short desdeServidor = vigilados[2 + 2 * i].revents;
                 if (desdeCliente) {
                     const ssize_t leidos = ::recv(par.cliente, bufer, sizeof bufer, 0);
+                    if (leidos > 0)
+                        Seguir(par, bufer, leidos);
+                    if (par.soltar) {
+                        ++perdidas_;
+                        Cerrar(par);
+                        continue;
+                    }
                     if (leidos <= 0 || !Enviar(par.servidor, bufer, leidos)) {
                         Cerrar(par);
                         continue;
                     }
-                    Seguir(par, bufer, leidos);
                 }
                 if (desdeServidor) {
                     const ssize_t leidos = ::recv(par.servidor, bufer, sizeof bufer, 0);
@@ -321,6 +386,11 @@ private:
     std::atomic<int> perdidas_ = 0;
     std::vector<Par> pares_;
     std::mutex retraso_;
+    std::mutex marcas_;
+    std::string desde_;
+    std::string hasta_;
+    int cualTras_ = 0;
+    Corte corteTras_ = Corte::Respuesta;
     mutable std::mutex ordenes_;
     std::vector<int> ordenesPorConexion_;
     std::chrono::milliseconds retrasoDesde_{0};

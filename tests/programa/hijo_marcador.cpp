@@ -31,6 +31,11 @@
 //            pendientes      the inputs waiting at the station, "PENDIENTES n"
 //            cuenta          the time the countdown up shows, "CUENTA mm:ss"
 //                            ("CUENTA" alone when none is up)
+//            entre COMMAND   the command, right after the statement
+//                            SELECT 'antes de la orden' and right before
+//                            SELECT 'despues de la orden', both run on the
+//                            station's connection as they are (a relay may
+//                            count the command's statements between them)
 // SIGTERM ends it as it ends the program: the window closes as being ended
 // from outside, then the database, and it exits with 0.
 // Lines out: LISTO state            the window is up
@@ -77,6 +82,7 @@
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -393,6 +399,15 @@ int main(int argc, char** argv)
         Decir(QStringLiteral("HECHO %1 %2").arg(orden, t.estado()));
     };
 
+    // The marks of "entre": nothing else runs on the connection between them
+    // and the command, which runs in the same turn of the event loop.
+    const auto marcar = [&base](const char* sentencia) { QSqlQuery(base.conexion()).exec(QLatin1String(sentencia)); };
+    const auto entre = [ejecutar, marcar](const QString& linea) {
+        marcar("SELECT 'antes de la orden'");
+        ejecutar(linea);
+        marcar("SELECT 'despues de la orden'");
+    };
+
     // Each command runs from the event loop, never inside the reading of the
     // input, so a question or a rest it opens leaves the next lines readable.
     QByteArray entrada;
@@ -412,6 +427,8 @@ int main(int argc, char** argv)
             entrada.remove(0, fin + 1);
             if (linea == QLatin1String("si") || linea == QLatin1String("no"))
                 ejecutar(linea); // answers at once: the question's loop is waiting
+            else if (linea.startsWith(QLatin1String("entre ")))
+                QTimer::singleShot(0, &aplicacion, [entre, linea] { entre(linea.section(QLatin1Char(' '), 1)); });
             else if (!linea.isEmpty())
                 QTimer::singleShot(0, &aplicacion, [ejecutar, linea] { ejecutar(linea); });
         }

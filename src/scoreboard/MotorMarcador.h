@@ -273,6 +273,10 @@ protected:
     // new one.
     virtual void GrabarInterrumpido() = 0;
     virtual void Interrumpir() = 0;
+    // Another station took the bout under way (CombatePropio): the board
+    // stops it as Interrumpir does, writing nothing at all (the record, the
+    // area and the journal are that station's now).
+    virtual void SoltarCombate() = 0;
     // Whether a bout left now takes the area's journal into its record (that
     // of key registro): in a round always; between rounds only while the
     // journal is still its own, since another bout's rows never go into it.
@@ -363,6 +367,8 @@ protected:
     virtual qint16 TipoActas() const = 0;
     // The key of the record of the bout under way; 0 before its first save.
     virtual qint32 RegistroEnCurso() const = 0;
+    // The number of the bout on the board, as the operator knows it.
+    virtual qint32 NumeroEnCurso() const = 0;
     // The record of that key, a bout of the board's kind still marked running
     // on the area, takes the area's journal as its continuation would count
     // it (over the area's judges); the board's own bout and tally are as they
@@ -415,6 +421,20 @@ private:
 
     // The bout the station's mark names for this board (0: none).
     void MarcarCombate(qint32 registro);
+    // Whether the bout the station's mark names is still this board's, asked
+    // before anything of it is written or tallied: its mark held without a
+    // break since it was checked, or taken anew and the database still
+    // giving the area's journal to its record, still running. Another
+    // station took it (its mark held there, or the journal or record no
+    // longer its): the board stops it (CombateTomado). False also while the
+    // mark waits to be taken again (one of the station's own lost sessions
+    // still holds it): its inputs wait at the station. Throws ErrorBase.
+    bool CombatePropio();
+    // The board stops a bout another station took, writing nothing over it;
+    // the inputs made for it are set aside (ColaDiario::ApartarDiario), and
+    // the operator is told, naming the area and the bout, once the beat or
+    // command is over.
+    void CombateTomado();
     // Carries over what the journal table made anew here set aside when it
     // was cut after its swap; a failure leaves it to the next beat.
     void TerminarTablaApartada();
@@ -431,6 +451,7 @@ private:
     int preguntas_ = 0;
     RehusoRetenido* retenido_ = nullptr; // the innermost one alive
     qint32 combateMarcado_ = 0;
+    quint64 tomaVerificada_ = 0; // the taking of that mark found to be the board's own
     bool tablaApartada_ = false; // the journal table made anew here was cut after its swap
 };
 

@@ -19,6 +19,8 @@
 #include <QtCore/QThread>
 #include <QtTest/QTest>
 
+#include <csignal>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -305,6 +307,10 @@ public:
         proceso_->waitForFinished(10000);
         historia_ << QStringLiteral("killed");
     }
+    // The station freezes (SIGSTOP), as one whose machine hangs, and goes on
+    // (SIGCONT) where it stopped.
+    void Congelar() { Senalar(SIGSTOP, QStringLiteral("frozen")); }
+    void Despertar() { Senalar(SIGCONT, QStringLiteral("woken")); }
     // SIGTERM, as the system's shutdown sends it: true when it ended by
     // itself, cleanly.
     bool Senal()
@@ -405,6 +411,12 @@ public:
     QString Historia() const { return historia_.mid(qMax(0, historia_.size() - 40)).join(QLatin1Char('\n')); }
 
 private:
+    void Senalar(int senal, const QString& nota)
+    {
+        if (proceso_ && proceso_->state() != QProcess::NotRunning)
+            ::kill(pid_t(proceso_->processId()), senal);
+        historia_ << nota;
+    }
     void Leer(int milisegundos)
     {
         telefonos_.Paso();

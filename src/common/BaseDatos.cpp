@@ -4,13 +4,13 @@
 #include "common/DialectoAccess.h"
 #include "common/DireccionServidor.h"
 #include "common/EscriturasDirectas.h"
+#include "common/IdentidadEstacion.h"
 #include "common/ReaperturaBase.h"
 #include "common/Red.h"
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QUuid>
 #include <QtSql/QSqlError>
 #include <algorithm>
 #include <utility>
@@ -34,9 +34,15 @@ BaseDatos::BaseDatos(Mensajero& mensajero)
     : mensajero_(mensajero),
       dialecto_(Dialecto::Para(QStringLiteral("Access"))),
       nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
-      reapertura_(std::make_unique<ReaperturaBase>(*this)),
-      identidad_(QUuid::createUuid().toString(QUuid::WithoutBraces))
+      reapertura_(std::make_unique<ReaperturaBase>(*this))
 {
+}
+
+const QString& BaseDatos::Identidad() const
+{
+    if (identidad_.isEmpty())
+        identidad_ = IdentidadEstacion();
+    return identidad_;
 }
 
 BaseDatos::~BaseDatos()

@@ -138,9 +138,9 @@ public:
     // Whether another station's connection holds that bout's mark now;
     // throws ErrorBase.
     bool CombateMarcadoPorOtra(qint32 registro) { return dialecto_->CombateMarcadoPorOtra(*this, registro); }
-    // What tells this program's writes from another station's (a bout's
-    // record says who saved it last): the same across reopenings.
-    const QString& Identidad() const { return identidad_; }
+    // What tells this station's writes from another station's (a bout's
+    // record says who saved it last): IdentidadEstacion, read at its first use.
+    const QString& Identidad() const;
     // When the server last started, in seconds since the epoch; 0 when not
     // known (the embedded file).
     qint64 ArranqueServidor() const { return sesion_.arranque; }
@@ -284,7 +284,7 @@ private:
     QHash<qint32, EstadoMarca> marcas_;  // the marks of those bouts, and of any still held
     quint64 tomas_ = 0;                  // marks taken so far
     QList<qint64> sesionesPerdidas_;     // the connection's own sessions ended as it last opened again
-    QString identidad_;
+    mutable QString identidad_;
     bool poniendoMarcas_ = false;
 };
 

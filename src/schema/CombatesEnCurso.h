@@ -15,7 +15,7 @@ inline constexpr qint64 kSegundosSinMarca = 10;
 // now, so that its journal is in use there: no other station gives its rows
 // away, starts a round on its area or continues it. So while that station's
 // connection holds the bout's mark, and also while its record was saved by
-// another program than this one (BaseDatos::Identidad) less than
+// another station than this one (BaseDatos::Identidad) less than
 // kSegundosSinMarca seconds of the server's running time ago. The mark goes
 // with the station's session, which the server may drop (a KILL, a restart,
 // a station frozen long enough) for the moment the station takes to open

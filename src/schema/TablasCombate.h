@@ -13,7 +13,7 @@ class Creacion;
 inline const QString kCreacionMovcom = QStringLiteral("Creacion de movcom");
 // The columns of a bout's record that say who saved it last and when:
 // comlat, the server's clock in seconds since the epoch, and comest, the
-// saving program's identity (BaseDatos::Identidad). Each as a creation
+// saving station's identity (BaseDatos::Identidad). Each as a creation
 // statement writes it; a table of an earlier version gets them at start.
 const QStringList& ColumnasSelloMovcom();
 

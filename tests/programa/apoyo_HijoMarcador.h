@@ -278,6 +278,9 @@ public:
     {
     }
     ~Hijo() { Matar(); }
+    // The program folder it runs in (ZEPLAR_HOME), its own: a station of its
+    // own identity. Unset, it shares the tests' folder.
+    void UsarCarpeta(const QString& carpeta) { carpeta_ = carpeta; }
 
     bool Lanzar()
     {
@@ -285,6 +288,8 @@ public:
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("ZEPLAR_HIJO_CLAVE"), datos_.clave);
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!carpeta_.isEmpty())
+            entorno.insert(QStringLiteral("ZEPLAR_HOME"), carpeta_);
         proceso_->setProcessEnvironment(entorno);
         proceso_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proceso_->start(QCoreApplication::applicationDirPath() + QStringLiteral("/programa_hijo_marcador"),
@@ -432,6 +437,7 @@ private:
     const Marcador& m_;
     const DatosConexion& datos_;
     Telefonos& telefonos_;
+    QString carpeta_;
     std::unique_ptr<QProcess> proceso_;
     QStringList lineas_;
     qsizetype leidas_ = 0;

@@ -15,6 +15,7 @@
 #include "schema/CombatesEnCurso.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <cstdio>
 #include <map>
@@ -80,6 +81,10 @@ private slots:
         Telefonos telefonosOtra(datos, m, azar);
         Hijo primera(m, datos, telefonos);
         Hijo otra(m, datos, telefonosOtra);
+        // Two stations: two program folders.
+        QTemporaryDir carpetaPrimera, carpetaOtra;
+        primera.UsarCarpeta(carpetaPrimera.path());
+        otra.UsarCarpeta(carpetaOtra.path());
         const auto historia = [&] {
             return QStringLiteral("first station:\n%1\nother station:\n%2").arg(primera.Historia(), otra.Historia());
         };

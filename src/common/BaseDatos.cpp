@@ -278,11 +278,13 @@ void BaseDatos::PonerMarcas()
         if (estado.marca == Marca::Tomada)
             continue;
         try {
+            estado.fallo.reset();
             estado.marca = dialecto_->MarcarCombate(*this, it.key(), true, sesionesPerdidas_);
             if (estado.marca == Marca::Tomada)
                 estado.toma = ++tomas_;
-        } catch (const ErrorBase&) {
-            // tried again at the next call
+        } catch (const ErrorBase& error) {
+            // Tried again at the next call; whoever runs the bout meets it.
+            estado.fallo = error;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zeplar {
@@ -133,6 +134,7 @@ public:
     struct EstadoMarca {
         Marca marca = Marca::Libre;
         quint64 toma = 0;
+        std::optional<ErrorBase> fallo{}; // why the last try to take it failed, if it did
     };
     EstadoMarca MarcaDe(qint32 registro) const { return marcas_.value(registro); }
     // Whether another station's connection holds that bout's mark now;

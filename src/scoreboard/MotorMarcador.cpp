@@ -107,10 +107,18 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
         ComunEditable().AvisoBase = Aviso();
         return false;
     }
+    // Nothing goes into the journal of a bout that may no longer be the
+    // board's: it waits for the mark, or goes aside with the bout.
+    bool propio = false;
     try {
-        // Nothing goes into the journal of a bout that may no longer be
-        // the board's: it waits for the mark, or goes aside with the bout.
-        if (!CombatePropio()) {
+        propio = CombatePropio();
+    } catch (const ErrorBase& error) {
+        cola_.Guardar(asiento);
+        Fallo(error);
+        return false;
+    }
+    try {
+        if (!propio) {
             cola_.Guardar(asiento);
             if (!CombateEnCurso())
                 cola_.ApartarDiario(asiento.area);
@@ -697,6 +705,10 @@ bool MotorMarcador::CombatePropio()
     if (combateMarcado_ <= 0)
         return true;
     const BaseDatos::EstadoMarca marca = base_.MarcaDe(combateMarcado_);
+    // A mark that could not be taken for the database's failure is that
+    // failure, told and mended as any other.
+    if (marca.fallo)
+        throw *marca.fallo;
     if (marca.marca == Marca::Libre)
         return false;
     if (marca.marca == Marca::Tomada && marca.toma == tomaVerificada_)

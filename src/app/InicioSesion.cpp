@@ -209,6 +209,14 @@ void InicioSesion::CrearTablasIniciales()
         } catch (const ErrorBase&) {
             // The table works without it, only with wider locks; the next start tries again.
         }
+    }    // A bout's record saved by this version says who saved it (its stamp):
+    // a database an earlier version made gets the columns before any board
+    // opens.
+    try {
+        if (ExisteTabla(base_, QStringLiteral("movcom")))
+            AgregarColumnas(creacion_, QStringLiteral("movcom"));
+    } catch (const ErrorBase& error) {
+        base_.AvisarError(error.error(), error.clase());
     }
 }
 

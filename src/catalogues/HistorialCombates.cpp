@@ -3,6 +3,7 @@
 #include "common/BaseDatos.h"
 #include "common/Conversiones.h"
 #include "common/Textos.h"
+#include "schema/CombatesEnCurso.h"
 
 #include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
@@ -65,7 +66,7 @@ QStringList HistorialCombates::Celdas(const QSqlRecord& fila) const
     // "P" while the bout runs, "F" once it has ended: one still marked
     // running that no other station runs now was left interrupted.
     if (ConvertirATexto(valor("comrec")).startsWith(QLatin1Char('P')))
-        combate += QLatin1Char(' ') + Generico(base_.CombateEnCursoEnOtra(ConvertirOCero(ConvertirALargo, valor("comreg")))
+        combate += QLatin1Char(' ') + Generico(CombateEnCursoEnOtra(base_, ConvertirOCero(ConvertirALargo, valor("comreg")))
                                                    ? "cfaEnCurso"
                                                    : "cfaInterrumpido");
     return {Entero(valor("comare")),

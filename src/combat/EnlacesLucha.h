@@ -48,6 +48,9 @@ public:
     // The bout under way is left interrupted: the clock and the film stop and
     // the board waits for a new bout (stage 0, a new number), the area free.
     virtual void Interrumpir() {}
+    // The same for a bout another station took: nothing is written (the area
+    // stays as that station has it).
+    virtual void Soltar() {}
     // Prepares a new bout: 0 a reset by the operator, 1 a bout handed over by a bracket board.
     virtual void NuevoCombate(qint16 desdeLlave) { Q_UNUSED(desdeLlave); }
     // Shows the competitor's stored picture (1 red, 2 blue); clears both.

@@ -595,6 +595,16 @@ bool RondasTablero::AsentarActa(qint32 registro)
 
 void RondasTablero::Interrumpir()
 {
+    Detener(true);
+}
+
+void RondasTablero::Soltar()
+{
+    Detener(false);
+}
+
+void RondasTablero::Detener(bool liberarArea)
+{
     // Its record stays running: the history continues it from there.
     if (e_.Start)
         t_.grabador().DiferirFin();
@@ -604,7 +614,8 @@ void RondasTablero::Interrumpir()
     e_.PdatosHabilitado = true;
     e_.RecuperandoCombate = false;
     CierreHecho();
-    LiberarArea();
+    if (liberarArea)
+        LiberarArea();
     try {
         // The number the next bout takes.
         t_.CargarAreaLucha();

@@ -70,6 +70,7 @@ public:
     void GrabarDejado() override;
     bool AsentarActa(qint32 registro) override;
     void Interrumpir() override;
+    void Soltar() override;
     void NuevoCombate(qint16 desdeLlave) override;
     void Cargar_Imagen(qint16 color) override;
     void BorrarImagenes() override;
@@ -137,6 +138,9 @@ private:
     // bout's its own row. False when refused (told why).
     bool GrabarInicio(bool limpiar, bool nuevo);
     void PresetReloj();
+    // Stops the bout under way and readies the board for the next (a new
+    // number); the area is freed for others unless another station has it.
+    void Detener(bool liberarArea);
     void SeguirNombresAutomaticos();
     // The area's medical times go with its journal.
     void OlvidarTiemposMedicos(qint16 area);

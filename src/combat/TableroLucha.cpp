@@ -187,6 +187,12 @@ void TableroLucha::Interrumpir()
     rondas_->Interrumpir();
 }
 
+void TableroLucha::SoltarCombate()
+{
+    finPendiente_ = false;
+    rondas_->Soltar();
+}
+
 qint16 TableroLucha::TipoActas() const
 {
     return ActaCombate::kTipoLucha;

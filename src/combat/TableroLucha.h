@@ -228,8 +228,10 @@ protected:
     void GrabarActaEnCurso() override;
     void GrabarInterrumpido() override;
     void Interrumpir() override;
+    void SoltarCombate() override;
     qint16 TipoActas() const override;
     qint32 RegistroEnCurso() const override { return rondas_->RegistroEscrito(); }
+    qint32 NumeroEnCurso() const override { return e_.Control; }
     bool AsentarActa(qint32 registro) override;
     QString AvisoTablero() const override;
     void DiarioBorrado(qint16 area) override;

@@ -4,6 +4,7 @@
 #include "common/DialectoAccess.h"
 #include "common/DireccionServidor.h"
 #include "common/EscriturasDirectas.h"
+#include "common/IdentidadEstacion.h"
 #include "common/ReaperturaBase.h"
 #include "common/Red.h"
 
@@ -35,6 +36,13 @@ BaseDatos::BaseDatos(Mensajero& mensajero)
       nombreConexion_(QStringLiteral("zeplar_%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
       reapertura_(std::make_unique<ReaperturaBase>(*this))
 {
+}
+
+const QString& BaseDatos::Identidad() const
+{
+    if (identidad_.isEmpty())
+        identidad_ = IdentidadEstacion();
+    return identidad_;
 }
 
 BaseDatos::~BaseDatos()
@@ -141,7 +149,7 @@ void BaseDatos::Cerrar()
     // The marks go with the connection; the next opening takes them again.
     if (dialecto_)
         dialecto_->SoltarMarcas();
-    combatesMarcados_.clear();
+    MarcasPerdidas();
     conectada_ = false;
     transacciones_ = 0;
     OlvidarPreparadas();
@@ -190,6 +198,10 @@ bool BaseDatos::Reabrir()
             perdidas.append(perdida);
         if (corte_)
             perdidas += corte_->TomarSesionesPerdidas();
+        // A mark one of them still holds is the station's own, not another's.
+        sesionesPerdidas_.clear();
+        for (const SesionServidor& sesion : std::as_const(perdidas))
+            sesionesPerdidas_.append(sesion.numero);
         AjustarConexion(db, perdidas);
     }
     return conectada_;
@@ -208,7 +220,7 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& p
     }
     sesion_ = dialecto_->Sesion(*this, perdidas);
     // A new session holds none of the marks.
-    combatesMarcados_.clear();
+    MarcasPerdidas();
     PonerMarcas();
 }
 
@@ -219,6 +231,16 @@ void BaseDatos::MarcarCombate(qint32 registro, bool enCurso)
     if (tableros == 0)
         combatesEnCurso_.remove(registro);
     PonerMarcas();
+}
+
+void BaseDatos::MarcasPerdidas()
+{
+    for (auto it = marcas_.begin(); it != marcas_.end();) {
+        if (combatesEnCurso_.contains(it.key()))
+            (it++)->marca = Marca::Libre;
+        else
+            it = marcas_.erase(it);
+    }
 }
 
 void BaseDatos::PonerMarcas()
@@ -232,22 +254,39 @@ void BaseDatos::PonerMarcas()
         bool& poniendo;
         ~Fin() { poniendo = false; }
     } fin{poniendoMarcas_};
-    const auto marcar = [this](qint32 registro, bool enCurso) {
-        try {
-            if (dialecto_->MarcarCombate(*this, registro, enCurso))
-                combatesMarcados_.insert(registro);
-            else
-                combatesMarcados_.remove(registro);
-        } catch (const ErrorBase&) {
-            // the next opening tries again; a lock the engine held goes with its session
+    const bool algunaTomada = std::any_of(marcas_.cbegin(), marcas_.cend(),
+                                          [](const EstadoMarca& estado) { return estado.marca == Marca::Tomada; });
+    if (algunaTomada && !dialecto_->MarcasVigentes(*this)) {
+        dialecto_->SoltarMarcas();
+        MarcasPerdidas();
+    }
+    for (auto it = marcas_.begin(); it != marcas_.end();) {
+        if (combatesEnCurso_.contains(it.key())) {
+            ++it;
+            continue;
         }
-    };
-    for (const qint32 registro : QSet<qint32>(combatesMarcados_))
-        if (!combatesEnCurso_.contains(registro))
-            marcar(registro, false);
-    for (auto it = combatesEnCurso_.cbegin(); it != combatesEnCurso_.cend(); ++it)
-        if (!combatesMarcados_.contains(it.key()))
-            marcar(it.key(), true);
+        try {
+            if (it->marca == Marca::Tomada)
+                dialecto_->MarcarCombate(*this, it.key(), false, sesionesPerdidas_);
+        } catch (const ErrorBase&) {
+            // a lock the engine held goes with its session
+        }
+        it = marcas_.erase(it);
+    }
+    for (auto it = combatesEnCurso_.cbegin(); it != combatesEnCurso_.cend(); ++it) {
+        EstadoMarca& estado = marcas_[it.key()];
+        if (estado.marca == Marca::Tomada)
+            continue;
+        try {
+            estado.fallo.reset();
+            estado.marca = dialecto_->MarcarCombate(*this, it.key(), true, sesionesPerdidas_);
+            if (estado.marca == Marca::Tomada)
+                estado.toma = ++tomas_;
+        } catch (const ErrorBase& error) {
+            // Tried again at the next call; whoever runs the bout meets it.
+            estado.fallo = error;
+        }
+    }
 }
 
 void BaseDatos::OlvidarPreparadas()

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zeplar {
@@ -117,10 +118,34 @@ public:
     // mark on the engine (Dialecto::MarcarCombate), from which another
     // station tells a bout under way here from one left interrupted. Taken
     // again whenever the connection opens anew; a failure is passed over
-    // (the next opening tries again).
+    // (PonerMarcas tries again).
     void MarcarCombate(qint32 registro, bool enCurso);
-    // Whether another station runs that bout now; throws ErrorBase.
-    bool CombateEnCursoEnOtra(qint32 registro) { return dialecto_->CombateMarcadoPorOtra(*this, registro); }
+    // Takes the marks of the bouts under way that the connection does not
+    // hold now (not taken yet, refused, or lost with a session or with the
+    // side file that held them), once it checked that those it holds still
+    // stand; lets go those of bouts no longer under way. No statement when
+    // every mark is as it should be. Each failure is passed over.
+    void PonerMarcas();
+    // The mark of a bout under way here as it stands: what the engine last
+    // answered, and which taking of it this is. A mark held without a break
+    // keeps its taking; one taken again after it was free for a while (a
+    // session the server dropped, a restart, the side file replaced) is a new
+    // taking, and whoever runs the bout checks that it is still its own.
+    struct EstadoMarca {
+        Marca marca = Marca::Libre;
+        quint64 toma = 0;
+        std::optional<ErrorBase> fallo{}; // why the last try to take it failed, if it did
+    };
+    EstadoMarca MarcaDe(qint32 registro) const { return marcas_.value(registro); }
+    // Whether another station's connection holds that bout's mark now;
+    // throws ErrorBase.
+    bool CombateMarcadoPorOtra(qint32 registro) { return dialecto_->CombateMarcadoPorOtra(*this, registro); }
+    // What tells this station's writes from another station's (a bout's
+    // record says who saved it last): IdentidadEstacion, read at its first use.
+    const QString& Identidad() const;
+    // When the server last started, in seconds since the epoch; 0 when not
+    // known (the embedded file).
+    qint64 ArranqueServidor() const { return sesion_.arranque; }
 
     // Tells the operator of a failed statement: which database failed (the
     // file, or the database and its server), what the operator can do, in the
@@ -202,9 +227,8 @@ private:
     // (Dialecto::Sesion).
     void AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas = {});
     void OlvidarPreparadas();
-    // Takes the marks of the bouts under way and lets go the others held,
-    // each failure passed over.
-    void PonerMarcas();
+    // Every mark went with the connection or its side file.
+    void MarcasPerdidas();
     // False, after telling the operator, for a name that is no identifier.
     bool NombreBaseAceptado(const QString& base);
     void Usar(const DatosConexion& datos);
@@ -258,8 +282,11 @@ private:
     QHash<QString, std::shared_ptr<Preparada>> preparadas_; // by statement, on the open connection
     std::unique_ptr<EscriturasDirectas> escrituras_;        // on the open connection, made at the first write
     QList<std::pair<QString, QString>> bloqueos_; // held until the outermost transaction ends
-    QHash<qint32, int> combatesEnCurso_; // the station's bouts under way, by record, and the boards running each
-    QSet<qint32> combatesMarcados_;      // the marks held on the open connection
+    QHash<qint32, int> combatesEnCurso_;  // the station's bouts under way, by record, and the boards running each
+    QHash<qint32, EstadoMarca> marcas_;  // the marks of those bouts, and of any still held
+    quint64 tomas_ = 0;                  // marks taken so far
+    QList<qint64> sesionesPerdidas_;     // the connection's own sessions ended as it last opened again
+    mutable QString identidad_;
     bool poniendoMarcas_ = false;
 };
 

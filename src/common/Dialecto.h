@@ -27,6 +27,14 @@ struct SesionServidor {
     QString base;
 };
 
+// What taking a bout's mark found (Dialecto::MarcarCombate).
+enum class Marca {
+    Tomada, // this connection holds it
+    Ajena,  // another station's connection holds it
+    Libre,  // nobody holds it for this connection: let go, not taken yet, or
+            // still held by one of its own lost sessions, which the server is ending
+};
+
 // What one database engine says differently. One subclass per engine; nothing
 // outside these classes looks at the engine's name.
 class Dialecto {
@@ -99,6 +107,8 @@ public:
     virtual QString CrearIndice(const QString& indice, const QString& tabla, const QString& columnas) const;
     // True when the table has an index of that name; throws ErrorBase.
     virtual bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const = 0;
+    // True when the table has a column of that name; throws ErrorBase.
+    virtual bool ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const = 0;
 
     // True when the engine has the table; throws ErrorBase when it cannot tell
     // (a failure is never taken for an absent table).
@@ -126,15 +136,28 @@ public:
     // The mark of a bout (its record's key) that the connection's station
     // runs, which another connection can see and which the engine lets go
     // with the connection: a station that ended, or lost its connection,
-    // leaves none. Taken (enCurso) or let go: false when the engine said the
-    // mark was not taken. Throws ErrorBase. Nothing where the engine has no
-    // such marks.
-    virtual bool MarcarCombate(BaseDatos&, qint32 /*registro*/, bool enCurso) const { return enCurso; }
+    // leaves none. Taken (enCurso) or let go; what the engine answered to
+    // the taking (a letting go answers Libre). propias: the numbers of the
+    // connection's own sessions lost before it opened again, whose marks the
+    // server may not have let go yet. Throws ErrorBase. Where the engine has
+    // no such marks a taking answers Tomada: nothing tells otherwise.
+    virtual Marca MarcarCombate(BaseDatos&, qint32 /*registro*/, bool enCurso,
+                                const QList<qint64>& /*propias*/) const
+    {
+        return enCurso ? Marca::Tomada : Marca::Libre;
+    }
     // Whether another connection holds the bout's mark; throws ErrorBase.
     virtual bool CombateMarcadoPorOtra(BaseDatos&, qint32 /*registro*/) const { return false; }
+    // Whether the marks the connection holds still stand where others look
+    // for them (the embedded file's side file may have been removed or put
+    // back meanwhile: marks on a file no one opens any more are none).
+    virtual bool MarcasVigentes(BaseDatos&) const { return true; }
     // The connection closes: the marks it holds go, where the engine does not
     // let them go itself.
     virtual void SoltarMarcas() const {}
+    // The server's clock as whole seconds since the epoch, as an expression
+    // a statement writes or reads.
+    virtual QString SegundosAhora() const = 0;
     // The statement that makes the table's auto-number key give siguiente
     // next (a table the program just made); empty where table changes belong
     // to the transaction, since the engine numbers on from the rows there.

@@ -40,9 +40,16 @@ QStringList DialectoAccess::ArchivosCompaneros(const QString& archivo) const
             MarcasArchivo::Ruta(archivo)};
 }
 
-bool DialectoAccess::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+Marca DialectoAccess::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso, const QList<qint64>&) const
 {
-    return marcas_.Marcar(base.datos().baseDeDatos, registro, enCurso);
+    switch (marcas_.Marcar(base.datos().baseDeDatos, registro, enCurso)) {
+    case MarcasArchivo::Toma::Tomada: return Marca::Tomada;
+    case MarcasArchivo::Toma::DeOtro: return Marca::Ajena;
+    case MarcasArchivo::Toma::SinArchivo: break;
+    }
+    // Let go, or no file to hold marks in: nothing another station could see
+    // either, as where the engine has no marks.
+    return enCurso ? Marca::Tomada : Marca::Libre;
 }
 
 bool DialectoAccess::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const
@@ -111,6 +118,13 @@ bool DialectoAccess::ExisteTabla(BaseDatos& base, const QString& tabla) const
     QSqlQuery consulta = base.Ejecutar(
         QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?)"),
         {tabla});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
+bool DialectoAccess::ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const
+{
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE lower(name) = lower(?)"), {tabla, columna});
     return consulta.next() && consulta.value(0).toInt() > 0;
 }
 

@@ -23,9 +23,13 @@ public:
     // database's, held by the file's open description: the system lets it go
     // when the station closes it or ends. Where the file cannot be opened (a
     // folder that may only be read) there are no marks.
-    bool MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
+    Marca MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso, const QList<qint64>& propias) const override;
     bool CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const override;
+    // The side file removed or replaced since the marks were taken.
+    bool MarcasVigentes(BaseDatos&) const override { return marcas_.Vigente(); }
     void SoltarMarcas() const override { marcas_.Cerrar(); }
+    // The station's own clock: the file's stations share no other.
+    QString SegundosAhora() const override { return QStringLiteral("CAST(strftime('%s', 'now') AS INTEGER)"); }
     // How the file is written, from the file system it lies on (ModoDeEscritura).
     QStringList SentenciasAlAbrir(const QString& archivo) const override;
     // SQLite's busy wait on the connection: limite, else kEsperaBloqueo.
@@ -34,6 +38,7 @@ public:
     QString AdaptarCreacion(const QString& sentencia) const override;
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
+    bool ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     bool EsTablaDelMotor(const QString& tabla) const override;

@@ -41,6 +41,15 @@ bool DialectoMySql::ExisteIndice(BaseDatos& base, const QString& tabla, const QS
     return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
+bool DialectoMySql::ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const
+{
+    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                                      "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?) "
+                                                      "AND LOWER(COLUMN_NAME) = LOWER(?)"),
+                                       {base.datos().baseDeDatos, tabla, columna});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
 qint32 DialectoMySql::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString&) const
 {
     QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES "
@@ -395,15 +404,25 @@ QString DialectoMySql::NumerarDesde(const QString& tabla, qint64 siguiente) cons
     return QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(CitarIdentificador(tabla)).arg(siguiente);
 }
 
-bool DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const
+Marca DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso, const QList<qint64>& propias) const
 {
-    // One round trip, its answer not read: not waited for, a lock another
-    // session holds (the station's own session lost and not ended yet, which
-    // the next opening ends) leaves the mark to it until then.
-    base.EjecutarEscritura(enCurso ? QStringLiteral("DO GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0)")
-                                   : QStringLiteral("DO RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
-                           {registro});
-    return enCurso;
+    if (!enCurso) {
+        base.EjecutarEscritura(QStringLiteral("DO RELEASE_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"), {registro});
+        return Marca::Libre;
+    }
+    // The answer and, when it was no, who holds the lock, in one reading.
+    Marca marca = Marca::Libre;
+    base.EjecutarPreparada(QStringLiteral("SELECT GET_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?), 0), "
+                                          "IS_USED_LOCK(CONCAT(DATABASE(), '.combate en curso ', ?))"),
+                           {registro, registro}, [&marca, &propias](QSqlQuery& fila) {
+                               if (!fila.next())
+                                   return;
+                               if (fila.value(0).toInt() == 1)
+                                   marca = Marca::Tomada;
+                               else if (!fila.value(1).isNull() && !propias.contains(fila.value(1).toLongLong()))
+                                   marca = Marca::Ajena;
+                           });
+    return marca;
 }
 
 bool DialectoMySql::CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const

@@ -13,12 +13,14 @@ public:
     QString TraerAutoincremento() const override { return QStringLiteral("AUTO_INCREMENT"); }
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
+    bool ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     // The driver reports a text column's length in bytes of utf8mb4, the
     // character set it talks to the server in: four bytes a character.
     int LargoDeTexto(int largoInformado) const override { return largoInformado / 4; }
     QString OrdenAleatorio() const override { return QStringLiteral("RAND()"); }
+    QString SegundosAhora() const override { return QStringLiteral("UNIX_TIMESTAMP()"); }
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
@@ -26,8 +28,9 @@ public:
     QString SustituirTabla(const QString& tabla, const QString& nueva, const QString& apartada) const override;
     // ALTER TABLE … AUTO_INCREMENT.
     QString NumerarDesde(const QString& tabla, qint64 siguiente) const override;
-    // A named lock of the server, for this database, held by the session.
-    bool MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso) const override;
+    // A named lock of the server, for this database, held by the session;
+    // the taking reads the server's answer and, when refused, who holds it.
+    Marca MarcarCombate(BaseDatos& base, qint32 registro, bool enCurso, const QList<qint64>& propias) const override;
     bool CombateMarcadoPorOtra(BaseDatos& base, qint32 registro) const override;
     // Every session reads at REPEATABLE READ, whatever the server gives new
     // sessions: a transaction's plain reads all see the rows as its first

@@ -54,6 +54,14 @@ bool DialectoSqlServer::ExisteIndice(BaseDatos& base, const QString& tabla, cons
     return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
+bool DialectoSqlServer::ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const
+{
+    QSqlQuery consulta = base.Ejecutar(
+        QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ? AND COLUMN_NAME = ?"),
+        {tabla, columna});
+    return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
 QString DialectoSqlServer::NombreCompleto(const QString& apellido, const QString& nombres) const
 {
     return QStringLiteral("(%1 + ' ' + %2)").arg(apellido, nombres);

@@ -20,10 +20,12 @@ public:
     QString TraerAutoincremento() const override { return QStringLiteral("IDENTITY"); }
     bool ExisteTabla(BaseDatos& base, const QString& tabla) const override;
     bool ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const override;
+    bool ExisteColumna(BaseDatos& base, const QString& tabla, const QString& columna) const override;
     QString NombreCompleto(const QString& apellido, const QString& nombres) const override;
     QString CitarIdentificador(const QString& nombre) const override;
     QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("NEWID()"); }
+    QString SegundosAhora() const override { return QStringLiteral("DATEDIFF(second, '19700101', GETUTCDATE())"); }
     bool InsertaVariasFilas() const override { return version_ == Version::V2008; }
     QString MarcarPunto(const QString& nombre) const override { return QStringLiteral("SAVE TRANSACTION ") + nombre; }
     QStringList VolverAlPunto(const QString& nombre) const override

@@ -18,12 +18,21 @@ public:
 
     // The file of the marks beside a database file.
     static QString Ruta(const QString& archivoBase);
-    // Takes (marcar) or lets go the mark of that number: whether it is held
-    // here now. A file that cannot be opened or locked leaves no mark:
-    // nothing is thrown.
-    bool Marcar(const QString& archivoBase, qint32 numero, bool marcar);
+    // What taking a mark found.
+    enum class Toma {
+        Tomada,     // held here now
+        DeOtro,     // another holder has it
+        SinArchivo, // the file cannot be opened or locked: no mark is taken, nor seen
+    };
+    // Takes (marcar) or lets go the mark of that number; a letting go
+    // answers SinArchivo. Nothing is thrown.
+    Toma Marcar(const QString& archivoBase, qint32 numero, bool marcar);
     // Whether another holder has the number's mark.
     bool DeOtro(const QString& archivoBase, qint32 numero);
+    // Whether the marks taken here are in the file that stands beside the
+    // database now: one removed, or put back under its name, holds them where
+    // nobody looks any more. True while none is open.
+    bool Vigente() const;
     // Every mark taken here goes.
     void Cerrar();
 

@@ -142,6 +142,16 @@ void TableroFormas::GrabarInterrumpido()
 
 void TableroFormas::Interrumpir()
 {
+    Detener(true);
+}
+
+void TableroFormas::SoltarCombate()
+{
+    Detener(false);
+}
+
+void TableroFormas::Detener(bool liberarArea)
+{
     const bool enRonda = e_.Start;
     if (enRonda)
         grabador_->DiferirFin();
@@ -160,7 +170,7 @@ void TableroFormas::Interrumpir()
     try {
         // The number the next bout takes.
         CargarAreaFormas();
-        if (enRonda)
+        if (enRonda && liberarArea)
             GrabarNivelArea(1);
     } catch (const ErrorBase& error) {
         // The area's rules and level are only where its next bout begins: the bout is left all the same.

@@ -238,8 +238,10 @@ protected:
     void GrabarActaEnCurso() override;
     void GrabarInterrumpido() override;
     void Interrumpir() override;
+    void SoltarCombate() override;
     qint16 TipoActas() const override;
     qint32 RegistroEnCurso() const override { return acta_.Escrita(); }
+    qint32 NumeroEnCurso() const override { return e_.Control; }
     bool AsentarActa(qint32 registro) override;
     // A decided bout not saved yet says so for as long as it waits.
     QString AvisoTablero() const override;
@@ -270,6 +272,9 @@ private:
     void AplicarAreaFormas(bool otrosJueces);
     void Terminologia();
     void GrabarNivelArea(qint16 nivel);
+    // Stops the bout under way and readies the board for the next (a new
+    // number); the area's level is set back unless another station has the area.
+    void Detener(bool liberarArea);
     void NombrarCategoria();
     void RotularCompetidoresFormas();
     // No competitor pictures: the shared paths are emptied and both boxes cleared.

@@ -93,6 +93,17 @@ const Indice kIndices[] = {
 
 } // namespace
 
+void AgregarColumnas(Creacion& creacion, const QString& tabla)
+{
+    // Columns that a table made by an earlier version of the program lacks:
+    // the stamp of who saved a bout's record last.
+    if (tabla != QLatin1String("movcom"))
+        return;
+    for (const QString& definicion : ColumnasSelloMovcom())
+        if (!creacion.ExisteColumna(tabla, definicion.section(QLatin1Char(' '), 0, 0)))
+            creacion.AgregarColumna(tabla, definicion);
+}
+
 void AgregarIndices(Creacion& creacion, const QString& tabla)
 {
     for (const Indice& indice : kIndices)
@@ -113,6 +124,7 @@ void ChequearTablas(Creacion& creacion, const QString& administrador)
             if (creacion.ExisteTabla(tabla)) {
                 try {
                     AgregarIndices(creacion, tabla);
+                    AgregarColumnas(creacion, tabla);
                 } catch (const ErrorBase& error) {
                     fallo.emplace(numero, tabla, error);
                     return;

@@ -26,7 +26,8 @@ private:
 
 // Walks the program's tables in their fixed order (45 steps) and runs the
 // creator of each one that is missing; a table that exists keeps its rows and
-// gets the indexes it lacks (made by an earlier version of the program).
+// gets the indexes and columns it lacks (made by an earlier version of the
+// program).
 // A missing users table gets its administrator under the name given (empty:
 // its name in the current language). Throws ErrorChequeo when a creator fails.
 void ChequearTablas(Creacion& creacion, const QString& administrador = QString());
@@ -34,5 +35,9 @@ void ChequearTablas(Creacion& creacion, const QString& administrador = QString()
 // Adds the indexes an existing table lacks (made by an earlier version of
 // the program); its rows stay. Throws ErrorBase when one cannot be made.
 void AgregarIndices(Creacion& creacion, const QString& tabla);
+// Adds the columns an existing table lacks (made by an earlier version of
+// the program); its rows stay, the new columns empty. Throws ErrorBase when
+// one cannot be added.
+void AgregarColumnas(Creacion& creacion, const QString& tabla);
 
 } // namespace zeplar

@@ -88,6 +88,17 @@ bool Creacion::HayIndice(const QString& tabla, const QString& indice)
     return dialecto().ExisteIndice(*base_, tabla, indice);
 }
 
+bool Creacion::HayColumna(const QString& tabla, const QString& columna)
+{
+    return dialecto().ExisteColumna(*base_, tabla, columna);
+}
+
+void Creacion::AgregarColumna(const QString& tabla, const QString& definicion)
+{
+    Ejecutar(dialecto().AdaptarCreacion(QStringLiteral("alter table ") + tabla + QStringLiteral(" add ") + definicion),
+             {});
+}
+
 void Creacion::Ejecutar(const QString& sentencia, const QVariantList& valores)
 {
     base_->Ejecutar(sentencia, valores);

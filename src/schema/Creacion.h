@@ -39,6 +39,11 @@ public:
     void CrearTabla(const QString& nombre, const QString& sentencia);
     // True when the table has the index; throws ErrorBase.
     bool ExisteIndice(const QString& tabla, const QString& indice) { return HayIndice(tabla, indice); }
+    // True when the table has the column; throws ErrorBase.
+    bool ExisteColumna(const QString& tabla, const QString& columna) { return HayColumna(tabla, columna); }
+    // Adds a column to a table made by an earlier version of the program
+    // (its name and type, as a creation statement writes them).
+    void AgregarColumna(const QString& tabla, const QString& definicion);
     // Creates an index of the table on the columns listed ("a, b").
     void CrearIndice(const QString& tabla, const QString& indice, const QString& columnas);
     // One default row; each "?" takes the next value.
@@ -57,6 +62,7 @@ protected:
     Creacion(const FuenteTextos& textos, const Sesion& sesion) : textos_(textos), sesion_(sesion) {}
     virtual bool Existe(const QString& tabla);
     virtual bool HayIndice(const QString& tabla, const QString& indice);
+    virtual bool HayColumna(const QString& tabla, const QString& columna);
     virtual void Ejecutar(const QString& sentencia, const QVariantList& valores);
 
 private:

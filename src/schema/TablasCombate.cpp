@@ -6,6 +6,12 @@
 
 namespace zeplar {
 
+const QStringList& ColumnasSelloMovcom()
+{
+    static const QStringList columnas{QStringLiteral("comlat bigint"), QStringLiteral("comest varchar(40)")};
+    return columnas;
+}
+
 void CrearTablaMovcom(Creacion& creacion)
 {
     QString sentencia = QStringLiteral("create table movcom (comfec datetime, comtco smallInt, comare smallInt, "
@@ -19,7 +25,8 @@ void CrearTablaMovcom(Creacion& creacion)
                                 "comptr smallInt, compta smallInt, comtfr real, comtfa real, comtpr smallInt, "
                                 "comtpa smallInt, comfin smallInt, comhor varchar(5), comkju smallInt, "
                                 "comdes smallInt, comfor varchar(30), comvid varchar(80), comiro varchar(80), "
-                                "comiaz varchar(80), comrec varchar(30), comreg int not null ")
+                                "comiaz varchar(80), comrec varchar(30), ")
+        + ColumnasSelloMovcom().join(QStringLiteral(", ")) + QStringLiteral(", comreg int not null ")
         + creacion.Autoincremento() + QStringLiteral(" PRIMARY KEY)");
     creacion.CrearTabla(QStringLiteral("movcom"), sentencia);
     if (!creacion.ExisteTabla(QStringLiteral("movtemp")))

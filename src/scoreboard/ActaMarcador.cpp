@@ -24,15 +24,21 @@ const QString kDiarioDe = QStringLiteral("Diario del combate");
 
 qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
 {
+    // Every save says who made it and when, by the server's clock: a bout
+    // still marked running that another station saved a moment ago is under
+    // way there even while its mark is gone with a session the server
+    // dropped (CombateEnCursoEnOtra).
+    const QString ahora = base_.dialecto().SegundosAhora();
     if (conocida_) {
         QStringList asignaciones;
         for (const QString& columna : std::as_const(columnas))
             asignaciones << columna + QStringLiteral(" = ?");
+        asignaciones << QStringLiteral("comlat = ") + ahora << QStringLiteral("comest = ?");
         const qint64 cambiadas =
             base_
                 .EjecutarEscritura(QStringLiteral("update movcom set ") + asignaciones.join(QStringLiteral(", ")) +
                                        QStringLiteral(" where comreg = ?"),
-                                   QVariantList(valores) << *conocida_)
+                                   QVariantList(valores) << base_.Identidad() << *conocida_)
                 .filas;
         // A server that counts only the rows it changed answers 0 for a row
         // written again as it was: only a row that is gone is added again.
@@ -49,14 +55,16 @@ qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStrin
     if (!base_.EnTransaccion())
         transaccion.emplace(base_);
     base_.EjecutarEscritura(QStringLiteral("update maeare set arenco = ? where arenum = ?"), {control, area});
-    columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco");
-    valores << tipo << area << control;
+    columnas << QStringLiteral("comtco") << QStringLiteral("comare") << QStringLiteral("comnco")
+             << QStringLiteral("comest");
+    valores << tipo << area << control << base_.Identidad();
     const QVariant clave = base_
                                .EjecutarEscritura(QStringLiteral("insert into movcom (") +
-                                                      columnas.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                                                      columnas.join(QStringLiteral(", ")) +
+                                                      QStringLiteral(", comlat) values (") +
                                                       QStringList(columnas.size(), QStringLiteral("?"))
                                                           .join(QStringLiteral(", ")) +
-                                                      QLatin1Char(')'),
+                                                      QStringLiteral(", ") + ahora + QLatin1Char(')'),
                                                   valores)
                                .clave;
     qint32 registro = ConvertirOCero(ConvertirALargo, clave);

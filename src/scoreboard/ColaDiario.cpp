@@ -340,6 +340,40 @@ bool ColaDiario::Vaciar(Reloj::time_point hasta)
     return true;
 }
 
+void ColaDiario::ApartarDiario(qint16 area)
+{
+    Abrir();
+    const DuenoDiario dueno = diarios_.value(area);
+    const auto delDiario = [&](const Entrada& entrada) {
+        return !entrada.anterior && entrada.guardada.asiento.area == area && entrada.guardada.diarioDe.Mismo(dueno);
+    };
+    if (!std::any_of(entradas_.cbegin(), entradas_.cend(), delDiario))
+        return;
+    // Whether an input whose commit was cut went in decides whether it waits.
+    if (entradas_.first().cortada && delDiario(entradas_.first())) {
+        const std::optional<qint64> hecho = contador_.Leer();
+        if (!hecho)
+            ApartarIncierta();
+        else if (*hecho >= entradas_.first().guardada.numero)
+            QuitarPrimera();
+        else
+            entradas_.first().cortada = false;
+    }
+    QList<Entrada> quedan;
+    for (const Entrada& entrada : std::as_const(entradas_)) {
+        if (!delDiario(entrada)) {
+            quedan.append(entrada);
+            continue;
+        }
+        EntradaGuardada guardada = entrada.guardada;
+        guardada.numero = 0;
+        apartadas_.append(guardada);
+    }
+    entradas_ = quedan;
+    reclamar_ = true;
+    Reescribir();
+}
+
 void ColaDiario::ApartarIncierta()
 {
     EntradaGuardada guardada = entradas_.takeFirst().guardada;

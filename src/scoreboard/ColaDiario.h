@@ -89,6 +89,13 @@ public:
     }
     // Every area's journal belongs to none.
     void SoltarDiarios() { diarios_.clear(); }
+    // The bout this run gave the area's journal to may no longer have it
+    // (another station took it): the inputs made in that journal that wait
+    // are set aside, written only once the database gives the journal to
+    // that bout again (the same bout, continued there), else given to no
+    // bout. An input whose commit was cut is first found in or out. Throws
+    // ErrorBase when that cannot be found out, with nothing set aside.
+    void ApartarDiario(qint16 area);
     // Writes to the disk what waits and is not there yet; false when some of
     // what waits is not kept (the disk refuses).
     bool Conservar();

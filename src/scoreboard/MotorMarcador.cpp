@@ -6,6 +6,7 @@
 #include "common/Sesion.h"
 #include "common/Textos.h"
 #include "common/Transaccion.h"
+#include "schema/CombatesEnCurso.h"
 #include "schema/Creacion.h"
 #include "schema/TablasIdioma.h"
 #include "scoreboard/ActaMarcador.h"
@@ -13,6 +14,8 @@
 #include "scoreboard/Inactividad.h"
 #include "scoreboard/MarcadoresEstacion.h"
 #include "scoreboard/VistaMarcador.h"
+
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -104,7 +107,24 @@ bool MotorMarcador::Anotar(const AsientoDiario& asiento)
         ComunEditable().AvisoBase = Aviso();
         return false;
     }
+    // Nothing goes into the journal of a bout that may no longer be the
+    // board's: it waits for the mark, or goes aside with the bout.
+    bool propio = false;
     try {
+        propio = CombatePropio();
+    } catch (const ErrorBase& error) {
+        cola_.Guardar(asiento);
+        Fallo(error);
+        return false;
+    }
+    try {
+        if (!propio) {
+            cola_.Guardar(asiento);
+            if (!CombateEnCurso())
+                cola_.ApartarDiario(asiento.area);
+            ComunEditable().AvisoBase = Aviso();
+            return false;
+        }
         if (!cola_.Anotar(asiento, ColaDiario::Reloj::now() + kTajada))
             return false;
     } catch (const ErrorBase& error) {
@@ -138,7 +158,7 @@ bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alV
             if (const std::optional<qint16> tipo = acta.TipoEnCurso(dueno)) {
                 // Its own station writes the record of a bout it runs.
                 MotorMarcador* asentador = AsentadorDe(*tipo);
-                if (asentador && !marcadores_estacion::OtroConCombate(*this, area) && !base_.CombateEnCursoEnOtra(dueno))
+                if (asentador && !marcadores_estacion::OtroConCombate(*this, area) && !CombateEnCursoEnOtra(base_, dueno))
                     asentador->AsentarActa(dueno);
                 transaccion.Confirmar();
                 return false;
@@ -322,7 +342,7 @@ bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
     EscribirPendientes();
     ActaMarcador acta(base_);
     // Another station runs it: one bout goes on at one station.
-    if (base_.CombateEnCursoEnOtra(registro)) {
+    if (CombateEnCursoEnOtra(base_, registro)) {
         Rehusar(RehusoDiarioDe(TipoActas(), area, acta.Dueno(registro).control, true), true);
         return false;
     }
@@ -363,7 +383,7 @@ std::optional<MotorMarcador::Rehuso> MotorMarcador::EntregarDiario(qint16 area, 
     if (const MotorMarcador* otro = marcadores_estacion::OtroConCombate(*this, area))
         return Rehuso{QStringLiteral("OtroMarcadorOcupado"), {QString::number(otro->Comun().Area)}};
     // It runs on another station: its journal is in use there.
-    if (base_.CombateEnCursoEnOtra(dueno))
+    if (CombateEnCursoEnOtra(base_, dueno))
         return RehusoDiarioDe(*tipo, area, acta.Dueno(dueno).control, true);
     MotorMarcador* asentador = AsentadorDe(*tipo);
     if (!asentador || !asentador->AsentarActa(dueno))
@@ -468,6 +488,13 @@ void MotorMarcador::GuardarAlTerminar()
             // the program is ending: nobody is left to tell
         }
     };
+    // Nothing is written for a bout another station may have taken.
+    bool propio = true;
+    callado([this, &propio] { propio = CombatePropio(); });
+    if (!propio) {
+        cola_.Conservar();
+        return;
+    }
     callado([this] { EscribirPendientes(); });
     callado([this] { RetirarInicioIncierto(); });
     // What could not be written stays on the station's disk for the next run.
@@ -670,18 +697,24 @@ bool MotorMarcador::BaseAlMando()
     // first: its bounds then follow it, and its lateness cuts no statement.
     base_.MedirEnlace(CorteConsultas::kEsperaServidorOcupado);
     const BaseDatos::EsperasAcotadas acotadas(base_, kEsperaMaxima);
+    bool disponible = false;
     if (!vigia_.Caida()) {
         try {
             base_.Ejecutar(QStringLiteral("SELECT 1"));
-            return InicioResuelto();
+            disponible = true;
         } catch (const ErrorBase& error) {
             // Anything but a lost connection is for the command itself to meet.
-            if (error.clase() != ClaseFallo::General)
-                return true;
-            Fallo(error);
+            disponible = error.clase() != ClaseFallo::General;
+            if (!disponible)
+                Fallo(error);
         }
     }
-    const bool disponible = vigia_.Disponible(true);
+    if (!disponible)
+        disponible = vigia_.Disponible(true);
+    // A connection opened again has its bout's mark taken anew: the command
+    // writes nothing of a bout another station took meanwhile.
+    if (disponible && !Resguardar([this, &disponible] { disponible = CombatePropio(); }))
+        disponible = false;
     ComunEditable().AvisoBase = Aviso();
     return disponible && InicioResuelto();
 }
@@ -710,6 +743,57 @@ void MotorMarcador::MarcarCombate(qint32 registro)
     if (registro > 0)
         base_.MarcarCombate(registro, true);
     combateMarcado_ = registro;
+    // Its first taking follows the start that just gave the bout its area's
+    // journal: nothing to check but the engine's answer.
+    const BaseDatos::EstadoMarca marca = base_.MarcaDe(registro);
+    if (registro > 0 && marca.marca == Marca::Tomada)
+        tomaVerificada_ = marca.toma;
+}
+
+bool MotorMarcador::CombatePropio()
+{
+    if (combateMarcado_ <= 0)
+        return true;
+    const BaseDatos::EstadoMarca marca = base_.MarcaDe(combateMarcado_);
+    // A mark that could not be taken for the database's failure is that
+    // failure, told and mended as any other.
+    if (marca.fallo)
+        throw *marca.fallo;
+    if (marca.marca == Marca::Libre)
+        return false;
+    if (marca.marca == Marca::Tomada && marca.toma == tomaVerificada_)
+        return true;
+    // Taken anew after it was free for a while (or for the first time): the
+    // bout is still this board's while the database gives its record the
+    // area's journal and the record is still running.
+    if (marca.marca == Marca::Tomada) {
+        ActaMarcador acta(base_);
+        if (acta.DiarioDe(Comun().Area) == combateMarcado_ && acta.TipoEnCurso(combateMarcado_)) {
+            tomaVerificada_ = marca.toma;
+            return true;
+        }
+    }
+    CombateTomado();
+    return false;
+}
+
+void MotorMarcador::CombateTomado()
+{
+    const qint16 area = Comun().Area;
+    const qint32 numero = NumeroEnCurso();
+    cola_.ApartarDiario(area);
+    SoltarCombate();
+    MarcarCombate(0);
+    SeguirCombate();
+    if (vista_)
+        vista_->Pitar();
+    // Told once the beat or command that found it is over: a box inside it
+    // would hold it.
+    QTimer::singleShot(0, &latido_, [this, area, numero] {
+        Preguntar(QStringLiteral("CombateTomadoPorOtra"), Botones::Aceptar, Icono::Exclamacion,
+                  ReemplazarMarcas(QStringLiteral("?#") + Generico(QStringLiteral("MarcadorLoDejo")), {}), {},
+                  {QString::number(area), QString::number(numero)});
+    });
 }
 
 QString MotorMarcador::Aviso() const
@@ -757,11 +841,16 @@ void MotorMarcador::Latir()
             // What a reopening left of the beat's slice goes to the inputs
             // that wait; the board's step once none waits and time is left.
             // The rest is the next beat's.
-            if (queda() && cola_.Vaciar(hasta) && queda())
-                PasoLatido();
             // Once a beat: the bout this station runs is marked on the
-            // engine from its start to its end, and what a journal table
-            // made anew here left set aside is carried over.
+            // engine from its start to its end (a mark lost with a session
+            // or refused is taken again), and nothing of it is written or
+            // tallied before its mark says it is still the board's.
+            MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
+            base_.PonerMarcas();
+            if (CombatePropio() && queda() && cola_.Vaciar(hasta) && queda())
+                PasoLatido();
+            // A bout that ended in the step lets its mark go; what a journal
+            // table made anew here left set aside is carried over.
             MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
             if (tablaApartada_ && queda())
                 TerminarTablaApartada();

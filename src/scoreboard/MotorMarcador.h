@@ -275,6 +275,10 @@ protected:
     // new one.
     virtual void GrabarInterrumpido() = 0;
     virtual void Interrumpir() = 0;
+    // Another station took the bout under way (CombatePropio): the board
+    // stops it as Interrumpir does, writing nothing at all (the record, the
+    // area and the journal are that station's now).
+    virtual void SoltarCombate() = 0;
     // Whether a bout left now takes the area's journal into its record (that
     // of key registro): in a round always; between rounds only while the
     // journal is still its own, since another bout's rows never go into it.
@@ -373,6 +377,8 @@ protected:
     virtual qint16 TipoActas() const = 0;
     // The key of the record of the bout under way; 0 before its first save.
     virtual qint32 RegistroEnCurso() const = 0;
+    // The number of the bout on the board, as the operator knows it.
+    virtual qint32 NumeroEnCurso() const = 0;
     // The record of that key, a bout of the board's kind still marked running
     // on the area, takes the area's journal as its continuation would count
     // it (over the area's judges); the board's own bout and tally are as they
@@ -433,6 +439,21 @@ private:
     // Whether no such start waits to be found out (it is tried now); false,
     // the failure in the lasting notice, while it cannot be.
     bool InicioResuelto();
+    // Whether the bout the station's mark names is still this board's, asked
+    // before anything of it is written or tallied: its mark held without a
+    // break since it was checked, or taken anew and the database still
+    // giving the area's journal to its record, still running. Another
+    // station took it (its mark held there, or the journal or record no
+    // longer its): the board stops it (CombateTomado). False also while the
+    // mark waits to be taken again (one of the station's own lost sessions
+    // still holds it): its inputs wait at the station. Throws ErrorBase, the
+    // failure that kept the mark from being taken among them.
+    bool CombatePropio();
+    // The board stops a bout another station took, writing nothing over it;
+    // the inputs made for it are set aside (ColaDiario::ApartarDiario), and
+    // the operator is told, naming the area and the bout, once the beat or
+    // command is over.
+    void CombateTomado();
     // Carries over what the journal table made anew here set aside when it
     // was cut after its swap; a failure leaves it to the next beat.
     void TerminarTablaApartada();
@@ -457,6 +478,7 @@ private:
         std::function<void()> devolver;
     };
     std::optional<InicioIncierto> inicioIncierto_;
+    quint64 tomaVerificada_ = 0; // the taking of that mark found to be the board's own
     bool tablaApartada_ = false; // the journal table made anew here was cut after its swap
 };
 

@@ -25,8 +25,10 @@ protected:
     void ReintentarGrabacionFinal() override {}
     void GrabarInterrumpido() override {}
     void Interrumpir() override {}
+    void SoltarCombate() override {}
     qint16 TipoActas() const override { return tipo_; }
     qint32 RegistroEnCurso() const override { return 0; }
+    qint32 NumeroEnCurso() const override { return 0; }
     bool RoundEnCurso() const override { return false; }
     void ContarDiario() override {}
     void GrabarActaEnCurso() override {}

@@ -690,19 +690,57 @@ private slots:
         }
 
         estacion.MarcarCombate(7, true);
-        QVERIFY(otra.CombateEnCursoEnOtra(7));
-        QVERIFY(!otra.CombateEnCursoEnOtra(8));
-        QVERIFY(!estacion.CombateEnCursoEnOtra(7));
+        QCOMPARE(estacion.MarcaDe(7).marca, Marca::Tomada);
+        QVERIFY(otra.CombateMarcadoPorOtra(7));
+        QVERIFY(!otra.CombateMarcadoPorOtra(8));
+        QVERIFY(!estacion.CombateMarcadoPorOtra(7));
+        // Taking a mark another station holds reads the engine's no.
+        otra.MarcarCombate(7, true);
+        QCOMPARE(otra.MarcaDe(7).marca, Marca::Ajena);
         estacion.MarcarCombate(7, false);
-        QVERIFY(!otra.CombateEnCursoEnOtra(7));
+        QVERIFY(!otra.CombateMarcadoPorOtra(7));
+        otra.PonerMarcas();
+        QCOMPARE(otra.MarcaDe(7).marca, Marca::Tomada);
+        otra.MarcarCombate(7, false);
 
+        // Held without a break, a mark keeps its taking; the connection
+        // opened again takes it anew.
         estacion.MarcarCombate(7, true);
+        const quint64 toma = estacion.MarcaDe(7).toma;
+        estacion.PonerMarcas();
+        QCOMPARE(estacion.MarcaDe(7).toma, toma);
         QVERIFY(estacion.Reabrir());
-        QVERIFY(otra.CombateEnCursoEnOtra(7));
+        QCOMPARE(estacion.MarcaDe(7).marca, Marca::Tomada);
+        QVERIFY(estacion.MarcaDe(7).toma != toma);
+        QVERIFY(otra.CombateMarcadoPorOtra(7));
         // A server lets a closed session's locks go once it has handled the
         // disconnection, a moment after the client closed it.
         estacion.Cerrar();
-        QTRY_VERIFY_WITH_TIMEOUT(!otra.CombateEnCursoEnOtra(7), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!otra.CombateMarcadoPorOtra(7), 5000);
+    }
+
+    // The side file of the embedded file's marks removed while a mark is
+    // held: a station that opens the database afterwards sees the mark once
+    // its station took it anew, at its next look.
+    void marcasSinArchivo()
+    {
+        pruebas::BaseDePrueba prueba(QStringLiteral("Access"));
+        QVERIFY(prueba.base().BaseConectada());
+        MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(prueba.base().datos());
+        QVERIFY(estacion.BaseConectada());
+        estacion.MarcarCombate(7, true);
+        const quint64 toma = estacion.MarcaDe(7).toma;
+        QVERIFY(QFile::remove(estacion.datos().baseDeDatos + QStringLiteral("-combates")));
+        BaseDatos despues(mensajero);
+        despues.Conectar(prueba.base().datos());
+        QVERIFY(!despues.CombateMarcadoPorOtra(7));
+        estacion.PonerMarcas();
+        QCOMPARE(estacion.MarcaDe(7).marca, Marca::Tomada);
+        QVERIFY(estacion.MarcaDe(7).toma != toma);
+        QVERIFY(despues.CombateMarcadoPorOtra(7));
+        QVERIFY(!estacion.CombateMarcadoPorOtra(7));
     }
 
     // A transaction begun on a connection found closed (lost, not opened

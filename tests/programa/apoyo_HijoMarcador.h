@@ -19,6 +19,8 @@
 #include <QtCore/QThread>
 #include <QtTest/QTest>
 
+#include <csignal>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -276,6 +278,9 @@ public:
     {
     }
     ~Hijo() { Matar(); }
+    // The program folder it runs in (ZEPLAR_HOME), its own: a station of its
+    // own identity. Unset, it shares the tests' folder.
+    void UsarCarpeta(const QString& carpeta) { carpeta_ = carpeta; }
 
     bool Lanzar()
     {
@@ -283,6 +288,8 @@ public:
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("ZEPLAR_HIJO_CLAVE"), datos_.clave);
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!carpeta_.isEmpty())
+            entorno.insert(QStringLiteral("ZEPLAR_HOME"), carpeta_);
         proceso_->setProcessEnvironment(entorno);
         proceso_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proceso_->start(QCoreApplication::applicationDirPath() + QStringLiteral("/programa_hijo_marcador"),
@@ -305,6 +312,10 @@ public:
         proceso_->waitForFinished(10000);
         historia_ << QStringLiteral("killed");
     }
+    // The station freezes (SIGSTOP), as one whose machine hangs, and goes on
+    // (SIGCONT) where it stopped.
+    void Congelar() { Senalar(SIGSTOP, QStringLiteral("frozen")); }
+    void Despertar() { Senalar(SIGCONT, QStringLiteral("woken")); }
     // SIGTERM, as the system's shutdown sends it: true when it ended by
     // itself, cleanly.
     bool Senal()
@@ -405,6 +416,12 @@ public:
     QString Historia() const { return historia_.mid(qMax(0, historia_.size() - 40)).join(QLatin1Char('\n')); }
 
 private:
+    void Senalar(int senal, const QString& nota)
+    {
+        if (proceso_ && proceso_->state() != QProcess::NotRunning)
+            ::kill(pid_t(proceso_->processId()), senal);
+        historia_ << nota;
+    }
     void Leer(int milisegundos)
     {
         telefonos_.Paso();
@@ -420,6 +437,7 @@ private:
     const Marcador& m_;
     const DatosConexion& datos_;
     Telefonos& telefonos_;
+    QString carpeta_;
     std::unique_ptr<QProcess> proceso_;
     QStringList lineas_;
     qsizetype leidas_ = 0;

@@ -29,6 +29,8 @@
 //                            last ask, told as "PARADA ms"
 //            aviso           the lasting notice's text, told as "TEXTOAVISO text"
 //            pendientes      the inputs waiting at the station, "PENDIENTES n"
+//            sesion          the connection's session on the server, "SESION n"
+//            estado          the board's state, "ESTADO state"
 //            cuenta          the time the countdown up shows, "CUENTA mm:ss"
 //                            ("CUENTA" alone when none is up)
 //            entre COMMAND   the command, right after the statement
@@ -377,6 +379,17 @@ int main(int argc, char** argv)
         } else if (orden == QLatin1String("cuenta")) {
             const auto* cuenta = qobject_cast<frmcronometro*>(QApplication::activeModalWidget());
             Decir(QStringLiteral("CUENTA ") + (cuenta ? cuenta->Reloj->text() : QString()));
+            return;
+        } else if (orden == QLatin1String("sesion")) {
+            try {
+                QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT CONNECTION_ID()"));
+                Decir(QStringLiteral("SESION %1").arg(fila.next() ? fila.value(0).toLongLong() : 0));
+            } catch (const ErrorBase& error) {
+                Decir(QStringLiteral("SESION 0 ") + QString::fromUtf8(error.what()));
+            }
+            return;
+        } else if (orden == QLatin1String("estado")) {
+            Decir(QStringLiteral("ESTADO ") + t.estado());
             return;
         } else if (orden == QLatin1String("pendientes")) {
             Decir(QStringLiteral("PENDIENTES %1").arg(t.ventana ? t.motor->Pendientes() : -1));

@@ -322,10 +322,40 @@ private slots:
             texto.existentes.insert(QString::fromLatin1(tabla));
         ChequearTablas(texto);
         QCOMPARE(texto.sentencias, (QStringList{QStringLiteral("create index maeare_arenum on maeare (arenum)"),
+                                                QStringLiteral("alter table movcom add comlat bigint"),
+                                                QStringLiteral("alter table movcom add comest varchar(40)"),
                                                 QStringLiteral("create index fallos_area_registro on fallos (area, registro)")}));
         texto.sentencias.clear();
         ChequearTablas(texto);
         QCOMPARE(texto.sentencias, QStringList());
+    }
+
+    // A bout table made by an earlier version gets the columns that say who
+    // saved each record last, its rows kept; once only.
+    void columnasDelSello_data() { pruebas::AgregarMotores(); }
+    void columnasDelSello()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        BaseDatos& base = prueba.base();
+        const TextosPorClave textos;
+        const Sesion sesion;
+        CreacionVigilada creacion(base, textos, sesion);
+        creacion.BorrarTabla(QStringLiteral("movcom"));
+        base.Ejecutar(QStringLiteral("create table movcom (comnco int, comrec varchar(30), comreg int not null primary key)"));
+        base.Ejecutar(QStringLiteral("insert into movcom (comnco, comrec, comreg) values (7, 'P', 1)"));
+        const QString movcom = QStringLiteral("movcom");
+        QVERIFY(!base.dialecto().ExisteColumna(base, movcom, QStringLiteral("comlat")));
+
+        creacion.sentencias.clear();
+        AgregarColumnas(creacion, movcom);
+        QCOMPARE(creacion.sentencias.size(), 2);
+        for (const char* columna : {"comlat", "comest"})
+            QVERIFY(base.dialecto().ExisteColumna(base, movcom, QLatin1String(columna)));
+        QCOMPARE(pruebas::FilasUnidas(base, QStringLiteral("select comnco, comrec, comlat, comest from movcom")),
+                 QStringList{QStringLiteral("7|P|null|null")});
+        creacion.sentencias.clear();
+        AgregarColumnas(creacion, movcom);
+        QCOMPARE(creacion.sentencias, QStringList());
     }
 };
 

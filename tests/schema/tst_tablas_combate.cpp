@@ -18,7 +18,7 @@ QString ColumnasMovcom()
             columnas << QLatin1String(raiz) + QString::number(juez);
     columnas << QStringList{"comroj", "comazu", "comadr", "comada", "comptr", "compta", "comtfr", "comtfa",
                             "comtpr", "comtpa", "comfin", "comhor", "comkju", "comdes", "comfor", "comvid",
-                            "comiro", "comiaz", "comrec", "comreg"};
+                            "comiro", "comiaz", "comrec", "comlat", "comest", "comreg"};
     return columnas.join(QLatin1Char(' '));
 }
 

@@ -92,8 +92,10 @@ protected:
         ++interrumpidos;
         enCurso = false;
     }
+    void SoltarCombate() override { enCurso = false; }
     qint16 TipoActas() const override { return 2; }
     qint32 RegistroEnCurso() const override { return 0; }
+    qint32 NumeroEnCurso() const override { return 0; }
     bool AsentarActa(qint32) override { return false; }
     bool RoundEnCurso() const override { return enCurso; }
     void ContarDiario() override { filas = diario_.Leer(kArea).size(); }

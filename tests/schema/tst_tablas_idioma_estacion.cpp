@@ -414,9 +414,15 @@ private slots:
         QCOMPARE(textos.TraerTexto(QStringLiteral("Aviso"), QStringLiteral("Intentando")),
                  QStringLiteral("Intentando conectar con el servidor aguarde un instante..."));
         for (const char* nombre : {"avisos.csv", "formularios.csv", "mensajes.csv"})
-            for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QLatin1String(nombre))).split(QStringLiteral("\r\n")))
+            for (const QString& linea : LeerArchivoTexto(RutaArchivoIdioma(QLatin1String(nombre))).split(QStringLiteral("\r\n"))) {
                 QVERIFY2(linea.isEmpty() || (linea.count(QLatin1Char(';')) == 5 && linea.endsWith(QLatin1Char(';'))),
                          qPrintable(linea));
+                // The language tables' columns hold 80 characters: a server
+                // in strict mode refuses a longer text, and the whole file with it.
+                if (QLatin1String(nombre) != QLatin1String("avisos.csv"))
+                    for (const QString& texto : linea.split(QLatin1Char(';')).mid(2, 3))
+                        QVERIFY2(texto.size() <= 80, qPrintable(linea));
+            }
     }
 };
 

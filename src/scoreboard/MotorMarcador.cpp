@@ -238,7 +238,7 @@ void MotorMarcador::RetirarInicioIncierto()
     const qint32 registro = inicio.dueno.registro;
     // Taken up since, from the history (here or on another station): that
     // bout runs now, and its record stays.
-    bool tomado = base_.CombateEnCursoEnOtra(registro);
+    bool tomado = CombateEnCursoEnOtra(base_, registro);
     for (const MotorMarcador* otro : marcadores_estacion::Otros(*this))
         tomado = tomado || (otro->CombateEnCurso() && otro->RegistroEnCurso() == registro);
     bool soltado = false;

@@ -202,12 +202,12 @@ bool BaseDatos::Reabrir()
         sesionesPerdidas_.clear();
         for (const SesionServidor& sesion : std::as_const(perdidas))
             sesionesPerdidas_.append(sesion.numero);
-        AjustarConexion(db, perdidas);
+        AjustarConexion(db, perdidas, perdida.numero);
     }
     return conectada_;
 }
 
-void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas)
+void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas, qint64 perdidaPropia)
 {
     dialecto_->AjustarCliente(db);
     dialecto_->AcotarEspera(db, limiteEspera_);
@@ -218,10 +218,22 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& p
         const Sentencia enviada(*this);
         QSqlQuery(db).exec(sentencia);
     }
-    sesion_ = dialecto_->Sesion(*this, perdidas);
-    // A new session holds none of the marks.
+    QList<qint64> terminadas;
+    sesion_ = dialecto_->Sesion(*this, perdidas, &terminadas);
+    // A new session holds none of the marks: they are taken again. They were
+    // never free where they outlive the session (the side file), nor where
+    // the lost session still held them until this opening ended it: those
+    // taken again keep their taking, and nobody need check a bout is still
+    // its own.
+    const bool sinPausa = !dialecto_->MarcasDeLaSesion() || (perdidaPropia != 0 && terminadas.contains(perdidaPropia));
+    const QHash<qint32, EstadoMarca> antes = marcas_;
     MarcasPerdidas();
     PonerMarcas();
+    if (!sinPausa)
+        return;
+    for (auto it = marcas_.begin(); it != marcas_.end(); ++it)
+        if (it->marca == Marca::Tomada && antes.value(it.key()).marca == Marca::Tomada)
+            it->toma = antes.value(it.key()).toma;
 }
 
 void BaseDatos::MarcarCombate(qint32 registro, bool enCurso)

@@ -225,7 +225,8 @@ private:
     // What the engine is told each time the connection opens; the session it
     // opened is remembered, and the lost ones given are ended on the server
     // (Dialecto::Sesion).
-    void AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas = {});
+    // perdidaPropia: the number of the connection's own session lost, 0 for none.
+    void AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& perdidas = {}, qint64 perdidaPropia = 0);
     void OlvidarPreparadas();
     // Every mark went with the connection or its side file.
     void MarcasPerdidas();

@@ -92,7 +92,13 @@ public:
     // (the same user, client address and port, and database): a number given
     // again after a restart may be another client's. A failure, or any doubt,
     // ends nothing.
-    virtual SesionServidor Sesion(BaseDatos&, const QList<SesionServidor>& /*perdidas*/ = {}) const { return {}; }
+    // terminadas, when given, gets the numbers of the lost sessions it found
+    // still there and ended.
+    virtual SesionServidor Sesion(BaseDatos&, const QList<SesionServidor>& /*perdidas*/ = {},
+                                  QList<qint64>* /*terminadas*/ = nullptr) const
+    {
+        return {};
+    }
     // The session of a connection the program opens beside its own (the
     // probe's, SesionSonda), read on it by the thread that opened it; none
     // as Sesion.
@@ -148,6 +154,10 @@ public:
     }
     // Whether another connection holds the bout's mark; throws ErrorBase.
     virtual bool CombateMarcadoPorOtra(BaseDatos&, qint32 /*registro*/) const { return false; }
+    // Whether the marks go with the connection's session on the server (which
+    // holds them until it ends), rather than with something of the station's
+    // own that outlives a reopening (the embedded file's side file).
+    virtual bool MarcasDeLaSesion() const { return false; }
     // Whether the marks the connection holds still stand where others look
     // for them (the embedded file's side file may have been removed or put
     // back meanwhile: marks on a file no one opens any more are none).

@@ -263,7 +263,8 @@ QString DialectoMySql::SentenciaTiempoActivo() const
     return QStringLiteral("SHOW GLOBAL STATUS LIKE 'Uptime'");
 }
 
-SesionServidor DialectoMySql::Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas) const
+SesionServidor DialectoMySql::Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas,
+                                     QList<qint64>* terminadasAqui) const
 {
     const Ejecutor ejecutar = [&base](const QString& sql) { return base.Ejecutar(sql); };
     Sesiones sesiones;
@@ -309,6 +310,8 @@ SesionServidor DialectoMySql::Sesion(BaseDatos& base, const QList<SesionServidor
         while (espera.elapsed() < kEsperaFinSesion.count() && Listadas(ejecutar, terminadas))
             QThread::msleep(10);
     }
+    if (terminadasAqui)
+        *terminadasAqui = terminadas;
     return sesiones.propia;
 }
 

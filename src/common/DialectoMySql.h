@@ -53,7 +53,9 @@ public:
     // after the KILL anyway). When the rows cannot be read, or a check cannot
     // be made, the program's log says so: no session is remembered, none is
     // ended.
-    SesionServidor Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas = {}) const override;
+    SesionServidor Sesion(BaseDatos& base, const QList<SesionServidor>& perdidas = {},
+                          QList<qint64>* terminadas = nullptr) const override;
+    bool MarcasDeLaSesion() const override { return true; }
     SesionServidor SesionDe(const QSqlDatabase& db) const override;
     // A named lock of the server, for this database, taken before the
     // transaction reads anything and held until it ended.

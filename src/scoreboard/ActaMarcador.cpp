@@ -175,6 +175,19 @@ DuenoDiario ActaMarcador::Dueno(qint32 registro)
     return dueno;
 }
 
+bool ActaMarcador::DiarioEnCurso(qint16 area, qint32 registro)
+{
+    bool suyo = false;
+    base_.EjecutarPreparada(QStringLiteral("select m.tmpdet, (select comrec from movcom where comreg = ?) from movtemp m "
+                                           "where m.tmpkey = ? and m.tmpusr = ? order by m.tmpreg"),
+                            {registro, kDiarioDe, area}, [&suyo, registro](QSqlQuery& consulta) {
+                                suyo = consulta.next() &&
+                                       ConvertirOCero(ConvertirALargo, consulta.value(0)) == registro &&
+                                       ConvertirATexto(consulta.value(1)).trimmed().startsWith(QLatin1Char('P'));
+                            });
+    return suyo;
+}
+
 bool ActaMarcador::ConservaDiario(qint32 registro, qint16 area)
 {
     return registro > 0 && DiarioDe(area) == registro && !DiarioFallos(base_).Leer(area).isEmpty();

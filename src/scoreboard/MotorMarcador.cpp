@@ -750,7 +750,7 @@ void MotorMarcador::MarcarCombate(qint32 registro)
         tomaVerificada_ = marca.toma;
 }
 
-bool MotorMarcador::CombatePropio()
+bool MotorMarcador::CombatePropio(bool comprobar)
 {
     if (combateMarcado_ <= 0)
         return true;
@@ -767,8 +767,9 @@ bool MotorMarcador::CombatePropio()
     // bout is still this board's while the database gives its record the
     // area's journal and the record is still running.
     if (marca.marca == Marca::Tomada) {
-        ActaMarcador acta(base_);
-        if (acta.DiarioDe(Comun().Area) == combateMarcado_ && acta.TipoEnCurso(combateMarcado_)) {
+        if (!comprobar)
+            return false;
+        if (ActaMarcador(base_).DiarioEnCurso(Comun().Area, combateMarcado_)) {
             tomaVerificada_ = marca.toma;
             return true;
         }
@@ -847,7 +848,7 @@ void MotorMarcador::Latir()
             // tallied before its mark says it is still the board's.
             MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
             base_.PonerMarcas();
-            if (CombatePropio() && queda() && cola_.Vaciar(hasta) && queda())
+            if (CombatePropio(queda()) && queda() && cola_.Vaciar(hasta) && queda())
                 PasoLatido();
             // A bout that ended in the step lets its mark go; what a journal
             // table made anew here left set aside is carried over.

@@ -446,9 +446,11 @@ private:
     // station took it (its mark held there, or the journal or record no
     // longer its): the board stops it (CombateTomado). False also while the
     // mark waits to be taken again (one of the station's own lost sessions
-    // still holds it): its inputs wait at the station. Throws ErrorBase, the
-    // failure that kept the mark from being taken among them.
-    bool CombatePropio();
+    // still holds it), or while a mark taken anew waits to be checked
+    // (comprobar false: a beat whose slice the reopening took leaves the
+    // check to the next): its inputs wait at the station. Throws ErrorBase,
+    // the failure that kept the mark from being taken among them.
+    bool CombatePropio(bool comprobar = true);
     // The board stops a bout another station took, writing nothing over it;
     // the inputs made for it are set aside (ColaDiario::ApartarDiario), and
     // the operator is told, naming the area and the bout, once the beat or

@@ -703,16 +703,29 @@ private slots:
         QCOMPARE(otra.MarcaDe(7).marca, Marca::Tomada);
         otra.MarcarCombate(7, false);
 
-        // Held without a break, a mark keeps its taking; the connection
-        // opened again takes it anew.
+        // Held without a break, a mark keeps its taking. On a server, a
+        // session ended (the connection closed and opened again, or its
+        // session killed) let it go for a moment: it is taken anew. The
+        // embedded file's side file held it all along.
         estacion.MarcarCombate(7, true);
         const quint64 toma = estacion.MarcaDe(7).toma;
         estacion.PonerMarcas();
         QCOMPARE(estacion.MarcaDe(7).toma, toma);
+        const bool servidor = motor == QLatin1String("MySql");
         QVERIFY(estacion.Reabrir());
         QCOMPARE(estacion.MarcaDe(7).marca, Marca::Tomada);
-        QVERIFY(estacion.MarcaDe(7).toma != toma);
+        QCOMPARE(estacion.MarcaDe(7).toma != toma, servidor);
         QVERIFY(otra.CombateMarcadoPorOtra(7));
+        if (servidor) {
+            const quint64 reabierta = estacion.MarcaDe(7).toma;
+            const qint64 sesion = pruebas::PrimerValor(estacion, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+            otra.Ejecutar(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+            QTRY_VERIFY_WITH_TIMEOUT(!otra.CombateMarcadoPorOtra(7), 5000);
+            QVERIFY(estacion.Reabrir());
+            QCOMPARE(estacion.MarcaDe(7).marca, Marca::Tomada);
+            QVERIFY(estacion.MarcaDe(7).toma != reabierta);
+            QVERIFY(otra.CombateMarcadoPorOtra(7));
+        }
         // A server lets a closed session's locks go once it has handled the
         // disconnection, a moment after the client closed it.
         estacion.Cerrar();

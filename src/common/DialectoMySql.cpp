@@ -41,6 +41,11 @@ bool DialectoMySql::ExisteIndice(BaseDatos& base, const QString& tabla, const QS
     return consulta.next() && consulta.value(0).toInt() > 0;
 }
 
+qsizetype DialectoMySql::FilasPorSentencia(qsizetype columnas) const
+{
+    return FilasEnValores(65535, columnas);
+}
+
 qint32 DialectoMySql::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString&) const
 {
     QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES "

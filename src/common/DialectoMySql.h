@@ -22,6 +22,8 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // Within the 65,535 values one prepared statement binds.
+    qsizetype FilasPorSentencia(qsizetype columnas) const override;
     // RENAME TABLE of both, which the server does as one.
     QString SustituirTabla(const QString& tabla, const QString& nueva, const QString& apartada) const override;
     // ALTER TABLE … AUTO_INCREMENT.

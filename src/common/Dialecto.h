@@ -123,6 +123,16 @@ public:
     {
         return {};
     }
+    // The statement that bounds, in whole seconds, how long the connection's
+    // next statements wait for another connection that holds a table they
+    // change (its definition's lock), after which they fail with the
+    // connection kept; with 0, the one that gives back the server's own wait.
+    // Empty where the engine has none (the embedded file's wait is
+    // AcotarEspera's).
+    virtual QString EsperaPorTablas(int /*segundos*/) const { return {}; }
+    // Whether the statement failed because another connection held what it
+    // needed (a table's or a row's lock) past its wait.
+    virtual bool EsperaVencida(const QSqlError&) const { return false; }
     // The mark of a bout (its record's key) that the connection's station
     // runs, which another connection can see and which the engine lets go
     // with the connection: a station that ended, or lost its connection,

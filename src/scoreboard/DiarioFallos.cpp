@@ -148,11 +148,12 @@ void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 
 
 void DiarioFallos::PrepararTablaNueva(const CreadorTabla& crear)
 {
+    aparte_ = false;
     TerminarTablaNueva();
     if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, QStringLiteral("fallos")))
         return;
-    // What a change that failed before its swap made beside the journal.
-    Soltar(base_, kEntrante);
+    // What a change that failed before its swap made beside the journal
+    // (the table's creation drops the new table it finds).
     Soltar(base_, kLeidas);
     QSqlQuery mayor = base_.Ejecutar(QStringLiteral("select max(registro) from fallos"));
     const qint64 desde = (mayor.next() ? mayor.value(0).toLongLong() : 0) + kHolgura;
@@ -160,11 +161,13 @@ void DiarioFallos::PrepararTablaNueva(const CreadorTabla& crear)
     base_.Ejecutar(base_.dialecto().NumerarDesde(kEntrante, desde));
     base_.Ejecutar(base_.dialecto().AdaptarCreacion(QStringLiteral("create table ") + kLeidas +
                                                     QStringLiteral(" (registro int not null primary key)")));
+    aparte_ = true;
 }
 
 void DiarioFallos::RehacerTabla(const CreadorTabla& crear, const QList<qint16>& conservadas)
 {
-    const bool existe = ExisteTabla(base_, QStringLiteral("fallos"));
+    // The new table made beside the old one says that one is there.
+    const bool existe = aparte_ || ExisteTabla(base_, QStringLiteral("fallos"));
     const QList<QVariantList> leidas = existe ? LeerTodas(base_, QStringLiteral("fallos")) : QList<QVariantList>{};
     QList<QVariantList> quedan;
     for (const QVariantList& fila : leidas)
@@ -189,8 +192,9 @@ void DiarioFallos::RehacerTabla(const CreadorTabla& crear, const QList<qint16>& 
 
 void DiarioFallos::PonerTablaNueva()
 {
-    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, kEntrante))
+    if (!aparte_)
         return;
+    aparte_ = false;
     // Before anyone reads the new table.
     QuitarBorradas(kEntrante, QStringLiteral("fallos"));
     Sustituir();
@@ -265,19 +269,22 @@ void DiarioFallos::Traer(bool conLeidas)
             base_.Ejecutar(QStringLiteral("delete from ") + kLeidas);
         transaccion.Confirmar();
     }
-    base_.Ejecutar(QStringLiteral("drop table ") + kSaliente);
-    if (conLeidas)
-        base_.Ejecutar(QStringLiteral("drop table ") + kLeidas);
+    base_.Ejecutar(QStringLiteral("drop table ") + kSaliente + (conLeidas ? QStringLiteral(", ") + kLeidas : QString()));
 }
 
 void DiarioFallos::QuitarBorradas(const QString& tabla, const QString& origen)
 {
     // The keys by a plain reading, then deleted by them: neither the old
-    // table's rows nor the new one's others are locked.
-    BorrarPorClaves(base_, tabla, QStringLiteral("registro"),
-                    QStringLiteral("registro in (select registro from ") + kLeidas +
-                        QStringLiteral(") and registro not in (select registro from ") + origen + QLatin1Char(')'),
-                    {});
+    // table's rows nor the new one's others are locked. Nothing to bind: one
+    // round trip, as there is mostly nothing to delete.
+    QSqlQuery borradas = base_.Ejecutar(QStringLiteral("select registro from ") + tabla +
+                                        QStringLiteral(" where registro in (select registro from ") + kLeidas +
+                                        QStringLiteral(") and registro not in (select registro from ") + origen +
+                                        QLatin1Char(')'));
+    QVariantList claves;
+    while (borradas.next())
+        claves.append(borradas.value(0));
+    BorrarClaves(base_, tabla, QStringLiteral("registro"), claves);
 }
 
 namespace {

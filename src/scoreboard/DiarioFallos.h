@@ -178,6 +178,7 @@ private:
     void QuitarBorradas(const QString& tabla, const QString& origen);
 
     BaseDatos& base_;
+    bool aparte_ = false; // the new table waits beside the old one for the swap
 };
 
 } // namespace zeplar

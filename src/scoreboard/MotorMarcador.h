@@ -380,9 +380,9 @@ protected:
     virtual bool AsentarActa(qint32 registro) = 0;
     // An input of the station that deleted rows of the area went into the journal.
     virtual void DiarioBorrado(qint16 area) { Q_UNUSED(area) }
-    // The journal table made anew has read whose each area's journal is,
-    // and written nothing yet: what another station commits from here on
-    // must not be undone by it.
+    // The journal table made anew has read whose each area's journal is
+    // and written none yet (RehacerDiario): what another station commits
+    // from here on must not be undone by it.
     virtual void TablaNuevaLeida() {}
 
     BaseDatos& base_;

@@ -27,18 +27,19 @@ namespace {
 constexpr qint16 kSegundosOtroMarcador = 6;
 
 // What the operator is told of a journal table made anew whose swap could
-// not be made: a "Generic" text, the database's words as its value.
-QString ClaveTablaNoPuesta(ErrorTablaNoPuesta::Motivo motivo)
+// not be made: "Generic" texts, the database's words as the value.
+MotorMarcador::Rehuso TablaNoPuesta(const ErrorTablaNoPuesta& error)
 {
-    switch (motivo) {
+    const QStringList valores{error.descripcion().trimmed()};
+    switch (error.motivo()) {
     case ErrorTablaNoPuesta::Motivo::EnUso:
-        return QStringLiteral("TablaFallosEnUso");
+        return {QStringLiteral("TablaFallosEnUso"), valores, QStringLiteral("TablaFallosTrasInforme")};
     case ErrorTablaNoPuesta::Motivo::Rehusado:
-        return QStringLiteral("TablaFallosRehusada");
+        return {QStringLiteral("TablaFallosRehusada"), valores, QStringLiteral("TablaFallosSinPerdidas")};
     case ErrorTablaNoPuesta::Motivo::Incierto:
         break;
     }
-    return QStringLiteral("TablaFallosIncierta");
+    return {QStringLiteral("TablaFallosIncierta"), valores, QStringLiteral("TablaFallosAlVolver")};
 }
 
 } // namespace
@@ -275,8 +276,7 @@ void MotorMarcador::RehacerDiario()
         tablaApartada_ = error.motivo() == ErrorTablaNoPuesta::Motivo::Incierto;
         if (tablaApartada_)
             Fallo(error);
-        Preguntar(ClaveTablaNoPuesta(error.motivo()), Botones::Aceptar, Icono::Exclamacion, {}, {},
-                  {error.descripcion().trimmed()});
+        Rehusar(TablaNoPuesta(error), true);
         return;
     }
     tablaApartada_ = false;

@@ -343,7 +343,9 @@ private slots:
             QVERIFY(!fallo.has_value());
             QCOMPARE(uno.mensajero.mostrados.size(), 1);
             QCOMPARE(uno.mensajero.mostrados.first().texto,
-                     ReemplazarMarcas(estacion.Generico(QStringLiteral("TablaFallosEnUso")), {}));
+                     ReemplazarMarcas(estacion.Generico(QStringLiteral("TablaFallosEnUso")) + QStringLiteral("?#") +
+                                          estacion.Generico(QStringLiteral("TablaFallosTrasInforme")),
+                                      {}));
             QCOMPARE(base.SentenciasCortadas(), 0);
             QVERIFY(espera >= 900);
         }

@@ -8,6 +8,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace zeplar {
@@ -89,6 +90,17 @@ qint32 Dialecto::ProximoAutonumero(BaseDatos& base, const QString& tabla, const 
 {
     QSqlQuery fila = base.Ejecutar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(columnaClave, tabla));
     return fila.next() ? ConvertirALargo(fila.value(0)) + 1 : 1;
+}
+
+qsizetype Dialecto::FilasPorSentencia(qsizetype columnas) const
+{
+    // What every engine binds in one statement.
+    return FilasEnValores(999, columnas);
+}
+
+qsizetype Dialecto::FilasEnValores(qsizetype valores, qsizetype columnas)
+{
+    return std::max<qsizetype>(1, valores / std::max<qsizetype>(1, columnas));
 }
 
 QString Dialecto::InsertarConClave(const QString&, const QString& insercion) const

@@ -139,6 +139,16 @@ public:
     {
         return {};
     }
+    // The statement that bounds, in whole seconds, how long the connection's
+    // next statements wait for another connection that holds a table they
+    // change (its definition's lock), after which they fail with the
+    // connection kept; with 0, the one that gives back the server's own wait.
+    // Empty where the engine has none (the embedded file's wait is
+    // AcotarEspera's).
+    virtual QString EsperaPorTablas(int /*segundos*/) const { return {}; }
+    // Whether the statement failed because another connection held what it
+    // needed (a table's or a row's lock) past its wait.
+    virtual bool EsperaVencida(const QSqlError&) const { return false; }
     // The mark of a bout (its record's key) that the connection's station
     // runs, which another connection can see and which the engine lets go
     // with the connection: a station that ended, or lost its connection,
@@ -182,8 +192,10 @@ public:
     // highest key plus 1 (1 for an empty table). Table and column are the
     // program's own names. Throws ErrorBase.
     virtual qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const;
-    // True when one INSERT may carry several rows ("VALUES (...), (...)").
-    virtual bool InsertaVariasFilas() const { return true; }
+    // How many rows of that many columns one INSERT may carry ("VALUES (...),
+    // (...)"), every value bound: within the values the engine binds in one
+    // statement (1 where an INSERT carries one row). At least 1.
+    virtual qsizetype FilasPorSentencia(qsizetype columnas) const;
     // True when creating, renaming and dropping tables are part of the open
     // transaction, false when the engine commits each of them at once.
     virtual bool TablasEnTransaccion() const { return true; }
@@ -252,6 +264,8 @@ protected:
     // Auto-number keys declared smallint become int: a 16-bit key runs out of
     // numbers on a busy day.
     static QString EnsancharClaves(const QString& sentencia, const QString& palabraClave);
+    // How many rows of that many columns fit in that many bound values; at least 1.
+    static qsizetype FilasEnValores(qsizetype valores, qsizetype columnas);
 };
 
 } // namespace zeplar

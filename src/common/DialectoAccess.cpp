@@ -146,6 +146,11 @@ QString DialectoAccess::CitarIdentificador(const QString& nombre) const
     return Citar(nombre, u'"', u'"');
 }
 
+qsizetype DialectoAccess::FilasPorSentencia(qsizetype columnas) const
+{
+    return FilasEnValores(32766, columnas);
+}
+
 bool DialectoAccess::EsTablaDelMotor(const QString& tabla) const
 {
     // sqlite_sequence and the other names SQLite reserves for itself.

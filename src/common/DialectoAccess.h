@@ -43,6 +43,8 @@ public:
     QString CitarIdentificador(const QString& nombre) const override;
     bool EsTablaDelMotor(const QString& tabla) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("RANDOM()"); }
+    // Within the 32,766 values one statement binds (SQLite 3.32 and later).
+    qsizetype FilasPorSentencia(qsizetype columnas) const override;
     // The file's write lock, taken as the transaction starts: a second writer
     // waits for it (the driver's busy wait) before it reads anything.
     Exclusiva TransaccionExclusiva() const override { return {{}, QStringLiteral("BEGIN IMMEDIATE"), {}, {}}; }

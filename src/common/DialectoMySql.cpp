@@ -25,11 +25,14 @@ void DialectoMySql::Conectar(BaseDatos& base, const DatosConexion& datos) const
 
 bool DialectoMySql::ExisteTabla(BaseDatos& base, const QString& tabla) const
 {
-    // Only the program's own database counts, not a namesake elsewhere on the server.
-    QSqlQuery consulta = base.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
-                                                      "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?)"),
-                                       {base.datos().baseDeDatos, tabla});
-    return consulta.next() && consulta.value(0).toInt() > 0;
+    // Only the program's own database counts, not a namesake elsewhere on the
+    // server. Kept prepared: a journal step asks it before it writes.
+    bool existe = false;
+    base.EjecutarPreparada(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                          "WHERE TABLE_SCHEMA = ? AND LOWER(TABLE_NAME) = LOWER(?)"),
+                           {base.datos().baseDeDatos, tabla},
+                           [&existe](QSqlQuery& consulta) { existe = consulta.next() && consulta.value(0).toInt() > 0; });
+    return existe;
 }
 
 bool DialectoMySql::ExisteIndice(BaseDatos& base, const QString& tabla, const QString& indice) const
@@ -48,6 +51,11 @@ bool DialectoMySql::ExisteColumna(BaseDatos& base, const QString& tabla, const Q
                                                       "AND LOWER(COLUMN_NAME) = LOWER(?)"),
                                        {base.datos().baseDeDatos, tabla, columna});
     return consulta.next() && consulta.value(0).toInt() > 0;
+}
+
+qsizetype DialectoMySql::FilasPorSentencia(qsizetype columnas) const
+{
+    return FilasEnValores(65535, columnas);
 }
 
 qint32 DialectoMySql::ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString&) const
@@ -399,6 +407,17 @@ QString DialectoMySql::SustituirTabla(const QString& tabla, const QString& nueva
         ExigirIdentificador(nombre);
     return QStringLiteral("RENAME TABLE %1 TO %2, %3 TO %1")
         .arg(CitarIdentificador(tabla), CitarIdentificador(apartada), CitarIdentificador(nueva));
+}
+
+QString DialectoMySql::EsperaPorTablas(int segundos) const
+{
+    return segundos > 0 ? QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(segundos)
+                        : QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT");
+}
+
+bool DialectoMySql::EsperaVencida(const QSqlError& error) const
+{
+    return error.nativeErrorCode().toInt() == 1205;
 }
 
 QString DialectoMySql::NumerarDesde(const QString& tabla, qint64 siguiente) const

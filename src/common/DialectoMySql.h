@@ -24,8 +24,15 @@ public:
     // The table's own counter, which does not go back when its last rows are deleted.
     qint32 ProximoAutonumero(BaseDatos& base, const QString& tabla, const QString& columnaClave) const override;
     bool TablasEnTransaccion() const override { return false; }
+    // Within the 65,535 values one prepared statement binds.
+    qsizetype FilasPorSentencia(qsizetype columnas) const override;
     // RENAME TABLE of both, which the server does as one.
     QString SustituirTabla(const QString& tabla, const QString& nueva, const QString& apartada) const override;
+    // The session's lock_wait_timeout, which a RENAME TABLE waits for
+    // another session's hold on its tables; DEFAULT gives back the server's.
+    QString EsperaPorTablas(int segundos) const override;
+    // ER_LOCK_WAIT_TIMEOUT.
+    bool EsperaVencida(const QSqlError& error) const override;
     // ALTER TABLE … AUTO_INCREMENT.
     QString NumerarDesde(const QString& tabla, qint64 siguiente) const override;
     // A named lock of the server, for this database, held by the session;

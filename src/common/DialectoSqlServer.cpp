@@ -6,6 +6,8 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 
+#include <algorithm>
+
 namespace zeplar {
 
 namespace {
@@ -70,6 +72,14 @@ QString DialectoSqlServer::NombreCompleto(const QString& apellido, const QString
 QString DialectoSqlServer::CitarIdentificador(const QString& nombre) const
 {
     return Citar(nombre, u'[', u']');
+}
+
+qsizetype DialectoSqlServer::FilasPorSentencia(qsizetype columnas) const
+{
+    if (version_ == Version::V2000)
+        return 1;
+    // Some room under the 2,100 values of one request.
+    return std::min<qsizetype>(1000, FilasEnValores(2000, columnas));
 }
 
 QString DialectoSqlServer::RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const

@@ -26,7 +26,9 @@ public:
     QString RenombrarTabla(const QString& tabla, const QString& nuevoNombre) const override;
     QString OrdenAleatorio() const override { return QStringLiteral("NEWID()"); }
     QString SegundosAhora() const override { return QStringLiteral("DATEDIFF(second, '19700101', GETUTCDATE())"); }
-    bool InsertaVariasFilas() const override { return version_ == Version::V2008; }
+    // 2008: within the 2,100 values one request binds and the 1,000 rows of
+    // one VALUES list; 2000: one row.
+    qsizetype FilasPorSentencia(qsizetype columnas) const override;
     QString MarcarPunto(const QString& nombre) const override { return QStringLiteral("SAVE TRANSACTION ") + nombre; }
     QStringList VolverAlPunto(const QString& nombre) const override
     {

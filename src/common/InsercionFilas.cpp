@@ -10,16 +10,13 @@ namespace zeplar {
 
 namespace {
 
-// Values one statement binds at most: within what every engine accepts.
-constexpr qsizetype kValoresPorSentencia = 999;
-
 // One prepared INSERT of a fixed number of rows. Its values are bound by the
 // names of their places, kept from the start: binding by position costs the
 // driver a new name for every value.
 class Insercion {
 public:
     Insercion(BaseDatos& base, const QString& inicio, qsizetype columnas, qsizetype filas)
-        : base_(base), consulta_(base.conexion()), columnas_(columnas)
+        : base_(base), consulta_(base.conexion()), columnas_(columnas), filas_(filas)
     {
         QStringList grupos;
         for (qsizetype fila = 0; fila < filas; ++fila) {
@@ -35,6 +32,8 @@ public:
             throw ErrorBase(error, base_.dialecto().Clasificar(error));
         }
     }
+
+    qsizetype Filas() const { return filas_; }
 
     // Inserts rows desde, desde + 1, ... as many as the statement takes.
     bool Ejecutar(const QList<QVariantList>& filas, qsizetype desde)
@@ -58,6 +57,7 @@ private:
     BaseDatos& base_;
     QSqlQuery consulta_;
     qsizetype columnas_;
+    qsizetype filas_;
     QStringList nombres_;
 };
 
@@ -75,8 +75,7 @@ CaminoFilas InsertarFilas(BaseDatos& base, const QString& tabla, const QStringLi
         citadas << dialecto.CitarIdentificador(columna);
     const QString inicio = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                                .arg(dialecto.CitarIdentificador(tabla), citadas.join(QStringLiteral(", ")));
-    const qsizetype porValores = kValoresPorSentencia / std::max<qsizetype>(1, columnas.size());
-    const qsizetype porSentencia = dialecto.InsertaVariasFilas() ? std::max<qsizetype>(1, porValores) : 1;
+    const qsizetype porSentencia = dialecto.FilasPorSentencia(columnas.size());
 
     Transaccion transaccion(base);
     if (filas.size() >= kFilasEnBloque) {
@@ -89,23 +88,27 @@ CaminoFilas InsertarFilas(BaseDatos& base, const QString& tabla, const QStringLi
         }
     }
     {
-        Insercion una(base, inicio, columnas.size(), 1);
+        // Statements of as many rows as one takes, the rows left in one of
+        // their own size: each prepared once, when first used.
         std::optional<Insercion> grupo;
-        if (porSentencia > 1 && filas.size() >= porSentencia)
-            grupo.emplace(base, inicio, columnas.size(), porSentencia);
-        qsizetype fila = 0;
-        for (; grupo && fila + porSentencia <= filas.size(); fila += porSentencia) {
-            if (grupo->Ejecutar(filas, fila))
-                continue;
-            // The engine refused one of the rows: one by one, the first it refuses is named.
-            for (qsizetype sola = fila; sola < fila + porSentencia; ++sola)
-                if (!una.Ejecutar(filas, sola))
-                    una.Fallar(sola);
-            grupo->Fallar(fila);
+        std::optional<Insercion> una;
+        for (qsizetype fila = 0; fila < filas.size();) {
+            const qsizetype cuantas = std::min(porSentencia, filas.size() - fila);
+            if (!grupo || grupo->Filas() != cuantas)
+                grupo.emplace(base, inicio, columnas.size(), cuantas);
+            if (!grupo->Ejecutar(filas, fila)) {
+                // The engine refused one of the rows: one by one, the first it refuses is named.
+                if (cuantas > 1) {
+                    if (!una)
+                        una.emplace(base, inicio, columnas.size(), 1);
+                    for (qsizetype sola = fila; sola < fila + cuantas; ++sola)
+                        if (!una->Ejecutar(filas, sola))
+                            una->Fallar(sola);
+                }
+                grupo->Fallar(fila);
+            }
+            fila += cuantas;
         }
-        for (; fila < filas.size(); ++fila)
-            if (!una.Ejecutar(filas, fila))
-                una.Fallar(fila);
     }
     transaccion.Confirmar();
     return CaminoFilas::Sentencias;

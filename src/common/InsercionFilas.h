@@ -25,9 +25,11 @@ private:
 };
 
 // Inserts the rows into the columns of the table (the program's own names) in
-// one transaction: all of them, or none. Each statement carries many rows
-// with every value bound, and is prepared once for all the rows it takes; a
-// value missing at the end of a row is a null. Many rows go, where the engine
+// one transaction: all of them, or none. Each statement carries as many rows
+// as the engine binds values for in one (Dialecto::FilasPorSentencia), the
+// rows left over in one statement of their own size, every value bound; each
+// statement is prepared once, when first used. A value missing at the end of
+// a row is a null. Many rows go, where the engine
 // has one, by its own bulk path (Dialecto::InsertarEnBloque: SQLite's own
 // prepared row, MariaDB's loader on a data file of the program's), the values
 // never in a statement's text; when that path would refuse a row or store a

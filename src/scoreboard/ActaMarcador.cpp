@@ -20,6 +20,12 @@ namespace {
 // journal the area's is, 0 for none.
 const QString kDiarioDe = QStringLiteral("Diario del combate");
 
+// A record's progress mark of a bout still running ("P...").
+bool MarcaEnCurso(const QVariant& comrec)
+{
+    return ConvertirATexto(comrec).trimmed().startsWith(QLatin1Char('P'));
+}
+
 } // namespace
 
 qint32 ActaMarcador::GrabarFila(qint16 tipo, qint32 control, qint16 area, QStringList columnas, QVariantList valores)
@@ -148,16 +154,60 @@ qint32 ActaMarcador::DiarioDe(qint16 area)
     return ConvertirOCero(ConvertirALargo, LeerParametroUsuario(base_, area, kDiarioDe, 0));
 }
 
-QList<std::pair<qint16, qint32>> ActaMarcador::Diarios()
+QList<ActaMarcador::Diario> ActaMarcador::Diarios()
 {
-    QList<std::pair<qint16, qint32>> diarios;
-    QSqlQuery filas = base_.Ejecutar(QStringLiteral("select tmpusr, tmpdet from movtemp where tmpkey = ?"), {kDiarioDe});
+    QList<Diario> diarios;
+    QSqlQuery filas =
+        base_.Ejecutar(QStringLiteral("select tmpusr, tmpdet, tmpreg from movtemp where tmpkey = ?"), {kDiarioDe});
     while (filas.next()) {
         const qint32 registro = ConvertirOCero(ConvertirALargo, filas.value(1));
         if (registro > 0)
-            diarios.append({ConvertirOCero(ConvertirAEntero, filas.value(0)), registro});
+            diarios.append({qint16(ConvertirOCero(ConvertirAEntero, filas.value(0))), registro, filas.value(2),
+                            filas.value(1)});
     }
     return diarios;
+}
+
+QList<qint16> ActaMarcador::SoltarSiSiguen(const QList<Diario>& diarios)
+{
+    if (diarios.isEmpty())
+        return {};
+    // Each setting by its row's key, so that only those rows are held; its
+    // value as read, so that a value written since is left as it is.
+    QStringList condiciones;
+    QVariantList valores{QStringLiteral("0")};
+    for (const Diario& diario : diarios) {
+        condiciones << QStringLiteral("(tmpreg = ? and tmpdet = ?)");
+        valores << diario.fila << diario.valor;
+    }
+    const qint64 soltados =
+        base_
+            .EjecutarEscritura(QStringLiteral("update movtemp set tmpdet = ? where ") +
+                                   condiciones.join(QStringLiteral(" or ")),
+                               valores)
+            .filas;
+    QList<qint16> areas;
+    for (const Diario& diario : diarios)
+        areas.append(diario.area);
+    if (soltados == diarios.size())
+        return areas;
+    // Some setting changed since the reading: the transaction reads its own
+    // writes, and the reading's values of the rows it left.
+    QSet<qint32> quedan;
+    QVariantList filas;
+    for (const Diario& diario : diarios)
+        filas << diario.fila;
+    QSqlQuery leidas = base_.Ejecutar(QStringLiteral("select tmpreg from movtemp where tmpdet <> ? and tmpreg in (") +
+                                          QStringList(filas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                          QLatin1Char(')'),
+                                      QVariantList{QStringLiteral("0")} + filas);
+    while (leidas.next())
+        quedan.insert(ConvertirOCero(ConvertirALargo, leidas.value(0)));
+    areas.clear();
+    for (const Diario& diario : diarios)
+        if (!quedan.contains(ConvertirOCero(ConvertirALargo, diario.fila)))
+            areas.append(diario.area);
+    return areas;
 }
 
 DuenoDiario ActaMarcador::Dueno(qint32 registro)
@@ -198,10 +248,28 @@ std::optional<qint16> ActaMarcador::TipoEnCurso(qint32 registro)
     std::optional<qint16> tipo;
     base_.EjecutarPreparada(QStringLiteral("select comrec, comtco from movcom where comreg = ?"), {registro},
                             [&tipo](QSqlQuery& consulta) {
-                                if (consulta.next() && ConvertirATexto(consulta.value(0)).trimmed().startsWith(QLatin1Char('P')))
+                                if (consulta.next() && MarcaEnCurso(consulta.value(0)))
                                     tipo = ConvertirOCero(ConvertirAEntero, consulta.value(1));
                             });
     return tipo;
+}
+
+QSet<qint32> ActaMarcador::EnCurso(const QList<qint32>& registros)
+{
+    QSet<qint32> enCurso;
+    if (registros.isEmpty())
+        return enCurso;
+    QVariantList valores;
+    for (const qint32 registro : registros)
+        valores << registro;
+    QSqlQuery filas = base_.Ejecutar(QStringLiteral("select comreg, comrec from movcom where comreg in (") +
+                                         QStringList(valores.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                         QLatin1Char(')'),
+                                     valores);
+    while (filas.next())
+        if (MarcaEnCurso(filas.value(1)))
+            enCurso.insert(ConvertirOCero(ConvertirALargo, filas.value(0)));
+    return enCurso;
 }
 
 void ActaMarcador::BorrarArea(qint16 area, qint16 tipo)

@@ -2,6 +2,7 @@
 
 #include "scoreboard/DuenoDiario.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlRecord>
@@ -59,6 +60,9 @@ public:
     // The competition type of the record of that key when its bout is still
     // marked running ("P"); none when it is decided or gone.
     std::optional<qint16> TipoEnCurso(qint32 registro);
+    // Which of the records of those keys are of bouts still marked running,
+    // in one reading.
+    QSet<qint32> EnCurso(const QList<qint32>& registros);
 
     // The area's journal is, from now on, that record's.
     void TomarDiario(qint16 area, qint32 registro);
@@ -68,8 +72,20 @@ public:
     void SoltarDiarios();
     // The key of the record whose journal the area's is; 0 for none.
     qint32 DiarioDe(qint16 area);
-    // Every area whose journal is a record's, with that record's key.
-    QList<std::pair<qint16, qint32>> Diarios();
+    // An area's journal that is a record's: the record's key, and the
+    // setting that says so as it was read.
+    struct Diario {
+        qint16 area = 0;
+        qint32 registro = 0;
+        QVariant fila;  // the setting's row
+        QVariant valor; // its value as stored
+    };
+    // Every area whose journal is a record's.
+    QList<Diario> Diarios();
+    // Each of those journals is released where it is still the record's it
+    // was read as, in one statement (a part of the caller's transaction): an
+    // owner another station wrote since the reading stays. The areas released.
+    QList<qint16> SoltarSiSiguen(const QList<Diario>& diarios);
     // What tells the record of that key from any other (DuenoDiario): its
     // number and type as it stands, and the bout table's creation stamp.
     DuenoDiario Dueno(qint32 registro);

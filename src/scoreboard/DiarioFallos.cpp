@@ -2,6 +2,7 @@
 
 #include "common/BaseDatos.h"
 #include "common/Consultas.h"
+#include "common/CorteConsultas.h"
 #include "common/InsercionFilas.h"
 #include "common/ParametrosUsuario.h"
 #include "common/Transaccion.h"
@@ -36,7 +37,8 @@ void Borrar(BaseDatos& base, const QString& condicion, const QVariantList& valor
 
 // The table made anew waits under the first name for its place; the old one
 // is set aside under the second until the rows it got meanwhile are carried
-// over; the third holds the keys the transaction read, which are not carried.
+// over; the third holds the keys the transaction read, which are not carried,
+// and among which lie those of the rows copied into the new table.
 const QString kEntrante = QStringLiteral("fallos_entrante");
 const QString kSaliente = QStringLiteral("fallos_saliente");
 const QString kLeidas = QStringLiteral("fallos_leidas");
@@ -44,6 +46,9 @@ const QString kLeidas = QStringLiteral("fallos_leidas");
 // room for every row the old one may take until the swap, whose keys go over
 // with them.
 constexpr qint64 kHolgura = 100000;
+
+static_assert(std::chrono::seconds(DiarioFallos::kEsperaSustitucion) < CorteConsultas::kEsperaServidorOcupado,
+              "the swap must give up waiting before its statement is cut");
 
 const QStringList& Columnas()
 {
@@ -143,11 +148,12 @@ void DiarioFallos::ReemplazarJuezColor(qint16 area, const QString& juez, qint16 
 
 void DiarioFallos::PrepararTablaNueva(const CreadorTabla& crear)
 {
+    aparte_ = false;
     TerminarTablaNueva();
     if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, QStringLiteral("fallos")))
         return;
-    // What a change that failed before its swap made beside the journal.
-    Soltar(base_, kEntrante);
+    // What a change that failed before its swap made beside the journal
+    // (the table's creation drops the new table it finds).
     Soltar(base_, kLeidas);
     QSqlQuery mayor = base_.Ejecutar(QStringLiteral("select max(registro) from fallos"));
     const qint64 desde = (mayor.next() ? mayor.value(0).toLongLong() : 0) + kHolgura;
@@ -155,11 +161,13 @@ void DiarioFallos::PrepararTablaNueva(const CreadorTabla& crear)
     base_.Ejecutar(base_.dialecto().NumerarDesde(kEntrante, desde));
     base_.Ejecutar(base_.dialecto().AdaptarCreacion(QStringLiteral("create table ") + kLeidas +
                                                     QStringLiteral(" (registro int not null primary key)")));
+    aparte_ = true;
 }
 
 void DiarioFallos::RehacerTabla(const CreadorTabla& crear, const QList<qint16>& conservadas)
 {
-    const bool existe = ExisteTabla(base_, QStringLiteral("fallos"));
+    // The new table made beside the old one says that one is there.
+    const bool existe = aparte_ || ExisteTabla(base_, QStringLiteral("fallos"));
     const QList<QVariantList> leidas = existe ? LeerTodas(base_, QStringLiteral("fallos")) : QList<QVariantList>{};
     QList<QVariantList> quedan;
     for (const QVariantList& fila : leidas)
@@ -184,41 +192,99 @@ void DiarioFallos::RehacerTabla(const CreadorTabla& crear, const QList<qint16>& 
 
 void DiarioFallos::PonerTablaNueva()
 {
-    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, kEntrante))
+    if (!aparte_)
         return;
-    base_.Ejecutar(base_.dialecto().SustituirTabla(QStringLiteral("fallos"), kEntrante, kSaliente));
-    TerminarTablaNueva();
+    aparte_ = false;
+    // Before anyone reads the new table.
+    QuitarBorradas(kEntrante, QStringLiteral("fallos"));
+    Sustituir();
+    Traer(true);
+}
+
+void DiarioFallos::Sustituir()
+{
+    const Dialecto& dialecto = base_.dialecto();
+    // A transaction open on the old table (a report, a backup) would hold
+    // the swap, and every phone's insert behind it, for as long as it lasts.
+    const QString acotar = dialecto.EsperaPorTablas(kEsperaSustitucion);
+    const QString devolver = dialecto.EsperaPorTablas(0);
+    if (!acotar.isEmpty())
+        base_.Ejecutar(acotar);
+    try {
+        base_.Ejecutar(dialecto.SustituirTabla(QStringLiteral("fallos"), kEntrante, kSaliente));
+    } catch (const ErrorBase& error) {
+        // Lost as it ran: the server may have made it.
+        if (error.clase() == ClaseFallo::General)
+            throw ErrorTablaNoPuesta(error, ErrorTablaNoPuesta::Motivo::Incierto);
+        try {
+            if (!devolver.isEmpty())
+                base_.Ejecutar(devolver);
+            Soltar(base_, kEntrante);
+            Soltar(base_, kLeidas);
+        } catch (const ErrorBase&) {
+            // the next table made anew drops them first
+        }
+        throw ErrorTablaNoPuesta(error, dialecto.EsperaVencida(error.error()) ? ErrorTablaNoPuesta::Motivo::EnUso
+                                                                              : ErrorTablaNoPuesta::Motivo::Rehusado);
+    }
+    if (!devolver.isEmpty())
+        base_.Ejecutar(devolver);
 }
 
 void DiarioFallos::TerminarTablaNueva()
 {
-    if (base_.dialecto().TablasEnTransaccion() || !ExisteTabla(base_, kSaliente))
+    if (base_.dialecto().TablasEnTransaccion() || base_.EnTransaccion() || !ExisteTabla(base_, kSaliente))
         return;
+    Traer(ExisteTabla(base_, kLeidas));
+}
+
+void DiarioFallos::Traer(bool conLeidas)
+{
     // The rows the old table got after the reading go over under their keys,
     // below every key the new table gives: each board reads them as it did.
     // A table set aside by an earlier version, which noted nothing, gives
-    // every row it holds, under keys of the new table. The rows leave it in
-    // the transaction that writes them, so that a failure before the drop
-    // never carries them twice.
+    // every row it holds, under keys of the new table. The rows leave it,
+    // and the keys noted theirs, in the transaction that writes them, so
+    // that a failure before the drops never carries a row twice nor takes
+    // the rows copied for gone.
     const QString columnas = Columnas().join(QStringLiteral(", "));
     const QString datos = Columnas().mid(1).join(QStringLiteral(", "));
     const QString traer =
-        ExisteTabla(base_, kLeidas)
-            ? base_.dialecto().InsertarConClave(QStringLiteral("fallos"),
-                                                QStringLiteral("insert into fallos (") + columnas +
-                                                    QStringLiteral(") select ") + columnas + QStringLiteral(" from ") +
-                                                    kSaliente + QStringLiteral(" where registro not in (select registro from ") +
-                                                    kLeidas + QStringLiteral(") order by registro"))
-            : QStringLiteral("insert into fallos (") + datos + QStringLiteral(") select ") + datos +
-                  QStringLiteral(" from ") + kSaliente + QStringLiteral(" order by registro");
+        conLeidas ? base_.dialecto().InsertarConClave(QStringLiteral("fallos"),
+                                                      QStringLiteral("insert into fallos (") + columnas +
+                                                          QStringLiteral(") select ") + columnas +
+                                                          QStringLiteral(" from ") + kSaliente +
+                                                          QStringLiteral(" where registro not in (select registro from ") +
+                                                          kLeidas + QStringLiteral(") order by registro"))
+                  : QStringLiteral("insert into fallos (") + datos + QStringLiteral(") select ") + datos +
+                        QStringLiteral(" from ") + kSaliente + QStringLiteral(" order by registro");
     {
         Transaccion transaccion(base_);
+        // The old table is what the other stations wrote up to the swap.
+        if (conLeidas)
+            QuitarBorradas(QStringLiteral("fallos"), kSaliente);
         base_.Ejecutar(traer);
         base_.Ejecutar(QStringLiteral("delete from ") + kSaliente);
+        if (conLeidas)
+            base_.Ejecutar(QStringLiteral("delete from ") + kLeidas);
         transaccion.Confirmar();
     }
-    base_.Ejecutar(QStringLiteral("drop table ") + kSaliente);
-    Soltar(base_, kLeidas);
+    base_.Ejecutar(QStringLiteral("drop table ") + kSaliente + (conLeidas ? QStringLiteral(", ") + kLeidas : QString()));
+}
+
+void DiarioFallos::QuitarBorradas(const QString& tabla, const QString& origen)
+{
+    // The keys by a plain reading, then deleted by them: neither the old
+    // table's rows nor the new one's others are locked. Nothing to bind: one
+    // round trip, as there is mostly nothing to delete.
+    QSqlQuery borradas = base_.Ejecutar(QStringLiteral("select registro from ") + tabla +
+                                        QStringLiteral(" where registro in (select registro from ") + kLeidas +
+                                        QStringLiteral(") and registro not in (select registro from ") + origen +
+                                        QLatin1Char(')'));
+    QVariantList claves;
+    while (borradas.next())
+        claves.append(borradas.value(0));
+    BorrarClaves(base_, tabla, QStringLiteral("registro"), claves);
 }
 
 namespace {

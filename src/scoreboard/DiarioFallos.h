@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ErrorBase.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -66,6 +68,21 @@ struct AsientoDiario {
     bool Borra() const { return !claves.isEmpty() || !borrados.isEmpty(); }
 };
 
+// The new journal table could not take the old one's place
+// (DiarioFallos::PonerTablaNueva): another connection held the old one past
+// the swap's wait, or the database refused the swap otherwise, and the old
+// table stays with every row, what was made beside it gone; or the
+// connection was lost as the swap ran, which may have gone through.
+class ErrorTablaNoPuesta : public ErrorBase {
+public:
+    enum class Motivo { EnUso, Rehusado, Incierto };
+    ErrorTablaNoPuesta(const ErrorBase& error, Motivo motivo) : ErrorBase(error), motivo_(motivo) {}
+    Motivo motivo() const { return motivo_; }
+
+private:
+    Motivo motivo_;
+};
+
 // The judge-input journal of every area, shared by both scoreboards and by the
 // judges' phones, which insert rows of their own. Every statement binds its
 // values; a failing one throws ErrorBase.
@@ -118,17 +135,31 @@ public:
     void RehacerTabla(const CreadorTabla& crear, const QList<qint16>& conservadas);
     // Once committed, where the engine commits table changes at once: the new
     // table takes the old one's place in one step, which a phone's insert
-    // waits for; the rows the old one got since the reading are carried over
-    // under their keys, and the old one is dropped. A failure after the swap
-    // leaves those rows in the old table, set aside, until TerminarTablaNueva.
-    // Throws ErrorBase.
+    // waits for, and which waits kEsperaSustitucion at most for another
+    // connection that holds the old table; the rows the old one got since
+    // the reading are carried over under their keys, and the old one is
+    // dropped. A row another connection deleted from the old table since the
+    // reading goes from the new one, before the swap and again as the rows
+    // are carried over. A swap that cannot be made throws
+    // ErrorTablaNoPuesta. A failure after the swap leaves the rows to carry
+    // in the old table, set aside, until TerminarTablaNueva; it throws
+    // ErrorBase.
     void PonerTablaNueva();
     // Carries over what a swap that failed midway set aside, each row once,
-    // and drops what that change left; nothing when it left nothing. Run
-    // when a scoreboard opens, before a new bout is prepared and before the
-    // next table made anew, and at the beats of the board whose swap failed.
-    // Throws ErrorBase, never taking a failed check for an absent table.
+    // and drops what that change left; nothing when it left nothing (one
+    // statement kept prepared asks). Run when a scoreboard opens, before any
+    // step empties or writes an area's journal anew (a new bout prepared, a
+    // round's start, a continuation) and before the next table made anew,
+    // and at the beats of the board whose swap failed; never inside a
+    // transaction, which a table change would commit (inside one it does
+    // nothing). Throws ErrorBase, never taking a failed check for an absent
+    // table.
     void TerminarTablaNueva();
+    // How long the swap waits for another connection that holds the old
+    // table: below the longest a statement of a running bout waits
+    // (CorteConsultas::kEsperaServidorOcupado), so that it fails with the
+    // connection kept.
+    static constexpr int kEsperaSustitucion = 1; // seconds
 
     // The area's rows whose key is above the given one, in key order.
     QList<FilaFallo> Leer(qint16 area, qint32 desde = 0);
@@ -137,7 +168,17 @@ public:
     QList<FilaFallo> Leer(qint16 area, qint32 desde, qint32 testigo1, qint32 testigo2);
 
 private:
+    // The swap itself, bounded; throws ErrorTablaNoPuesta.
+    void Sustituir();
+    // Carries over what the old table, set aside, holds and the new one
+    // lacks, and drops it; conLeidas: the keys read were noted.
+    void Traer(bool conLeidas);
+    // Deletes from the table every row copied into it (a key the reading
+    // noted) that is gone from origen, where another connection deleted it.
+    void QuitarBorradas(const QString& tabla, const QString& origen);
+
     BaseDatos& base_;
+    bool aparte_ = false; // the new table waits beside the old one for the swap
 };
 
 } // namespace zeplar

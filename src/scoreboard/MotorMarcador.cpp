@@ -29,6 +29,22 @@ namespace {
 // no box may show it.
 constexpr qint16 kSegundosOtroMarcador = 6;
 
+// What the operator is told of a journal table made anew whose swap could
+// not be made: "Generic" texts, the database's words as the value.
+MotorMarcador::Rehuso TablaNoPuesta(const ErrorTablaNoPuesta& error)
+{
+    const QStringList valores{error.descripcion().trimmed()};
+    switch (error.motivo()) {
+    case ErrorTablaNoPuesta::Motivo::EnUso:
+        return {QStringLiteral("TablaFallosEnUso"), valores, QStringLiteral("TablaFallosTrasInforme")};
+    case ErrorTablaNoPuesta::Motivo::Rehusado:
+        return {QStringLiteral("TablaFallosRehusada"), valores, QStringLiteral("TablaFallosSinPerdidas")};
+    case ErrorTablaNoPuesta::Motivo::Incierto:
+        break;
+    }
+    return {QStringLiteral("TablaFallosIncierta"), valores, QStringLiteral("TablaFallosAlVolver")};
+}
+
 } // namespace
 
 MotorMarcador::MotorMarcador(BaseDatos& base, const FuenteTextos& textos, Mensajero& mensajero, Sonidos& sonidos,
@@ -53,7 +69,7 @@ void MotorMarcador::Encender()
     latido_.Encender();
     marcadores_estacion::Entrar(*this);
     // What a journal table made anew left set aside, cut after its swap.
-    Resguardar([this] { diario_.TerminarTablaNueva(); });
+    Resguardar([this] { LlevarApartadas(); });
 }
 
 void MotorMarcador::Apagar()
@@ -143,10 +159,7 @@ bool MotorMarcador::RecuentoAlLatido() const
 bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alVaciar)
 {
     EscribirPendientes();
-    // What a journal table made anew on any station left set aside goes
-    // over before the next bout; the round's start, which holds the window,
-    // does not look.
-    diario_.TerminarTablaNueva();
+    LlevarApartadas();
     {
         ActaMarcador acta(base_);
         Transaccion transaccion(base_);
@@ -177,6 +190,12 @@ bool MotorMarcador::PrepararDiario(qint16 area, const std::function<void()>& alV
 bool MotorMarcador::CambiarDiario(const CambioDiario& cambio)
 {
     EscribirPendientes();
+    LlevarApartadas();
+    return Cambiar(cambio);
+}
+
+bool MotorMarcador::Cambiar(const CambioDiario& cambio)
+{
     ActaMarcador acta(base_);
     bool vaciar = cambio.vaciar;
     DuenoDiario dueno;
@@ -282,20 +301,31 @@ void MotorMarcador::RehacerDiario()
         // under their keys; every other area's journal goes, given to none.
         Transaccion transaccion(base_);
         ActaMarcador acta(base_);
-        for (const auto& [area, dueno] : acta.Diarios()) {
-            if (acta.TipoEnCurso(dueno)) {
-                conservadas.append(area);
-            } else {
-                acta.SoltarDiario(area);
-                soltadas.append(area);
-            }
+        const QList<ActaMarcador::Diario> diarios = acta.Diarios();
+        QList<qint32> duenos;
+        for (const ActaMarcador::Diario& diario : diarios)
+            duenos.append(diario.registro);
+        const QSet<qint32> enCurso = acta.EnCurso(duenos);
+        QList<ActaMarcador::Diario> sueltos;
+        for (const ActaMarcador::Diario& diario : diarios) {
+            if (enCurso.contains(diario.registro))
+                conservadas.append(diario.area);
+            else
+                sueltos.append(diario);
         }
+        TablaNuevaLeida();
+        // A journal another station gave to a bout since the reading stays
+        // that bout's, its rows with it.
+        soltadas = acta.SoltarSiSiguen(sueltos);
+        for (const ActaMarcador::Diario& diario : std::as_const(sueltos))
+            if (!soltadas.contains(diario.area))
+                conservadas.append(diario.area);
         diario_.RehacerTabla(crear, conservadas);
         transaccion.Confirmar();
     }
-    // Committed: the journals kept are as they were, the others empty and no
-    // bout's, whether or not the new table takes its place afterwards; each
-    // board's tally of an emptied one reads it afresh.
+    // Committed: the journals kept are as they were, the others no bout's,
+    // whether or not the new table takes its place afterwards; each board's
+    // tally of an emptied one reads it afresh.
     for (const qint16 area : std::as_const(soltadas))
         cola_.PonerDiario(area, {});
     std::vector<MotorMarcador*> marcadores = marcadores_estacion::Otros(*this);
@@ -304,15 +334,31 @@ void MotorMarcador::RehacerDiario()
         if (!conservadas.contains(marcador->Comun().Area))
             marcador->DiarioBorrado(marcador->Comun().Area);
     tablaApartada_ = true;
-    diario_.PonerTablaNueva();
+    try {
+        diario_.PonerTablaNueva();
+    } catch (const ErrorTablaNoPuesta& error) {
+        // The old table stays in its place, every row in it. Only a swap
+        // whose answer was lost may have gone through: what it set aside is
+        // carried over at the beats once the connection is back.
+        tablaApartada_ = error.motivo() == ErrorTablaNoPuesta::Motivo::Incierto;
+        if (tablaApartada_)
+            Fallo(error);
+        Rehusar(TablaNoPuesta(error), true);
+        return;
+    }
+    tablaApartada_ = false;
+}
+
+void MotorMarcador::LlevarApartadas()
+{
+    diario_.TerminarTablaNueva();
     tablaApartada_ = false;
 }
 
 void MotorMarcador::TerminarTablaApartada()
 {
     try {
-        diario_.TerminarTablaNueva();
-        tablaApartada_ = false;
+        LlevarApartadas();
     } catch (const ErrorBase&) {
         // the next beat tries again
     }
@@ -340,6 +386,7 @@ void MotorMarcador::Vaciado(qint16 area, const DuenoDiario& dueno)
 bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::function<QList<FilaFallo>()>& rehacer)
 {
     EscribirPendientes();
+    LlevarApartadas();
     ActaMarcador acta(base_);
     // Another station runs it: one bout goes on at one station.
     if (CombateEnCursoEnOtra(base_, registro)) {
@@ -348,7 +395,7 @@ bool MotorMarcador::SeguirConDiario(qint32 registro, qint16 area, const std::fun
     }
     if (acta.ConservaDiario(registro, area))
         cola_.PonerDiario(area, acta.Dueno(registro));
-    else if (!CambiarDiario({area, registro, true, rehacer()}))
+    else if (!Cambiar({area, registro, true, rehacer()}))
         return false;
     // What was kept for that bout from before the program's end follows.
     EscribirPendientes();
@@ -839,15 +886,15 @@ void MotorMarcador::Latir()
         try {
             // A start whose commit's answer was lost is found out first.
             RetirarInicioIncierto();
-            // What a reopening left of the beat's slice goes to the inputs
-            // that wait; the board's step once none waits and time is left.
-            // The rest is the next beat's.
             // Once a beat: the bout this station runs is marked on the
             // engine from its start to its end (a mark lost with a session
             // or refused is taken again), and nothing of it is written or
             // tallied before its mark says it is still the board's.
             MarcarCombate(CombateEnCurso() ? RegistroEnCurso() : 0);
             base_.PonerMarcas();
+            // What a reopening left of the beat's slice goes to the inputs
+            // that wait; the board's step once none waits and time is left.
+            // The rest is the next beat's.
             if (CombatePropio(queda()) && queda() && cola_.Vaciar(hasta) && queda())
                 PasoLatido();
             // A bout that ended in the step lets its mark go; what a journal

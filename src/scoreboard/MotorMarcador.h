@@ -356,6 +356,15 @@ protected:
     // refuses: before the commit with nothing done, after it with the
     // journals as they were and every row sent since kept (the heartbeat
     // then carries over those set aside).
+    // A journal another station's step changed meanwhile is left as that
+    // step left it: a row it deleted, or gave to a bout's record, does not
+    // come back into the new table, and an owner it wrote stays.
+    // On a server the swap waits a second at most for another connection
+    // that holds the old table (a report, a backup); when it cannot be made
+    // the old table stays with every row, what was made beside it goes, and
+    // the operator is told in a box that the journal table was not made
+    // anew and why (or, the connection lost as the swap ran, that it may or
+    // may not have been, what it set aside carried over by the heartbeat).
     void RehacerDiario();
     // The bout table is made anew (crear): no journal is any bout's afterwards
     // (the new table's keys start again).
@@ -387,6 +396,10 @@ protected:
     virtual bool AsentarActa(qint32 registro) = 0;
     // An input of the station that deleted rows of the area went into the journal.
     virtual void DiarioBorrado(qint16 area) { Q_UNUSED(area) }
+    // The journal table made anew has read whose each area's journal is
+    // and written none yet (RehacerDiario): what another station commits
+    // from here on must not be undone by it.
+    virtual void TablaNuevaLeida() {}
 
     BaseDatos& base_;
     const FuenteTextos& textos_;
@@ -459,6 +472,13 @@ private:
     // Carries over what the journal table made anew here set aside when it
     // was cut after its swap; a failure leaves it to the next beat.
     void TerminarTablaApartada();
+    // What a journal table made anew, here or on another station, set aside
+    // when cut after its swap goes over (DiarioFallos::TerminarTablaNueva):
+    // before anything empties or writes an area's journal anew, so that no
+    // row of it reaches a bout it is not of. Throws ErrorBase.
+    void LlevarApartadas();
+    // CambiarDiario, what was set aside carried over already.
+    bool Cambiar(const CambioDiario& cambio);
     // Why a step is refused when the journal is in use by the bout of that
     // kind, area and number: running on another station (enOtra), or needing
     // its kind of scoreboard to take its rows.

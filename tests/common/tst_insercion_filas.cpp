@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(i, filas);
     }
 
+    // Rows below the bulk path's threshold go in as few statements as the
+    // engine binds values for: one statement for the rows that fill none, not
+    // one per row, and no statement prepared that does not run. Counted by
+    // the server for the session.
+    void pocasSentencias_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<int>("columnas");
+        for (const auto& [filas, columnas] : {std::pair{1, 5}, {34, 5}, {199, 5}, {199, 1}})
+            QTest::addRow("%d rows of %d columns", filas, columnas) << QStringLiteral("MySql") << filas << columnas;
+    }
+    void pocasSentencias()
+    {
+        ZEPLAR_BASE_DE_PRUEBA(prueba);
+        QFETCH(int, filas);
+        QFETCH(int, columnas);
+        BaseDatos& base = prueba.base();
+        CrearTabla(base);
+        QList<QVariantList> dadas;
+        for (int i = 1; i <= filas; ++i)
+            dadas.append(Fila(i).mid(5 - columnas));
+        const auto contador = [&base](const char* nombre) {
+            QSqlQuery fila = base.Ejecutar(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(QLatin1String(nombre)));
+            return fila.next() ? fila.value(1).toInt() : -1;
+        };
+        const int preparadas = contador("Com_stmt_prepare");
+        const int ejecutadas = contador("Com_stmt_execute");
+        QCOMPARE(InsertarFilas(base, QStringLiteral("prueba"), kColumnas.mid(5 - columnas), dadas),
+                 CaminoFilas::Sentencias);
+        QCOMPARE(contador("Com_stmt_prepare") - preparadas, 1);
+        QCOMPARE(contador("Com_stmt_execute") - ejecutadas, 1);
+        QCOMPARE(base.ContarFilasConsulta(QStringLiteral("prueba")), filas);
+    }
+
     // The server may have the client send a file of this computer only for the
     // bulk load's own statement: not on a new connection, not after the load,
     // not on a connection opened again.

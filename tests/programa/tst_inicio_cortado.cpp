@@ -214,7 +214,7 @@ private slots:
                     break;
             }
         }
-        QVERIFY(estacion.hijo().Terminar());
+        QVERIFY2(estacion.hijo().Terminar(), qPrintable(estacion.hijo().Historia()));
         std::printf("R2: a server stopped inside a start, %d moments: %d running records for a bout not started, "
                     "%d numbers skipped (%s, %s: %d went back to no round, %d ran)\n",
                     cuenta.momentos, cuenta.ajenos, cuenta.saltados, lucha ? "sparring" : "forms",

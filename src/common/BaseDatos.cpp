@@ -226,14 +226,10 @@ void BaseDatos::AjustarConexion(QSqlDatabase& db, const QList<SesionServidor>& p
     // taken again keep their taking, and nobody need check a bout is still
     // its own.
     const bool sinPausa = !dialecto_->MarcasDeLaSesion() || (perdidaPropia != 0 && terminadas.contains(perdidaPropia));
-    const QHash<qint32, EstadoMarca> antes = marcas_;
+    for (EstadoMarca& estado : marcas_)
+        estado.sigue = sinPausa && estado.marca == Marca::Tomada ? estado.toma : 0;
     MarcasPerdidas();
     PonerMarcas();
-    if (!sinPausa)
-        return;
-    for (auto it = marcas_.begin(); it != marcas_.end(); ++it)
-        if (it->marca == Marca::Tomada && antes.value(it.key()).marca == Marca::Tomada)
-            it->toma = antes.value(it.key()).toma;
 }
 
 void BaseDatos::MarcarCombate(qint32 registro, bool enCurso)
@@ -292,11 +288,15 @@ void BaseDatos::PonerMarcas()
         try {
             estado.fallo.reset();
             estado.marca = dialecto_->MarcarCombate(*this, it.key(), true, sesionesPerdidas_);
+            // Held by the lost session meanwhile: still never free.
             if (estado.marca == Marca::Tomada)
-                estado.toma = ++tomas_;
+                estado.toma = estado.sigue != 0 ? estado.sigue : ++tomas_;
+            if (estado.marca != Marca::Propia)
+                estado.sigue = 0;
         } catch (const ErrorBase& error) {
             // Tried again at the next call; whoever runs the bout meets it.
             estado.fallo = error;
+            estado.sigue = 0;
         }
     }
 }

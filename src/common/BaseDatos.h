@@ -135,6 +135,9 @@ public:
         Marca marca = Marca::Libre;
         quint64 toma = 0;
         std::optional<ErrorBase> fallo{}; // why the last try to take it failed, if it did
+        // The taking it goes on with once taken: it was never free, held by
+        // the connection's lost session until the opening ended it.
+        quint64 sigue = 0;
     };
     EstadoMarca MarcaDe(qint32 registro) const { return marcas_.value(registro); }
     // Whether another station's connection holds that bout's mark now;

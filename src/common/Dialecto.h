@@ -31,8 +31,8 @@ struct SesionServidor {
 enum class Marca {
     Tomada, // this connection holds it
     Ajena,  // another station's connection holds it
-    Libre,  // nobody holds it for this connection: let go, not taken yet, or
-            // still held by one of its own lost sessions, which the server is ending
+    Propia, // one of this connection's own lost sessions, which the server is ending, still holds it
+    Libre,  // nobody holds it for this connection: let go, or not taken yet
 };
 
 // What one database engine says differently. One subclass per engine; nothing

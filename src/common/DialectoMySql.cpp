@@ -441,8 +441,9 @@ Marca DialectoMySql::MarcarCombate(BaseDatos& base, qint32 registro, bool enCurs
                                    return;
                                if (fila.value(0).toInt() == 1)
                                    marca = Marca::Tomada;
-                               else if (!fila.value(1).isNull() && !propias.contains(fila.value(1).toLongLong()))
-                                   marca = Marca::Ajena;
+                               else if (!fila.value(1).isNull())
+                                   marca = propias.contains(fila.value(1).toLongLong()) ? Marca::Propia
+                                                                                        : Marca::Ajena;
                            });
     return marca;
 }

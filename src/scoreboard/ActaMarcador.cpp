@@ -225,15 +225,16 @@ DuenoDiario ActaMarcador::Dueno(qint32 registro)
     return dueno;
 }
 
-bool ActaMarcador::DiarioEnCurso(qint16 area, qint32 registro)
+bool ActaMarcador::DiarioEnCurso(qint16 area, qint32 registro, bool terminado)
 {
     bool suyo = false;
     base_.EjecutarPreparada(QStringLiteral("select m.tmpdet, (select comrec from movcom where comreg = ?) from movtemp m "
                                            "where m.tmpkey = ? and m.tmpusr = ? order by m.tmpreg"),
-                            {registro, kDiarioDe, area}, [&suyo, registro](QSqlQuery& consulta) {
-                                suyo = consulta.next() &&
-                                       ConvertirOCero(ConvertirALargo, consulta.value(0)) == registro &&
-                                       ConvertirATexto(consulta.value(1)).trimmed().startsWith(QLatin1Char('P'));
+                            {registro, kDiarioDe, area}, [&suyo, registro, terminado](QSqlQuery& consulta) {
+                                if (!consulta.next() || ConvertirOCero(ConvertirALargo, consulta.value(0)) != registro)
+                                    return;
+                                suyo = MarcaEnCurso(consulta.value(1)) ||
+                                       (terminado && ConvertirATexto(consulta.value(1)).trimmed().startsWith(QLatin1Char('F')));
                             });
     return suyo;
 }

@@ -90,8 +90,8 @@ public:
     // number and type as it stands, and the bout table's creation stamp.
     DuenoDiario Dueno(qint32 registro);
     // Whether the area's journal is still that record's and the record still
-    // marked running, in one reading.
-    bool DiarioEnCurso(qint16 area, qint32 registro);
+    // marked running (or, terminado, finished), in one reading.
+    bool DiarioEnCurso(qint16 area, qint32 registro, bool terminado = false);
     // Whether a bout continued from that record keeps the area's journal: it
     // is the record's own and holds rows.
     bool ConservaDiario(qint32 registro, qint16 area);

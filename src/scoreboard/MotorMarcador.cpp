@@ -806,7 +806,7 @@ bool MotorMarcador::CombatePropio(bool comprobar)
     // failure, told and mended as any other.
     if (marca.fallo)
         throw *marca.fallo;
-    if (marca.marca == Marca::Libre)
+    if (marca.marca == Marca::Libre || marca.marca == Marca::Propia)
         return false;
     if (marca.marca == Marca::Tomada && marca.toma == tomaVerificada_)
         return true;
@@ -816,7 +816,9 @@ bool MotorMarcador::CombatePropio(bool comprobar)
     if (marca.marca == Marca::Tomada) {
         if (!comprobar)
             return false;
-        if (ActaMarcador(base_).DiarioEnCurso(Comun().Area, combateMarcado_)) {
+        // A decided bout whose final save's answer was lost may find its
+        // record finished by that save.
+        if (ActaMarcador(base_).DiarioEnCurso(Comun().Area, combateMarcado_, GrabacionFinalPendiente())) {
             tomaVerificada_ = marca.toma;
             return true;
         }

@@ -8,6 +8,15 @@
 
 namespace zeplar {
 
+void ReaperturaBase::Perdida()
+{
+    // What a probe of an earlier loss found, or is still finding, says
+    // nothing of this one.
+    if (!perdida_)
+        sonda_.Olvidar();
+    perdida_ = true;
+}
+
 SondaServidor::Resultado ReaperturaBase::Sondear(const QString& anfitrion, int puerto)
 {
     using Reloj = std::chrono::steady_clock;
@@ -21,13 +30,13 @@ SondaServidor::Resultado ReaperturaBase::Sondear(const QString& anfitrion, int p
     // one, and nothing to ask before opening.
     if (trasCorte_ && base_.ServidorRespondeTrasCorte())
         return SondaServidor::Resultado::Responde;
-    const bool esperar = !sondaEnCurso_ && !callada;
-    const Reloj::time_point hasta = Reloj::now() + (esperar ? kEsperaSonda : std::chrono::milliseconds(0));
+    if (!sonda_.EnCurso())
+        inicioSonda_ = Reloj::now();
+    const Reloj::time_point hasta = callada ? Reloj::now() : inicioSonda_ + kEsperaSonda;
     SondaServidor::Resultado resultado;
     while ((resultado = sonda_.Probar(anfitrion, puerto)) == SondaServidor::Resultado::Pendiente &&
            Reloj::now() < hasta)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    sondaEnCurso_ = resultado == SondaServidor::Resultado::Pendiente;
     return resultado;
 }
 

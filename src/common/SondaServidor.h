@@ -30,6 +30,11 @@ public:
     // Starts a probe of that address unless one is under way, and waits for its
     // outcome at most espera: a server that answers is told at once.
     Resultado Probar(const QString& anfitrion, int puerto);
+    // Whether a probe was started and its outcome not told yet.
+    bool EnCurso() const { return bool(enCurso_); }
+    // Forgets the probe under way, or its outcome not told yet: the next
+    // Probar starts afresh. Its thread ends on its own.
+    void Olvidar() { enCurso_.reset(); }
 
 private:
     struct Estado;

@@ -267,6 +267,65 @@ private slots:
         QVERIFY(mensajero.mostrados.isEmpty());
     }
 
+    // A station came back from a silent network by the server's answer on
+    // its question session, with the probe the silence started still unread
+    // (it had found the network silent). The connection is lost again (the
+    // server ends the session, or its machine is down a moment) while
+    // nobody uses it: the first read after the server answers again opens
+    // it and reads; the old probe's verdict refuses nothing.
+    void sondaDeOtraPerdida_data()
+    {
+        QTest::addColumn<QString>("perdida");
+        QTest::newRow("session ended") << QStringLiteral("sesion");
+        QTest::newRow("server down a moment") << QStringLiteral("caido");
+    }
+    void sondaDeOtraPerdida()
+    {
+        if (!pruebas::HayServidorMySql())
+            QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
+        QFETCH(QString, perdida);
+        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
+        CrearMovtemp(prueba.base());
+        pruebas::RelevoTcp relevo(prueba.base().datos());
+        pruebas::MensajeroDePrueba mensajero;
+        BaseDatos estacion(mensajero);
+        estacion.Conectar(relevo.Datos());
+        QVERIFY(estacion.BaseConectada());
+        GrabarParametroUsuario(estacion, 1, QStringLiteral("a"), QStringLiteral("uno"));
+        const auto leer = [&estacion] {
+            try {
+                return LeerParametroUsuario(estacion, 1, QStringLiteral("a"), 5).toString() == QLatin1String("uno");
+            } catch (const ErrorBase& error) {
+                return false;
+            }
+        };
+
+        relevo.Retener(true);
+        {
+            const BaseDatos::EsperasAcotadas acotadas(estacion, std::chrono::milliseconds(150));
+            QVERIFY(!leer());
+        }
+        QCOMPARE(estacion.Reapertura().Intentar(), ReaperturaBase::Resultado::Pendiente);
+        // The probe finds the network silent, and nobody reads it.
+        QTest::qWait(900);
+        relevo.Retener(false);
+        QTRY_VERIFY_WITH_TIMEOUT(estacion.ServidorRespondeTrasCorte(), 10000);
+        QCOMPARE(estacion.Reapertura().Intentar(), ReaperturaBase::Resultado::Abierta);
+        QVERIFY(leer());
+
+        if (perdida == QLatin1String("sesion")) {
+            Perder(estacion, QStringLiteral("cortada"));
+        } else {
+            relevo.Cortar(true);
+            QTest::qWait(200);
+            relevo.Cortar(false);
+        }
+        // The read finds the connection lost, opens it again and reads.
+        QVERIFY(leer());
+        QVERIFY(!estacion.Reapertura().EnPerdida());
+        QVERIFY(mensajero.mostrados.isEmpty());
+    }
+
     // Only the station's keys of that window ("name->") go; "_" in a name is no
     // wildcard.
     void borrarTemporales_data()

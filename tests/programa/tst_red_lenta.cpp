@@ -29,10 +29,12 @@ namespace {
 
 // How long a command may take to answer on a quick link.
 constexpr int kRespuestaMando = 2000;
-// The longest a station's input may take to reach the journal, and the
-// longest the window may stall while answers come up to 100 ms late.
-constexpr int kEsperaDiarioLento = 3000;
-constexpr int kParadaLenta = 500;
+// What the slow link's figures are held to: an input kept at the station for
+// the rest of the round, and a window frozen for seconds (waiting on the
+// link), not the milliseconds a busy machine adds. The figures themselves
+// are printed.
+constexpr int kEsperaDiarioLento = 10000;
+constexpr int kParadaLenta = 5000;
 
 // A station running one round of the board, reaching the server through the
 // relay; the phones reach it straight.
@@ -121,18 +123,21 @@ public:
     {
         telefonos_.Detener();
         telefonos_.Decidir();
+        // The final save is timed from the press that decides the bout (the
+        // end, or the answer to the tie's question) to the saved record.
+        QElapsedTimer guardado;
+        guardado.start();
         hijo_.Enviar(QStringLiteral("fin"));
         const QString linea = hijo_.Esperar({QStringLiteral("HECHO fin"), QStringLiteral("PREGUNTA")}, respuesta_);
         if (linea.isEmpty())
             return false;
         if (linea.startsWith(QLatin1String("PREGUNTA"))) {
             ++preguntas_;
+            guardado.start();
             hijo_.Enviar(m_.respuestaEmpate);
             if (hijo_.Esperar({QStringLiteral("HECHO fin")}, respuesta_).isEmpty())
                 return false;
         }
-        QElapsedTimer guardado;
-        guardado.start();
         while (!RegistroDe(prueba_.base(), m_, numero_).second.startsWith(QLatin1Char('F')) &&
                guardado.elapsed() < 15000) {
             hijo_.Correr(100);

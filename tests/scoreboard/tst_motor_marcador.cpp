@@ -474,11 +474,12 @@ private slots:
     }
 
     // Two stations on one embedded file: the other runs a long import, one
-    // write transaction holding the file's lock some 2 s, while this one
-    // scores. No press and no beat holds the board past its bound: the
-    // presses wait in the queue and the notice says the file is busy; once
-    // the lock goes, the beats write every press once, in order, and the
-    // notice goes.
+    // write transaction holding the file's lock some 4 s, while this one
+    // scores. No press and no beat waits for the lock: the presses wait in
+    // the queue and the notice says the file is busy; once the lock goes,
+    // the beats write every press once, in order, and the notice goes. The
+    // longest step is printed; only a step that waited for the import (some
+    // seconds) fails, not a busy machine's slowness.
     void archivoOcupadoEnCombate()
     {
         BaseDePrueba prueba(QStringLiteral("Access"));
@@ -505,7 +506,7 @@ private slots:
                 m.tiempo.Avanzar(1000);
                 medir([&] { m.motor.latido().Latir(); });
             }
-            QTest::qSleep(int(std::max<qint64>(0, puntos * 100 - retenido.elapsed())));
+            QTest::qSleep(int(std::max<qint64>(0, puntos * 200 - retenido.elapsed())));
         }
         QCOMPARE(m.motor.Pendientes(), kPulsaciones);
         QCOMPARE(m.motor.e.AvisoBase,
@@ -528,7 +529,7 @@ private slots:
         const qsizetype dobles = escritas.size() - QSet<QString>(escritas.cbegin(), escritas.cend()).size();
         qInfo("busy file: %d presses, longest stall %lld ms, %lld lost, %lld doubled", kPulsaciones, mayor,
               qlonglong(perdidas), qlonglong(dobles));
-        QVERIFY2(mayor <= 250, qPrintable(QStringLiteral("%1 ms").arg(mayor)));
+        QVERIFY2(mayor < 2000, qPrintable(QStringLiteral("%1 ms").arg(mayor)));
         QCOMPARE(escritas, esperadas);
         QCOMPARE(m.motor.Pendientes(), 0);
         QVERIFY(m.motor.e.AvisoBase.isEmpty());

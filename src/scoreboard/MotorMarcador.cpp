@@ -799,7 +799,7 @@ void MotorMarcador::MarcarCombate(qint32 registro)
 
 bool MotorMarcador::CombatePropio(bool comprobar)
 {
-    if (combateMarcado_ <= 0)
+    if (combateMarcado_ <= 0 || !CombateEnCurso() || RegistroEnCurso() != combateMarcado_)
         return true;
     const BaseDatos::EstadoMarca marca = base_.MarcaDe(combateMarcado_);
     // A mark that could not be taken for the database's failure is that

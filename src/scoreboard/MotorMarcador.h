@@ -461,8 +461,11 @@ private:
     // mark waits to be taken again (one of the station's own lost sessions
     // still holds it), or while a mark taken anew waits to be checked
     // (comprobar false: a beat whose slice the reopening took leaves the
-    // check to the next): its inputs wait at the station. Throws ErrorBase,
-    // the failure that kept the mark from being taken among them.
+    // check to the next): its inputs wait at the station. A mark the board
+    // still holds for a bout it no longer runs (saved, left, or followed by
+    // a start of its own, its answer perhaps lost: that start moved the
+    // journal) is let go at the next beat and checks nothing. Throws
+    // ErrorBase, the failure that kept the mark from being taken among them.
     bool CombatePropio(bool comprobar = true);
     // The board stops a bout another station took, writing nothing over it;
     // the inputs made for it are set aside (ColaDiario::ApartarDiario), and

@@ -23,9 +23,8 @@ class BaseDatos;
 // cut is reachable (the link was slow): it is opened at once. A probe tells
 // only of the loss it was started for: a new loss forgets it, so a silence
 // healed long ago never refuses the opening after a server's restart. The
-// connection holds it
-// (BaseDatos::Reapertura), so whoever finds the connection lost tells every
-// other user of it.
+// connection holds it (BaseDatos::Reapertura), so whoever finds the
+// connection lost tells every other user of it.
 class ReaperturaBase {
 public:
     enum class Resultado {

@@ -47,6 +47,22 @@ void Perder(BaseDatos& base, const QString& fallo)
     }
 }
 
+// A station reaching the tests' MariaDB server through the relay, its
+// setting "a" saved as "uno".
+struct EstacionPorRelevo {
+    EstacionPorRelevo() : relevo((CrearMovtemp(prueba.base()), prueba.base().datos()))
+    {
+        estacion.Conectar(relevo.Datos());
+        if (estacion.BaseConectada())
+            GrabarParametroUsuario(estacion, 1, QStringLiteral("a"), QStringLiteral("uno"));
+    }
+
+    pruebas::BaseDePrueba prueba{QStringLiteral("MySql")};
+    pruebas::RelevoTcp relevo;
+    pruebas::MensajeroDePrueba mensajero;
+    BaseDatos estacion{mensajero};
+};
+
 } // namespace
 
 class PruebaParametrosUsuario : public QObject {
@@ -239,14 +255,11 @@ private slots:
     {
         if (!pruebas::HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
-        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
-        CrearMovtemp(prueba.base());
-        pruebas::RelevoTcp relevo(prueba.base().datos());
-        pruebas::MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
-        GrabarParametroUsuario(estacion, 1, QStringLiteral("a"), QStringLiteral("uno"));
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        BaseDatos& estacion = r.estacion;
+        pruebas::RelevoTcp& relevo = r.relevo;
+        const pruebas::MensajeroDePrueba& mensajero = r.mensajero;
 
         relevo.Retener(true);
         for (int vez = 0; vez < 3; ++vez) {
@@ -284,14 +297,11 @@ private slots:
         if (!pruebas::HayServidorMySql())
             QSKIP("No MariaDB server given (ZEPLAR_PRUEBA_MYSQL_SERVIDOR is empty); run scripts/test.");
         QFETCH(QString, perdida);
-        pruebas::BaseDePrueba prueba(QStringLiteral("MySql"));
-        CrearMovtemp(prueba.base());
-        pruebas::RelevoTcp relevo(prueba.base().datos());
-        pruebas::MensajeroDePrueba mensajero;
-        BaseDatos estacion(mensajero);
-        estacion.Conectar(relevo.Datos());
-        QVERIFY(estacion.BaseConectada());
-        GrabarParametroUsuario(estacion, 1, QStringLiteral("a"), QStringLiteral("uno"));
+        EstacionPorRelevo r;
+        QVERIFY(r.estacion.BaseConectada());
+        BaseDatos& estacion = r.estacion;
+        pruebas::RelevoTcp& relevo = r.relevo;
+        const pruebas::MensajeroDePrueba& mensajero = r.mensajero;
         const auto leer = [&estacion] {
             try {
                 return LeerParametroUsuario(estacion, 1, QStringLiteral("a"), 5).toString() == QLatin1String("uno");
